@@ -1,0 +1,100 @@
+#include "platform/base/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/base/error.h"
+
+namespace VRK {
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+[[noreturn]] void ThrowLastError(std::string_view action, const Path& path) {
+    throw Error("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errno));
+}
+
+/// The nearest offset at or before `offset` where a UTF-8 character starts.
+std::size_t CharacterStart(std::string_view text, std::size_t offset) {
+    const std::size_t earliest = offset - std::min<std::size_t>(offset, 3);
+    while (offset > earliest && (text[offset] & 0xC0) == 0x80) --offset;
+    return offset;
+}
+
+void WriteNewFile(const Path& file, std::string_view content) {
+    const File stream(std::fopen(file.c_str(), "wbx"), &std::fclose);
+    const bool isWritten = stream &&
+                           (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get())) &&
+                           std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
+    if (!isWritten) ThrowLastError("write", file);
+}
+
+} // namespace
+
+FileName::FileName(std::string_view text) : _text(text.empty() ? "_" : text) {
+    constexpr std::size_t MaxHead = 180;
+    constexpr std::size_t MaxTail = 40;
+    if (_text.size() > MaxHead + MaxTail) {
+        const std::size_t cut = CharacterStart(_text, MaxHead);
+        _text.erase(cut, CharacterStart(_text, _text.size() - MaxTail) - cut);
+    }
+    std::ranges::replace_if(
+        _text, [](unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7F; }, '_');
+    std::fill_n(_text.begin(), std::min(_text.find_first_not_of('.'), _text.size()), '_');
+}
+
+Bytes ReadFile(const Path& file) {
+    const File stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) ThrowLastError("read", file);
+
+    Bytes content(std::filesystem::file_size(file), '\0');
+    content.resize(std::fread(content.data(), 1, content.size(), stream.get()));
+    if (std::ferror(stream.get())) ThrowLastError("read", file);
+    return content;
+}
+
+void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder) {
+    const Path folder = std::filesystem::absolute(file).parent_path();
+    const Path staging = stagingFolder.empty() ? folder : stagingFolder;
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(staging);
+
+    const Path partial = staging / fmt::format(".partial-{}-{:x}", getpid(), std::random_device{}());
+    try {
+        WriteNewFile(partial, content);
+        std::filesystem::rename(partial, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw;
+    }
+}
+
+Path InstallFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+Path ResourceFolder() {
+    return InstallFolder() / "resources";
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "varnek-XXXXXX";
+    if (!mkdtemp(pattern.data())) ThrowLastError("create", pattern);
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+} // namespace VRK

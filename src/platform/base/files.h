@@ -1,0 +1,57 @@
+#pragma once
+
+#include <compare>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace VRK {
+
+using Path = std::filesystem::path;
+
+/// The content of a file or a download.
+using Bytes = std::string;
+
+/// The name of one file inside a folder. Whatever text it is made from, it cannot lead out of that folder.
+class FileName {
+public:
+    /// Keeps an ordinary name as it is. Separators, control characters and leading dots become "_", an empty name
+    /// becomes "_", and an overlong one is cut in the middle, so that its extension stays.
+    explicit FileName(std::string_view text);
+
+    const std::string& Text() const { return _text; }
+
+    auto operator<=>(const FileName&) const = default;
+    friend Path operator/(const Path& folder, const FileName& name) { return folder / name._text; }
+
+private:
+    std::string _text;
+};
+
+/// Throws when the file cannot be read.
+Bytes ReadFile(const Path& file);
+
+/// Makes or replaces a file, and its folders, so that whatever happens the file is whole or as it was. The content is
+/// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. Throws on failure.
+void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {});
+
+/// The folder that holds bin/, resources/ and whatever else was built with the programs.
+Path InstallFolder();
+Path ResourceFolder();
+
+/// A new, empty folder that is removed with all that it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& GetPath() const { return _path; }
+    Path operator/(const Path& relative) const { return _path / relative; }
+
+private:
+    Path _path;
+};
+
+} // namespace VRK

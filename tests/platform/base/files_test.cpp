@@ -1,0 +1,50 @@
+#include "platform/base/files.h"
+
+#include "platform/base/crash_reporter.h"
+#include "platform/base/error.h"
+#include "support/matchers.h"
+
+namespace VRK::Testing {
+namespace {
+
+TEST(FileName, CannotLeaveItsFolder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12_3", "12_3"}, {"Blåbær 2.png", "Blåbær 2.png"},
+        {"../x", "___x"}, {"/etc/passwd", "_etc_passwd"},
+        {"..", "__"},     {"a\\b\n", "a_b_"},
+        {"", "_"},        {std::string("a\0b", 3), "a_b"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(FileName(text).Text(), expected);
+}
+
+TEST(FileName, ShortensBetweenCharactersAndKeepsTheExtension) {
+    std::string text = "a";
+    for (int i = 0; i < 300; ++i) text += "ø";
+    const std::string name = FileName(text + ".png").Text();
+
+    EXPECT_LE(name.size(), 224u);
+    EXPECT_THAT(name, testing::MatchesRegex("a(ø)+\\.png"));
+}
+
+TEST(Files, AreReplacedWholeOrNotAtAll) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "a/b.txt", "one");
+    WriteFileAtomically(folder / "a/b.txt", "two", folder / "staging");
+    EXPECT_EQ(ReadFile(folder / "a/b.txt"), "two");
+
+    EXPECT_ANY_THROW(WriteFileAtomically(folder / "a", "over a folder", folder / "staging"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "staging"));
+    EXPECT_THAT([&] { ReadFile(folder / "missing"); }, FailsWith("Cannot read"));
+}
+
+TEST(CrashReporter, KeepsOnlyExceptions) {
+    const TemporaryFolder folder;
+    const CrashReporter reporter(folder / "data");
+    Log::Warning("Harmless");
+    Guarded([] { throw Error("Broken {}", 7); });
+
+    EXPECT_THAT(ReadFile(reporter.File()), testing::MatchesRegex("[-0-9T:]+Z Broken 7\n"));
+}
+
+} // namespace
+} // namespace VRK::Testing
