@@ -1,0 +1,107 @@
+#include "platform/text/unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/coll.h>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+#include <unicode/utext.h>
+
+#include "platform/base/error.h"
+
+namespace VRK {
+namespace {
+
+void Check(UErrorCode status) {
+    if (U_FAILURE(status)) throw Error("The Unicode library failed: {}", u_errorName(status));
+}
+
+icu::StringPiece ToPiece(std::string_view text) {
+    return {text.data(), static_cast<int>(text.size())};
+}
+
+icu::UnicodeString Decoded(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(ToPiece(text));
+}
+
+std::string Encoded(const icu::UnicodeString& text) {
+    std::string encoded;
+    return text.toUTF8String(encoded);
+}
+
+/// An iterator costs a hundred times more to make than to use, so each thread keeps its own.
+icu::BreakIterator& IteratorOver(TextUnit unit) {
+    using icu::BreakIterator;
+    constexpr std::array makers{&BreakIterator::createCharacterInstance, &BreakIterator::createWordInstance,
+                                &BreakIterator::createLineInstance};
+    thread_local std::array<std::unique_ptr<BreakIterator>, makers.size()> iterators;
+
+    const auto index = static_cast<std::size_t>(unit);
+    if (!iterators[index]) {
+        UErrorCode status = U_ZERO_ERROR;
+        iterators[index].reset(makers[index](icu::Locale::getRoot(), status));
+        Check(status);
+    }
+    return *iterators[index];
+}
+
+} // namespace
+
+std::string RepairUtf8(std::string_view text) {
+    return Encoded(Decoded(text));
+}
+
+std::string Composed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    Check(status);
+    return Encoded(normalizer->normalize(Decoded(text), status));
+}
+
+std::string ToUpper(std::string_view text) {
+    return Encoded(Decoded(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string ToLower(std::string_view text) {
+    return Encoded(Decoded(text).toLower(icu::Locale::getRoot()));
+}
+
+std::vector<std::size_t> Boundaries(std::string_view text, TextUnit unit) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUTextPointer access(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+    icu::BreakIterator& iterator = IteratorOver(unit);
+    iterator.setText(access.getAlias(), status);
+    Check(status);
+
+    std::vector<std::size_t> boundaries;
+    for (int offset = iterator.first(); offset != icu::BreakIterator::DONE; offset = iterator.next()) {
+        boundaries.push_back(offset);
+    }
+    return boundaries;
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    return Boundaries(text, TextUnit::Character).size() - 1;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    const auto boundaries = Boundaries(text, TextUnit::Character);
+    return text.substr(0, boundaries[std::min(count, boundaries.size() - 1)]);
+}
+
+struct NameOrder::Rules {
+    std::unique_ptr<icu::Collator> collator;
+};
+
+NameOrder::NameOrder() {
+    UErrorCode status = U_ZERO_ERROR;
+    _rules =
+        std::make_shared<Rules>(Rules{std::unique_ptr<icu::Collator>(icu::Collator::createInstance("nb", status))});
+    Check(status);
+}
+
+int NameOrder::Compare(std::string_view a, std::string_view b) const {
+    UErrorCode status = U_ZERO_ERROR;
+    return _rules->collator->compareUTF8(ToPiece(a), ToPiece(b), status);
+}
+
+} // namespace VRK
