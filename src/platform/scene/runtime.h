@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/event.h"
+
+namespace VRK {
+
+/// The steps of a frame, in order.
+enum class Phase {
+    Input,
+    PointerEvents,
+    Completions, ///< HTTP replies and background tasks.
+    SceneChanges,
+    Start,
+    FixedUpdate, ///< Once for each fixed step that is due, which may be none.
+    Update,
+    Tick, ///< The containers' tickable objects.
+    Routines,
+    Tweens,
+    Animation,
+    LateUpdate,
+    Layout,
+    Render,
+    EndOfFrame, ///< The finished picture can be read.
+    Destruction,
+};
+
+/// Runs the frames, and owns everything that is reached statically: the services. One exists at a time, on the main
+/// thread, and nothing of it outlives it.
+///
+/// A service is any class. It joins the frame by listening to a phase in its constructor, so the runtime knows none.
+class Runtime {
+public:
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    /// Unloads every scene, then destroys the services, the newest first.
+    ~Runtime();
+
+    /// Throws when there is none, and on any thread but its own.
+    static Runtime& Current();
+
+    void RunFrame();
+    /// Runs frames at the target rate until `Quit` is called.
+    void Run();
+    /// Raises `Quitting`, once, and lets `Run` return after the frame.
+    void Quit();
+    bool IsQuitting() const { return _isQuitting; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+    /// An exception from a listener ends only that listener.
+    Event<>& On(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
+
+    /// The service of that type. One that can be default-constructed is made on first use; any other must be provided.
+    template <class T>
+    T& Get() {
+        if (T* service = Find<T>()) return *service;
+        if constexpr (std::is_default_constructible_v<T>) {
+            return Provide<T>();
+        } else {
+            ThrowMissing(typeid(T));
+        }
+    }
+
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(Find(typeid(T)));
+    }
+
+    /// Makes the service that answers for `T` from now on: `Provide<IClock, VirtualClock>()`.
+    template <class T, class Implementation = T, class... Args>
+    Implementation& Provide(Args&&... args) {
+        auto service = std::make_shared<Implementation>(std::forward<Args>(args)...);
+        Implementation& made = *service;
+        Add(typeid(T), std::shared_ptr<T>(std::move(service)));
+        return made;
+    }
+
+    /// Held by whatever waits on another thread or a socket, so that a virtual clock can let it catch up.
+    using BusyToken = std::shared_ptr<const void>;
+    BusyToken MarkBusy() const { return _busy; }
+    bool IsBusy() const { return _busy.use_count() > 1; }
+
+    Event<bool> FocusChanged;
+    Event<bool> PauseChanged;
+    Event<> Quitting;
+
+private:
+    void* Find(const std::type_info& type) const;
+    void Add(const std::type_info& type, std::shared_ptr<void> service);
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
+
+    std::array<Event<>, static_cast<std::size_t>(Phase::Destruction) + 1> _phases;
+    std::vector<std::shared_ptr<void>> _services;
+    std::unordered_map<std::type_index, void*> _servicesByType;
+    BusyToken _busy = std::make_shared<char>();
+    int _targetFrameRate = 60;
+    bool _isQuitting = false;
+};
+
+/// Short for `Runtime::Current().Get<T>()`. The platform's way to itself: application classes are injected instead.
+template <class T>
+T& Service() {
+    return Runtime::Current().Get<T>();
+}
+
+} // namespace VRK

@@ -1,0 +1,97 @@
+#include "platform/scene/routine.h"
+
+#include "platform/scene/task.h"
+#include "support/runtime_test.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class RoutineTest : public RuntimeTest {
+public:
+    Routine NoteAfter(Wait wait, std::string line) {
+        co_await wait;
+        _lines.push_back(line);
+    }
+
+    Routine Fail() {
+        co_await NextFrame{};
+        throw Error("Broken");
+    }
+
+    Routine Sequence() {
+        _lines.emplace_back("begun");
+        co_await NoteAfter(EndOfFrame{}, "first end");
+        co_await NoteAfter(EndOfFrame{}, "second end");
+        co_await StartRoutine(this, NoteAfter(Seconds{0.5f}, "waited"));
+        co_await Fail();
+        _lines.emplace_back("never");
+    }
+
+    Routine Compute() {
+        Outcome<std::string> text = co_await InBackground([word = std::string(30, 'x')] { return word.substr(27); });
+        _lines.push_back(text.Take());
+    }
+
+protected:
+    std::vector<std::string> _lines;
+};
+
+TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndEndsAtAnException) {
+    const RoutineHandle routine = StartRoutine(this, Sequence());
+    EXPECT_THAT(_lines, ElementsAre("begun"));
+    RunFrames();
+    EXPECT_EQ(_lines.back(), "first end");
+    RunFor(0.5);
+    EXPECT_EQ(_lines.back(), "second end");
+    RunFor(0.2);
+    EXPECT_EQ(_lines.back(), "waited");
+
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_THAT(_log.TakeExceptions(), ElementsAre("Broken"));
+}
+
+TEST_F(RoutineTest, OnlyRealSecondsPassWhileTheGameIsFrozen) {
+    Time::SetScale(0);
+    StartRoutine(this, NoteAfter(Seconds{0.1f}, "game"));
+    StartRoutine(this, NoteAfter(FixedStep{}, "fixed"));
+    StartRoutine(this, NoteAfter(RealSeconds{0.1f}, "real"));
+    RunFor(1);
+    EXPECT_THAT(_lines, ElementsAre("real"));
+
+    Time::SetScale(1);
+    RunFor(0.1);
+    EXPECT_THAT(_lines, ElementsAre("real", "fixed", "game"));
+}
+
+TEST_F(RoutineTest, DeferredWorkIsDroppedWithItsOwnerOrWhenStopped) {
+    auto owner = std::make_unique<Owner>();
+    StartRoutine(owner.get(), NoteAfter(NextFrame{}, "routine"));
+    RunInBackground(
+        owner.get(), [] {}, [this] { _lines.emplace_back("task"); });
+    StartRoutine(owner.get(), Compute());
+    StartRoutine(this, NoteAfter(NextFrame{}, "stopped")).Stop();
+    owner.reset();
+    Settle();
+
+    EXPECT_THAT(_lines, ElementsAre());
+}
+
+TEST_F(RoutineTest, ATaskContinuesOnceOnTheMainThreadAlsoAfterAFailure) {
+    RunInBackground(
+        this, []() -> int { throw Error("Broken"); },
+        [this, main = std::this_thread::get_id()](Outcome<int>& outcome) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            EXPECT_FALSE(outcome);
+            _lines.push_back(outcome.Reason());
+        });
+    Settle();
+    StartRoutine(this, Compute());
+    Settle();
+
+    EXPECT_THAT(_lines, ElementsAre("Broken", "xxx"));
+}
+
+} // namespace
+} // namespace VRK::Testing
