@@ -1,0 +1,151 @@
+#include <SDL.h>
+
+#include "platform/input/input_source.h"
+
+namespace VRK {
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> SingleKeys[] = {
+    {SDLK_RETURN, Key::Return},
+    {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_INSERT, Key::Insert},
+    {SDLK_PLUS, Key::Plus},
+    {SDLK_KP_PLUS, Key::Plus},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_KP_MINUS, Key::Minus},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LCTRL, Key::LeftControl},
+    {SDLK_RCTRL, Key::RightControl},
+    {SDLK_LALT, Key::LeftAlt},
+    {SDLK_RALT, Key::RightAlt},
+};
+
+constexpr std::tuple<SDL_Keycode, SDL_Keycode, Key> KeyRanges[] = {
+    {SDLK_a, SDLK_z, Key::A},
+    {SDLK_0, SDLK_9, Key::Digit0},
+    {SDLK_F1, SDLK_F12, Key::F1},
+};
+
+Key KeyOf(const SDL_Keysym& symbol) {
+    // This key goes by its place, left of the 1: in the Norwegian layout the character is a dead key.
+    if (symbol.scancode == SDL_SCANCODE_GRAVE) return Key::BackQuote;
+    for (const auto& [first, last, key] : KeyRanges) {
+        if (symbol.sym >= first && symbol.sym <= last)
+            return static_cast<Key>(static_cast<int>(key) + symbol.sym - first);
+    }
+    for (const auto& [code, key] : SingleKeys) {
+        if (symbol.sym == code) return key;
+    }
+    return Key::None;
+}
+
+Key KeyOf(const SDL_MouseButtonEvent& event) {
+    switch (event.button) {
+        case SDL_BUTTON_LEFT: return Key::MouseLeft;
+        case SDL_BUTTON_RIGHT: return Key::MouseRight;
+        case SDL_BUTTON_MIDDLE: return Key::MouseMiddle;
+        default: return Key::None;
+    }
+}
+
+Vector2Int PixelSizeOf(Uint32 windowId) {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(SDL_GetWindowFromID(windowId), &size.x, &size.y);
+    return size;
+}
+
+/// From fractions of the window, measured from its top left.
+Vector2 ToPixels(Uint32 windowId, Vector2 fractions) {
+    return Vector2(fractions.x, 1 - fractions.y) * Vector2(PixelSizeOf(windowId));
+}
+
+MouseMoved MoveTo(Uint32 windowId, int x, int y) {
+    Vector2Int size(1);
+    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &size.x, &size.y);
+    return {ToPixels(windowId, (Vector2(x, y) + 0.5f) / Vector2(size))};
+}
+
+FingerChanged ChangeOf(const SDL_TouchFingerEvent& event, TouchPhase phase) {
+    return {static_cast<int>(event.fingerId), phase, ToPixels(event.windowID, {event.x, event.y})};
+}
+
+std::optional<InputEvent> Translate(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusChanged{true};
+        case SDL_WINDOWEVENT_FOCUS_LOST: return FocusChanged{false};
+        case SDL_WINDOWEVENT_MINIMIZED: return PauseChanged{true};
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return PauseChanged{false};
+        case SDL_WINDOWEVENT_LEAVE: return MouseLeftWindow{};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN: return KeyPressed{KeyOf(event.key.keysym)};
+        case SDL_KEYUP: return KeyReleased{KeyOf(event.key.keysym)};
+        case SDL_TEXTINPUT: return TextTyped{event.text.text};
+        case SDL_MOUSEMOTION: return MoveTo(event.motion.windowID, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN: return KeyPressed{KeyOf(event.button)};
+        case SDL_MOUSEBUTTONUP: return KeyReleased{KeyOf(event.button)};
+        case SDL_MOUSEWHEEL: return WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_FINGERDOWN: return ChangeOf(event.tfinger, TouchPhase::Began);
+        case SDL_FINGERMOTION: return ChangeOf(event.tfinger, TouchPhase::Moved);
+        case SDL_FINGERUP: return ChangeOf(event.tfinger, TouchPhase::Ended);
+        case SDL_WINDOWEVENT: return Translate(event.window);
+        case SDL_QUIT: return QuitRequested{};
+        default: return std::nullopt;
+    }
+}
+
+class WindowInputSource final : public InputSource {
+public:
+    WindowInputSource() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // `Input` lets fingers drive the mouse itself.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_StartTextInput();
+    }
+
+    std::vector<InputEvent> Poll() override {
+        std::vector<InputEvent> events;
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            // The window may have come up under a mouse that has not moved since.
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                events.emplace_back(MoveTo(event.button.windowID, event.button.x, event.button.y));
+            }
+            if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+        }
+        return events;
+    }
+
+    std::string Clipboard() const override {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+        return text ? text.get() : "";
+    }
+
+    void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+};
+
+} // namespace
+
+std::unique_ptr<InputSource> MakeWindowInputSource() {
+    return std::make_unique<WindowInputSource>();
+}
+
+} // namespace VRK
