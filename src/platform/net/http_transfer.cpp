@@ -10,7 +10,9 @@ namespace VRK {
 namespace {
 
 constexpr long MaxRedirects = 10;
-constexpr long BufferSize = 512 << 10;
+constexpr long DownloadBufferSize = 64 << 10; // libcurl reads up to a hundred of these in one go.
+constexpr long UploadBufferSize = 512 << 10;
+constexpr curl_off_t MostToReserve = 256 << 20;
 constexpr std::ptrdiff_t LongestUrlEncodedValue = 256;
 
 bool IsMultipart(const HttpForm& form) {
@@ -46,8 +48,8 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* connecti
     const auto limit = _request->timeouts.connect;
     curl_easy_setopt(_handle.get(), CURLOPT_CONNECTTIMEOUT_MS, limit.count() > 0 ? long{limit.count()} : long{INT_MAX});
     curl_easy_setopt(_handle.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_handle.get(), CURLOPT_BUFFERSIZE, BufferSize);
-    curl_easy_setopt(_handle.get(), CURLOPT_UPLOAD_BUFFERSIZE, BufferSize);
+    curl_easy_setopt(_handle.get(), CURLOPT_BUFFERSIZE, DownloadBufferSize);
+    curl_easy_setopt(_handle.get(), CURLOPT_UPLOAD_BUFFERSIZE, UploadBufferSize);
     if (!_result && curl_multi_add_handle(_connections, _handle.get()) != CURLM_OK) _result = CURLE_FAILED_INIT;
 }
 
@@ -114,7 +116,7 @@ void HttpTransfer::SetCallbacks() {
         return Guarded([&] { static_cast<HttpTransfer*>(self)->OnHeaderLine({data, size}); }) ? size : 0;
     };
     const curl_write_callback onBody = [](char* data, std::size_t, std::size_t size, void* self) {
-        return Guarded([&] { static_cast<HttpTransfer*>(self)->_response.body.append(data, size); }) ? size : 0;
+        return Guarded([&] { static_cast<HttpTransfer*>(self)->OnBody({data, size}); }) ? size : 0;
     };
     const curl_prereq_callback onConnected = [](void* self, char*, char*, int, int) {
         auto& connectedAt = static_cast<HttpTransfer*>(self)->_connectedAt;
@@ -136,6 +138,15 @@ void HttpTransfer::OnHeaderLine(std::string_view line) {
 
     _response.status = static_cast<int>(ParseInteger(words[1]).value_or(0));
     _response.reason = words.size() > 2 ? Join({words.begin() + 2, words.end()}, " ") : words[1];
+}
+
+void HttpTransfer::OnBody(std::string_view piece) {
+    if (_response.body.empty()) { // Copying a large body as it grows would hold up frames.
+        curl_off_t length = 0;
+        curl_easy_getinfo(_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        _response.body.reserve(std::clamp<curl_off_t>(length, 0, MostToReserve));
+    }
+    _response.body += piece;
 }
 
 bool HttpTransfer::Report() {

@@ -36,6 +36,7 @@ private:
     void SetCallbacks();
 
     void OnHeaderLine(std::string_view line);
+    void OnBody(std::string_view piece);
     void ReportProgress(const HttpRequest::Progress& callback, CURLINFO done, CURLINFO total, curl_off_t& reported);
     bool IsOverdue() const;
     void Conclude(CURLcode result);
