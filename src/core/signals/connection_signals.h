@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/di/signal.h"
+
+/// What happens when a request gets no answer.
+namespace VRK::inline Signals {
+
+/// Carries the signal whose request failed, which is fired again when the user retries.
+struct CheckInternetConnectionCommandSignal : ISignal {
+    AnySignal SignalSource;
+};
+
+struct ShowPopupInternetConnectionCommandSignal : ISignal {};
+struct HidePopupInternetConnectionCommandSignal : ISignal {};
+struct PopupInternetConnectionRetryViewSignal : ISignal {};
+struct PopupInternetConnectionExitViewSignal : ISignal {};
+
+} // namespace VRK::inline Signals

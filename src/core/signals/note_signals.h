@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/di/signal.h"
+
+namespace VRK {
+
+namespace Server {
+struct NoteResponse;
+} // namespace Server
+
+} // namespace VRK
+
+/// A student's notes on an asset.
+namespace VRK::inline Signals {
+
+struct GetAllNotesCommandSignal : ISignal {
+    int AssetId = 0;
+};
+
+struct GetAllNotesResponseCommandSignal : ISignal {
+    std::string Response;
+};
+
+/// The ids of its place in the catalogue are -1 where there is none.
+struct AddNoteCommandSignal : ISignal {
+    std::string Note;
+    int AssetId = 0;
+    int GradeId = -1;
+    int SubjectId = -1;
+    int TopicId = -1;
+    int SubtopicId = -1;
+};
+
+struct AddNoteResponseCommandSignal : ISignal {
+    std::string Response;
+};
+
+struct AddNoteSpawnSignal : ISignal {
+    int AssetId = 0;
+    int NoteId = 0;
+};
+
+struct UpdateNoteCommandSignal : ISignal {
+    int NoteId = 0;
+    int AssetId = 0;
+    std::string Note;
+};
+
+struct DeleteNoteCommandSignal : ISignal {
+    int NoteId = 0;
+};
+
+struct ShowStudentNotesPanelViewSignal : ISignal {
+    int AssetID = 0;
+    std::string CultureCode;
+};
+
+struct GetAllNotesSpawnSignal : ISignal {
+    std::shared_ptr<const Server::NoteResponse> NoteResponse;
+};
+
+} // namespace VRK::inline Signals

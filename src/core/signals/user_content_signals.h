@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/files.h"
+#include "platform/base/ref.h"
+#include "platform/di/signal.h"
+
+namespace VRK {
+
+namespace Server {
+struct ResponseBase;
+} // namespace Server
+
+namespace Views {
+class UserContentItemView;
+} // namespace Views
+
+} // namespace VRK
+
+/// Pictures and videos that the user has uploaded.
+namespace VRK::inline Signals {
+
+struct CreateUserContentModelCommandSignal : ISignal {
+    std::string UserContentResponse;
+};
+
+struct UserContentItemClickViewSignal : ISignal {
+    int Id = 0;
+};
+
+struct UserContentItemDeleteClickViewSignal : ISignal {
+    Ref<Views::UserContentItemView> UserContentItem;
+};
+
+/// The content type is one of `UserContentTypeIDConstants`.
+struct SaveUserContentServerCommandSignal : ISignal {
+    int ContentTypeId = 0;
+    int AssetId = 0;
+    std::string FileName;
+    std::string AssetName;
+    Bytes FileBytes;
+};
+
+struct SaveUserContentServerResponseCommandSignal : ISignal {
+    std::string Response;
+};
+
+/// Progress of an upload, in percent. Only the last one has a response, and `IsUploaded` set.
+struct SaveUserContentServerResponseSignal : ISignal {
+    std::shared_ptr<const Server::ResponseBase> Response;
+    bool IsUploaded = false;
+    int Progress = 0;
+};
+
+struct GetUserContentCommandSignal : ISignal {};
+
+} // namespace VRK::inline Signals
