@@ -1,7 +1,6 @@
 #include "platform/text/fonts.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
@@ -23,8 +22,6 @@ constexpr std::array FontFiles{
 
 constexpr char32_t EmptyBox = U'□';
 constexpr int UnitsPerPixel = 64;
-/// How many pixels a distance field reaches to each side of the outline.
-constexpr FT_Int DistanceSpread = 6;
 
 /// Contextual alternates would show "->" as an arrow and "3x4" with a multiplication sign.
 constexpr hb_feature_t NoAlternates{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
@@ -54,13 +51,6 @@ struct Fonts::Face {
     Handle<FT_FaceRec, FT_Done_Face> outlines;
     Handle<hb_font_t, hb_font_destroy> shaper;
     hb_codepoint_t missingGlyph = 0;
-
-    /// Null when the glyph has no outline.
-    FT_GlyphSlot Load(Glyph glyph, float pixelSize, FT_Int32 hinting) const {
-        const bool isLoaded = FT_Set_Char_Size(outlines.get(), 0, RoundToInt(pixelSize * UnitsPerPixel), 0, 0) == 0 &&
-                              FT_Load_Glyph(outlines.get(), glyph.index, hinting | FT_LOAD_NO_BITMAP) == 0;
-        return isLoaded && outlines->glyph->outline.n_points > 0 ? outlines->glyph : nullptr;
-    }
 };
 
 FontId FontOf(const TextStyle& style) {
@@ -71,7 +61,6 @@ Fonts::Fonts() : _library(std::make_unique<Library>()) {
     FT_Library rasterizer = nullptr;
     if (FT_Init_FreeType(&rasterizer) != 0) throw Error("The font library could not be started");
     _library->rasterizer.reset(rasterizer);
-    FT_Property_Set(rasterizer, "bsdf", "spread", &DistanceSpread);
 }
 
 Fonts::~Fonts() = default;
@@ -123,21 +112,15 @@ std::optional<Glyph> Fonts::FindIcon(std::string_view name) {
     return glyphs[0].glyph;
 }
 
-GlyphBitmap Fonts::RenderCoverage(Glyph glyph, float pixelSize, float shift) {
-    // Light hinting puts the tops and feet of letters on pixel edges, and leaves their widths alone.
-    const FT_Int32 hinting = glyph.font == FontId::Icons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
-    FT_GlyphSlot slot = Open(glyph.font).Load(glyph, pixelSize, hinting);
-    if (!slot) return {};
-    FT_Outline_Translate(&slot->outline, RoundToInt(shift * UnitsPerPixel), 0);
-    return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 ? CopyBitmap(*slot) : GlyphBitmap{};
-}
+GlyphBitmap Fonts::Render(Glyph glyph, float pixelSize, Hinting hinting, float shift) {
+    FT_Face face = Open(glyph.font).outlines.get();
+    const bool isHinted = hinting == Hinting::Vertical && glyph.font != FontId::Icons;
+    const FT_Int32 flags = FT_LOAD_NO_BITMAP | (isHinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
+    if (FT_Set_Char_Size(face, 0, RoundToInt(pixelSize * UnitsPerPixel), 0, 0) != 0) return {};
+    if (FT_Load_Glyph(face, glyph.index, flags) != 0 || face->glyph->outline.n_points == 0) return {};
 
-GlyphBitmap Fonts::RenderDistances(Glyph glyph, float pixelSize) {
-    FT_GlyphSlot slot = Open(glyph.font).Load(glyph, pixelSize, FT_LOAD_NO_HINTING);
-    // Measuring from a bitmap is faster than from the outline, and is not misled by contours that overlap.
-    const bool isRendered =
-        slot && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
-    return isRendered ? CopyBitmap(*slot) : GlyphBitmap{};
+    FT_Outline_Translate(&face->glyph->outline, RoundToInt(shift * UnitsPerPixel), 0);
+    return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 ? CopyBitmap(*face->glyph) : GlyphBitmap{};
 }
 
 } // namespace VRK

@@ -40,6 +40,11 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> pixels;
 };
 
+enum class Hinting {
+    None,
+    Vertical, ///< Puts the tops and feet of letters on pixel edges, and leaves their widths alone.
+};
+
 /// The installed typefaces, each opened when it is first needed, which throws if it is missing.
 class Fonts {
 public:
@@ -56,9 +61,7 @@ public:
     std::optional<Glyph> FindIcon(std::string_view name);
 
     /// How much of each pixel the glyph covers, with its origin `shift` of a pixel to the right.
-    GlyphBitmap RenderCoverage(Glyph glyph, float pixelSize, float shift);
-    /// How far each pixel lies from the outline: 128 on it, and more inside.
-    GlyphBitmap RenderDistances(Glyph glyph, float pixelSize);
+    GlyphBitmap Render(Glyph glyph, float pixelSize, Hinting hinting, float shift = 0);
 
 private:
     struct Library;

@@ -72,7 +72,7 @@ std::optional<GlyphQuad> Typesetter::DrawGlyph(Glyph glyph, Vector2 origin, floa
     const float scale = raster.pixelsPerUnit.value_or(0);
     const float pixelSize = size * scale;
     if (!(pixelSize >= 1 && pixelSize <= MaxFittedSize)) {
-        const auto render = [&] { return _fonts.RenderDistances(glyph, DistanceFieldSize); };
+        const auto render = [&] { return ToDistanceField(_fonts.Render(glyph, DistanceFieldSize, Hinting::None)); };
         return place(FindSprite(glyph, DistanceFieldVariant, render), origin, size / DistanceFieldSize, true);
     }
 
@@ -80,7 +80,7 @@ std::optional<GlyphQuad> Typesetter::DrawGlyph(Glyph glyph, Vector2 origin, floa
     const Vector2 pixel(std::floor(x), std::round(origin.y * scale));
     const float shift = x - pixel.x;
     const int sizeStep = RoundToInt(pixelSize * SizeStepsPerPixel);
-    const auto render = [&] { return _fonts.RenderCoverage(glyph, sizeStep / SizeStepsPerPixel, shift); };
+    const auto render = [&] { return _fonts.Render(glyph, sizeStep / SizeStepsPerPixel, Hinting::Vertical, shift); };
     return place(FindSprite(glyph, sizeStep * Phases + RoundToInt(shift * Phases), render), pixel / scale, 1 / scale,
                  false);
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text/distance_field.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/text_layout.h"
 
@@ -16,7 +17,8 @@ struct GlyphQuad {
     Rect area;
     Rect uv;
     Color color;
-    /// The texels are distances, and a pixel's coverage is `0.5 + (texel - 0.5) / fwidth(texel)`, not the texel.
+    /// The texels are distances, and a pixel's coverage is not the texel but
+    /// `0.5 + (texel - 0.5) * max(DistanceFieldRange / texels per pixel, 1)`.
     bool isDistanceField = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
-#include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
@@ -48,13 +47,6 @@ icu::BreakIterator& IteratorOver(TextUnit unit) {
 
 std::string RepairUtf8(std::string_view text) {
     return Encoded(Decoded(text));
-}
-
-std::string Composed(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-    Check(status);
-    return Encoded(normalizer->normalize(Decoded(text), status));
 }
 
 std::string ToUpper(std::string_view text) {

@@ -13,8 +13,6 @@ namespace VRK {
 
 /// The text with each malformed sequence replaced by U+FFFD.
 std::string RepairUtf8(std::string_view text);
-/// Joins letters and their accents wherever Unicode has one character for both, so that "å" has one spelling.
-std::string Composed(std::string_view text);
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

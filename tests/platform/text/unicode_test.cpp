@@ -26,7 +26,6 @@ TEST(Unicode, CountsALetterAndItsAccentAsOne) {
     const std::string text = "pa\u030A ø";
     EXPECT_EQ(CountCharacters(text), 4);
     EXPECT_EQ(FirstCharacters(text, 2), "pa\u030A");
-    EXPECT_EQ(Composed(text), "på ø");
     EXPECT_EQ(CountCharacters({}), 0);
 }
 
