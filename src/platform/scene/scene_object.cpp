@@ -193,7 +193,7 @@ Ref<SceneObject> SceneObject::Child(std::string_view path) const {
 std::vector<Ref<SceneObject>> SceneObject::Subtree(Inactive inactive) const {
     std::vector<Ref<SceneObject>> objects;
     Walk(const_cast<SceneObject&>(*this), [&](SceneObject& object) {
-        if (inactive == Inactive::Skip && !object._isActiveInTree) return false;
+        if (!object.IsAlive() || (inactive == Inactive::Skip && !object._isActiveInTree)) return false;
         objects.emplace_back(object);
         return true;
     });
