@@ -25,6 +25,9 @@ if(VRK_SANITIZERS)
     add_link_options(-fsanitize=${VRK_SANITIZERS})
 endif()
 
+# CMake would also name the header's source by its absolute path, which keeps checkouts from sharing a ccache.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+
 # A precompiled header serves one optimization level, so the code that stays fast in `dev` has its own.
 set(VRK_HOT_OPTIONS $<$<CONFIG:Debug>:-O1>)
 foreach(target vrk_precompiled vrk_precompiled_hot)
