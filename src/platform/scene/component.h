@@ -61,8 +61,10 @@ protected:
     virtual void OnDisabled() {}
     /// Only after `OnCreated`. Everything that is destroyed together is still valid here.
     virtual void OnDestroyed() {}
-    /// The object, or one above it, has a new parent. Like the next, also told to inactive components.
+    /// The object, or one above it, has a new parent. Like the next two, also told to inactive components.
     virtual void OnParentChanged() {}
+    /// The object itself has a new parent and has kept its world pose. Comes before `OnParentChanged`.
+    virtual void OnWorldPoseKept() {}
     /// A child of the object was added, removed, moved among its siblings or switched on or off.
     virtual void OnChildrenChanged() {}
 

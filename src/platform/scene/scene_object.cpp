@@ -142,6 +142,7 @@ void SceneObject::Reparent(SceneObject& parent, Keep keep) {
 
     const auto moved = Subtree();
     for (const auto& object : moved) object->_scene = parent._scene;
+    if (keep == Keep::WorldPose) Tell(&Component::OnWorldPoseKept);
     for (const auto& object : moved) {
         if (object) object->Tell(&Component::OnParentChanged);
     }

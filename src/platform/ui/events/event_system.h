@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/ui/events/pointer_router.h"
+
+namespace VRK {
+
+/// Turns the frame's input into calls of the handlers, and holds the one selected object. A service.
+class EventSystem : public Owner {
+public:
+    EventSystem();
+
+    /// Empty when there is none.
+    Ref<SceneObject> Selected() const { return _selected; }
+    /// Tells the old object and then the new one, at once. An empty handle clears the selection.
+    void Select(const Ref<SceneObject>& object);
+    /// Whether a key was used more lately than the pointer. The focus ring shows only then.
+    bool IsUsingKeyboard() const { return _isUsingKeyboard; }
+    /// Off while the application keeps a Tab order of its own.
+    void SetTabMovesSelection(bool moves) { _tabMovesSelection = moves; }
+
+    /// The topmost object that takes the pointer at a screen point, as last drawn; empty when there is none.
+    Ref<SceneObject> HitTest(Vector2 screenPoint) const;
+    /// All of them, the topmost first.
+    std::vector<Ref<SceneObject>> HitTestAll(Vector2 screenPoint) const;
+    Ref<SceneObject> Hovered() const { return _pointer.Hovered(); }
+    bool IsPointerOverUi() const { return static_cast<bool>(Hovered()); }
+
+    /// While it is off, the UI hears nothing.
+    void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
+
+    Event<Ref<SceneObject>> SelectionChanged;
+
+private:
+    void Update();
+    void Route(const Keystroke& keystroke);
+    void Move(MoveDirection direction);
+
+    PointerRouter _pointer;
+    Ref<SceneObject> _selected;
+    bool _isEnabled = true;
+    bool _isUsingKeyboard = false;
+    bool _tabMovesSelection = true;
+};
+
+} // namespace VRK
