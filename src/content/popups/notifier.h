@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace VRK {
+class SignalBus;
+} // namespace VRK
+
+namespace VRK::Models {
+class LocalizationModel;
+} // namespace VRK::Models
+
+namespace VRK::Services {
+
+/// How any screen or command covers the application while it is busy, tells the user something, or reports an error.
+/// A `key` is translated into the current culture; a `text` is shown as it is.
+class Notifier {
+public:
+    Notifier(SignalBus& signals, Models::LocalizationModel& localization)
+        : _signals(signals), _localization(localization) {}
+
+    void ShowOverlay(std::string_view key = "Loading") const;
+    void ShowOverlayText(std::string text) const;
+    /// With the progress of the selected asset's download, and a way to cancel it.
+    void ShowProgressOverlay() const;
+    void HideOverlay() const;
+
+    /// A box with a close button.
+    void ShowMessage(std::string_view key) const;
+    void ShowMessageText(std::string text) const;
+    /// Hides the overlay and says why the wait is over.
+    void ShowFailure(std::string_view key) const;
+
+    /// To the crash reporter. No report may hold a token, a password or a user name.
+    void Report(std::string message) const;
+    /// For something that should never happen.
+    void ReportUnexpected(std::string_view description) const;
+    /// For a reply that says no or cannot be read: hides the overlay, and reports it under the command's name.
+    void ReportRefusal(std::string_view command, std::string_view errorMessage) const;
+
+private:
+    SignalBus& _signals;
+    const Models::LocalizationModel& _localization;
+};
+
+} // namespace VRK::Services

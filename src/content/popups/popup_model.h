@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/di/any_signal.h"
+
+namespace VRK::Models {
+
+/// Whether the no-connection popup is wanted, and what its retry button does.
+class PopupModel {
+public:
+    bool ShowInternetConnection() const { return _showInternetConnection; }
+    void SetShowInternetConnection(bool show) {
+        if (std::exchange(_showInternetConnection, show) != show) OnShowInternetConnectionChanged.Fire(show);
+    }
+
+    /// Lets the overlay forget its progress.
+    void Reset() const { OnResetChanged.Fire(); }
+
+    Event<> OnResetChanged;
+    Event<bool> OnShowInternetConnectionChanged;
+    /// Repeats the step that failed last.
+    AnySignal InternetConnectionRetrySource;
+
+private:
+    bool _showInternetConnection = false;
+};
+
+} // namespace VRK::Models

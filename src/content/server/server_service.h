@@ -1,0 +1,124 @@
+#pragma once
+
+#include "content/server/api_client.h"
+#include "content/server/feedback_request.h"
+
+namespace VRK {
+class AudioClip;
+class Texture;
+} // namespace VRK
+
+namespace VRK::Services {
+
+/// The content API, a method for each operation. Each returns at once and answers in a later frame, by the signal that
+/// its comment names or by its callback; never after the user who asked has signed out. Unless it says otherwise, a
+/// failure hides the overlay and is reported.
+class ServerService : public Owner {
+public:
+    ServerService(ApiClient& api, SignalBus& signals, Notifier& notifier, Models::UserLoginModel& login);
+
+    // Start-up. Any failure leads to the no-connection popup.
+
+    /// `DownloadAvailableResourcesCommandSignal`
+    void GetAvailableResources();
+    /// `SaveAvailableResourcesCommandSignal`
+    void DownloadAvailableResources(const std::string& url);
+    /// `SaveAvailableLanguagesCommandSignal`
+    void GetAvailableLanguages();
+
+    // Sign-in and the terms of use.
+
+    /// `CreateUserLoginModelSignal`
+    void GetLogin(const std::string& userName, const std::string& userPassword);
+    /// Opens the identity service in the browser, and asks for the result when the application has the focus again.
+    void GetLoginFeide();
+    /// False also after a failure.
+    void ValidateTerm(Callback<bool> isAccepted);
+    /// Records the answer in the login model once the server has it.
+    void AcceptTerm(bool isAccept, bool isShowLog);
+    /// The text is empty after a failure.
+    void GetTermText(const std::string& cultureCode, Callback<std::string> done);
+
+    // The catalogue.
+
+    /// `CreateContentModelSignal`
+    void GetContent();
+    /// `CreateMetaDataCommandSignal`
+    void GetMetaData();
+    /// `CreateAssetDetailsCommandSignal`, or `failed`. A negative grade id means none.
+    void GetAssetDetails(int assetId, int gradeId, Callback<> failed = {});
+    /// `ParseSearchResultsCommandSignal`
+    void GetSearch(const std::string& searchValue, const std::string& cultureCode);
+    /// `CreateActivityContentCommandSignal`
+    void GetActivity(const std::string& activityName, int activityId);
+    /// `CreateClassificationDetailsModelCommandSignal`
+    void GetClassificationDetails(int itemId);
+    /// `SaveAddedFavouriteAssetCommandSignal`
+    void AddToFavourites(int gradeId, int itemId);
+    /// `RemovedFromFavouritesCommandSignal`
+    void RemoveFromFavourites(int gradeId, int itemId);
+    /// `UpdateRecentAssetCommandSignal`
+    void AddRecentAsset(int gradeId, int assetId);
+
+    // Files. A failure leaves the overlay alone.
+
+    /// The unsent request, which fires `UpdateDownloadProgressCommandSignal` and then `SaveAssetInCacheCommandSignal`,
+    /// or calls `failed`. An aborted one does neither.
+    std::shared_ptr<HttpRequest> DownloadAsset(int itemId, const std::string& url, Callback<> failed);
+    /// `SaveThumbnailInCacheCommandSignal`
+    void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url);
+    /// The same, and then `isDownload(true, itemName)`; after a failure only `isDownload(false, "")`.
+    void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url,
+                           Callback<bool, std::string> isDownload);
+    /// `SaveBackgroundInCacheCommandSignal`
+    void DownloadBackground(const std::string& itemId, const std::string& itemName, const std::string& url);
+    /// A failure is silent.
+    void DownloadWarningARImage(const std::string& cultureCode, Callback<std::shared_ptr<Texture>> done);
+
+    // Descriptions. A failure is silent.
+
+    /// `CreateDescriptionViewCommandSignal`
+    void GetDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
+                        const std::string& cultureCode, const std::string& descriptionUrl, bool includeTeacherAudioFile,
+                        bool isMultiViewSecond);
+    /// `ChangeLanguageDescriptionViewCommandSignal`
+    void GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
+                                       const std::string& cultureCode, const std::string& descriptionUrl);
+    /// The text is empty when the server refuses. Without any reply there is no call.
+    void GetLabelDescription(const std::string& labelDescriptionUrl, Callback<std::string> done);
+    /// The clip is null after any failure.
+    void GetAudioFile(const std::string& audioFileUrl, Callback<std::shared_ptr<AudioClip>> done);
+
+    // The user's pictures and videos, notes and feedback.
+
+    /// `CreateUserContentModelCommandSignal`
+    void GetUserContent();
+    /// `CreateTeacherContentModelCommandSignal`
+    void GetTeacherContent();
+    /// Calls back with (false, percent, null) on the way, and with (true, 100, the file) at the end. After a failure,
+    /// which is silent, the last call is (false, 0, null), and `failed` follows.
+    void GetUserContentFile(const std::string& url, Callback<bool, int, std::shared_ptr<Bytes>> report,
+                            Callback<> failed = {});
+    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`. A failure
+    /// is shown to the user.
+    void SaveUserContent(int contentTypeId, int assetId, const std::string& fileName, const std::string& assetName,
+                         Bytes fileBytes);
+    /// `GetAllNotesResponseCommandSignal`
+    void GetAllNotes(int assetId);
+    /// `AddNoteResponseCommandSignal`. Category ids below 1 mean none.
+    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId);
+    /// These three only tell `done` whether the server did it.
+    void DeleteUserContent(int id, Callback<bool> done = {});
+    void UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done = {});
+    void DeleteNote(int noteId, Callback<bool> done = {});
+    /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`
+    void SendFeedback(const Models::FeedbackRequest& feedback);
+
+private:
+    ApiClient& _api;
+    SignalBus& _signals;
+    Notifier& _notifier;
+    Models::UserLoginModel& _login;
+};
+
+} // namespace VRK::Services
