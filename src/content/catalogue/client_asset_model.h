@@ -39,7 +39,9 @@ struct ClientAssetModel {
     /// The name in one culture, else in the other, else the server's raw name.
     const std::string& NameIn(const std::string& culture, const std::string& fallbackCulture) const;
     /// The file that this client uses, with its labels and layers. Null until the details have been fetched.
-    std::shared_ptr<Server::AssetFile> File() const { return AssetDetail ? AssetDetail->AssetContentPlatform : nullptr; }
+    std::shared_ptr<Server::AssetFile> File() const {
+        return AssetDetail ? AssetDetail->AssetContentPlatform : nullptr;
+    }
     /// The multiple quiz, multiple puzzle or classification that is selected; null when none is.
     std::shared_ptr<Server::ActivityItem> SelectedMultipleActivity() const;
     /// Clears all five selection flags.

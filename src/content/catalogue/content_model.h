@@ -5,7 +5,7 @@
 
 #include "content/catalogue/categories.h"
 #include "platform/base/event.h"
-#include "platform/di/any_signal.h"
+#include "platform/di/signal.h"
 
 namespace VRK {
 class Texture;

@@ -1,6 +1,6 @@
-#include "content/catalogue/content_model.h"
 #include <set>
 
+#include "content/catalogue/content_model.h"
 #include "platform/text/unicode.h"
 
 namespace VRK::Models {
@@ -8,7 +8,8 @@ namespace VRK::Models {
 namespace {
 
 AssetList SortedByName(AssetList assets, const std::string& culture, const std::string& fallbackCulture) {
-    SortByName(assets, [&](const auto& asset) -> const std::string& { return asset->NameIn(culture, fallbackCulture); });
+    SortByName(assets,
+               [&](const auto& asset) -> const std::string& { return asset->NameIn(culture, fallbackCulture); });
     return assets;
 }
 
@@ -30,7 +31,8 @@ AssetList OnePerName(const std::shared_ptr<ICategory>& category, ActivityItems C
 }
 
 std::shared_ptr<ClientActivityModel> FindByItemId(const ActivityList& activities, int itemId) {
-    const auto found = std::ranges::find(activities, itemId, [](const auto& node) { return node->ActivityItem->itemId; });
+    const auto found =
+        std::ranges::find(activities, itemId, [](const auto& node) { return node->ActivityItem->itemId; });
     return found == activities.end() ? nullptr : *found;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/constants/localization_constants.h"
+
 namespace VRK {
 class SignalBus;
 } // namespace VRK
@@ -20,7 +22,7 @@ public:
     Notifier(SignalBus& signals, Models::LocalizationModel& localization)
         : _signals(signals), _localization(localization) {}
 
-    void ShowOverlay(std::string_view key = "Loading") const;
+    void ShowOverlay(std::string_view key = LocalizationConstants::LoadingKey) const;
     void ShowOverlayText(std::string text) const;
     /// With the progress of the selected asset's download, and a way to cancel it.
     void ShowProgressOverlay() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/event.h"
-#include "platform/di/any_signal.h"
+#include "platform/di/signal.h"
 
 namespace VRK::Models {
 

@@ -1,21 +1,34 @@
 #pragma once
 
-#include "content/server/api_client.h"
 #include "content/server/feedback_request.h"
+#include "platform/base/callback.h"
+#include "platform/base/files.h"
 
 namespace VRK {
 class AudioClip;
+class HttpRequest;
+class SignalBus;
 class Texture;
 } // namespace VRK
 
+namespace VRK::Models {
+class UserLoginModel;
+} // namespace VRK::Models
+
 namespace VRK::Services {
+
+class ApiClient;
+class FederatedSignIn;
+class Notifier;
 
 /// The content API, a method for each operation. Each returns at once and answers in a later frame, by the signal that
 /// its comment names or by its callback; never after the user who asked has signed out. Unless it says otherwise, a
 /// failure hides the overlay and is reported.
-class ServerService : public Owner {
+class ServerService {
 public:
-    ServerService(ApiClient& api, SignalBus& signals, Notifier& notifier, Models::UserLoginModel& login);
+    ServerService(ApiClient& api, FederatedSignIn& federated, SignalBus& signals, Notifier& notifier,
+                  Models::UserLoginModel& login)
+        : _api(api), _federated(federated), _signals(signals), _notifier(notifier), _login(login) {}
 
     // Start-up. Any failure leads to the no-connection popup.
 
@@ -37,7 +50,7 @@ public:
     /// Records the answer in the login model once the server has it.
     void AcceptTerm(bool isAccept, bool isShowLog);
     /// The text is empty after a failure.
-    void GetTermText(const std::string& cultureCode, Callback<std::string> done);
+    void GetTermText(const std::string& cultureCode, Callback<const std::string&> done);
 
     // The catalogue.
 
@@ -69,7 +82,7 @@ public:
     void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url);
     /// The same, and then `isDownload(true, itemName)`; after a failure only `isDownload(false, "")`.
     void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url,
-                           Callback<bool, std::string> isDownload);
+                           Callback<bool, const std::string&> isDownload);
     /// `SaveBackgroundInCacheCommandSignal`
     void DownloadBackground(const std::string& itemId, const std::string& itemName, const std::string& url);
     /// A failure is silent.
@@ -85,7 +98,7 @@ public:
     void GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
                                        const std::string& cultureCode, const std::string& descriptionUrl);
     /// The text is empty when the server refuses. Without any reply there is no call.
-    void GetLabelDescription(const std::string& labelDescriptionUrl, Callback<std::string> done);
+    void GetLabelDescription(const std::string& labelDescriptionUrl, Callback<const std::string&> done);
     /// The clip is null after any failure.
     void GetAudioFile(const std::string& audioFileUrl, Callback<std::shared_ptr<AudioClip>> done);
 
@@ -116,6 +129,7 @@ public:
 
 private:
     ApiClient& _api;
+    FederatedSignIn& _federated;
     SignalBus& _signals;
     Notifier& _notifier;
     Models::UserLoginModel& _login;

@@ -1,6 +1,7 @@
 #include "content/signin/user_login_model.h"
 
 #include "content/localization/localization_model.h"
+#include "core/constants/server_constants.h"
 
 namespace VRK::Models {
 
@@ -33,7 +34,7 @@ void UserLoginModel::Reset() {
 }
 
 std::string UserLoginModel::BareToken() const {
-    return ReplaceAll(_user.AuthorizationToken, "Bearer ", "");
+    return ReplaceAll(_user.AuthorizationToken, ServerConstants::MetaDataTokenUselessWordField, "");
 }
 
 void UserLoginModel::SetRememberUser(bool remember) {

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The translation keys of what the user is told when something could not be done.
+namespace VRK::inline Constants::FailureKeys {
+
+inline constexpr char SignIn[] = "Failure.SignIn";
+inline constexpr char Catalogue[] = "Failure.Catalogue";
+inline constexpr char Terms[] = "Failure.Terms";
+inline constexpr char Search[] = "Failure.Search";
+inline constexpr char AssetDetails[] = "Failure.AssetDetails";
+inline constexpr char Download[] = "Failure.Download";
+inline constexpr char Module[] = "Failure.Module";
+
+} // namespace VRK::inline Constants::FailureKeys

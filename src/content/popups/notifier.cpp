@@ -1,0 +1,58 @@
+#include "content/popups/notifier.h"
+
+#include "content/localization/localization_model.h"
+#include "core/constants/localization_constants.h"
+#include "core/signals/application_signals.h"
+#include "core/signals/popup_signals.h"
+#include "platform/di/signal_bus.h"
+
+namespace VRK::Services {
+
+void Notifier::ShowOverlay(std::string_view key) const {
+    ShowOverlayText(_localization.GetCurrentSystemTranslations(key));
+}
+
+void Notifier::ShowOverlayText(std::string text) const {
+    _signals.Fire(PopupOverlaySignal{.Active = true, .Message = std::move(text)});
+}
+
+void Notifier::ShowProgressOverlay() const {
+    _signals.Fire(PopupOverlaySignal{
+        .Active = true,
+        .Message = _localization.GetCurrentSystemTranslations(LocalizationConstants::LoadingKey),
+        .ShowProgress = true,
+    });
+}
+
+void Notifier::HideOverlay() const {
+    _signals.Fire(PopupOverlaySignal{.Active = false});
+}
+
+void Notifier::ShowMessage(std::string_view key) const {
+    ShowMessageText(_localization.GetCurrentSystemTranslations(key));
+}
+
+void Notifier::ShowMessageText(std::string text) const {
+    _signals.Fire(
+        PopupOverlaySignal{.Active = true, .Message = std::move(text), .Type = Views::PopupOverlayType::MessageBox});
+}
+
+void Notifier::ShowFailure(std::string_view key) const {
+    HideOverlay();
+    ShowMessage(key);
+}
+
+void Notifier::Report(std::string message) const {
+    _signals.Fire(SendCrashAnalyticsCommandSignal{.Message = std::move(message)});
+}
+
+void Notifier::ReportUnexpected(std::string_view description) const {
+    Report(fmt::format("!!! ERROR !!! => {}", description));
+}
+
+void Notifier::ReportRefusal(std::string_view command, std::string_view errorMessage) const {
+    HideOverlay();
+    Report(fmt::format("{} server response | {}", command, errorMessage));
+}
+
+} // namespace VRK::Services
