@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/base/files.h"
+#include "samples/kit/mesh.h"
+
+namespace VRK::Samples {
+
+/// How a surface takes the light. Its colour is that of its vertices.
+struct Finish {
+    float roughness = 0.5f;
+    float metallic = 0;
+    float opacity = 1;
+    Color glow = Color::Black;
+    /// The light is already in the colours.
+    bool isUnlit = false;
+    /// A JPEG file, laid on by the vertices' `uv`.
+    Bytes picture;
+
+    bool operator==(const Finish&) const = default;
+};
+
+inline const Finish Matte{.roughness = 0.8f};
+inline const Finish Satin{.roughness = 0.5f};
+inline const Finish Glossy{.roughness = 0.3f};
+
+/// How far a moving part is from where it was modelled. It turns and stretches about its pivot.
+struct Pose {
+    Vector3 offset;
+    Quaternion rotation;
+    Vector3 scale{1};
+};
+
+/// What a label can point at: one node, named as the label is in English.
+struct Part {
+    struct Piece {
+        Mesh mesh;
+        Finish finish;
+    };
+
+    Part& Add(const Mesh& mesh, const Finish& finish = Satin);
+    /// `poseAt` is given the share of the model's period that has passed.
+    Part& Animate(Vector3 about, std::function<Pose(float)> poseAt);
+
+    std::string name;
+    std::vector<Piece> pieces;
+    Vector3 pivot;
+    std::function<Pose(float)> motion;
+};
+
+struct Bone {
+    std::string name;
+    Vector3 position;
+};
+
+struct Model {
+    /// Adds the part when it is first named.
+    Part& operator[](std::string_view partName);
+
+    /// Turns the whole model, centres it, and scales it to reach `reach` from the centre along its longest axis.
+    /// A part's stretching is not turned, so such a model is turned only about the axis that it stretches along.
+    void Present(Quaternion rotation, float reach);
+
+    std::string name;
+    std::deque<Part> parts;
+    /// A chain in which each bone is the child of the one before. With any, every part is skinned.
+    std::vector<Bone> bones;
+    /// The length of the parts' motion, in seconds.
+    float period = 0;
+    /// Where the camera stands in a scene that surrounds it.
+    std::optional<Vector3> viewpoint;
+};
+
+} // namespace VRK::Samples

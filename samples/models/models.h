@@ -1,0 +1,40 @@
+#pragma once
+
+#include "samples/kit/model.h"
+
+/// The sample models, each sized for a camera at distance 8.
+namespace VRK::Samples {
+
+Model HumanEye();
+Model AnimalCell();
+Model InsideTheEarth();
+Model Flower();
+Model Dna();
+/// Runs through its four strokes.
+Model FourStrokeEngine();
+/// Skinned; the bones marked "_RIG" start the chains that can be posed.
+Model HumanArm();
+/// Surrounds the camera.
+Model Fjord();
+
+struct SampleModel {
+    /// Its folder in the library.
+    const char* asset;
+    Model (*make)();
+};
+
+inline constexpr SampleModel SampleModels[] = {
+    {"human-eye", HumanEye},
+    {"animal-cell", AnimalCell},
+    {"inside-the-earth", InsideTheEarth},
+    {"flower", Flower},
+    {"dna", Dna},
+    {"four-stroke-engine", FourStrokeEngine},
+    {"human-arm", HumanArm},
+    {"norwegian-fjord", Fjord},
+};
+
+/// A JPEG picture to show behind the Earth.
+Bytes StarrySky();
+
+} // namespace VRK::Samples
