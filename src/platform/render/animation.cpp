@@ -1,0 +1,63 @@
+#include "platform/render/animation.h"
+
+#include "platform/scene/component_type.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
+
+namespace VRK {
+namespace {
+
+void Pose(SceneObject& object, AnimationTrack::Property property, Vector4 value) {
+    using enum AnimationTrack::Property;
+    switch (property) {
+        case Position: return object.SetLocalPosition(value);
+        case Rotation: return object.SetLocalRotation(glm::normalize(Quaternion(value.w, value.x, value.y, value.z)));
+        case Scale: return object.SetLocalScale(value);
+    }
+}
+
+} // namespace
+
+VRK_REGISTER_COMPONENT(Animation);
+
+void Animation::SetClips(Clips clips) {
+    _clips = std::move(clips);
+    _current = 0;
+    _time = 0;
+}
+
+bool Animation::Play(std::string_view name) {
+    const auto found = std::ranges::find(_clips, name, &AnimationClip::name);
+    if (found == _clips.end()) return false;
+
+    _current = found - _clips.begin();
+    _frozen = false;
+    Seek(0);
+    return true;
+}
+
+void Animation::Seek(float seconds) {
+    if (_current >= _clips.size()) return;
+
+    const AnimationClip& clip = *_clips[_current];
+    const float duration = clip.Duration();
+    _time = duration > 0 ? Repeat(seconds, duration) : 0;
+    for (const AnimationTrack& track : clip.tracks) {
+        if (track.target >= _targets.size() || !_targets[track.target] || !track.IsConsistent()) continue;
+        Pose(*_targets[track.target], track.property, track.Sample(_time));
+    }
+}
+
+void Animation::OnEnabled() {
+    Runtime::Current().On(Phase::Animation).Add(this, &Animation::Advance);
+}
+
+void Animation::OnDisabled() {
+    Runtime::Current().On(Phase::Animation).Remove(this, &Animation::Advance);
+}
+
+void Animation::Advance() {
+    if (!_frozen) Seek(_time + Time::Delta());
+}
+
+} // namespace VRK

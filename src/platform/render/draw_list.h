@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace VRK {
+
+/// A mesh, or a part of one, to be drawn with a material. Draws are sorted by sorting order, then by their material's
+/// queue, then by depth; those that tie stay in the order in which they were added.
+struct Draw {
+    static constexpr int WholeMesh = -1;
+
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Material> material;
+    /// From the mesh's space to the world; in an overlay, to pixels.
+    Matrix4 transform;
+    int subMesh = WholeMesh;
+    int layer = 0;
+    int sortingOrder = 0;
+    /// The world point whose depth counts; by default the middle of the mesh. Draws that share one keep their order.
+    std::optional<Vector3> sortPoint;
+    /// Nothing is drawn outside it. In pixels of the screen or target texture.
+    std::optional<Rect> scissor;
+    /// Off for what smooths its own edges, as the UI does. A view with only such draws is spared multisampling.
+    bool needsAntialiasing = true;
+    /// How far the shader may draw outside the mesh's bounds: in world units, and in pixels.
+    float worldMargin = 0;
+    float pixelMargin = 0;
+    /// For a shader that ignores the transform, and may draw anywhere.
+    bool coversView = false;
+};
+
+using DrawList = std::vector<Draw>;
+
+/// A light as the shaders see it, in world space.
+struct LightSource {
+    /// The direction towards it with w = 0, or its position with w = 1.
+    Vector4 place;
+    /// In linear light, with the intensity multiplied in.
+    Vector3 color;
+    /// Where a point light has faded out.
+    float range = 0;
+    std::uint32_t layerMask = ~0u;
+};
+
+/// What one camera, or the overlay, draws into its rectangle. It begins with an empty depth buffer.
+struct View {
+    PixelRect viewport;
+    Matrix4 worldToView;
+    Matrix4 projection;
+
+    std::optional<Color> clearColor;
+    /// Covers the viewport before any draw: the stage or a sky.
+    std::shared_ptr<const Material> background;
+    /// A draw that none of them reaches gets a key light that follows the view.
+    std::vector<LightSource> lights;
+    /// Tints the soft light from all around. Middle grey leaves it as it is.
+    Color ambient{0.5f, 0.5f, 0.5f};
+
+    DrawList draws;
+
+    /// A view whose world units are the pixels of a screen, and that ignores Z.
+    static View Overlay(Vector2Int screenSize);
+
+    /// Leaves out the draws that cannot be seen, and sorts the rest.
+    void CullAndSort();
+    /// The part of the viewport that a draw may touch.
+    PixelRect AreaOf(const Draw& draw) const;
+};
+
+} // namespace VRK

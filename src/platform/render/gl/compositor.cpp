@@ -1,0 +1,96 @@
+#include "platform/render/gl/compositor.h"
+
+#include <algorithm>
+
+namespace VRK::Gl {
+namespace {
+
+const Target& Sized(Target& target, Vector2Int size) {
+    if (!target || target->Size() != size) target = std::make_shared<RenderTexture>(size);
+    return target;
+}
+
+std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
+    std::string fingerprint = fmt::format("{}x{}:", size.x, size.y);
+    for (const Stretch& stretch : stretches) stretch.AddToFingerprint(fingerprint);
+    return fingerprint;
+}
+
+} // namespace
+
+bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) {
+    std::erase_if(_drawings, [](const auto& entry) { return !entry.second.isRecent; });
+    for (auto& [target, drawing] : _drawings) drawing.isRecent = false;
+
+    std::vector<Stretch> plan;
+    for (View& view : views) {
+        if (view.viewport.IsEmpty()) continue;
+        _painter.Prepare(view);
+        std::ranges::move(Plan(view), std::back_inserter(plan));
+    }
+    const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
+                                       [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
+    const std::span<const Stretch> back(plan.begin(), lastDear.base());
+    const std::span<const Stretch> front(lastDear.base(), plan.end());
+
+    const std::string backFingerprint = FingerprintOf(back, size);
+    std::string fingerprint = backFingerprint + FingerprintOf(front, size) + (isGrey ? "grey" : "");
+    if (fingerprint == _fingerprint) {
+        ++_framesSkipped;
+        return false;
+    }
+
+    // Should drawing fail, the next frame must not be taken for one that is there.
+    _fingerprint.clear();
+    _painter.ResetCounters();
+    Sized(_picture, size);
+    PaintBackdrop(back, backFingerprint, !back.empty() && std::ranges::any_of(front, [](const Stretch& stretch) {
+                      return !stretch.calls.empty();
+                  }));
+    _painter.Paint(_picture, front);
+    if (isGrey) {
+        _painter.CopyAsGrey(_picture, Sized(_grey, size));
+    } else {
+        _grey.reset();
+    }
+
+    _fingerprint = std::move(fingerprint);
+    _views = std::move(views);
+    ++_framesDrawn;
+    return true;
+}
+
+void Compositor::DrawInto(const Target& target, View view) {
+    _painter.Prepare(view);
+    const std::vector<Stretch> plan = Plan(view);
+    std::string fingerprint = FingerprintOf(plan, target->Size());
+    Drawing& last = _drawings[target];
+    if (fingerprint != last.fingerprint) {
+        _painter.Sweep();
+        _painter.Paint(target, plan);
+        target->NoteDrawn();
+    }
+    last = {std::move(fingerprint), std::move(view), true};
+}
+
+void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint,
+                               bool isWorthKeeping) {
+    if (fingerprint == _backdropFingerprint) return _painter.Copy(_backdrop, _picture);
+
+    _backdropFingerprint.clear();
+    _painter.Clear(_picture, Color::Black);
+    _painter.Paint(_picture, stretches);
+    if (!isWorthKeeping) return _backdrop.reset();
+
+    _painter.Copy(_picture, Sized(_backdrop, _picture->Size()));
+    _backdropFingerprint = fingerprint;
+}
+
+RenderStats Compositor::Stats() const {
+    RenderStats stats = _painter.Stats();
+    stats.framesDrawn = _framesDrawn;
+    stats.framesSkipped = _framesSkipped;
+    return stats;
+}
+
+} // namespace VRK::Gl

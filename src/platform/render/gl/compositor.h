@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/gl/painter.h"
+
+namespace VRK::Gl {
+
+/// Makes the screen's picture with as little drawing as it can. A frame like the last is not drawn at all, and one
+/// that differs only in the UI over its models starts from a copy of them.
+class Compositor {
+public:
+    /// False when the picture is as it was.
+    bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
+    /// Null until something has been composed.
+    const Target& Result() const { return _grey ? _grey : _picture; }
+
+    void DrawInto(const Target& target, View view);
+
+    Painter& GetPainter() { return _painter; }
+    RenderStats Stats() const;
+
+private:
+    /// What was last drawn into a texture. It is forgotten after a frame without a drawing.
+    struct Drawing {
+        std::string fingerprint;
+        View view;
+        bool isRecent = false;
+    };
+
+    void PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint, bool isWorthKeeping);
+
+    Painter _painter;
+    Target _picture;
+    Target _grey;
+    /// The picture as it was after the last multisampled stretch.
+    Target _backdrop;
+
+    std::string _fingerprint;
+    std::string _backdropFingerprint;
+    /// Keeps alive what the fingerprints name.
+    std::vector<View> _views;
+    std::map<std::weak_ptr<RenderTexture>, Drawing, std::owner_less<>> _drawings;
+    int _framesDrawn = 0;
+    int _framesSkipped = 0;
+};
+
+} // namespace VRK::Gl

@@ -1,0 +1,204 @@
+#include "platform/render/gl/painter.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+
+namespace VRK::Gl {
+namespace {
+
+GLenum ToGl(Comparison comparison) {
+    return GL_NEVER + static_cast<int>(comparison) - static_cast<int>(Comparison::Never);
+}
+
+GLenum ToGl(BlendFactor factor) {
+    constexpr std::array factors{GL_ZERO,
+                                 GL_ONE,
+                                 GL_DST_COLOR,
+                                 GL_SRC_COLOR,
+                                 GL_ONE_MINUS_DST_COLOR,
+                                 GL_SRC_ALPHA,
+                                 GL_ONE_MINUS_SRC_COLOR,
+                                 GL_DST_ALPHA,
+                                 GL_ONE_MINUS_DST_ALPHA,
+                                 GL_SRC_ALPHA_SATURATE,
+                                 GL_ONE_MINUS_SRC_ALPHA};
+    return factors[static_cast<int>(factor)];
+}
+
+void Switch(GLenum capability, bool isOn) {
+    (isOn ? glEnable : glDisable)(capability);
+}
+
+void Apply(const RenderState& state) {
+    Switch(GL_DEPTH_TEST, state.depthTest != Comparison::Always || state.writesDepth);
+    glDepthFunc(ToGl(state.depthTest));
+    glDepthMask(state.writesDepth);
+    glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
+
+    Switch(GL_BLEND, state.source != BlendFactor::One || state.destination != BlendFactor::Zero);
+    glBlendFuncSeparate(ToGl(state.source), ToGl(state.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    Switch(GL_CULL_FACE, state.culling != Culling::Off);
+    glCullFace(state.culling == Culling::Front ? GL_FRONT : GL_BACK);
+
+    Switch(GL_STENCIL_TEST, state.stencilTest != Comparison::Always || state.writesStencil);
+    glStencilFunc(ToGl(state.stencilTest), state.stencil, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, state.writesStencil ? GL_REPLACE : GL_KEEP);
+}
+
+void Scissor(const PixelRect& area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+void ClearColor(const PixelRect& area, Color color) {
+    Scissor(area);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth(const PixelRect& area) {
+    Scissor(area);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Blit(GLuint from, GLuint to, const PixelRect& area) {
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+PixelRect WholeOf(const Target& target) {
+    return {0, 0, target->Size().x, target->Size().y};
+}
+
+} // namespace
+
+void Painter::Prepare(View& view) const {
+    view.CullAndSort();
+    if (view.background) view.draws.insert(view.draws.begin(), Covering(view.background));
+}
+
+void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
+    for (const Stretch& stretch : stretches) {
+        if (stretch.multisampled.IsEmpty()) {
+            PaintStretch(target, stretch);
+        } else {
+            PaintMultisampled(target, stretch);
+        }
+    }
+}
+
+void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
+    const View& view = *stretch.view;
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    if (stretch.beginsView && view.clearColor) ClearColor(view.viewport, *view.clearColor);
+    if (std::ranges::any_of(stretch.calls, [](const Call& call) { return call.state.UsesDepth(); }))
+        ClearDepth(view.viewport);
+    for (const Call& call : stretch.calls) Submit(view, call, target.get());
+}
+
+void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
+    const PixelRect area = stretch.multisampled.Intersection(WholeOf(target));
+    const GLuint resolved = FramebufferOf(target);
+    const GLuint samples = _multisample.Framebuffer(target->Size());
+
+    glBindFramebuffer(GL_FRAMEBUFFER, samples);
+    ClearDepth(area);
+    DrawCopy(target, area, false);
+    for (const Call& call : stretch.calls) Submit(*stretch.view, call, target.get());
+    Blit(samples, resolved, area);
+    _counters.multisampledPixels += area.width * area.height;
+}
+
+void Painter::Clear(const Target& target, Color color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    ClearColor(WholeOf(target), color);
+}
+
+void Painter::Copy(const Target& from, const Target& to) {
+    Blit(FramebufferOf(from), to ? FramebufferOf(to) : 0, WholeOf(from));
+}
+
+void Painter::CopyAsGrey(const Target& from, const Target& to) {
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(to));
+    DrawCopy(from, WholeOf(from), true);
+}
+
+Picture Painter::Read(const Target& target) {
+    Picture picture(target->Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    return picture;
+}
+
+void Painter::Sweep() {
+    _meshes.Sweep();
+    _textures.Sweep();
+}
+
+RenderStats Painter::Stats() const {
+    RenderStats stats = _counters;
+    stats.meshes = _meshes.Count();
+    stats.textures = _textures.Count();
+    stats.programs = static_cast<int>(_programs.size());
+    return stats;
+}
+
+void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey) {
+    const auto material = std::make_shared<Material>("Copy");
+    material->Set("_MainTex", from);
+    material->SetKeyword("GREY", isGrey);
+
+    const Draw draw = Covering(material);
+    const ShaderPass& pass = material->GetShader().passes.front();
+    Submit({.viewport = WholeOf(from)}, {&draw, &pass, pass.StateFor(*material), area}, nullptr);
+}
+
+void Painter::Submit(const View& view, const Call& call, const Texture* target) {
+    const Draw& draw = *call.draw;
+    const Mesh& mesh = *draw.mesh;
+    const Lighting lighting(view, draw.layer);
+    const Program* program = ProgramFor(draw.material->GetShader(), DefinesFor(draw, *call.pass, lighting));
+    if (!program || !_meshes.Of(draw.mesh).Bind()) return;
+
+    // GL leaves it undefined what a texture holds while it is being drawn into.
+    program->Use(view, draw, lighting, [&](const std::shared_ptr<Texture>& texture) {
+        _textures.Of(texture && texture.get() != target ? texture : _white);
+    });
+    Apply(call.state);
+    glFrontFace(glm::determinant(glm::mat3(draw.transform)) < 0 ? GL_CCW : GL_CW);
+    glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
+    Scissor(call.area);
+
+    const auto indices =
+        draw.subMesh == Draw::WholeMesh ? std::span(mesh.Data().indices) : mesh.IndicesOf(draw.subMesh);
+    const auto offset = (indices.data() - mesh.Data().indices.data()) * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
+    ++_counters.drawCalls;
+    _counters.triangles += static_cast<int>(indices.size() / 3);
+}
+
+const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {
+    const auto [entry, isNew] = _programs.try_emplace({&shader, std::move(defines)});
+    std::optional<Program>& program = entry->second;
+    if (isNew) Guarded([&] { program.emplace(shader, entry->first.second); });
+    return program ? &*program : nullptr;
+}
+
+GLuint Painter::FramebufferOf(const Target& target) {
+    return _textures.Of(target).Framebuffer();
+}
+
+Draw Painter::Covering(std::shared_ptr<const Material> material) const {
+    return {.mesh = _cover, .material = std::move(material), .needsAntialiasing = false, .coversView = true};
+}
+
+} // namespace VRK::Gl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/gl/plan.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/gl/resources.h"
+#include "platform/render/screen.h"
+
+namespace VRK::Gl {
+
+using Target = std::shared_ptr<RenderTexture>;
+
+/// Carries out plans, and owns all the GL objects that this takes. Its context must be current.
+class Painter {
+public:
+    /// Readies a view for `Plan`: sorts its draws, and puts its background before them.
+    void Prepare(View& view) const;
+    void Paint(const Target& target, std::span<const Stretch> stretches);
+
+    void Clear(const Target& target, Color color);
+    /// The two have one size. A null `to` is the window.
+    void Copy(const Target& from, const Target& to);
+    void CopyAsGrey(const Target& from, const Target& to);
+    /// With alpha as the GPU has it: premultiplied.
+    Picture Read(const Target& target);
+
+    /// Frees the GPU's copies of the meshes and textures that are gone.
+    void Sweep();
+    void ResetCounters() { _counters = {}; }
+    RenderStats Stats() const;
+
+private:
+    void PaintStretch(const Target& target, const Stretch& stretch);
+    void PaintMultisampled(const Target& target, const Stretch& stretch);
+    void DrawCopy(const Target& from, const PixelRect& area, bool isGrey);
+    void Submit(const View& view, const Call& call, const Texture* target);
+
+    /// Null for a variant that does not compile, which is reported once.
+    const Program* ProgramFor(const Shader& shader, std::string defines);
+    GLuint FramebufferOf(const Target& target);
+    Draw Covering(std::shared_ptr<const Material> material) const;
+
+    Copies<Mesh, MeshCopy> _meshes;
+    Copies<Texture, TextureCopy> _textures;
+    std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
+    MultisampleBuffer _multisample;
+    RenderStats _counters;
+
+    std::shared_ptr<Texture> _white = std::make_shared<Texture>(Picture({1, 1}, Color::White));
+    std::shared_ptr<const Mesh> _cover = std::make_shared<Mesh>(Shapes::Quad());
+};
+
+} // namespace VRK::Gl

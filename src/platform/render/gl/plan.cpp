@@ -1,0 +1,73 @@
+#include "platform/render/gl/plan.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace VRK::Gl {
+namespace {
+
+/// Only for types without padding.
+template <class... Values>
+void Append(std::string& fingerprint, const Values&... values) {
+    (fingerprint.append(reinterpret_cast<const char*>(&values), sizeof(Values)), ...);
+}
+
+template <class T>
+void AppendIdentity(std::string& fingerprint, const T& resource) {
+    Append(fingerprint, reinterpret_cast<std::uintptr_t>(&resource), resource.Revision());
+}
+
+std::vector<Call> CallsOf(const View& view) {
+    std::vector<Call> calls;
+    for (const Draw& draw : view.draws) {
+        const PixelRect area = view.AreaOf(draw);
+        for (const ShaderPass& pass : draw.material->GetShader().passes) {
+            const RenderState state = pass.StateFor(*draw.material);
+            if (state.depthTest != Comparison::Never && pass.IsShown(*draw.material))
+                calls.push_back({&draw, &pass, state, area});
+        }
+    }
+    return calls;
+}
+
+} // namespace
+
+void Stretch::AddToFingerprint(std::string& fingerprint) const {
+    Append(fingerprint, multisampled, calls.size());
+    if (beginsView) {
+        Append(fingerprint, view->viewport, view->worldToView, view->projection, view->ambient,
+               view->clearColor.value_or(Color{-1}), view->lights.size());
+        for (const LightSource& light : view->lights) Append(fingerprint, light);
+    }
+    for (const auto& [draw, pass, state, area] : calls) {
+        Append(fingerprint, draw->transform, draw->subMesh, draw->layer, area);
+        AppendIdentity(fingerprint, *draw->mesh);
+        AppendIdentity(fingerprint, *draw->material);
+        for (const auto& [name, value] : draw->material->Properties()) {
+            const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+            if (texture && *texture) AppendIdentity(fingerprint, **texture);
+        }
+    }
+}
+
+std::vector<Stretch> Plan(const View& view) {
+    std::vector<Call> calls = CallsOf(view);
+    if (std::ranges::none_of(calls, [](const Call& call) { return call.draw->needsAntialiasing; })) {
+        return {{.view = &view, .beginsView = true, .calls = std::move(calls)}};
+    }
+
+    const auto first = std::find_if(calls.begin(), calls.end(), [](const Call& call) {
+        return call.draw->needsAntialiasing || call.state.MarksDepth();
+    });
+    const auto end = std::find_if(calls.rbegin(), calls.rend(), [](const Call& call) {
+                         return call.draw->needsAntialiasing || call.state.UsesDepth();
+                     }).base();
+    PixelRect area;
+    for (auto call = first; call != end; ++call) area = area.Union(call->area);
+
+    return {{.view = &view, .beginsView = true, .calls = {calls.begin(), first}},
+            {.view = &view, .multisampled = area, .calls = {first, end}},
+            {.view = &view, .calls = {end, calls.end()}}};
+}
+
+} // namespace VRK::Gl

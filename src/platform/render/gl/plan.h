@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/shader.h"
+
+namespace VRK::Gl {
+
+/// One pass of one draw.
+struct Call {
+    const Draw* draw;
+    const ShaderPass* pass;
+    RenderState state;
+    PixelRect area;
+};
+
+/// A run of a view's calls that go to the same buffer.
+struct Stretch {
+    const View* view;
+    bool beginsView = false;
+    /// The pixels to multisample. Empty for calls that go straight to the target.
+    PixelRect multisampled;
+    std::vector<Call> calls;
+
+    /// Adds all that the result depends on. Meshes, materials and textures count by address and revision, so a
+    /// fingerprint is good only for as long as they are alive.
+    void AddToFingerprint(std::string& fingerprint) const;
+};
+
+/// Splits a sorted view so that as little as can be is multisampled: the calls from the first to the last that need
+/// it or its depth buffer, and only the pixels that those touch. The result points into the view.
+std::vector<Stretch> Plan(const View& view);
+
+} // namespace VRK::Gl

@@ -1,0 +1,161 @@
+#include "platform/render/gl/resources.h"
+
+#include <numeric>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+
+namespace VRK::Gl {
+namespace {
+
+constexpr int Samples = 4;
+
+struct Channel {
+    template <class T>
+    Channel(const std::vector<T>& values)
+        : bytes(std::as_bytes(std::span(values))), floats(sizeof(T) / sizeof(float)) {}
+
+    std::span<const std::byte> bytes;
+    int floats;
+};
+
+/// In the order of the locations in prelude.glsl.
+std::vector<Channel> ChannelsOf(const MeshData& data) {
+    std::vector<Channel> channels{data.positions, data.normals, data.tangents, data.uvs, data.colors};
+    channels.insert(channels.end(), data.extras.begin(), data.extras.end());
+    return channels;
+}
+
+GLenum FormatOf(const Picture& picture) {
+    return picture.Format() == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+void Apply(const Sampling& sampling) {
+    constexpr std::array wraps{GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+    constexpr std::array filters{GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wraps[static_cast<int>(sampling.wrapU)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wraps[static_cast<int>(sampling.wrapV)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters[static_cast<int>(sampling.filter)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+}
+
+void Upload(const Picture& picture, const PixelRect& area) {
+    if (area.IsEmpty()) return;
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, FormatOf(picture), GL_UNSIGNED_BYTE,
+                    &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
+}
+
+void Attach(GLenum attachment, GLuint buffer, GLenum format, Vector2Int size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void CheckFramebuffer(Vector2Int size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error("The graphics driver cannot draw a picture of {}x{} pixels", size.x, size.y);
+    }
+}
+
+} // namespace
+
+void MeshCopy::Update(const Mesh& mesh) {
+    if (mesh.Revision() == _revision) return;
+
+    const GLenum usage = std::exchange(_revision, mesh.Revision()) == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    const MeshData& data = mesh.Data();
+    _isConsistent = data.IsConsistent();
+    if (!_isConsistent)
+        return Log::Error("A mesh is not drawn, because its channels or indices do not fit its vertices");
+
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(data.indices))), data.indices.data(),
+                 usage);
+
+    const std::vector<Channel> channels = ChannelsOf(data);
+    GLsizeiptr size = 0;
+    for (const Channel& channel : channels) size += std::ssize(channel.bytes);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
+
+    GLintptr offset = 0;
+    for (GLuint location = 0; location < channels.size(); ++location) {
+        const auto& [bytes, floats] = channels[location];
+        if (bytes.empty()) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, offset, std::ssize(bytes), bytes.data());
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
+        glEnableVertexAttribArray(location);
+        offset += std::ssize(bytes);
+    }
+}
+
+bool MeshCopy::Bind() const {
+    constexpr GLuint ColorLocation = 4;
+    glBindVertexArray(_layout);
+    glVertexAttrib4f(ColorLocation, 1, 1, 1, 1);
+    return _isConsistent;
+}
+
+void TextureCopy::Update(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    if (texture.Revision() == _revision) return;
+
+    const Picture& picture = texture.GetPicture();
+    const bool fits = _revision != 0 && texture.Size() == _size && picture.Format() == _format;
+    if (fits) {
+        Upload(picture, texture.ChangesSince(_revision));
+    } else {
+        Allocate(texture);
+    }
+    if (texture.GetSampling().filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    _revision = texture.Revision();
+}
+
+void TextureCopy::Allocate(const Texture& texture) {
+    const Picture& picture = texture.GetPicture();
+    _size = glm::clamp(texture.Size(), 1, GetInteger(GL_MAX_TEXTURE_SIZE));
+    _format = picture.Format();
+    _attachments.reset();
+    Apply(texture.GetSampling());
+    glTexImage2D(GL_TEXTURE_2D, 0, _format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y, 0,
+                 FormatOf(picture), GL_UNSIGNED_BYTE, nullptr);
+
+    const PixelRect whole{0, 0, _size.x, _size.y};
+    if (picture.Size() == _size) return Upload(picture, whole);
+    // Either too large for this GPU, or without pixels, which makes it clear.
+    Upload(picture.Resized(_size), whole);
+}
+
+GLuint TextureCopy::Framebuffer() {
+    if (_attachments) return _attachments->framebuffer;
+
+    Attachments made;
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, made.depth, GL_DEPTH24_STENCIL8, _size, 0);
+    CheckFramebuffer(_size);
+    return _attachments.emplace(std::move(made)).framebuffer;
+}
+
+GLuint MultisampleBuffer::Framebuffer(Vector2Int size) {
+    const Vector2Int needed = glm::max(size, _size);
+    if (needed == _size) return _framebuffer;
+
+    _size = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    Attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8, needed, Samples);
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, _depth, GL_DEPTH24_STENCIL8, needed, Samples);
+    CheckFramebuffer(needed);
+    _size = needed;
+    return _framebuffer;
+}
+
+} // namespace VRK::Gl

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/gl/handle.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace VRK::Gl {
+
+/// A mesh's copy on the GPU.
+class MeshCopy {
+public:
+    void Update(const Mesh& mesh);
+    /// False when the mesh is not consistent, and must not be drawn.
+    bool Bind() const;
+
+private:
+    std::uint64_t _revision = 0;
+    bool _isConsistent = false;
+    VertexArrayHandle _layout;
+    BufferHandle _vertices;
+    BufferHandle _indices;
+};
+
+/// A texture's copy on the GPU.
+class TextureCopy {
+public:
+    /// Leaves it bound to the active unit.
+    void Update(const Texture& texture);
+    /// What draws into it, with a depth and stencil buffer. Made at the first call.
+    GLuint Framebuffer();
+
+private:
+    struct Attachments {
+        FramebufferHandle framebuffer;
+        RenderbufferHandle depth;
+    };
+
+    void Allocate(const Texture& texture);
+
+    std::uint64_t _revision = 0;
+    Vector2Int _size;
+    PixelFormat _format = PixelFormat::Rgba;
+    TextureHandle _texture;
+    std::optional<Attachments> _attachments;
+};
+
+/// Colour, depth and stencil with four samples a pixel, shared by all targets.
+class MultisampleBuffer {
+public:
+    /// It grows to hold `size`.
+    GLuint Framebuffer(Vector2Int size);
+
+private:
+    Vector2Int _size;
+    FramebufferHandle _framebuffer;
+    RenderbufferHandle _color;
+    RenderbufferHandle _depth;
+};
+
+/// The GPU's copies of the meshes or textures that have been drawn. The originals know nothing of them.
+template <class Original, class Copy>
+class Copies {
+public:
+    /// Makes the copy, or brings it up to date.
+    Copy& Of(const std::shared_ptr<const Original>& original) {
+        auto found = _entries.find(original.get());
+        // An expired entry was made for an earlier original at the same address.
+        if (found == _entries.end() || found->second.original.expired()) {
+            found = _entries.insert_or_assign(original.get(), Entry{original, Copy()}).first;
+        }
+        found->second.copy.Update(*original);
+        return found->second.copy;
+    }
+
+    /// Frees the copies whose originals are gone.
+    void Sweep() {
+        std::erase_if(_entries, [](const auto& entry) { return entry.second.original.expired(); });
+    }
+
+    int Count() const { return static_cast<int>(_entries.size()); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Original> original;
+        Copy copy;
+    };
+
+    std::unordered_map<const Original*, Entry> _entries;
+};
+
+} // namespace VRK::Gl

@@ -1,0 +1,122 @@
+#include "platform/render/gl/window.h"
+
+#include <SDL.h>
+
+#include "platform/base/error.h"
+#include "platform/render/gl/software_driver.h"
+
+namespace VRK::Gl {
+namespace {
+
+constexpr Vector2Int SmallestWindow{320, 320};
+
+[[noreturn]] void FailForLackOfGl() {
+    throw Error("No usable OpenGL ES 3.0 was found; install or update the graphics driver ({})", SDL_GetError());
+}
+
+/// With no display, SDL quietly falls back on a driver whose windows nobody can see.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* OpenWindow(const ScreenOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    // Pictures are drawn into textures, so a window that is never shown needs no room for them.
+    const Vector2Int size = options.isOffscreen ? Vector2Int(1) : options.size;
+    const Uint32 flags = options.isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | flags);
+    if (!window) FailForLackOfGl();
+
+    const Vector2Int smallest = glm::min(SmallestWindow, size);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    return window;
+}
+
+} // namespace
+
+Window::Video::Video(bool isOffscreen) {
+    TuneAllocatorForSoftwareDriver();
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns Ctrl+C into an event, which a program without a window may never read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+
+    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!hasStarted) throw Error("There is no display to open a window on ({})", SDL_GetError());
+    if (!isOffscreen && FellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("There is no display to open a window on");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const ScreenOptions& options)
+    : _isOffscreen(options.isOffscreen),
+      _video(options.isOffscreen),
+      _window(OpenWindow(options), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context) FailForLackOfGl();
+
+    KeepDriverLoaded();
+    if (!_isOffscreen) SDL_GL_SetSwapInterval(1);
+    SDL_AddEventWatch(Watch, this);
+}
+
+Window::~Window() {
+    SDL_DelEventWatch(Watch, this);
+}
+
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(_window.get(), _context.get());
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+Vector2Int Window::PixelSize() const {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vector2 Window::PixelsPerPoint() const {
+    Vector2Int points;
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    return Vector2(PixelSize()) / Vector2(glm::max(points, 1));
+}
+
+void Window::Resize(Vector2Int pixels) {
+    const Vector2Int points = glm::round(Vector2(pixels) / PixelsPerPoint());
+    SDL_SetWindowSize(_window.get(), points.x, points.y);
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window.get(), title.c_str());
+}
+
+void Window::SetFullScreen(bool isFullScreen) {
+    SDL_SetWindowFullscreen(_window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+int Window::Watch(void* window, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+        static_cast<Window*>(window)->_isExposed = true;
+    }
+    return 0;
+}
+
+} // namespace VRK::Gl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "platform/render/screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace VRK::Gl {
+
+/// An SDL window with an OpenGL ES 3.0 context.
+class Window {
+public:
+    explicit Window(const ScreenOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    bool IsOffscreen() const { return _isOffscreen; }
+    /// A process may hold several screens, so this comes before every use of GL.
+    void MakeCurrent();
+    void Swap();
+    /// Whether the desktop has asked for the picture again since the last call.
+    bool TakeExposure() { return _isExposed.exchange(false); }
+
+    Vector2Int PixelSize() const;
+    Vector2 PixelsPerPoint() const;
+    void Resize(Vector2Int pixels);
+    void SetTitle(const std::string& title);
+    void SetFullScreen(bool isFullScreen);
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        explicit Video(bool isOffscreen);
+        ~Video();
+    };
+
+    static int Watch(void* window, SDL_Event* event);
+
+    bool _isOffscreen;
+    std::atomic<bool> _isExposed = false;
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace VRK::Gl

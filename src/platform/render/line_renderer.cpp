@@ -1,0 +1,74 @@
+#include "platform/render/line_renderer.h"
+
+#include "platform/scene/component_type.h"
+
+namespace VRK {
+namespace {
+
+MeshData RibbonThrough(const std::vector<Vector3>& points, float width, bool isLoop) {
+    const auto count = static_cast<std::uint32_t>(points.size());
+    // The shader tells the two sides apart by the sign, which zero would lose.
+    const float halfWidth = std::max(width / 2, 1e-12f);
+    MeshData ribbon;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t previous = i > 0 ? i - 1 : isLoop ? count - 1 : i;
+        const std::uint32_t next = i + 1 < count ? i + 1 : isLoop ? 0 : i;
+        const Vector3 direction = Normalized(points[i] - points[previous]) + Normalized(points[next] - points[i]);
+        for (const float side : {-halfWidth, halfWidth}) {
+            ribbon.positions.push_back(points[i]);
+            ribbon.tangents.emplace_back(direction, side);
+        }
+        if (next != i)
+            ribbon.indices.insert(ribbon.indices.end(),
+                                  {2 * i, 2 * i + 1, 2 * next, 2 * next, 2 * i + 1, 2 * next + 1});
+    }
+    return ribbon;
+}
+
+} // namespace
+
+VRK_REGISTER_COMPONENT(LineRenderer, "line");
+
+void LineRenderer::SetPoints(std::vector<Vector3> points) {
+    _points = std::move(points);
+    _isStale = true;
+}
+
+void LineRenderer::SetPoint(std::size_t index, Vector3 point) {
+    if (index >= _points.size()) throw Error("The line \"{}\" has no point {}", Object().FullPath(), index);
+    _points[index] = point;
+    _isStale = true;
+}
+
+void LineRenderer::SetWidth(float width) {
+    _width = width;
+    _isStale = true;
+}
+
+void LineRenderer::SetLoop(bool isLoop) {
+    _loop = isLoop;
+    _isStale = true;
+}
+
+std::shared_ptr<const Mesh> LineRenderer::ShownMesh() const {
+    if (std::exchange(_isStale, false)) _ribbon->SetData(RibbonThrough(_points, _width, _loop));
+    return _ribbon;
+}
+
+Draw LineRenderer::Place() const {
+    return {.mesh = ShownMesh(),
+            .transform = _worldSpace ? Matrix4() : Object().LocalToWorld(),
+            .worldMargin = _width / 2,
+            .pixelMargin = 1};
+}
+
+void LineRenderer::OnAttached() {
+    SetOwnMaterials({std::make_shared<Material>("Line")});
+}
+
+void LineRenderer::OnFieldsSet() {
+    Renderer::OnFieldsSet();
+    _isStale = true;
+}
+
+} // namespace VRK

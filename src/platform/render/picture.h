@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/files.h"
+#include "platform/math/color.h"
+
+namespace VRK {
+
+enum class PixelFormat {
+    Rgba, ///< Four bytes: sRGB with straight alpha.
+    Grey, ///< One byte, which a shader finds in the red channel.
+};
+
+/// A rectangle of whole pixels, from its bottom left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    Vector2Int Size() const { return {width, height}; }
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    PixelRect Intersection(const PixelRect& other) const;
+    /// The rectangle around both. An empty one adds nothing.
+    PixelRect Union(const PixelRect& other) const;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in main memory. As on the screen and in texture coordinates, (0, 0) is the bottom left corner, so the
+/// bottom row comes first. Needs no GL, and may be used on any thread.
+class Picture {
+public:
+    static constexpr int MaxSide = 16384;
+    static constexpr int MaxPixels = 8192 * 8192;
+
+    Picture() = default;
+    /// All bytes zero. Throws for a size that is negative or beyond the limits.
+    explicit Picture(Vector2Int size, PixelFormat format = PixelFormat::Rgba);
+    Picture(Vector2Int size, Color fill);
+
+    /// Reads a PNG, JPEG, GIF or BMP file as RGBA. Throws for anything else, and, before it takes any memory, for a
+    /// picture of more than `maxPixels`.
+    static Picture Decode(std::string_view file, int maxPixels = MaxPixels);
+    /// The size that such a file claims, without decoding it. Throws when it is no picture.
+    static Vector2Int Measure(std::string_view file);
+    Bytes EncodePng() const;
+    /// `quality` is in 1..100. Alpha is dropped.
+    Bytes EncodeJpeg(int quality = 90) const;
+
+    Vector2Int Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    PixelRect Area() const { return {0, 0, _size.x, _size.y}; }
+    bool IsEmpty() const { return _pixels.empty(); }
+    PixelFormat Format() const { return _format; }
+    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
+
+    /// All rows, with no padding between them.
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    std::span<std::uint8_t> Pixels() { return _pixels; }
+    /// These four throw outside the picture.
+    std::span<const std::uint8_t> Row(int y) const;
+    std::span<std::uint8_t> Row(int y);
+    Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
+
+    void Fill(Color color);
+    /// Copies a picture of the same format onto this one; what falls outside is left out.
+    void Paste(const Picture& source, Vector2Int corner);
+    /// The part of `area` that lies inside the picture.
+    Picture Cropped(const PixelRect& area) const;
+    Picture Resized(Vector2Int size) const;
+    void FlipVertically();
+
+    bool operator==(const Picture&) const = default;
+
+private:
+    std::size_t OffsetOf(int x, int y) const;
+    std::size_t RowLength() const { return static_cast<std::size_t>(_size.x) * BytesPerPixel(); }
+
+    Vector2Int _size;
+    PixelFormat _format = PixelFormat::Rgba;
+    std::vector<std::uint8_t> _pixels;
+};
+
+} // namespace VRK

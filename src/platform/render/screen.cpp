@@ -1,0 +1,131 @@
+#include "platform/render/screen.h"
+
+#include "platform/base/error.h"
+#include "platform/render/gl/compositor.h"
+#include "platform/render/gl/window.h"
+
+namespace VRK {
+namespace {
+
+Vector2Int Checked(Vector2Int size) {
+    if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > Picture::MaxSide ||
+        size.x * size.y > Picture::MaxPixels) {
+        throw Error("A screen cannot be {}x{} pixels", size.x, size.y);
+    }
+    return size;
+}
+
+void MakeOpaque(Picture& picture) {
+    const auto bytes = picture.Pixels();
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+}
+
+void Unpremultiply(Picture& picture) {
+    const auto bytes = picture.Pixels();
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        const int alpha = bytes[pixel + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::uint8_t& channel : bytes.subspan(pixel, 3))
+            channel = std::min(255, (channel * 255 + alpha / 2) / alpha);
+    }
+}
+
+} // namespace
+
+Screen::Screen() = default;
+
+Screen::Screen(const ScreenOptions& options)
+    : _size(Checked(options.size)),
+      _window(std::make_unique<Gl::Window>(options)),
+      _compositor(std::make_unique<Gl::Compositor>()) {
+    FollowWindow();
+}
+
+Screen::~Screen() {
+    if (_window) _window->MakeCurrent();
+}
+
+void Screen::Resize(Vector2Int size) {
+    if (!HasWindow()) return TakeSize(Checked(size));
+
+    _window->Resize(Checked(size));
+    FollowWindow();
+}
+
+void Screen::FollowWindow() {
+    if (HasWindow()) TakeSize(_window->PixelSize());
+}
+
+Vector2 Screen::FromWindowPoint(Vector2 point) const {
+    const Vector2 pixel = HasWindow() ? point * _window->PixelsPerPoint() : point;
+    return {pixel.x, static_cast<float>(_size.y) - pixel.y};
+}
+
+Rect Screen::SafeArea() const {
+    return Rect::FromCorners({_safeInsets.x, _safeInsets.y}, Vector2(_size) - Vector2(_safeInsets.z, _safeInsets.w));
+}
+
+void Screen::SetTitle(const std::string& title) {
+    if (HasWindow()) _window->SetTitle(title);
+}
+
+void Screen::SetFullScreen(bool isFullScreen) {
+    _isFullScreen = isFullScreen;
+    if (HasWindow()) _window->SetFullScreen(isFullScreen);
+}
+
+bool Screen::Present(std::vector<View> views) {
+    if (!CanDraw()) return false;
+
+    Gl::Painter& painter = CurrentPainter();
+    const bool isNew = _compositor->Compose(std::move(views), _size, _isGrayscale);
+    painter.Sweep();
+    if (const bool isExposed = _window->TakeExposure(); HasWindow() && (isNew || isExposed)) {
+        painter.Copy(_compositor->Result(), nullptr);
+        _window->Swap();
+    }
+    return isNew;
+}
+
+void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, View view) {
+    if (!CanDraw() || view.viewport.IsEmpty()) return;
+
+    _window->MakeCurrent();
+    _compositor->DrawInto(target, std::move(view));
+}
+
+Picture Screen::ReadPicture() {
+    Reading.Fire();
+    if (!CanDraw() || !_compositor->Result()) return {_size, Color::Black};
+
+    Picture picture = CurrentPainter().Read(_compositor->Result());
+    MakeOpaque(picture);
+    return picture;
+}
+
+Picture Screen::ReadPicture(const std::shared_ptr<RenderTexture>& texture) {
+    if (!CanDraw()) return {texture->Size(), Color::Black};
+
+    Picture picture = CurrentPainter().Read(texture);
+    Unpremultiply(picture);
+    return picture;
+}
+
+RenderStats Screen::Stats() const {
+    return CanDraw() ? _compositor->Stats() : RenderStats{};
+}
+
+bool Screen::HasWindow() const {
+    return _window && !_window->IsOffscreen();
+}
+
+Gl::Painter& Screen::CurrentPainter() {
+    _window->MakeCurrent();
+    return _compositor->GetPainter();
+}
+
+void Screen::TakeSize(Vector2Int size) {
+    if (std::exchange(_size, size) != size) Resized.FireGuarded(size);
+}
+
+} // namespace VRK

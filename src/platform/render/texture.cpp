@@ -1,0 +1,63 @@
+#include "platform/render/texture.h"
+
+#include "platform/base/error.h"
+#include "platform/serial/value.h"
+
+namespace VRK {
+namespace {
+
+constexpr std::size_t RememberedChanges = 256;
+
+} // namespace
+
+Texture::Texture(Picture picture, Sampling sampling)
+    : _size(picture.Size()), _sampling(sampling), _picture(std::move(picture)) {}
+
+void Texture::SetPicture(Picture picture) {
+    _size = picture.Size();
+    _picture = std::move(picture);
+    NoteChange(_picture.Area());
+}
+
+void Texture::Write(const Picture& part, Vector2Int corner) {
+    Edit({corner.x, corner.y, part.Width(), part.Height()}).Paste(part, corner);
+}
+
+Picture& Texture::Edit(const PixelRect& area) {
+    NoteChange(area);
+    return _picture;
+}
+
+PixelRect Texture::ChangesSince(std::uint64_t revision) const {
+    const std::uint64_t count = _revision - revision;
+    if (count > _latestChanges.size()) return _picture.Area();
+
+    PixelRect area;
+    for (std::size_t i = 0; i < count; ++i) area = area.Union(_latestChanges[i]);
+    return area.Intersection(_picture.Area());
+}
+
+void Texture::NoteChange(const PixelRect& area) {
+    ++_revision;
+    _latestChanges.push_front(area);
+    if (_latestChanges.size() > RememberedChanges) _latestChanges.pop_back();
+}
+
+RenderTexture::RenderTexture(Vector2Int size) : Texture(size, {}) {
+    if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > Picture::MaxSide) {
+        throw Error("A render texture cannot be {}x{} pixels", size.x, size.y);
+    }
+}
+
+void Read(const Value& value, std::shared_ptr<Texture>& out, const Reader&) {
+    if (value.IsNull()) return out.reset();
+
+    const Path file = ResourceFolder() / value.AsText();
+    try {
+        out = std::make_shared<Texture>(Picture::Decode(ReadFile(file)), Sampling{TextureFilter::Mipmaps});
+    } catch (const std::exception& error) {
+        value.Fail(error.what());
+    }
+}
+
+} // namespace VRK

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "platform/render/picture.h"
+
+namespace VRK {
+
+class Reader;
+class Value;
+
+enum class TextureWrap { Clamp, Repeat, Mirror };
+
+enum class TextureFilter {
+    Nearest,
+    Linear,
+    Mipmaps, ///< Stays calm when shown much smaller than it is. Dearer to draw and to change.
+};
+
+struct Sampling {
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrapU = TextureWrap::Clamp;
+    TextureWrap wrapV = TextureWrap::Clamp;
+
+    bool operator==(const Sampling&) const = default;
+};
+
+/// A picture that materials can show, held by `shared_ptr`. It is plain data, which may be made and dropped on any
+/// thread: a `Screen` copies it to the GPU when it is first drawn, and frees that copy once the texture is gone.
+class Texture {
+public:
+    explicit Texture(Picture picture, Sampling sampling = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    Vector2Int Size() const { return _size; }
+    const Sampling& GetSampling() const { return _sampling; }
+    /// Empty for a `RenderTexture`.
+    const Picture& GetPicture() const { return _picture; }
+
+    /// The new picture may have another size.
+    void SetPicture(Picture picture);
+    /// Replaces a part, and only that part is sent to the GPU again.
+    void Write(const Picture& part, Vector2Int corner);
+    /// The pixels, for changing those in `area` before the next frame. Their size and format must stay.
+    Picture& Edit(const PixelRect& area);
+
+    /// Grows with every change.
+    std::uint64_t Revision() const { return _revision; }
+    /// A rectangle around all that changed after an earlier revision.
+    PixelRect ChangesSince(std::uint64_t revision) const;
+
+protected:
+    Texture(Vector2Int size, Sampling sampling) : _size(size), _sampling(sampling) {}
+
+    void NoteChange(const PixelRect& area);
+
+private:
+    Vector2Int _size;
+    Sampling _sampling;
+    Picture _picture;
+    std::uint64_t _revision = 1;
+    std::deque<PixelRect> _latestChanges;
+};
+
+/// A texture that a camera draws into. Its pixels live on the GPU: `Screen::ReadPicture` fetches them.
+class RenderTexture : public Texture {
+public:
+    /// Throws for an empty size, or one beyond a picture's limits.
+    explicit RenderTexture(Vector2Int size);
+
+    /// Tells what shows this texture that it was drawn into.
+    void NoteDrawn() { NoteChange({0, 0, Size().x, Size().y}); }
+};
+
+/// In a scene, a texture is the path of a picture below resources/.
+void Read(const Value& value, std::shared_ptr<Texture>& out, const Reader&);
+
+} // namespace VRK
