@@ -1,6 +1,8 @@
 // What every shader can use. View space has the eye at the origin, +Y up and +Z ahead.
 
 precision highp float;
+precision highp int;
+precision highp sampler2D;
 
 uniform mat4 uObjectToClip;
 uniform mat4 uObjectToView;

@@ -96,9 +96,11 @@ void Material::SetRenderMode(RenderMode mode) {
 
 void Read(const Value& value, MaterialValue& out, const Reader& reader) {
     if (value.IsList()) return Read(value, out.emplace<Vector4>(), reader);
-    if (value.GetKind() == Value::Kind::Number) return Read(value, out.emplace<float>(), reader);
-    if (!value.IsNull() && value.AsText().starts_with('#')) return Read(value, out.emplace<Color>(), reader);
-    Read(value, out.emplace<std::shared_ptr<Texture>>(), reader);
+    if (value.IsNull() || value.AsText().ends_with(".png") || value.AsText().ends_with(".jpg")) {
+        return Read(value, out.emplace<std::shared_ptr<Texture>>(), reader);
+    }
+    if (value.AsText().starts_with('#')) return Read(value, out.emplace<Color>(), reader);
+    Read(value, out.emplace<float>(), reader);
 }
 
 void Read(const Value& value, std::shared_ptr<Material>& out, const Reader&) {

@@ -121,7 +121,7 @@ private:
 };
 
 /// In a scene: `{shader: Unlit, name: Marker, mode: Fade, queue: 3100, keywords: [_EMISSION], _Color: "#FFC85780"}`.
-/// Every key may be left out. A property is a number, a colour, a list of four numbers or the path of a texture.
+/// Every key may be left out. A property is a number, a colour, a list of four numbers or the path of a .png or .jpg.
 void Read(const Value& value, std::shared_ptr<Material>& out, const Reader& reader);
 void Read(const Value& value, MaterialValue& out, const Reader& reader);
 /// A clone gets a material of its own.

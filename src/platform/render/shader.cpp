@@ -25,10 +25,10 @@ ShaderPass ReadPass(const Value& value) {
             pass.shownBy = Decode<std::vector<std::string>>(item);
         } else if (!StateDefaults().contains(key)) {
             item.Fail(key + " is not a state property");
-        } else if (item.GetKind() == Value::Kind::Number) {
-            pass.state[key] = Decode<float>(item);
-        } else {
+        } else if (item.AsText().starts_with('_')) {
             pass.state[key] = item.AsText();
+        } else {
+            pass.state[key] = Decode<float>(item);
         }
     }
     return pass;

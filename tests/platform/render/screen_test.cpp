@@ -1,0 +1,186 @@
+#include "platform/render/screen.h"
+
+#include "platform/render/drawing_test.h"
+#include "platform/render/light.h"
+
+namespace VRK::Testing {
+namespace {
+
+/// Stands for the UI: a square in the bottom left corner of the overlay.
+struct Badge : Owner, IDrawable {
+    Badge() {
+        material->Set("_ZTest", Comparison::Always);
+        material->Set("_ZWrite", false);
+        Service<Rendering>().Add(this);
+    }
+
+    void CollectDraws(const Camera* camera, View& view) override {
+        if (camera) return;
+        view.draws.push_back({.mesh = mesh,
+                              .material = material,
+                              .transform = ComposeMatrix({20, 20, 0}, {}, Vector3(40)),
+                              .scissor = scissor,
+                              .needsAntialiasing = false});
+    }
+
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(Shapes::Quad());
+    std::shared_ptr<Material> material = std::make_shared<Material>("Unlit");
+    std::optional<Rect> scissor;
+};
+
+TEST_F(DrawingTest, DrawsAgainAfterEveryKindOfChangeAndOnlyThen) {
+    const auto texture = std::make_shared<Texture>(Picture({4, 4}, Color::White));
+    const auto material = Paint(Red, "Standard");
+    material->Set("_MainTex", texture);
+    const auto ball = AddShape(Shapes::Sphere(), material, 5);
+    const auto light = SceneObject::Create("Light")->Add<Light>();
+    Badge badge;
+
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            material->Set("_Color", Color{0.5f, 0.5f, 0.5f});
+        },
+        [&] {
+            texture->Write(Picture({4, 2}, Green), {0, 2});
+        },
+        [&] { ball->GetMesh()->SetData(Shapes::Cube()); },
+        [&] {
+            ball->Object().SetPosition({1, 0, 0});
+        },
+        [&] { light->SetIntensity(0.5f); },
+        [&] { Service<Rendering>().SetAmbient(Color::White); },
+        [&] { _camera->SetOrthographicSize(6); },
+        [&] { _camera->SetBackgroundColor(Blue); },
+        [&] {
+            badge.scissor = Rect{0, 0, 10, 10};
+        },
+        [&] { _screen.SetGrayscale(true); },
+        [&] {
+            _screen.Resize({120, 90});
+        },
+        [&] { ball->SetEnabled(false); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Picture before = Shot();
+        material->Set("_Color", material->GetColor());
+        badge.mesh->SetData(Shapes::Quad());
+        RunFrames();
+        EXPECT_EQ(_screen.Stats().framesDrawn, i + 1) << "before change " << i;
+        changes[i]();
+        EXPECT_FALSE(Shot() == before) << "change " << i;
+    }
+}
+
+TEST_F(DrawingTest, MultisamplesOnlyAroundModelsAndOnlyWhenTheyChange) {
+    _camera->SetClearMode(ClearMode::Stage);
+    Badge badge;
+    const Picture stage = Shot();
+    EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
+
+    AddShape(Shapes::Sphere(), Paint(Red), 4);
+    const Picture withBall = Shot();
+    EXPECT_THAT(_screen.Stats().multisampledPixels, testing::AllOf(testing::Ge(40 * 40), testing::Lt(45 * 45)));
+    EXPECT_EQ(withBall.At(68, 68), stage.At(68, 68));
+    int blended = 0;
+    for (int x = 50; x < 70; ++x) {
+        for (int y = 50; y < 70; ++y) blended += withBall.At(x, y) != Red && withBall.At(x, y) != stage.At(x, y);
+    }
+    EXPECT_GT(blended, 10);
+
+    badge.scissor = Rect{0, 0, 10, 10};
+    const Picture clipped = Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, 1);
+    EXPECT_EQ(withBall.At(38, 38), Color::White);
+    EXPECT_EQ(clipped.At(38, 38), Red);
+    EXPECT_EQ(clipped.At(9, 9), Color::White);
+    EXPECT_NE(clipped.At(10, 10), Color::White);
+}
+
+TEST_F(DrawingTest, GreyScaleCoversTheOverlay) {
+    Badge badge;
+    badge.material->Set("_Color", Red);
+    _screen.SetGrayscale(true);
+    EXPECT_THAT(Shot().At(5, 5), LooksLike(Color{0.46f, 0.46f, 0.46f}));
+    _screen.SetGrayscale(false);
+    EXPECT_EQ(Shot().At(5, 5), Red);
+}
+
+TEST_F(DrawingTest, PartsOfAOneChannelTextureReachTheGpu) {
+    const auto atlas = std::make_shared<Texture>(Picture({5, 5}, PixelFormat::Grey), Sampling{TextureFilter::Nearest});
+    Badge badge;
+    badge.material->Set("_MainTex", atlas);
+    Shot();
+    atlas->Edit({3, 1, 1, 1}).Set(3, 1, Color::White);
+    atlas->Edit({1, 4, 1, 1}).Set(1, 4, Color::White);
+
+    const Picture picture = Shot();
+    EXPECT_EQ(picture.At(28, 12), Red);
+    EXPECT_EQ(picture.At(12, 36), Red);
+    EXPECT_EQ(picture.At(20, 20), Color::Black);
+}
+
+TEST_F(DrawingTest, APausedScreenDrawsWhenItIsRead) {
+    Service<Rendering>().SetPaused(true);
+    _camera->SetBackgroundColor(Blue);
+    RunFrames(2);
+    EXPECT_EQ(_screen.Stats().framesDrawn, 0);
+    EXPECT_EQ(_screen.ReadPicture().At(1, 1), Blue);
+}
+
+TEST_F(DrawingTest, TheGpuForgetsWhatIsGone) {
+    const auto showAndDestroy = [&] {
+        const auto shape = AddShape(Shapes::Cube(), Paint(Red), 2);
+        shape->OwnMaterial()->Set("_MainTex", std::make_shared<Texture>(Picture({2, 2}, Red)));
+        _camera->TakePicture({20, 20});
+        RunFrames();
+        shape->Object().Destroy();
+        RunFrames(3);
+        return std::pair(_screen.Stats().meshes, _screen.Stats().textures);
+    };
+    const auto atFirst = showAndDestroy();
+    EXPECT_EQ(showAndDestroy(), atFirst);
+}
+
+TEST_F(DrawingTest, AMeshWithAStrayIndexIsNotDrawn) {
+    MeshData broken = Shapes::Quad();
+    broken.indices.back() = 4000;
+    AddShape(broken, Paint(Red), 4);
+    EXPECT_EQ(Shot().At(45, 55), Color::Black);
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("not drawn"));
+}
+
+TEST(Screen, MeshesAndScreensEndInAnyOrder) {
+    const ScreenOptions options{.size = {8, 8}, .isOffscreen = true};
+    auto first = std::make_unique<Screen>(options);
+    Screen second(options);
+    View view = View::Overlay(options.size);
+    view.draws.push_back({.mesh = std::make_shared<Mesh>(Shapes::Quad()),
+                          .material = std::make_shared<Material>("Unlit"),
+                          .transform = ComposeMatrix({}, {}, Vector3(8))});
+
+    second.Present({view});
+    first->Present({view});
+    first.reset();
+    view.clearColor = Blue;
+    second.Present({view});
+    EXPECT_EQ(second.ReadPicture().At(1, 1), Color::White);
+}
+
+TEST(Screen, SaysSoWhenThereIsNoGlOrNoDisplay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto open = [](bool isOffscreen) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+        setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere", 1);
+        try {
+            const Screen screen({.isOffscreen = isOffscreen});
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(open(true), testing::ExitedWithCode(1), "No usable OpenGL ES 3.0");
+    EXPECT_EXIT(open(false), testing::ExitedWithCode(1), "no display");
+}
+
+} // namespace
+} // namespace VRK::Testing

@@ -1,0 +1,193 @@
+#include "platform/render/drawing_test.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/outline.h"
+#include "platform/render/shader.h"
+
+namespace VRK::Testing {
+namespace {
+
+TEST_F(DrawingTest, EveryShaderCompilesBareAndWithAllThatItOffers) {
+    const auto texture = std::make_shared<Texture>(Picture({2, 2}, Color::White));
+    MeshData bare = Shapes::Quad();
+    bare.normals.clear();
+    MeshData full = Shapes::Quad();
+    full.colors.assign(4, Color::White);
+    for (int i = 0; i < 2; ++i) {
+        const auto light = SceneObject::Create("Light")->Add<Light>();
+        light->SetKind(LightKind::Point);
+        light->SetCullingMask(Layers::MaskOf(9));
+    }
+
+    for (const Shader& shader : Shader::All()) {
+        const auto material = std::make_shared<Material>(shader.names.at(0));
+        AddShape(bare, std::make_shared<Material>(*material), 1);
+        for (const std::string& keyword : shader.keywords) material->SetKeyword(keyword, true);
+        for (const auto& [name, value] : shader.properties) {
+            if (std::holds_alternative<std::shared_ptr<Texture>>(value)) material->Set(name, texture);
+            if (std::holds_alternative<Color>(value)) material->Set(name, Red);
+        }
+        material->Set("_ZTestXRay", Comparison::Always);
+        AddShape(full, material, 1)->Object().SetLayer(9);
+    }
+    RunFrames();
+    EXPECT_THAT(_log.TakeExceptions(), testing::IsEmpty());
+    EXPECT_GT(_screen.Stats().programs, Shader::All().size());
+}
+
+TEST_F(DrawingTest, FrontsAreLitHoweverTheyAreMirrored) {
+    MeshData withoutNormals = Shapes::Cube();
+    withoutNormals.normals.clear();
+    const auto cube = AddShape(Shapes::Cube(), Paint(Color::White, "Standard"), 4);
+    const Color front = Shot().At(50, 50);
+    EXPECT_GT(front.g, 0.7f);
+
+    for (const Vector3& scale : {Vector3(-4, 4, 4), Vector3(4, 4, -4), Vector3(4, 4, 0.001f)}) {
+        cube->Object().SetLocalScale(scale);
+        EXPECT_THAT(Shot().At(50, 50), LooksLike(front));
+    }
+    cube->GetMesh()->SetData(withoutNormals);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(front));
+
+    cube->GetMesh()->SetData(Shapes::Quad());
+    cube->Object().SetLocalScale(Vector3(4));
+    cube->Object().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(Shot().At(50, 50), Color::Black);
+    cube->OwnMaterial()->Set("_Cull", Culling::Off);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(front));
+}
+
+TEST_F(DrawingTest, ANormalMapTiltsASurfaceAsItsNormalsWould) {
+    for (const Vector3& normal : {Vector3(0.6f, 0, -0.8f), Vector3(0, -0.6f, -0.8f)}) {
+        MeshData tilted = Shapes::Quad();
+        tilted.normals.assign(4, normal);
+        const auto quad = AddShape(tilted, Paint(Color::White, "Standard"), 4);
+        const Color expected = Shot().At(50, 50);
+
+        quad->GetMesh()->SetData(Shapes::Quad());
+        const Color encoded{normal.x / 2 + 0.5f, normal.y / 2 + 0.5f, 0.5f - normal.z / 2};
+        quad->OwnMaterial()->Set("_BumpMap", std::make_shared<Texture>(Picture({1, 1}, encoded)));
+        EXPECT_THAT(Shot().At(50, 50), LooksLike(expected));
+        quad->Object().DestroyImmediately();
+    }
+}
+
+TEST_F(DrawingTest, LightsReachOnlyTheirLayers) {
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Color::White, "Standard"), 8);
+    const Picture studio = Shot();
+    EXPECT_GT(studio.At(25, 50).g, studio.At(75, 50).g);
+
+    const auto light = SceneObject::Create("Light")->Add<Light>();
+    light->Object().SetPosition({10, 0, 0});
+    light->Object().LookAt({});
+    light->SetCullingMask(Layers::MaskOf(9));
+    EXPECT_TRUE(Shot() == studio);
+
+    ball->Object().SetLayer(9);
+    for (const LightKind kind : {LightKind::Directional, LightKind::Point}) {
+        light->SetKind(kind);
+        const Picture lit = Shot();
+        EXPECT_LT(lit.At(25, 50).g, lit.At(75, 50).g - 0.2f);
+    }
+}
+
+TEST_F(DrawingTest, DrawsSortByOrderThenQueueThenDepth) {
+    const auto pane = [&](Color color, float z) {
+        const auto material = Paint(color.WithAlpha(0.5f));
+        material->SetRenderMode(RenderMode::Fade);
+        return AddShape(Shapes::Quad(), material, 4, {0, 0, z});
+    };
+    const auto nearer = pane(Red, -1);
+    const auto farther = pane(Green, 1);
+    AddShape(Shapes::Quad(), Paint(Blue), 4, {0, 0, 2});
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Color{0.5f, 0.25f, 0.25f}));
+
+    farther->OwnMaterial()->SetQueue(3001);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Color{0.25f, 0.5f, 0.25f}));
+    nearer->SetSortingOrder(-1);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Color{0, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, AnExtraMaterialTintsEverySubMeshAndCanShowThrough) {
+    MeshData halves = Shapes::Quad();
+    halves.subMeshes = {{0, 3}, {3, 3}};
+    const auto highlight = std::make_shared<Material>("Highlight/XRay");
+    AddShape(halves, nullptr, 8)->SetSharedMaterials({Paint(Red), Paint(Green), highlight});
+    AddShape(Shapes::Quad(), Paint(Color::Black), 2, {0, 0, -1});
+
+    const Picture plain = Shot();
+    const int plainCalls = _screen.Stats().drawCalls;
+    EXPECT_EQ(plain.At(20, 80), Red);
+    EXPECT_EQ(plain.At(80, 20), Green);
+
+    highlight->Set("_HighlightColor", Blue);
+    const Picture tinted = Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, plainCalls + 1);
+    EXPECT_THAT((std::array{tinted.At(20, 80), tinted.At(80, 20)}), testing::Each(LooksLike(Blue)));
+    EXPECT_EQ(tinted.At(50, 50), Color::Black);
+
+    highlight->Set("_ZTestXRay", Comparison::Always);
+    EXPECT_GT(Shot().At(50, 50).r, 0.2f);
+}
+
+TEST_F(DrawingTest, ASilhouetteShowsOnACopyInTheSamePlace) {
+    AddShape(Shapes::Sphere(), Paint(Color::Black), 8);
+    const auto ghost = Paint(Green, "Standard");
+    ghost->SetRenderMode(RenderMode::Transparent);
+    ghost->SetShader("Silhouette");
+    ghost->Set("_Inside", 0.25f);
+    AddShape(Shapes::Sphere(), ghost, 8);
+
+    const Picture picture = Shot();
+    EXPECT_THAT(picture.At(50, 50), LooksLike(Color{0, 0.25f, 0}));
+    EXPECT_GT(picture.At(88, 50).g, 0.6f);
+}
+
+TEST_F(DrawingTest, ALineHasItsWorldWidthAndHidesUnlessToldNotTo) {
+    AddShape(Shapes::Quad(), Paint(Red), 2, {0, 0, -1});
+    const auto line = SceneObject::Create("Line")->Add<LineRenderer>();
+    line->Object().SetLocalScale(Vector3(7));
+    line->SetPoints({{-4, 0, 0}, {0, 0, 0}});
+    line->SetWidth(1);
+    EXPECT_EQ(Shot().At(80, 50), Color::Black);
+
+    line->SetPoint(1, {4, 0, 0});
+    const Picture picture = Shot();
+    EXPECT_EQ(picture.At(80, 54), Color::White);
+    EXPECT_EQ(picture.At(80, 55), Color::Black);
+    EXPECT_EQ(picture.At(50, 50), Red);
+
+    line->OwnMaterial()->Set("_ZTestXRay", Comparison::Always);
+    EXPECT_EQ(Shot().At(50, 50), Color::White);
+}
+
+TEST_F(DrawingTest, AnOutlineSurroundsASeeThroughShapeWithoutFillingIt) {
+    const auto glass = Paint(Red.WithAlpha(0.2f));
+    glass->SetRenderMode(RenderMode::Fade);
+    const auto outline = AddShape(Shapes::Cube(), glass, 4)->Object().Add<Outline>();
+    outline->SetColor(Green.WithAlpha(0.5f));
+    outline->SetWidth(5);
+
+    const Picture picture = Shot();
+    EXPECT_THAT(picture.At(50, 50), LooksLike(Color{0.2f, 0, 0}));
+    EXPECT_THAT((std::array{picture.At(71, 50), picture.At(71, 71)}), testing::Each(LooksLike(Color{0, 0.5f, 0})));
+    EXPECT_EQ(picture.At(77, 50), Color::Black);
+}
+
+TEST_F(DrawingTest, TheSkyTurnsWithTheCamera) {
+    Picture panorama({4, 8}, Green);
+    panorama.Paste(Picture({4, 4}, Blue), {0, 4});
+    const auto sky = std::make_shared<Material>("Sky");
+    sky->Set("_MainTex", std::make_shared<Texture>(panorama));
+    Service<Rendering>().SetSky(sky);
+    _camera->SetClearMode(ClearMode::Sky);
+    _camera->SetOrthographic(false);
+
+    _camera->Object().SetEulerAngles({-45, 0, 0});
+    EXPECT_EQ(Shot().At(50, 50), Blue);
+    _camera->Object().SetEulerAngles({45, 0, 0});
+    EXPECT_EQ(Shot().At(50, 50), Green);
+}
+
+} // namespace
+} // namespace VRK::Testing
