@@ -23,6 +23,11 @@ inline Vector3 Around(Vector2 profilePoint, float degrees) {
     return {profilePoint.x * direction.y, profilePoint.y, profilePoint.x * direction.x};
 }
 
+/// The angle about +Y that `Around` turns by, in -180..180 degrees.
+inline float Longitude(Vector3 point) {
+    return Degrees(std::atan2(point.x, point.z));
+}
+
 /// Eases from 0 at `from` to 1 at `to`, which may be the lower of the two.
 inline float Ramp(float from, float to, float value) {
     const float t = Clamp01((value - from) / (to - from));

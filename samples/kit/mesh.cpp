@@ -58,6 +58,26 @@ Mesh& Mesh::Bind(float bone) {
     return Bind([bone](Vector3) { return bone; });
 }
 
+Mesh Mesh::Where(const std::function<bool(Vector3)>& isKept) const {
+    Mesh kept;
+    std::vector<std::optional<uint32_t>> copies(vertices.size());
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corners = std::span(indices).subspan(i, 3);
+        Vector3 sum;
+        for (const uint32_t index : corners) sum += vertices[index].position;
+        if (!isKept(sum / 3.0f)) continue;
+
+        for (const uint32_t index : corners) {
+            if (!copies[index]) {
+                copies[index] = kept.vertices.size();
+                kept.vertices.push_back(vertices[index]);
+            }
+            kept.indices.push_back(*copies[index]);
+        }
+    }
+    return kept;
+}
+
 std::vector<Vector3> Mesh::Normals() const {
     std::vector<Vector3> normals(vertices.size());
     for (size_t i = 0; i < indices.size(); i += 3) {

@@ -60,6 +60,8 @@ struct Mesh {
     Mesh& Bind(const std::function<float(Vector3)>& bone);
     Mesh& Bind(float bone);
 
+    /// The triangles whose middles pass a test.
+    Mesh Where(const std::function<bool(Vector3)>& isKept) const;
     /// Weighted by area, so that a wide face stays flat up to its narrow bevel.
     std::vector<Vector3> Normals() const;
 };

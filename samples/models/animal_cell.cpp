@@ -60,7 +60,7 @@ void AddNucleus(Model& model) {
     const Mesh pore = Ring(0.042f, 0.02f, 10, 5).Paint(Rgb(0xD5B8F5));
     for (int i = 0; i < 90; ++i) {
         const Vector3 direction = SpreadDirection(i, 90);
-        const bool isCutAway = direction.y > -0.1f && std::abs(Degrees(std::atan2(direction.x, direction.z))) < 78;
+        const bool isCutAway = direction.y > -0.1f && std::abs(Longitude(direction)) < 78;
         if (!isCutAway && i > 1) nucleus.Add(Mesh(pore).Aim(direction).Move(direction * NucleusRadius));
     }
     model["Nucleus"].Add(nucleus.Move(NucleusCentre));
@@ -163,8 +163,8 @@ Mesh Centriole() {
 
 void AddFreeRibosomes(Part& part) {
     const Mesh ribosome = Ball(0.04f, 7).Add(Ball(0.028f, 6).Move({0.04f, 0.01f, 0})).Paint(RibosomeColor);
-    const Outline clusters{{-1.25f, 2.1f},  {0.1f, 1.15f}, {2.6f, 0.25f},   {0.9f, -2.2f},
-                           {-2.55f, -0.2f}, {0.55f, 2.3f}, {-1.55f, -1.95f}};
+    const Outline clusters{{-1.25f, 2.1f},  {0.1f, 1.15f}, {-2.55f, 0.35f}, {0.9f, -2.2f},
+                           {-2.45f, -0.6f}, {0.55f, 2.3f}, {-1.55f, -1.95f}};
     Dice dice(4);
     for (const Vector2& cluster : clusters) {
         const float start = dice.Between(0, 360);
@@ -185,12 +185,12 @@ Model AnimalCell() {
     AddNucleus(model);
     AddReticulum(model);
     model["Golgi apparatus"].Add(GolgiApparatus().Turn(42, Axis::Up).Move({1.35f, 0, 1.15f}), Glossy);
-    for (const Vector3& place : {Vector3{-2.05f, 215, 1.15f}, {-0.3f, 100, 1.95f}, {1.5f, 55, -1.8f}}) {
+    for (const Vector3& place : {Vector3{-2.05f, 215, 1.15f}, {-0.3f, 100, 1.95f}, {2.45f, 5, 0.35f}}) {
         model["Mitochondria"].Add(Mitochondrion().Turn(place.y, Axis::Up).Move({place.x, 0.2f, place.z}), Glossy);
     }
     for (const Vector4& ball : Strand{{-1.25f, 0.08f, 1.5f, 0.19f},
-                                      {2.45f, 0.07f, -0.35f, 0.17f},
-                                      {-2.45f, 0.06f, 0.5f, 0.15f},
+                                      {2.45f, 0.07f, -0.6f, 0.17f},
+                                      {1.35f, 0.06f, -1.95f, 0.15f},
                                       {0.55f, 0.06f, 1.55f, 0.14f}}) {
         model["Lysosomes"].Add(Ball(ball.w).Move(ball).Paint(Rgb(0xD6409F)), Glossy);
     }

@@ -88,23 +88,6 @@ Mesh Terrain() {
     return Sunlit(mesh);
 }
 
-/// The triangles whose first corner passes a test.
-Mesh Region(const Mesh& mesh, const std::function<bool(Vector3)>& contains) {
-    Mesh region;
-    std::vector<int> copies(mesh.vertices.size(), -1);
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        if (!contains(mesh.vertices[mesh.indices[i]].position)) continue;
-        for (const uint32_t index : std::span(mesh.indices).subspan(i, 3)) {
-            if (copies[index] < 0) {
-                copies[index] = static_cast<int>(region.vertices.size());
-                region.vertices.push_back(mesh.vertices[index]);
-            }
-            region.indices.push_back(copies[index]);
-        }
-    }
-    return region;
-}
-
 Color ClearSky(float elevation) {
     return Lerp(Haze, Rgb(0x3F86DB), std::sqrt(Clamp01(elevation * 1.3f)));
 }
@@ -219,8 +202,8 @@ Model Fjord() {
     const auto isRock = [&](Vector3 point) { return !isIce(point) && point.y > -0.249f; };
     AddSky(model["Sky"]);
     AddWater(model["Fjord"], terrain);
-    model["Mountains"].Add(Region(terrain, isRock), Painted);
-    model["Glacier"].Add(Region(terrain, isIce), Painted);
+    model["Mountains"].Add(terrain.Where(isRock), Painted);
+    model["Glacier"].Add(terrain.Where(isIce), Painted);
     model["Forest"].Add(Forest(), Painted);
     model["Waterfall"].Add(Waterfall(), Painted);
     model["Farm"].Add(Farm(), Painted);

@@ -46,8 +46,8 @@ Mesh ShoulderBlade() {
                         {-0.98f, 1.65f, -0.82f, 0.05f}};
     std::vector<Strand> strands{Spline(border, 8), {neck, border.back()}, {neck, {-0.11f, 3.02f, -0.36f, 0.14f}}};
     // The blade is a fan of thin rays, close enough to melt into a sheet.
-    for (const Vector4& point : Spline(border, 22))
-        strands.push_back({Vector4(Vector3(Lerp(neck, point, 0.1f)), 0.004f), Vector4(Vector3(point), 0.028f)});
+    for (const Vector4& point : Spline(border, 30))
+        strands.push_back({Vector4(Vector3(Lerp(neck, point, 0.1f)), 0.01f), Vector4(Vector3(point), 0.034f)});
     strands.push_back(Spline<Vector4>({{-1.12f, 2.92f, -1, 0.035f},
                                        {-0.72f, 3.13f, -0.5f, 0.06f},
                                        {-0.3f, 3.36f, -0.08f, 0.07f},
@@ -228,7 +228,7 @@ Model HumanArm() {
     model["Biceps"].Add(Biceps(), {.roughness = 0.4f});
     model["Triceps"].Add(Triceps(), {.roughness = 0.4f});
 
-    model.Present(AngleAxis(8, Axis::Forward), 3.3f);
+    model.Present(AngleAxis(6, Axis::Forward) * AngleAxis(14, Axis::Up), 3);
     ShadeCreases(model);
     return model;
 }

@@ -1,4 +1,4 @@
-// Modelled with radius 1 (12 mm) and looking along +Y; the nose is towards -Z.
+// Modelled with radius 1 (12 mm) and looking along +Y; the cut faces +Z.
 
 #include "samples/kit/noise.h"
 #include "samples/kit/occlusion.h"
@@ -8,7 +8,7 @@
 namespace VRK::Samples {
 namespace {
 
-constexpr float Wedge = 128;
+constexpr float Wedge = 106;
 constexpr float ScleraInside = 0.94f;
 constexpr float ChoroidInside = 0.905f;
 constexpr float RetinaInside = 0.87f;
@@ -16,7 +16,7 @@ constexpr float LensHeight = 0.63f;
 constexpr float PupilRadius = 0.17f;
 
 const Vector3 Fovea = -Axis::Up;
-const Vector3 OpticDisc = Around(Polar(-70), 180);
+const Vector3 OpticDisc = Around(Polar(-75), 225);
 
 float Latitude(Vector3 point) {
     return 90 - Angle(point, Axis::Up);
@@ -36,7 +36,7 @@ struct Vessels {
     Mesh mesh;
 
     bool Covers(Vector3 point) const {
-        return Latitude(point) < frontLatitude && std::abs(Degrees(std::atan2(point.x, point.z))) > wedge / 2 + 2;
+        return Latitude(point) < frontLatitude && std::abs(Longitude(point)) > wedge / 2 + 2;
     }
 
     void Grow(Vector3 point, Vector3 heading, float radius, int forks) {
@@ -110,7 +110,7 @@ Mesh Iris() {
         const Color collar = Lerp(blue, Rgb(0xC9B25E), 0.7f * Bump(0.215f, 0.04f, radius + 0.03f * streak));
         return Lerp(collar, Rgb(0x10294D), Ramp(0.41f, 0.49f, radius) + Ramp(0.19f, PupilRadius, radius));
     };
-    return CutAway(face(0.795f), face(0.76f), 200, Arc::Open(Wedge - 50)).Painted(fibres, Rgb(0x4A2C3A), Rgb(0x2F76AE));
+    return CutAway(face(0.795f), face(0.76f), 220, {}).Painted(fibres, Rgb(0x4A2C3A), Rgb(0x2F76AE));
 }
 
 Mesh Lens() {
@@ -142,10 +142,10 @@ void AddCiliaryBody(Part& part) {
 
 void AddOpticNerve(Part& part) {
     const auto place = [](Mesh mesh) {
-        const auto bend = [](Vector3 point) { return point + Vector3(0, 0, 0.5f * point.y * point.y); };
-        return mesh.Deform(bend).Turn(FromToRotation(Axis::Up, OpticDisc)).Move(OpticDisc * 0.94f);
+        const auto bend = [](Vector3 point) { return point + Vector3(0, 0, 0.42f * point.y * point.y); };
+        return mesh.Aim(OpticDisc).Deform(bend).Move(OpticDisc * 0.94f);
     };
-    constexpr float Length = 0.8f;
+    constexpr float Length = 1.05f;
     const Outline sheath = Trace(20, [](float t) { return Vector2(0.15f + 0.13f * Bump(0, 0.16f, t), t * Length); });
     const Pigment fibres = [](Vector3 point) {
         return Lerp(Rgb(0xEDB94A), Rgb(0xFFE596), 0.5f + Noise(point * Vector3(22, 1, 22)));
@@ -161,7 +161,7 @@ void AddOpticNerve(Part& part) {
 /// A straight muscle: a tendon in front of the equator, and a belly that runs back towards the socket.
 Mesh RectusMuscle(float longitude) {
     const Outline course{Polar(32) * 0.985f, Polar(10) * 1.015f, Polar(-14) * 1.06f,
-                         {0.93f, -0.68f},    {0.74f, -1.1f},     {0.54f, -1.5f}};
+                         {0.93f, -0.68f},    {0.76f, -1.05f},    {0.6f, -1.38f}};
     const std::vector<Vector2> section{{0.23f, 0.01f},  {0.2f, 0.022f},  {0.22f, 0.055f},
                                        {0.23f, 0.085f}, {0.18f, 0.075f}, {0.1f, 0.04f}};
     return Sheet(48, 40, [&](float u, float v) {
@@ -193,9 +193,9 @@ Model HumanEye() {
     model["Lens"].Add(Lens(), {.roughness = 0.2f, .glow = Rgb(0x1C2C38)});
     AddCiliaryBody(model["Ciliary body"]);
     AddOpticNerve(model["Optic nerve"]);
-    for (const float longitude : {90, 180, 270}) model["Eye muscles"].Add(RectusMuscle(longitude));
+    for (const float longitude : {95, 185, 275}) model["Eye muscles"].Add(RectusMuscle(longitude));
 
-    model.Present(AngleAxis(10, Axis::Right) * AngleAxis(38, Axis::Up) * AngleAxis(-14, Axis::Right) *
+    model.Present(AngleAxis(10, Axis::Forward) * AngleAxis(41, Axis::Up) * AngleAxis(-17, Axis::Right) *
                       AngleAxis(90, Axis::Forward),
                   3);
     ShadeCreases(model);

@@ -13,9 +13,9 @@ constexpr float CrustBottom = 0.975f;
 constexpr float UpperMantleBottom = 0.89f;
 constexpr float CoreRadius = 0.546f;
 constexpr float InnerCoreRadius = 0.192f;
-constexpr float Wedge = 112;
+constexpr float Wedge = 90;
 /// The longitude at the middle of the opening, which leaves Europe and Africa whole.
-constexpr float CutLongitude = 96;
+constexpr float CutLongitude = 90;
 
 struct Layer {
     const char* name;
@@ -30,23 +30,28 @@ struct Layer {
 constexpr Layer Layers[] = {
     {"Upper mantle", CrustBottom, UpperMantleBottom, Wedge - 3, Rgb(0x8E2A1E), Rgb(0xC23B20), Rgb(0x2C0A05)},
     {"Lower mantle", UpperMantleBottom, CoreRadius, Wedge - 7, Rgb(0xD83E17), Rgb(0xF7862A), Rgb(0x521604)},
-    {"Outer core", CoreRadius, InnerCoreRadius, Wedge - 20, Rgb(0xFFA51F), Rgb(0xFFDD55), Rgb(0x664006)},
+    {"Outer core", CoreRadius, InnerCoreRadius, Wedge - 14, Rgb(0xFFA51F), Rgb(0xFFDD55), Rgb(0x664006)},
 };
 
-CutAway Shell(float outer, float inner, float wedge, int steps, int layers) {
-    return {Meridian(outer, -90, 90, steps), Meridian(inner, -90, 90, steps), 36, Arc::Open(wedge), layers};
+/// The southern half is whole, and its rim is the floor of the opening in the northern half.
+Mesh Shell(float outer, float inner, float wedge) {
+    constexpr int Steps = 36;
+    const int layers = RoundToInt((outer - inner) * 50);
+    const auto half = [&](float from, Arc arc, int segments) {
+        const CutAway wall(Meridian(outer, from, from + 90, Steps), Meridian(inner, from, from + 90, Steps), segments,
+                           arc, layers);
+        return Mesh(wall.outside).Add(wall.inside).Add(wall.cut);
+    };
+    return half(-90, {}, 80).Add(half(0, Arc::Open(wedge), 44));
 }
 
 void AddCrust(Part& part) {
-    const Arc arc = Arc::Open(Wedge);
-    const Mesh surface = Sheet(96, 64, [&](float u, float v) {
-        const float angle = Lerp(arc.from, arc.to, u);
-        return Vertex{.position = Around(Polar(180 * v - 90), angle),
-                      .uv = {(angle + CutLongitude + 180) / 360, 1 - v}};
+    const Mesh globe = Sheet(96, 64, [](float u, float v) {
+        return Vertex{.position = Around(Polar(180 * v - 90), 360 * u), .uv = {u + (CutLongitude + 180) / 360, 1 - v}};
     });
-    CutAway rock = Shell(1, CrustBottom, Wedge, 64, 1);
-    part.Add(surface, {.roughness = 0.6f, .picture = WorldMap()});
-    part.Add(rock.cut.Add(rock.inside).Paint(Rgb(0x8A6A4F)), Matte);
+    const auto isLeft = [](Vector3 point) { return point.y < 0 || std::abs(Longitude(point)) > Wedge / 2; };
+    part.Add(globe.Where(isLeft), {.roughness = 0.6f, .picture = WorldMap()});
+    part.Add(Shell(0.997f, CrustBottom, Wedge).Paint(Rgb(0x8A6A4F)), Matte);
 }
 
 /// Hotter inwards, and streaked by the slow currents that carry the heat out.
@@ -64,8 +69,7 @@ Model InsideTheEarth() {
     Model model{.name = "Inside the Earth"};
     AddCrust(model["Crust"]);
     for (const Layer& layer : Layers) {
-        const int rows = RoundToInt((layer.outer - layer.inner) * 60);
-        const Mesh shell = Shell(layer.outer, layer.inner, layer.wedge, 96, rows).Painted(Currents(layer));
+        const Mesh shell = Shell(layer.outer, layer.inner, layer.wedge).Paint(Currents(layer));
         model[layer.name].Add(shell, {.roughness = 0.7f, .glow = layer.glow});
     }
     const Pigment iron = [](Vector3 point) {
@@ -73,7 +77,7 @@ Model InsideTheEarth() {
     };
     model["Inner core"].Add(Ball(InnerCoreRadius, 56).Paint(iron), {.roughness = 0.4f, .glow = Rgb(0x857448)});
 
-    model.Present(AngleAxis(-8, Axis::Forward) * AngleAxis(24, Axis::Right) * AngleAxis(30, Axis::Up), 2.7f);
+    model.Present(AngleAxis(-8, Axis::Forward) * AngleAxis(27, Axis::Right) * AngleAxis(24, Axis::Up), 2.6f);
     return model;
 }
 
