@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VRK {
+
+class Runtime;
+
+/// Gives a runtime the desktop's keyring, browser and gallery, each unless it has one. Its `UserFolders` come first.
+void ProvideDesktopDevice(Runtime& runtime);
+
+/// The same, with a keyring and a browser that touch nothing outside the process.
+void ProvideSimulatedDevice(Runtime& runtime);
+
+} // namespace VRK

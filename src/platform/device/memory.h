@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace VRK {
+
+/// In bytes.
+struct MemoryUse {
+    /// All that the process holds in main memory.
+    std::int64_t total = 0;
+    /// What the allocator has taken from the system.
+    std::int64_t allocated = 0;
+    /// The part of that which is in use.
+    std::int64_t heap = 0;
+};
+
+MemoryUse MeasureMemory();
+
+/// Keeps large blocks in the heap. A software renderer frees and takes them again in every frame, which is three times
+/// slower when each goes back to the system.
+void TuneAllocator();
+/// Hands the free parts of the heap back to the system.
+void ReleaseUnusedMemory();
+
+} // namespace VRK
