@@ -1,0 +1,25 @@
+#include "app/features/features.h"
+#include "core/signals/browsing_signals.h"
+
+namespace VRK::Core {
+
+void InstallBrowsing(GameInstaller& app) {
+app.Declare<GradeMenuItemClickViewSignal, SubjectMenuItemClickViewSignal, TopicItemClickViewSignal, SubtopicItemClickViewSignal, SubjectHyperlinkClickViewSignal, TopicHyperlinkClickViewSignal, SubtopicHyperlinkClickViewSignal, ActivityHyperlinkClickViewSignal>();
+
+if (!app.IsPC) {
+app.On<CreateGradesContentCommandSignal>();
+app.On<CreateThumbnailsForGradesCommandSignal>();
+app.On<CreateSubjectsContentCommandSignal>();
+app.On<CreateThumbnailsForSubjectsCommandSignal>();
+}
+
+app.On<GradeMenuItemClickCommandSignal>();
+app.On<SubjectMenuItemClickCommandSignal>();
+app.On<TopicItemClickCommandSignal>();
+app.On<SubtopicItemClickCommandSignal>();
+app.On<CreateTopicsContentCommandSignal>();
+app.On<CreateSubtopicsContentCommandSignal>();
+app.On<CreateAssetsCommandSignal>();
+}
+
+} // namespace VRK::Core

@@ -1,0 +1,37 @@
+#include "app/features/features.h"
+#include "core/screens/window_service.h"
+#include "core/services/async_processor_service.h"
+#include "platform/device/browser.h"
+#include "platform/device/device.h"
+#include "platform/device/gallery.h"
+#include "platform/device/keyring.h"
+#include "platform/device/preferences.h"
+#include "platform/device/user_folders.h"
+#include "platform/input/input.h"
+#include "platform/net/http_client.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+#include "platform/templates/templates.h"
+
+namespace VRK::Core {
+
+namespace {
+
+template <class... Classes>
+void BindPlatform(Container& container) {
+    (container.BindExisting(Service<Classes>()), ...);
+}
+
+} // namespace
+
+void InstallServices(GameInstaller& app) {
+    Container& container = app.Bindings;
+    container.BindExisting(Runtime::Current());
+    BindPlatform<World, Templates, Screen, Input, HttpClient>(container);
+    BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery>(container);
+
+    container.Bind<WindowService>().As<IWindowService>().NonLazy();
+    container.BindNewComponent<AsyncProcessorService>().NonLazy();
+}
+
+} // namespace VRK::Core

@@ -1,0 +1,39 @@
+#include "app/scenes.h"
+
+#include "app/application_settings_installer.h"
+#include "app/game_installer.h"
+#include "core/constants/scene_constants.h"
+#include "platform/scene/world.h"
+#include "platform/templates/templates.h"
+
+namespace VRK {
+
+namespace {
+
+using Installer = std::function<void(Container&)>;
+
+/// A scene that is not listed binds nothing of its own, and gets everything from the main scene.
+std::map<std::string, Installer> Installers(const ApplicationSettingsInstaller& settings) {
+    const auto installMain = [settings](Container& container) {
+        settings.InstallBindings(container);
+        Core::GameInstaller(container, settings.ScreenTemplates, settings.UIElementTemplates).InstallBindings();
+    };
+    return {
+        {SceneNameConstants::Main, installMain},
+    };
+}
+
+} // namespace
+
+void DefineScenes(World& world, const ApplicationSettingsInstaller& settings) {
+    std::map<std::string, Installer> installers = Installers(settings);
+    for (const std::string& name : Service<Templates>().SceneNames()) {
+        const Installer& install = installers.try_emplace(name, [](Container&) {}).first->second;
+        world.DefineScene(name, [install](Scene& scene) {
+            Service<Templates>().Fill(scene, scene.Name());
+            Compose(scene, install);
+        });
+    }
+}
+
+} // namespace VRK
