@@ -8,6 +8,7 @@
 #include "platform/device/device_services.h"
 #include "platform/device/user_folders.h"
 #include "platform/input/input.h"
+#include "platform/render/rendering.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/templates/templates.h"
@@ -41,6 +42,7 @@ void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
         const bool isOffscreen = options.display == Display::Offscreen;
         runtime.Provide<Screen>(ScreenOptions{.title = ProductName, .size = size, .isOffscreen = isOffscreen});
     }
+    runtime.Get<Rendering>();
 
     Input& input = runtime.Get<Input>();
     if (options.display == Display::Window) input.SetSource(MakeWindowInputSource());

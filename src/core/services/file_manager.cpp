@@ -7,7 +7,6 @@
 #include "core/constants/content_constants.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
-#include "platform/device/user_folders.h"
 #include "platform/render/picture.h"
 
 namespace VRK::Services {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/device/gallery.h"
+#include "platform/device/user_folders.h"
 
 namespace VRK {
 class Picture;
