@@ -10,9 +10,9 @@ class FileManagerTest : public testing::Test {
 protected:
     /// A file in a folder's place keeps out any user, as permissions would not.
     static void Block(const Path& folder) {
-std::filesystem::remove_all(folder);
-WriteFileAtomically(folder, "");
-}
+        std::filesystem::remove_all(folder);
+        WriteFileAtomically(folder, "");
+    }
 
     UserFolders _folders;
     FolderGallery _gallery{_folders};
@@ -20,8 +20,11 @@ WriteFileAtomically(folder, "");
 };
 
 TEST_F(FileManagerTest, ATypedNameStaysInsideTheAlbumAndReplacesNothing) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"Øye", "Øye.png"}, {"Øye", "Øye (2).png"}, {"../../x", "___.._x.png"}, {"/tmp/x", "_tmp_x.png"}, {"", "_.png"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"Øye", "Øye.png"},
+                                                                 {"Øye", "Øye (2).png"},
+                                                                 {"../../x", "___.._x.png"},
+                                                                 {"/tmp/x", "_tmp_x.png"},
+                                                                 {"", "_.png"}};
     for (const auto& [typed, saved] : cases) {
         EXPECT_EQ(_files.SaveFileToMyContentFolder(saved, typed, ".png"), "Image Gallery > Varnek/" + saved);
     }

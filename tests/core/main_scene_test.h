@@ -17,7 +17,8 @@ protected:
         _container = _world.LoadSceneNow("Main")->Resolver().As<Container>();
     }
 
-    Ref<Scene> LoadModule(const std::string& name, const World::SceneBuilder& fill = [](Scene&) {}) {
+    Ref<Scene> LoadModule(
+        const std::string& name, const World::SceneBuilder& fill = [](Scene&) {}) {
         _world.DefineScene(name, fill);
         return _world.LoadSceneNow(name);
     }

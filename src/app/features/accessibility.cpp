@@ -4,15 +4,18 @@
 namespace VRK::Core {
 
 void InstallAccessibility(GameInstaller& app) {
-app.Declare<FocusKeyboardNavigationSignal, AccessibilityTextToAudioClickViewSignal, AccessibilityGrayscaleClickViewSignal, AccessibilityLabelLinesClickViewSignal, AccessibilityMenuInitializedViewSignal, AccessibilityTTSPlayOnHoverViewSignal, AccessibilityFontSizeClickViewSignal>();
+    app.Declare<FocusKeyboardNavigationSignal, AccessibilityTextToAudioClickViewSignal,
+                AccessibilityGrayscaleClickViewSignal, AccessibilityLabelLinesClickViewSignal,
+                AccessibilityMenuInitializedViewSignal, AccessibilityTTSPlayOnHoverViewSignal,
+                AccessibilityFontSizeClickViewSignal>();
 
-app.On<AccessibilityFontSizeClickCommandSignal>();
-app.On<AccessibilityFontSizeUpdateScreenCommandSignal>();
-app.On<AccessibilityTextToAudioClickCommandSignal>();
-app.On<AccessibilityGrayscaleClickCommandSignal>();
-app.On<AccessibilityLabelLinesClickCommandSignal>();
-app.On<ResetAccessibilityCommandSignal>();
-app.On<AccessibilityTTSPlayCommandSignal>();
+    app.On<AccessibilityFontSizeClickCommandSignal>();
+    app.On<AccessibilityFontSizeUpdateScreenCommandSignal>();
+    app.On<AccessibilityTextToAudioClickCommandSignal>();
+    app.On<AccessibilityGrayscaleClickCommandSignal>();
+    app.On<AccessibilityLabelLinesClickCommandSignal>();
+    app.On<ResetAccessibilityCommandSignal>();
+    app.On<AccessibilityTTSPlayCommandSignal>();
 }
 
 } // namespace VRK::Core

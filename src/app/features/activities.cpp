@@ -4,30 +4,36 @@
 namespace VRK::Core {
 
 void InstallActivities(GameInstaller& app) {
-app.Declare<PuzzleClickViewSignal, QuizClickViewSignal, ActivityItemClickViewSignal, ActivityQuizClickViewSignal, ActivityPuzzleClickViewSignal, ActivityMultipleQuizItemClickViewSignal, ActivityMultiplePuzzlesItemClickViewSignal, QuizAssetItemClickViewSignal, OnDropdownMultipleQuizClickViewSignal, OnDropdownMultiplePuzzleClickViewSignal, PuzzleAssetItemClickViewSignal, MultipleQuizAssetItemClickViewSignal, MultiplePuzzleAssetItemClickViewSignal, ActivityClassificationItemClickViewSignal, ClassificationAssetItemClickViewSignal>();
+    app.Declare<PuzzleClickViewSignal, QuizClickViewSignal, ActivityItemClickViewSignal, ActivityQuizClickViewSignal,
+                ActivityPuzzleClickViewSignal, ActivityMultipleQuizItemClickViewSignal,
+                ActivityMultiplePuzzlesItemClickViewSignal, QuizAssetItemClickViewSignal,
+                OnDropdownMultipleQuizClickViewSignal, OnDropdownMultiplePuzzleClickViewSignal,
+                PuzzleAssetItemClickViewSignal, MultipleQuizAssetItemClickViewSignal,
+                MultiplePuzzleAssetItemClickViewSignal, ActivityClassificationItemClickViewSignal,
+                ClassificationAssetItemClickViewSignal>();
 
-if (app.IsPC) {
-app.On<CreateDropdownMultipleQuizCommandSignal>();
-app.On<CreateDropdownMultiplePuzzleCommandSignal>();
-app.On<DestroyDropdownActivitiesCommandSignal>();
-} else {
-app.On<CreateDropdownMultipleQuizMobileCommandSignal>();
-app.On<CreateDropdownMultiplePuzzleMobileCommandSignal>();
-}
+    if (app.IsPC) {
+        app.On<CreateDropdownMultipleQuizCommandSignal>();
+        app.On<CreateDropdownMultiplePuzzleCommandSignal>();
+        app.On<DestroyDropdownActivitiesCommandSignal>();
+    } else {
+        app.On<CreateDropdownMultipleQuizMobileCommandSignal>();
+        app.On<CreateDropdownMultiplePuzzleMobileCommandSignal>();
+    }
 
-app.On<CreateActivityItemCommandSignal>();
-app.On<CreateActivitiesScreenWithHeadersCommandSignal>();
-app.On<CreateActivitiesScreenCommandSignal>();
-app.On<CreateQuizAssetsCommandSignal>();
-app.On<CreatePuzzleAssetsCommandSignal>();
-app.On<CreateMultipleQuizAssetsCommandSignal>();
-app.On<CreateMultiplePuzzleAssetsCommandSignal>();
-app.On<CreateClassificationAssetsCommandSignal>();
-app.On<StartPuzzleCommandSignal>();
-app.On<StartQuizCommandSignal>();
-app.On<StartMultipleQuizCommandSignal>();
-app.On<StartMultiplePuzzleCommandSignal>();
-app.On<StartClassificationCommandSignal>();
+    app.On<CreateActivityItemCommandSignal>();
+    app.On<CreateActivitiesScreenWithHeadersCommandSignal>();
+    app.On<CreateActivitiesScreenCommandSignal>();
+    app.On<CreateQuizAssetsCommandSignal>();
+    app.On<CreatePuzzleAssetsCommandSignal>();
+    app.On<CreateMultipleQuizAssetsCommandSignal>();
+    app.On<CreateMultiplePuzzleAssetsCommandSignal>();
+    app.On<CreateClassificationAssetsCommandSignal>();
+    app.On<StartPuzzleCommandSignal>();
+    app.On<StartQuizCommandSignal>();
+    app.On<StartMultipleQuizCommandSignal>();
+    app.On<StartMultiplePuzzleCommandSignal>();
+    app.On<StartClassificationCommandSignal>();
 }
 
 } // namespace VRK::Core

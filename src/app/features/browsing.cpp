@@ -4,22 +4,24 @@
 namespace VRK::Core {
 
 void InstallBrowsing(GameInstaller& app) {
-app.Declare<GradeMenuItemClickViewSignal, SubjectMenuItemClickViewSignal, TopicItemClickViewSignal, SubtopicItemClickViewSignal, SubjectHyperlinkClickViewSignal, TopicHyperlinkClickViewSignal, SubtopicHyperlinkClickViewSignal, ActivityHyperlinkClickViewSignal>();
+    app.Declare<GradeMenuItemClickViewSignal, SubjectMenuItemClickViewSignal, TopicItemClickViewSignal,
+                SubtopicItemClickViewSignal, SubjectHyperlinkClickViewSignal, TopicHyperlinkClickViewSignal,
+                SubtopicHyperlinkClickViewSignal, ActivityHyperlinkClickViewSignal>();
 
-if (!app.IsPC) {
-app.On<CreateGradesContentCommandSignal>();
-app.On<CreateThumbnailsForGradesCommandSignal>();
-app.On<CreateSubjectsContentCommandSignal>();
-app.On<CreateThumbnailsForSubjectsCommandSignal>();
-}
+    if (!app.IsPC) {
+        app.On<CreateGradesContentCommandSignal>();
+        app.On<CreateThumbnailsForGradesCommandSignal>();
+        app.On<CreateSubjectsContentCommandSignal>();
+        app.On<CreateThumbnailsForSubjectsCommandSignal>();
+    }
 
-app.On<GradeMenuItemClickCommandSignal>();
-app.On<SubjectMenuItemClickCommandSignal>();
-app.On<TopicItemClickCommandSignal>();
-app.On<SubtopicItemClickCommandSignal>();
-app.On<CreateTopicsContentCommandSignal>();
-app.On<CreateSubtopicsContentCommandSignal>();
-app.On<CreateAssetsCommandSignal>();
+    app.On<GradeMenuItemClickCommandSignal>();
+    app.On<SubjectMenuItemClickCommandSignal>();
+    app.On<TopicItemClickCommandSignal>();
+    app.On<SubtopicItemClickCommandSignal>();
+    app.On<CreateTopicsContentCommandSignal>();
+    app.On<CreateSubtopicsContentCommandSignal>();
+    app.On<CreateAssetsCommandSignal>();
 }
 
 } // namespace VRK::Core

@@ -4,13 +4,13 @@
 namespace VRK::Core {
 
 void InstallCatalogue(GameInstaller& app) {
-app.On<CreateContentModelSignal>();
-app.On<CreateTeacherContentModelCommandSignal>();
-app.On<GetTeacherContentCommandSignal>();
-app.On<CreateMetaDataCommandSignal>();
-app.On<GetActivityContentCommandSignal>();
-app.On<GetClassificationDetailsCommandSignal>();
-app.On<CreateClassificationDetailsModelCommandSignal>();
+    app.On<CreateContentModelSignal>();
+    app.On<CreateTeacherContentModelCommandSignal>();
+    app.On<GetTeacherContentCommandSignal>();
+    app.On<CreateMetaDataCommandSignal>();
+    app.On<GetActivityContentCommandSignal>();
+    app.On<GetClassificationDetailsCommandSignal>();
+    app.On<CreateClassificationDetailsModelCommandSignal>();
 }
 
 } // namespace VRK::Core

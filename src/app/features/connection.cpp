@@ -4,11 +4,11 @@
 namespace VRK::Core {
 
 void InstallConnection(GameInstaller& app) {
-app.Declare<PopupInternetConnectionRetryViewSignal, PopupInternetConnectionExitViewSignal>();
+    app.Declare<PopupInternetConnectionRetryViewSignal, PopupInternetConnectionExitViewSignal>();
 
-app.On<CheckInternetConnectionCommandSignal>();
-app.On<ShowPopupInternetConnectionCommandSignal>();
-app.On<HidePopupInternetConnectionCommandSignal>();
+    app.On<CheckInternetConnectionCommandSignal>();
+    app.On<ShowPopupInternetConnectionCommandSignal>();
+    app.On<HidePopupInternetConnectionCommandSignal>();
 }
 
 } // namespace VRK::Core

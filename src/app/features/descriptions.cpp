@@ -4,23 +4,25 @@
 namespace VRK::Core {
 
 void InstallDescriptions(GameInstaller& app) {
-app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal, CloseDescriptionViewSignal, LoadAndPlayDescriptionViewSignal, PauseAllExceptActiveDescriptionViewSignal, OnDescriptionBlockModelMovementsViewSignal>();
+    app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal, CloseDescriptionViewSignal,
+                LoadAndPlayDescriptionViewSignal, PauseAllExceptActiveDescriptionViewSignal,
+                OnDescriptionBlockModelMovementsViewSignal>();
 
-if (app.IsPC) {
-app.On<GetLabelDescriptionCommandSignal>();
-app.On<GetDescriptionCommandSignal>();
-app.On<GetAudioFileCommandSignal>();
-app.On<CreateDescriptionViewCommandSignal>();
-app.On<GetLanguageChangedDescriptionViewCommandSignal>();
-app.On<ChangeLanguageDescriptionViewCommandSignal>();
-app.On<UpdateDescriptionFontSizeCommandSignal>();
-app.On<LoadAndPlayDescriptionCommandSignal>();
-app.On<PauseAllExceptActiveDescriptionCommandSignal>();
-app.On<PauseAllDescriptionsAudioCommandSignal>();
-app.On<RemoveDescriptionFromArrayCommandSignal>();
-app.On<CloseAllOpenedDescriptionsOnSecondMultiViewCommandSignal>();
-app.On<CloseAllOpenedDescriptionsCommandSignal>();
-}
+    if (app.IsPC) {
+        app.On<GetLabelDescriptionCommandSignal>();
+        app.On<GetDescriptionCommandSignal>();
+        app.On<GetAudioFileCommandSignal>();
+        app.On<CreateDescriptionViewCommandSignal>();
+        app.On<GetLanguageChangedDescriptionViewCommandSignal>();
+        app.On<ChangeLanguageDescriptionViewCommandSignal>();
+        app.On<UpdateDescriptionFontSizeCommandSignal>();
+        app.On<LoadAndPlayDescriptionCommandSignal>();
+        app.On<PauseAllExceptActiveDescriptionCommandSignal>();
+        app.On<PauseAllDescriptionsAudioCommandSignal>();
+        app.On<RemoveDescriptionFromArrayCommandSignal>();
+        app.On<CloseAllOpenedDescriptionsOnSecondMultiViewCommandSignal>();
+        app.On<CloseAllOpenedDescriptionsCommandSignal>();
+    }
 }
 
 } // namespace VRK::Core

@@ -4,19 +4,19 @@
 namespace VRK::Core {
 
 void InstallDownloads(GameInstaller& app) {
-app.Declare<DownloadToggleClickViewSignal>();
+    app.Declare<DownloadToggleClickViewSignal>();
 
-app.On<SaveAssetInCacheCommandSignal>();
-app.On<SaveThumbnailInCacheCommandSignal>();
-app.On<SaveBackgroundInCacheCommandSignal>();
-app.On<StartAssetDetailsCommandSignal>();
-app.On<DownloadAssetDetailsCommandSignal>();
-app.On<CreateAssetDetailsCommandSignal>();
-app.On<ProcessAssetDetailsCommandSignal>();
-app.On<StartDownloadAssetCommandSignal>();
-app.On<UpdateDownloadProgressCommandSignal>();
-app.On<CancelDownloadProgressCommandSignal>();
-app.On<CancelMultipleDownloadProgressCommandSignal>();
+    app.On<SaveAssetInCacheCommandSignal>();
+    app.On<SaveThumbnailInCacheCommandSignal>();
+    app.On<SaveBackgroundInCacheCommandSignal>();
+    app.On<StartAssetDetailsCommandSignal>();
+    app.On<DownloadAssetDetailsCommandSignal>();
+    app.On<CreateAssetDetailsCommandSignal>();
+    app.On<ProcessAssetDetailsCommandSignal>();
+    app.On<StartDownloadAssetCommandSignal>();
+    app.On<UpdateDownloadProgressCommandSignal>();
+    app.On<CancelDownloadProgressCommandSignal>();
+    app.On<CancelMultipleDownloadProgressCommandSignal>();
 }
 
 } // namespace VRK::Core

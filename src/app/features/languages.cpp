@@ -4,14 +4,14 @@
 namespace VRK::Core {
 
 void InstallLanguages(GameInstaller& app) {
-app.Declare<OnChangeLanguageClickViewSignal>();
+    app.Declare<OnChangeLanguageClickViewSignal>();
 
-app.On<ChangeLanguageCommandSignal>();
-app.On<GetAvailableResourcesCommandSignal>();
-app.On<DownloadAvailableResourcesCommandSignal>();
-app.On<SaveAvailableResourcesCommandSignal>();
-app.On<GetAvailableLanguagesCommandSignal>();
-app.On<SaveAvailableLanguagesCommandSignal>();
+    app.On<ChangeLanguageCommandSignal>();
+    app.On<GetAvailableResourcesCommandSignal>();
+    app.On<DownloadAvailableResourcesCommandSignal>();
+    app.On<SaveAvailableResourcesCommandSignal>();
+    app.On<GetAvailableLanguagesCommandSignal>();
+    app.On<SaveAvailableLanguagesCommandSignal>();
 }
 
 } // namespace VRK::Core

@@ -4,14 +4,14 @@
 namespace VRK::Core {
 
 void InstallModuleLaunch(GameInstaller& app) {
-app.On<StartModuleAssetContentCommandSignal>();
-app.On<StartMultipleModuleAssetContentCommandSignal>();
-app.On<StartImageRecognitionModuleCommandSignal>();
-app.On<StartDrawingToolModuleCommandSignal>();
-app.On<StartUserContentViewerModuleCommandSignal>();
-app.On<RunModuleCommandSignal>();
-app.On<StartModuleAgainAfterContentDownloadedCommandSignal>();
-app.On<StartMultipleModuleAgainAfterContentDownloadedCommandSignal>();
+    app.On<StartModuleAssetContentCommandSignal>();
+    app.On<StartMultipleModuleAssetContentCommandSignal>();
+    app.On<StartImageRecognitionModuleCommandSignal>();
+    app.On<StartDrawingToolModuleCommandSignal>();
+    app.On<StartUserContentViewerModuleCommandSignal>();
+    app.On<RunModuleCommandSignal>();
+    app.On<StartModuleAgainAfterContentDownloadedCommandSignal>();
+    app.On<StartMultipleModuleAgainAfterContentDownloadedCommandSignal>();
 }
 
 } // namespace VRK::Core

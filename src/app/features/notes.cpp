@@ -4,14 +4,14 @@
 namespace VRK::Core {
 
 void InstallNotes(GameInstaller& app) {
-app.Declare<ShowStudentNotesPanelViewSignal, AddNoteSpawnSignal, GetAllNotesSpawnSignal>();
+    app.Declare<ShowStudentNotesPanelViewSignal, AddNoteSpawnSignal, GetAllNotesSpawnSignal>();
 
-app.On<GetAllNotesCommandSignal>();
-app.On<GetAllNotesResponseCommandSignal>();
-app.On<AddNoteCommandSignal>();
-app.On<UpdateNoteCommandSignal>();
-app.On<DeleteNoteCommandSignal>();
-app.On<AddNoteResponseCommandSignal>();
+    app.On<GetAllNotesCommandSignal>();
+    app.On<GetAllNotesResponseCommandSignal>();
+    app.On<AddNoteCommandSignal>();
+    app.On<UpdateNoteCommandSignal>();
+    app.On<DeleteNoteCommandSignal>();
+    app.On<AddNoteResponseCommandSignal>();
 }
 
 } // namespace VRK::Core

@@ -4,7 +4,8 @@
 namespace VRK::Core {
 
 void InstallPopups(GameInstaller& app) {
-app.Declare<OnCancelProgressClickViewSignal, OnCloseProgressClickViewSignal, PopupOverlaySignal, PopupInputViewSignal, PopupInfoViewSignal, PopupWarningARViewSignal, PopupHotSpotListViewSignal>();
+    app.Declare<OnCancelProgressClickViewSignal, OnCloseProgressClickViewSignal, PopupOverlaySignal,
+                PopupInputViewSignal, PopupInfoViewSignal, PopupWarningARViewSignal, PopupHotSpotListViewSignal>();
 }
 
 } // namespace VRK::Core

@@ -4,12 +4,12 @@
 namespace VRK::Core {
 
 void InstallSearch(GameInstaller& app) {
-app.Declare<SearchChangedViewSignal>();
-app.Bindings.Declare<HideSearchInputViewSignal>(SignalBus::Subscribers::Optional);
+    app.Declare<SearchChangedViewSignal>();
+    app.Bindings.Declare<HideSearchInputViewSignal>(SignalBus::Subscribers::Optional);
 
-app.On<GetSearchAssetsCommandSignal>();
-app.On<ParseSearchResultsCommandSignal>();
-app.On<ShowSearchAssetsCommandSignal>();
+    app.On<GetSearchAssetsCommandSignal>();
+    app.On<ParseSearchResultsCommandSignal>();
+    app.On<ShowSearchAssetsCommandSignal>();
 }
 
 } // namespace VRK::Core

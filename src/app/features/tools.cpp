@@ -4,9 +4,10 @@
 namespace VRK::Core {
 
 void InstallTools(GameInstaller& app) {
-app.Declare<InitializePaintSignal, ImageRecognitionResponseSignal, TakeScreenshotSignal, StartVideoRecordingSignal, VideoRecordingStateSignal, ContentPaint3DStateChangedSignal>();
+    app.Declare<InitializePaintSignal, ImageRecognitionResponseSignal, TakeScreenshotSignal, StartVideoRecordingSignal,
+                VideoRecordingStateSignal, ContentPaint3DStateChangedSignal>();
 
-app.On<CheckCameraPermissionCommandSignal>();
+    app.On<CheckCameraPermissionCommandSignal>();
 }
 
 } // namespace VRK::Core

@@ -4,12 +4,13 @@
 namespace VRK::Core {
 
 void InstallUserContent(GameInstaller& app) {
-app.Declare<UserContentItemClickViewSignal, UserContentItemDeleteClickViewSignal, SaveUserContentServerResponseSignal>();
+    app.Declare<UserContentItemClickViewSignal, UserContentItemDeleteClickViewSignal,
+                SaveUserContentServerResponseSignal>();
 
-app.On<SaveUserContentServerCommandSignal>();
-app.On<SaveUserContentServerResponseCommandSignal>();
-app.On<GetUserContentCommandSignal>();
-app.On<CreateUserContentModelCommandSignal>();
+    app.On<SaveUserContentServerCommandSignal>();
+    app.On<SaveUserContentServerResponseCommandSignal>();
+    app.On<GetUserContentCommandSignal>();
+    app.On<CreateUserContentModelCommandSignal>();
 }
 
 } // namespace VRK::Core

@@ -35,11 +35,21 @@ bool IsPCInterface();
 DeviceUI GetUI();
 
 // The application behaves as it does on a school's Android devices, wherever it runs.
-constexpr UIDefine GetUIDefine() { return UIDefine::UI_ANDROID; }
-constexpr bool IsAndroid() { return true; }
-constexpr bool IsIOS() { return false; }
-constexpr bool IsWindows() { return false; }
-constexpr bool IsMacOS() { return false; }
+constexpr UIDefine GetUIDefine() {
+    return UIDefine::UI_ANDROID;
+}
+constexpr bool IsAndroid() {
+    return true;
+}
+constexpr bool IsIOS() {
+    return false;
+}
+constexpr bool IsWindows() {
+    return false;
+}
+constexpr bool IsMacOS() {
+    return false;
+}
 
 /// By the shape of the screen. A square is landscape.
 ScreenOrientation GetScreenOrientation();
