@@ -1,6 +1,8 @@
 #include <SDL.h>
 
 #include "platform/input/input_source.h"
+#include "platform/render/screen.h"
+#include "platform/scene/runtime.h"
 
 namespace VRK {
 namespace {
@@ -63,25 +65,12 @@ Key KeyOf(const SDL_MouseButtonEvent& event) {
     }
 }
 
-Vector2Int PixelSizeOf(Uint32 windowId) {
-    Vector2Int size;
-    SDL_GL_GetDrawableSize(SDL_GetWindowFromID(windowId), &size.x, &size.y);
-    return size;
-}
-
-/// From fractions of the window, measured from its top left.
-Vector2 ToPixels(Uint32 windowId, Vector2 fractions) {
-    return Vector2(fractions.x, 1 - fractions.y) * Vector2(PixelSizeOf(windowId));
-}
-
-MouseMoved MoveTo(Uint32 windowId, int x, int y) {
-    Vector2Int size(1);
-    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &size.x, &size.y);
-    return {ToPixels(windowId, (Vector2(x, y) + 0.5f) / Vector2(size))};
+MouseMoved MoveTo(int x, int y) {
+    return {Service<Screen>().FromWindowPoint(Vector2(x, y) + 0.5f)};
 }
 
 FingerChanged ChangeOf(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-    return {static_cast<int>(event.fingerId), phase, ToPixels(event.windowID, {event.x, event.y})};
+    return {static_cast<int>(event.fingerId), phase, Vector2(event.x, 1 - event.y) * Vector2(Service<Screen>().Size())};
 }
 
 std::optional<InputEvent> Translate(const SDL_WindowEvent& event) {
@@ -101,7 +90,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event) {
         case SDL_KEYDOWN: return KeyPressed{KeyOf(event.key.keysym)};
         case SDL_KEYUP: return KeyReleased{KeyOf(event.key.keysym)};
         case SDL_TEXTINPUT: return TextTyped{event.text.text};
-        case SDL_MOUSEMOTION: return MoveTo(event.motion.windowID, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION: return MoveTo(event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN: return KeyPressed{KeyOf(event.button)};
         case SDL_MOUSEBUTTONUP: return KeyReleased{KeyOf(event.button)};
         case SDL_MOUSEWHEEL: return WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}};
@@ -127,10 +116,11 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             // The window may have come up under a mouse that has not moved since.
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                events.emplace_back(MoveTo(event.button.windowID, event.button.x, event.button.y));
+                events.emplace_back(MoveTo(event.button.x, event.button.y));
             }
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
+        Service<Screen>().FollowWindow();
         return events;
     }
 

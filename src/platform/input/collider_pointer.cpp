@@ -1,0 +1,63 @@
+#include "platform/input/collider_pointer.h"
+
+#include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/rendering.h"
+#include "platform/scene/runtime.h"
+
+namespace VRK {
+namespace {
+
+void Tell(const Ref<SceneObject>& object, void (IColliderPointerHandler::*method)()) {
+    if (!object) return;
+    for (const Ref<IColliderPointerHandler>& handler : object->FindAll<IColliderPointerHandler>()) {
+        if (handler && handler.As<Component>()->IsActiveAndEnabled()) Guarded([&] { (*handler.*method)(); });
+    }
+}
+
+} // namespace
+
+IColliderPointerHandler::IColliderPointerHandler() {
+    Service<ColliderPointer>();
+}
+
+ColliderPointer::ColliderPointer() {
+    Runtime::Current().On(Phase::PointerEvents).Add(this, &ColliderPointer::Update);
+}
+
+Ref<SceneObject> ColliderPointer::Pick(Vector2 screenPoint) {
+    const auto cameras = Service<Rendering>().Cameras();
+    for (auto each = cameras.rbegin(); each != cameras.rend(); ++each) {
+        const Camera& camera = **each;
+        if (camera.TargetTexture() || !camera.PixelArea().Contains(screenPoint)) continue;
+
+        const LayerMask layers = camera.CullingMask() & Physics::DefaultLayers;
+        const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPoint), Physics::Unlimited, layers);
+        if (hit) return hit->collider->Object();
+        if (camera.GetClearMode() != ClearMode::DepthOnly) break;
+    }
+    return {};
+}
+
+void ColliderPointer::Update() {
+    const Input& input = Service<Input>();
+    const Ref<SceneObject> under = input.HasPointer() ? Pick(input.MousePosition()) : nullptr;
+    if (under != _hovered) {
+        Tell(std::exchange(_hovered, under), &IColliderPointerHandler::OnMouseExit);
+        Tell(under, &IColliderPointerHandler::OnMouseEnter);
+    }
+
+    if (input.WasPressed(Key::MouseLeft)) {
+        _pressed = under;
+        Tell(under, &IColliderPointerHandler::OnMouseDown);
+    } else if (input.IsHeld(Key::MouseLeft)) {
+        Tell(_pressed, &IColliderPointerHandler::OnMouseDrag);
+    } else if (const Ref<SceneObject> released = std::exchange(_pressed, {})) {
+        if (released == under) Tell(released, &IColliderPointerHandler::OnMouseClick);
+        Tell(released, &IColliderPointerHandler::OnMouseUp);
+    }
+}
+
+} // namespace VRK

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace VRK {
+
+/// What a component implements to hear of the pointer on a collider of its own object. The UI does not stand in the
+/// way: ask the event system whether the pointer is over it.
+class IColliderPointerHandler {
+public:
+    IColliderPointerHandler();
+    virtual ~IColliderPointerHandler() = default;
+
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    /// The left button, or the first finger.
+    virtual void OnMouseDown() {}
+    /// In each further frame that it is held, wherever it is.
+    virtual void OnMouseDrag() {}
+    /// Released over the object that was pressed. Comes before `OnMouseUp`.
+    virtual void OnMouseClick() {}
+    /// Told to the object that was pressed, wherever the release happens.
+    virtual void OnMouseUp() {}
+};
+
+/// Follows the collider under the pointer, and tells its handlers. A service, which the first handler starts.
+class ColliderPointer : public Owner {
+public:
+    ColliderPointer();
+
+    /// The nearest collider's object that the top camera sees at a screen point. A camera that sees none there, and
+    /// that lets lower ones show through, leaves it to them.
+    static Ref<SceneObject> Pick(Vector2 screenPoint);
+
+private:
+    void Update();
+
+    Ref<SceneObject> _hovered;
+    Ref<SceneObject> _pressed;
+};
+
+} // namespace VRK
