@@ -1,0 +1,120 @@
+#include "server/http/listener.h"
+
+#include <httplib.h>
+
+namespace VRK::Serving {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr std::size_t ThreadCount = 16;
+constexpr std::size_t LargestUpload = 1 << 30;
+constexpr auto ThrottleStep = 20ms;
+
+Request ReadHead(const httplib::Request& from) {
+    Request request{.method = from.method, .path = from.path, .target = from.target};
+    for (const auto& [name, value] : from.headers) request.headers.emplace(ToLowerAscii(name), value);
+    request.query.insert(from.params.begin(), from.params.end());
+    return request;
+}
+
+/// False when the body did not arrive whole. The library's own reading refuses forms above 8 KB, as a long note is.
+bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, Request& request) {
+    std::string* target = &request.body;
+    const auto append = [&](const char* data, std::size_t size) {
+        target->append(data, size);
+        return true;
+    };
+    const auto startPart = [&](const httplib::MultipartFormData& part) {
+        if (!part.filename.empty()) request.upload = {part.name, part.filename, part.content_type};
+        target = part.filename.empty() ? &request.form[part.name] : &request.upload->content;
+        return true;
+    };
+    if (from.is_multipart_form_data()) return read(startPart, append);
+    if (!read(append)) return false;
+
+    if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::Params fields;
+        httplib::detail::parse_query_text(request.body, fields);
+        request.form.insert(fields.begin(), fields.end());
+    }
+    return true;
+}
+
+/// Sends a body as a line that is slow, or that breaks, would.
+void SendBadly(Reply reply, const Traffic::Verdict& verdict, Traffic& traffic, httplib::Response& response) {
+    const std::size_t size = reply.body.size();
+    const auto send = [body = std::move(reply.body), verdict, &traffic](std::size_t offset, std::size_t length,
+                                                                        httplib::DataSink& sink) {
+        if (offset >= body.size()) return false;
+        const std::string_view rest = std::string_view(body).substr(offset, length);
+        if (verdict.fault->kind == Fault::Kind::Drop) {
+            sink.write(rest.data(), rest.size() / 2);
+            return false;
+        }
+        traffic.Delay(verdict, ThrottleStep);
+        const std::size_t step = verdict.fault->bytesPerSecond * ThrottleStep / 1s;
+        return sink.write(rest.data(), std::clamp<std::size_t>(step, 1, rest.size()));
+    };
+    response.set_content_provider(size, reply.contentType, send);
+}
+
+void Respond(const Request& request, const Router& router, Traffic& traffic, httplib::Response& response) {
+    const Traffic::Verdict verdict = traffic.Admit(request);
+    const auto has = [&](Fault::Kind kind) { return verdict.fault && verdict.fault->kind == kind; };
+    if (has(Fault::Kind::Stall)) traffic.Delay(verdict, 24h);
+
+    Reply reply = has(Fault::Kind::Answer) ? Reply{.body = verdict.fault->body, .status = Status{verdict.fault->status}}
+                                           : router.Answer(request);
+    // A success is left to the library, which answers 206 where a range was asked for.
+    if (reply.status != Status::Ok) response.status = static_cast<int>(reply.status);
+    response.set_header("Accept-Ranges", "bytes");
+    if (!reply.body.empty() && (has(Fault::Kind::Drop) || has(Fault::Kind::Throttle))) {
+        return SendBadly(std::move(reply), verdict, traffic, response);
+    }
+    response.set_header("Content-Type", reply.contentType);
+    response.body = std::move(reply.body);
+}
+
+} // namespace
+
+Listener::Listener(int port) : _server(std::make_unique<httplib::Server>()), _port(port) {
+    _server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
+    _server->set_keep_alive_max_count(1); // An idle connection would hold a thread.
+    _server->set_tcp_nodelay(true);
+    _server->set_payload_max_length(LargestUpload);
+    _server->set_socket_options([this](int socket) {
+        const int yes = 1; // In place of the library's SO_REUSEPORT, which lets two servers share a port.
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _socket = socket;
+    });
+
+    if (port == 0) _port = _server->bind_to_any_port(Loopback);
+    if (port == 0 ? _port < 0 : !_server->bind_to_port(Loopback, port)) throw Error("Port {} cannot be used", port);
+    ::listen(_socket, SOMAXCONN); // The library's queue of five is too short for a screen of thumbnails.
+}
+
+Listener::~Listener() {
+    if (!_thread.joinable()) ::close(_socket);
+    _server->stop();
+}
+
+void Listener::Start(const Router& router, Traffic& traffic) {
+    const std::string anyPath = "/[^]{0,255}"; // Bounded, since matching takes stack for each character.
+    _server->Get(anyPath, [&](const httplib::Request& from, httplib::Response& response) {
+        Respond(ReadHead(from), router, traffic, response);
+    });
+    _server->Post(anyPath,
+                  [&](const httplib::Request& from, httplib::Response& response, const httplib::ContentReader& read) {
+                      Request request = ReadHead(from);
+                      if (ReadBody(from, read, request)) return Respond(request, router, traffic, response);
+                      response.status = static_cast<int>(Status::BadRequest);
+                  });
+
+    _thread = std::jthread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::yield(); // Until then it cannot be stopped.
+}
+
+} // namespace VRK::Serving

@@ -1,0 +1,103 @@
+#include "content/server/records/resources.h"
+#include "content/server/records/services.h"
+#include "platform/base/base64.h"
+#include "platform/render/picture.h"
+#include "server/server_test.h"
+
+namespace VRK::Testing {
+
+using ContentRoutes = ServerTest;
+using testing::ElementsAre;
+
+TEST_F(ContentRoutes, TheCatalogueListsAnAssetInEachOfItsPlaces) {
+    SignIn("nora");
+    const Server::ContentRoot root = Catalogue();
+    const Server::Subject& science8 = *root.Grades->at(0)->Subjects.at(0);
+    const Server::Subject& science9 = *root.Grades->at(1)->Subjects.at(0);
+    const Server::Topic& body = *science8.Topics.at(0);
+
+    EXPECT_NE(science8.id, science9.id);
+    EXPECT_EQ(body.RecursiveTypeCount.Of("3D Model"), 1);
+    EXPECT_EQ(body.RecursiveTypeCount.Of("2d video"), 1);
+    EXPECT_TRUE(body.Subtopics.at(0)->Assets.at(0)->IsFavourite);
+    EXPECT_FALSE(science9.Assets.at(0)->IsFavourite);
+    EXPECT_EQ(Get(Url(body.ThumbnailUrl)).body, "a picture");
+}
+
+TEST_F(ContentRoutes, AQuizAndAHotSpotReferToWhatTheDetailsHold) {
+    SignIn("nora");
+    const auto groups = *Catalogue().Activities;
+    const auto labels = FileOf(EyeId).assetLabel;
+
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_TRUE(groups[2].ActivityItem) << "An empty group still has its list";
+    EXPECT_EQ(groups[0].ActivityItem->at(0)->assetContent.at(0).quizLabels->at(0).labelId, labels.at(1).labelId);
+    EXPECT_EQ(labels[0].labelHotSpot.at(0).AssetId, FilmId);
+    EXPECT_EQ(labels[0].highlightColor, "#FFC857");
+}
+
+TEST_F(ContentRoutes, SearchIgnoresCaseAndFallsBackToEnglish) {
+    SignIn("nora");
+    const auto search = [&](std::string_view term) {
+        return As<std::vector<int>>(
+            Get(At(ServerPaths::Search).With("searchTerm", term).With("languageCode", "nb-NO")));
+    };
+    EXPECT_THAT(search("øY"), ElementsAre(EyeId));
+    EXPECT_THAT(search("fil"), ElementsAre(FilmId));
+    EXPECT_THAT(search("eye"), ElementsAre());
+}
+
+TEST_F(ContentRoutes, FilesComeInRangesAndOnlyByTheirOwnAddresses) {
+    SignIn("nora");
+    const auto range = [&](const std::string& bytes) {
+        const auto request = Prepare(HttpMethod::Get, Url(FileOf(EyeId).FileUrl));
+        request->headers.push_back({"Range", "bytes=" + bytes});
+        return Send(request);
+    };
+    EXPECT_EQ(range("2-4").status, 206);
+    EXPECT_EQ(range("7-").body, "789");
+    EXPECT_EQ(range("50-").status, 416);
+    EXPECT_EQ(Get(At(ServerPaths::AssetFiles + "..%2Faccounts.yaml")).status, 404);
+}
+
+TEST_F(ContentRoutes, HostedVideosTargetsAndTheWarningLeadToFilesThatTakeNoToken) {
+    SignIn("nora");
+    const Url hosted(Catalogue().Grades->at(0)->Subjects.at(0)->Topics.at(0)->Assets.at(0)->VimeoUrl);
+    const auto warning = As<Server::WarningARResponse>(Get(At(ServerPaths::Warning).With("languageCode", "nn-NO")));
+    token.clear();
+
+    EXPECT_EQ(hosted.Host(), server->Settings()["Video"]["Host"].AsText());
+    EXPECT_EQ(Get(Url(As<Server::HostedVideo>(Get(hosted)).StreamUrl)).body, "a film");
+    const auto target = As<std::vector<Server::RecognitionTarget>>(Get(At(ServerPaths::RecognitionTargets))).at(0);
+    EXPECT_EQ(target.Name, "1-eye");
+    EXPECT_EQ(Get(Url(target.ImageUrl)).body, "a picture");
+    EXPECT_FALSE(Picture::Decode(Get(Url(warning.ImageUrl)).body).IsEmpty());
+}
+
+TEST_F(ContentRoutes, SpeechNeedsItsKeyAndFollowsTheRate) {
+    const std::string key = server->Settings()["Speech"]["Key"].AsText();
+    const Url voices = At(ServerPaths::Voices).With("languageCode", "nb-NO");
+    EXPECT_EQ(Get(voices.With("key", "guess")).status, 403);
+    const Value list = ParseJson(Get(voices.With("key", key)).body);
+
+    const auto speak = [&](double rate) {
+        const auto request = Prepare(HttpMethod::Post, At(ServerPaths::Synthesize).With("key", key));
+        request->headers = {{"Content-Type", "application/json"}};
+        request->body = fmt::format(R"({{"input": {{"text": "--version og blåbær"}}, "voice": {{"name": "{}"}},
+                                         "audioConfig": {{"audioEncoding": "LINEAR16", "speakingRate": {}}}}})",
+                                    list["voices"].Items().at(0)["name"].AsText(), rate);
+        return FromBase64(ParseJson(Send(request).body)["audioContent"].AsText());
+    };
+    const Bytes slow = speak(0.6);
+    EXPECT_TRUE(slow.starts_with("RIFF"));
+    EXPECT_GT(slow.size(), speak(1).size());
+}
+
+TEST_F(ContentRoutes, OnlyNarratedCulturesHaveSoundFiles) {
+    SignIn("nora");
+    const auto descriptions = Catalogue().Grades->at(1)->Subjects.at(0)->Assets.at(0)->LocalizedStudentDescription;
+    EXPECT_EQ(descriptions.at(0).AudioFileUrl, "");
+    EXPECT_TRUE(Get(Url(descriptions.at(1).AudioFileUrl)).body.starts_with("OggS"));
+}
+
+} // namespace VRK::Testing

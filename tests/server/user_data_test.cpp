@@ -1,0 +1,85 @@
+#include "content/server/records/notes.h"
+#include "content/server/records/user_content.h"
+#include "platform/render/picture.h"
+#include "server/server_test.h"
+
+namespace VRK::Testing {
+
+namespace {
+
+class UserRoutes : public ServerTest {
+protected:
+    int AddNote() {
+        const auto reply = Post(At(ServerPaths::AddNote), {{{"AssetID", "1"}, {"note", ""}}});
+        return As<Server::NoteEditResponse>(reply).assetNote->noteId;
+    }
+    HttpResponse UpdateNote(int id, const std::string& text) {
+        return Post(At(ServerPaths::UpdateNote).With("noteId", id),
+                    {.fields = {{"note", text}}, .allowsLongFields = true});
+    }
+    auto Notes() { return As<Server::NoteResponse>(Get(At(ServerPaths::Notes).With("assetId", EyeId))).assetNote; }
+
+    Server::UserContentModel Upload(const Bytes& picture) {
+        Post(
+            At(ServerPaths::SaveUserContent).With("contenttypeid", 100).With("assetid", EyeId).With("fileName", "../a"),
+            {.file = {{"file", "../a.png", "image/png", picture}}});
+        return Uploads().at(0);
+    }
+    std::vector<Server::UserContentModel> Uploads() {
+        return As<std::vector<Server::UserContentModel>>(Get(At(ServerPaths::UserContent)));
+    }
+    HttpResponse Delete(int id) { return Post(At(ServerPaths::DeleteUserContent + std::to_string(id))); }
+};
+
+TEST_F(UserRoutes, WhatAUserDidOutlastsARestart) {
+    const std::string longNote = "a=b&å +\n" + std::string(20'000, 'x');
+    const Bytes picture = Picture({1280, 320}, Color::White).EncodePng();
+    EXPECT_FALSE(SignIn("nora").User->TermAccepted);
+    const HttpForm eyeInGrade8{{{"GradeID", std::to_string(Catalogue().Grades->at(0)->id)}, {"AssetID", "1"}}};
+    Post(At(ServerPaths::RemoveFavourite), eyeInGrade8);
+    Post(At(ServerPaths::AddRecent), eyeInGrade8);
+    Post(At(ServerPaths::AcceptTerm).With("termAccepted", "True"));
+    Post(At(ServerPaths::Feedback), {{{"assetFileId", "1"}, {"feedback", "Splendid" + std::string(300, '!')}}});
+    UpdateNote(AddNote(), longNote);
+    Upload(picture);
+
+    Restart();
+    EXPECT_TRUE(SignIn("nora").User->TermAccepted);
+    const auto eye = Catalogue().Grades->at(0)->Subjects.at(0)->Topics.at(0)->Subtopics.at(0)->Assets.at(0);
+    EXPECT_FALSE(eye->IsFavourite);
+    EXPECT_TRUE(eye->IsRecent);
+    EXPECT_GT(eye->RecentDate, DateTime{});
+    EXPECT_EQ(Notes().at(0).notes, longNote);
+    EXPECT_GT(AddNote(), Uploads().at(0).Id);
+    EXPECT_EQ(Get(Url(Uploads().at(0).FileUrl)).body, picture);
+    EXPECT_EQ(Picture::Measure(Get(Url(Uploads().at(0).ThumbnailUrl)).body), Vector2Int(640, 160));
+    EXPECT_THAT(ReadFile(folder / "data/users.json"), testing::HasSubstr("Splendid!"));
+}
+
+TEST_F(UserRoutes, NobodyReachesWhatIsAnothersButPupilsSeeTheTeachersUploads) {
+    SignIn("teacher");
+    const int lessonId = Upload("a lesson").Id;
+    SignIn("nora");
+    const int noteId = AddNote();
+    const Server::UserContentModel selfie = Upload("a selfie");
+
+    SignIn("ola");
+    EXPECT_TRUE(Notes().empty());
+    for (const HttpResponse& reply : {UpdateNote(noteId, "x"), Post(At(ServerPaths::DeleteNote).With("noteId", noteId)),
+                                      Get(Url(selfie.FileUrl)), Delete(selfie.Id), Delete(lessonId)}) {
+        EXPECT_EQ(reply.status, 404);
+    }
+    const auto assigned = As<Server::TeacherResponse>(Get(At(ServerPaths::TeacherContent))).UserAssignedContent;
+    ASSERT_EQ(assigned.size(), 1);
+    EXPECT_EQ(Get(Url(assigned[0].FileUrl)).body, "a lesson");
+
+    SignIn("nora");
+    Post(At(ServerPaths::DeleteNote).With("noteId", noteId));
+    Delete(selfie.Id);
+    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(Uploads().empty());
+}
+
+} // namespace
+
+} // namespace VRK::Testing
