@@ -1,0 +1,28 @@
+#include "platform/bundle/bundle_content.h"
+
+#include "platform/bundle/gltf/animations.h"
+#include "platform/bundle/gltf/nodes.h"
+
+namespace VRK {
+
+BundleContent BundleContent::Parse(std::string_view file, const BundleLimits& limits) {
+    Gltf::Source source(file, limits);
+    const Gltf::Hierarchy hierarchy(source);
+    if (hierarchy.Places().empty()) throw Error("The file holds no objects");
+
+    BundleContent content{.nodes = Gltf::ImportNodes(source, hierarchy)};
+    Gltf::ImportAnimations(source, hierarchy, content.nodes);
+    return content;
+}
+
+BundleContent BundleContent::Load(const Path& file) {
+    constexpr std::uintmax_t MaxFileSize = 256 << 20;
+
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (failure) throw Error("The file cannot be read: {}", failure.message());
+    if (size > MaxFileSize) throw Error("The file is too large");
+    return Parse(ReadFile(file));
+}
+
+} // namespace VRK

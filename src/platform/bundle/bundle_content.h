@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/files.h"
+#include "platform/math/rotation.h"
+#include "platform/render/animation_clip.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace VRK {
+
+/// What a scene object is made from. Other nodes are named by their index in the bundle.
+struct BundleNode {
+    std::string name;
+    std::string tag;
+    bool isActive = true;
+    std::optional<std::size_t> parent;
+
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1};
+
+    std::shared_ptr<Mesh> mesh;
+    /// One for each sub-mesh.
+    std::vector<std::shared_ptr<Material>> materials;
+    /// One for each of the mesh's bind poses.
+    std::vector<std::size_t> bones;
+    /// Only a root has any. Their targets are counted from the root.
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+};
+
+/// How much a bundle may ask for. A small file can describe a huge scene, so its own size is no guide.
+struct BundleLimits {
+    std::size_t jsonValues = 2'000'000;
+    std::size_t nodes = 20'000;
+    std::size_t depth = 200;
+    /// These count a mesh once for each node that shows it.
+    std::size_t draws = 20'000;
+    std::size_t triangles = 8'000'000;
+    /// In bytes: all that is decoded, textures included.
+    std::size_t memory = 1024 << 20;
+};
+
+/// All that a bundle holds, checked and turned into our left-handed space. Plain data, which any thread may read in.
+///
+/// A bundle is a glTF 2.0 binary that refers to no other file. These `extras` are understood, and nothing else:
+///
+///     of a node       active: false      tag: "Name"      sprite: the index of a texture, shown on a square
+///     of a material   shader: "Name"
+///
+/// Where a skin or an animation spans several roots, all are put under a new one. Points, lines, morph targets, cameras
+/// and lights are left out.
+struct BundleContent {
+    /// Both throw, with the reason, for a file that is damaged, unsupported or beyond the limits.
+    static BundleContent Parse(std::string_view file, const BundleLimits& limits = {});
+    static BundleContent Load(const Path& file);
+
+    /// Each node is followed by all that lie below it.
+    std::vector<BundleNode> nodes;
+};
+
+} // namespace VRK

@@ -1,0 +1,101 @@
+#include "platform/bundle/gltf/materials.h"
+
+#include "platform/bundle/gltf/space.h"
+
+namespace VRK::Gltf {
+
+namespace {
+
+constexpr std::string_view UnlitShader = "Unlit";
+
+/// The format's own default is rough metal, which looks dull and dark.
+MaterialRecord PlainMaterial() {
+    return {.pbrMetallicRoughness = {
+                .baseColorFactor = {0.7f, 0.7f, 0.7f, 1}, .metallicFactor = 0, .roughnessFactor = 0.6f}};
+}
+
+std::string ShaderOf(const MaterialRecord& record) {
+    if (std::string named = ExtraText(record.extras, "shader"); !named.empty()) return named;
+    return std::string(record.extensions.Find(UnlitExtension) ? UnlitShader : Material::StandardShader);
+}
+
+RenderMode ModeOf(const MaterialRecord& record) {
+    if (record.alphaMode == "MASK") return RenderMode::Cutout;
+    return record.alphaMode == "BLEND" ? RenderMode::Fade : RenderMode::Opaque;
+}
+
+TextureWrap ToOurWrap(Wrap wrap) {
+    if (wrap == Wrap::ClampToEdge) return TextureWrap::Clamp;
+    return wrap == Wrap::MirroredRepeat ? TextureWrap::Mirror : TextureWrap::Repeat;
+}
+
+Sampling ToSampling(const Sampler& sampler) {
+    return {.filter = sampler.magFilter == Filter::Nearest ? TextureFilter::Nearest : TextureFilter::Mipmaps,
+            .wrapU = ToOurWrap(sampler.wrapS),
+            .wrapV = ToOurWrap(sampler.wrapT)};
+}
+
+} // namespace
+
+std::shared_ptr<Material> MaterialImporter::Get(std::optional<Index> material) {
+    std::shared_ptr<Material>& made = _materials[material];
+    if (!made) made = material ? Make(At(_source->materials, *material, "material")) : Make(PlainMaterial());
+    return made;
+}
+
+std::shared_ptr<Material> MaterialImporter::MakeSprite(Index texture) {
+    const auto material = std::make_shared<Material>(UnlitShader);
+    material->SetRenderMode(RenderMode::Fade);
+    material->Set("_Cull", Culling::Off);
+    SetTexture(*material, "_MainTex", texture);
+    return material;
+}
+
+std::shared_ptr<Material> MaterialImporter::Make(const MaterialRecord& record) {
+    const auto material = std::make_shared<Material>(ShaderOf(record));
+    material->SetName(CheckedName(record.name));
+    if (ModeOf(record) != RenderMode::Opaque) material->SetRenderMode(ModeOf(record));
+    if (record.doubleSided) material->Set("_Cull", Culling::Off);
+
+    const Surface& surface = record.pbrMetallicRoughness;
+    material->Set("_Color", ToOurColor(surface.baseColorFactor));
+    material->Set("_Cutoff", Clamp01(record.alphaCutoff));
+    material->Set("_Metallic", Clamp01(surface.metallicFactor));
+    material->Set("_Glossiness", 1 - Clamp01(surface.roughnessFactor));
+    material->Set("_BumpScale", record.normalTexture.scale);
+    material->Set("_OcclusionStrength", Clamp01(record.occlusionTexture.strength));
+    material->Set("_EmissionColor", ToOurColor({record.emissiveFactor, 1}));
+
+    SetTexture(*material, "_MainTex", surface.baseColorTexture.index);
+    SetTexture(*material, "_MetallicGlossMap", surface.metallicRoughnessTexture.index);
+    SetTexture(*material, "_BumpMap", record.normalTexture.index);
+    SetTexture(*material, "_OcclusionMap", record.occlusionTexture.index);
+    SetTexture(*material, "_EmissionMap", record.emissiveTexture.index);
+    return material;
+}
+
+void MaterialImporter::SetTexture(Material& material, std::string_view property, std::optional<Index> texture) {
+    if (!texture) return;
+    const auto& [image, sampler] = At(_source->textures, *texture, "texture");
+    if (!image) return;
+
+    std::shared_ptr<Texture>& made = _textures[{*image, sampler}];
+    if (!made) {
+        const Sampling sampling = ToSampling(sampler ? At(_source->samplers, *sampler, "sampler") : Sampler());
+        made = std::make_shared<Texture>(DecodeImage(*image), sampling);
+    }
+    material.Set(property, made);
+}
+
+Picture MaterialImporter::DecodeImage(Index image) {
+    const std::string_view file = _source.BytesOfImage(image);
+    if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) {
+        throw Error("Image {} is neither PNG nor JPEG", image);
+    }
+    // The file counts too: many images can name the same long one.
+    const Vector2Int size = Picture::Measure(file);
+    _source.Memory().Spend(file.size() + std::size_t{4} * size.x * size.y);
+    return Picture::Decode(file);
+}
+
+} // namespace VRK::Gltf

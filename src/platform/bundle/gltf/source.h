@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/bundle/bundle_content.h"
+#include "platform/bundle/gltf/document.h"
+
+namespace VRK::Gltf {
+
+/// Counts something that a file may ask for only so much of.
+class Allowance {
+public:
+    Allowance(std::size_t limit, std::string_view kind) : _left(limit), _kind(kind) {}
+
+    /// Throws when that much is not left. To be called before the memory is taken.
+    void Spend(std::size_t amount);
+
+private:
+    std::size_t _left;
+    std::string_view _kind;
+};
+
+/// A binary glTF file that is being read: its document, and checked ways to the bytes that the document points at.
+/// Everything throws for what lies outside the file. The file's bytes must outlive it.
+class Source {
+public:
+    Source(std::string_view file, const BundleLimits& limits);
+
+    const Document* operator->() const { return &_document; }
+    const BundleLimits& Limits() const { return _limits; }
+    Allowance& Memory() { return _memory; }
+
+    std::string_view BytesOfView(Index view) const;
+    std::string_view BytesOfImage(Index image) const;
+
+private:
+    void ReadDocument(std::string_view json);
+    std::string_view Embedded(const std::string& uri);
+
+    BundleLimits _limits;
+    Allowance _memory;
+    Document _document;
+    std::vector<std::string_view> _buffers;
+    std::vector<std::string_view> _images;
+    std::deque<Bytes> _decodedUris;
+};
+
+/// Returns a name, or throws for one so long that copies of it would be a burden.
+const std::string& CheckedName(const std::string& name);
+/// The text under a key of `extras`; empty when it is missing or of another kind.
+std::string ExtraText(const Value& extras, std::string_view key);
+
+} // namespace VRK::Gltf

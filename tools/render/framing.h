@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/render/camera.h"
+
+namespace VRK {
+
+/// Places a camera so that all that is shown of a model just fills a picture of that aspect, with a margin.
+///
+/// It looks from the side where the model's "CameraPosition" is. Without one it looks from the front, and turns a
+/// little round a model that would show next to nothing from there. Throws when there is nothing to see.
+void FrameModel(Camera& camera, SceneObject& model, float aspect);
+
+} // namespace VRK
