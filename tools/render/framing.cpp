@@ -28,7 +28,8 @@ void ForEachVertex(const SceneObject& model, Visit visit) {
 
 Bounds BoundsOf(const SceneObject& model) {
     std::optional<Bounds> bounds;
-    ForEachVertex(model, [&](Vector3 vertex) { (bounds ? *bounds : bounds.emplace(vertex, vertex)).Encapsulate(vertex); });
+    ForEachVertex(model,
+                  [&](Vector3 vertex) { (bounds ? *bounds : bounds.emplace(vertex, vertex)).Encapsulate(vertex); });
 
     const float size = bounds ? glm::length(bounds->Size()) : 0;
     if (!std::isnormal(size)) throw Error("The model has nothing to show");

@@ -68,7 +68,8 @@ Bundle::Bundle(std::string name, std::shared_ptr<const BundleContent> content)
 }
 
 Ref<SceneObject> Bundle::FindRoot(std::string_view name) const {
-    const auto root = std::ranges::find_if(_roots, [&](const auto& object) { return object && object->Name() == name; });
+    const auto root =
+        std::ranges::find_if(_roots, [&](const auto& object) { return object && object->Name() == name; });
     return root == _roots.end() ? nullptr : *root;
 }
 
@@ -83,8 +84,8 @@ void Bundle::Unload(Objects objects) {
 }
 
 Routine Bundles::Load(Path file, std::shared_ptr<Bundle>& result) {
-    auto content = co_await InBackground(
-        [file, held = _contents[file].lock()] { return held ? held : LoadContent(file); });
+    auto content =
+        co_await InBackground([file, held = _contents[file].lock()] { return held ? held : LoadContent(file); });
     if (!content) Log::Warning("The bundle {} was refused: {}", file.filename().string(), content.Reason());
     result = content ? Add(file, content.Take()) : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/mesh_tree.h"
+#include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "support/runtime_test.h"
 
@@ -51,7 +52,8 @@ TEST_F(PhysicsTest, EveryShapeFollowsItsObjectAndIsHitOnlyFromOutside) {
 }
 
 TEST_F(PhysicsTest, AnObjectScaledFlatIsHitWhereItIsSeen) {
-    for (const Ref<Collider>& shape : {Ref<Collider>(Place<BoxCollider>({})), Ref<Collider>(Place(Shapes::Quad(), {}))}) {
+    for (const Ref<Collider>& shape :
+         {Ref<Collider>(Place<BoxCollider>({})), Ref<Collider>(Place(Shapes::Quad(), {}))}) {
         shape->Object().SetPosition({2, 0, 2});
         shape->Object().SetLocalScale({1, 1, 0});
 

@@ -54,7 +54,7 @@ void UnpackAs(const Source& source, const Storage& storage, bool isNormalized, s
     for (std::size_t i = 0; i < elements.size(); ++i) {
         std::memcpy(&stored, &bytes[storage.byteOffset + stride * i], sizeof(stored));
         for (std::size_t k = 0; k < Width; ++k) numbers[k] = Convert<NumberOf<T>>(stored[k], isNormalized);
-        elements[i] = std::bit_cast<T>(numbers);
+        std::memcpy(static_cast<void*>(&elements[i]), &numbers, sizeof(T));
     }
 }
 

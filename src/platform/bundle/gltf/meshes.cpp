@@ -28,7 +28,8 @@ BoneWeight ToBoneWeight(Vector4 joints, Vector4 weights, std::size_t jointCount)
     BoneWeight result{.weights = glm::max(weights, 0.0f)};
     for (int i = 0; i < 4; ++i) {
         if (result.weights[i] == 0) continue;
-        if (joints[i] < 0 || joints[i] >= static_cast<float>(jointCount)) throw Error("There is no joint {}", joints[i]);
+        if (joints[i] < 0 || joints[i] >= static_cast<float>(jointCount))
+            throw Error("There is no joint {}", joints[i]);
         result.bones[i] = static_cast<std::uint16_t>(joints[i]);
     }
     const float total = glm::dot(result.weights, Vector4(1));

@@ -39,7 +39,8 @@ Chunks SplitIntoChunks(std::string_view file) {
 /// Enough of a text of the file's own for a message of one line.
 std::string Excerpt(std::string_view text) {
     std::string excerpt(text.substr(0, 60));
-    std::ranges::replace_if(excerpt, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+    std::ranges::replace_if(
+        excerpt, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
     return excerpt;
 }
 
