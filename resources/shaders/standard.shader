@@ -169,6 +169,7 @@ void main() {
     if (base.a < _Cutoff) discard;
 #endif
 #ifdef _ALPHAPREMULTIPLY_ON
+    // Blending works on sRGB values, where the square of alpha comes out as about alpha.
     fragColor = vec4(ToSrgb(Compress(diffuse * base.a * base.a + specular + emission)), base.a);
 #elif defined(_ALPHABLEND_ON)
     fragColor = vec4(ToSrgb(Compress(diffuse + specular + emission)), base.a);

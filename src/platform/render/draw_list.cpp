@@ -19,7 +19,7 @@ PixelRect PixelsInside(const Rect& rect, const PixelRect& limit) {
 }
 
 auto SortKey(const Draw& draw, const Matrix4& worldToView) {
-    const Vector3 point = draw.sortPoint.value_or(TransformPoint(draw.transform, draw.mesh->GetBounds().Center()));
+    const Vector3 point = draw.sortPoint.value_or(TransformPoint(draw.transform, draw.mesh->TrueBounds().Center()));
     const float depth = TransformPoint(worldToView, point).z;
     const int queue = draw.material->Queue();
     return std::tuple(draw.sortingOrder, queue,
@@ -58,7 +58,7 @@ PixelRect View::AreaOf(const Draw& draw) const {
     const PixelRect limit = draw.scissor ? PixelsInside(*draw.scissor, viewport) : viewport;
     if (draw.coversView) return limit;
 
-    const Bounds box = draw.mesh->GetBounds().Transformed(worldToView * draw.transform);
+    const Bounds box = draw.mesh->TrueBounds().Transformed(worldToView * draw.transform);
 
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max = -min;

@@ -32,13 +32,14 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
 
 MeshData& Mesh::Edit() {
     ++_revision;
+    _trueBounds.reset();
     return _data;
 }
 
 void Mesh::SetData(MeshData data) {
     if (data == _data) return;
 
-    _data = std::move(data);
+    Edit() = std::move(data);
     RecalculateBounds();
 }
 
@@ -58,10 +59,16 @@ std::span<const std::uint32_t> Mesh::IndicesOf(int subMesh) const {
 }
 
 void Mesh::RecalculateBounds() {
-    ++_revision;
+    _bounds = TrueBounds();
+}
+
+const Bounds& Mesh::TrueBounds() const {
+    if (_trueBounds) return *_trueBounds;
+
     const Vector3 first = _data.positions.empty() ? Vector3() : _data.positions.front();
-    _bounds = {first, first};
-    for (const Vector3& position : _data.positions) _bounds.Encapsulate(position);
+    Bounds box{first, first};
+    for (const Vector3& position : _data.positions) box.Encapsulate(position);
+    return _trueBounds.emplace(box);
 }
 
 } // namespace VRK

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
 
     const Bounds& GetBounds() const { return _bounds; }
     void RecalculateBounds();
+    /// The box around the vertices as they are now, also after an `Edit`.
+    const Bounds& TrueBounds() const;
 
     /// Grows with every change.
     std::uint64_t Revision() const { return _revision; }
@@ -81,6 +84,7 @@ public:
 private:
     MeshData _data;
     Bounds _bounds;
+    mutable std::optional<Bounds> _trueBounds;
     std::uint64_t _revision = 1;
 };
 

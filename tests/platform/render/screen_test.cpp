@@ -141,6 +141,14 @@ TEST_F(DrawingTest, TheGpuForgetsWhatIsGone) {
     EXPECT_EQ(showAndDestroy(), atFirst);
 }
 
+TEST_F(DrawingTest, ARewrittenMeshKeepsItsBoundsButIsDrawnWhole) {
+    const auto mesh = AddShape(Shapes::Quad(), Paint(Red), 1)->GetMesh();
+    RunFrames();
+    for (Vector3& position : mesh->Edit().positions) position.x += 3;
+    EXPECT_EQ(Shot().At(80, 50), Red);
+    EXPECT_EQ(mesh->GetBounds().Center().x, 0);
+}
+
 TEST_F(DrawingTest, AMeshWithAStrayIndexIsNotDrawn) {
     MeshData broken = Shapes::Quad();
     broken.indices.back() = 4000;

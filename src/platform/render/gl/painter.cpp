@@ -97,10 +97,10 @@ void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
 
 void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
     const View& view = *stretch.view;
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    const bool needsDepth = std::ranges::any_of(stretch.calls, [](const Call& call) { return call.state.UsesDepth(); });
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, needsDepth));
     if (stretch.beginsView && view.clearColor) ClearColor(view.viewport, *view.clearColor);
-    if (std::ranges::any_of(stretch.calls, [](const Call& call) { return call.state.UsesDepth(); }))
-        ClearDepth(view.viewport);
+    if (needsDepth) ClearDepth(view.viewport);
     for (const Call& call : stretch.calls) Submit(view, call, target.get());
 }
 
@@ -193,8 +193,8 @@ const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {
     return program ? &*program : nullptr;
 }
 
-GLuint Painter::FramebufferOf(const Target& target) {
-    return _textures.Of(target).Framebuffer();
+GLuint Painter::FramebufferOf(const Target& target, bool needsDepth) {
+    return _textures.Of(target).Framebuffer(needsDepth);
 }
 
 Draw Painter::Covering(std::shared_ptr<const Material> material) const {

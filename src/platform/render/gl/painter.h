@@ -38,7 +38,7 @@ private:
 
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
-    GLuint FramebufferOf(const Target& target);
+    GLuint FramebufferOf(const Target& target, bool needsDepth = false);
     Draw Covering(std::shared_ptr<const Material> material) const;
 
     Copies<Mesh, MeshCopy> _meshes;

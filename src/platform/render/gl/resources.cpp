@@ -1,7 +1,5 @@
 #include "platform/render/gl/resources.h"
 
-#include <numeric>
-
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 
@@ -123,7 +121,8 @@ void TextureCopy::Allocate(const Texture& texture) {
     const Picture& picture = texture.GetPicture();
     _size = glm::clamp(texture.Size(), 1, GetInteger(GL_MAX_TEXTURE_SIZE));
     _format = picture.Format();
-    _attachments.reset();
+    _framebuffer.reset();
+    _depth.reset();
     Apply(texture.GetSampling());
     glTexImage2D(GL_TEXTURE_2D, 0, _format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y, 0,
                  FormatOf(picture), GL_UNSIGNED_BYTE, nullptr);
@@ -134,15 +133,15 @@ void TextureCopy::Allocate(const Texture& texture) {
     Upload(picture.Resized(_size), whole);
 }
 
-GLuint TextureCopy::Framebuffer() {
-    if (_attachments) return _attachments->framebuffer;
+GLuint TextureCopy::Framebuffer(bool needsDepth) {
+    if (_framebuffer && (_depth || !needsDepth)) return *_framebuffer;
 
-    Attachments made;
-    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    FramebufferHandle framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    Attach(GL_DEPTH_STENCIL_ATTACHMENT, made.depth, GL_DEPTH24_STENCIL8, _size, 0);
+    if (needsDepth) Attach(GL_DEPTH_STENCIL_ATTACHMENT, _depth.emplace(), GL_DEPTH24_STENCIL8, _size, 0);
     CheckFramebuffer(_size);
-    return _attachments.emplace(std::move(made)).framebuffer;
+    return _framebuffer.emplace(std::move(framebuffer));
 }
 
 GLuint MultisampleBuffer::Framebuffer(Vector2Int size) {

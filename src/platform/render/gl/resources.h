@@ -28,22 +28,18 @@ class TextureCopy {
 public:
     /// Leaves it bound to the active unit.
     void Update(const Texture& texture);
-    /// What draws into it, with a depth and stencil buffer. Made at the first call.
-    GLuint Framebuffer();
+    /// What draws into it. Made at the first call, and given a depth and stencil buffer when one is first needed.
+    GLuint Framebuffer(bool needsDepth);
 
 private:
-    struct Attachments {
-        FramebufferHandle framebuffer;
-        RenderbufferHandle depth;
-    };
-
     void Allocate(const Texture& texture);
 
     std::uint64_t _revision = 0;
     Vector2Int _size;
     PixelFormat _format = PixelFormat::Rgba;
     TextureHandle _texture;
-    std::optional<Attachments> _attachments;
+    std::optional<FramebufferHandle> _framebuffer;
+    std::optional<RenderbufferHandle> _depth;
 };
 
 /// Colour, depth and stencil with four samples a pixel, shared by all targets.

@@ -1,11 +1,14 @@
 #include "platform/render/gl/software_driver.h"
 
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #if __has_feature(address_sanitizer)
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer looks for these names.
@@ -20,11 +23,30 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 namespace VRK::Gl {
+namespace {
+
+constexpr std::size_t LargestHeapBlock = 32 << 20;
+
+/// Grows the heap and marks the new part for huge pages, which spares the first picture most of its page
+/// faults. It takes no memory until it is used.
+[[maybe_unused]] void ReserveHugePages() {
+    constexpr std::size_t HugePage = 2 << 20;
+    constexpr std::size_t BlockSize = LargestHeapBlock - 2 * HugePage;
+    std::array<void*, 5> blocks{};
+    for (void*& block : blocks) {
+        block = std::aligned_alloc(HugePage, BlockSize);
+        if (block) madvise(block, BlockSize, MADV_HUGEPAGE);
+    }
+    for (void* block : blocks) std::free(block);
+}
+
+} // namespace
 
 void TuneAllocatorForSoftwareDriver() {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    ReserveHugePages();
 #endif
 }
 
