@@ -134,6 +134,7 @@ void main() {
     vec3 normal = SurfaceNormal();
     vec3 toEye = Unit(-vPosition);
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
+    // Broader and fainter than true Fresnel, whose last bright pixel would make edges sparkle.
     float edge = (1.0 - facing) * (1.0 - facing);
 
 #ifdef POINT_KEY_LIGHT
@@ -158,7 +159,7 @@ void main() {
     vec3 diffuse = base.rgb * (1.0 - metallic) * (key + soft);
     vec3 reflectance = mix(vec3(0.04), base.rgb, metallic);
     vec3 specular = reflectance * key * Highlight(normal, toKey.xyz, toEye, roughness) +
-                    mirrored * (reflectance + edge * edge * (1.0 - roughness) * 0.5);
+                    mirrored * (reflectance + edge * (1.0 - roughness) * 0.12);
 
     vec3 emission = _EmissionColorLinear.rgb;
 #ifdef HAS_EmissionMap
