@@ -9,7 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* Loopback = "127.0.0.1";
-constexpr std::size_t ThreadCount = 16;
+constexpr std::size_t ThreadCount = 32;
 constexpr std::size_t LargestUpload = 1 << 30;
 constexpr auto ThrottleStep = 20ms;
 

@@ -50,7 +50,7 @@ private:
 
 Bytes DrawWarningPicture(const Translations& translations, const std::string& culture) {
     const auto text = [&](const std::string& name) { return In(culture, translations.Of("Service.Warning." + name)); };
-    const TextStyle advice{.size = 36};
+    const TextStyle advice{.size = 30};
 
     Poster poster({960, 540});
     poster.AddRow(400, "warning", Amber, text("Title"), {.size = 52, .weight = FontWeight::Bold});

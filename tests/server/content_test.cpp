@@ -74,6 +74,22 @@ TEST_F(ContentRoutes, HostedVideosTargetsAndTheWarningLeadToFilesThatTakeNoToken
     EXPECT_FALSE(Picture::Decode(Get(Url(warning.ImageUrl)).body).IsEmpty());
 }
 
+TEST_F(ContentRoutes, AMissingThumbnailIsRenderedAnewWhenItsModelChanges) {
+    WriteLibraryFile("dna/asset.yaml", "{id: 3, name: {en-US: DNA}, type: 3d model, file: model.glb, place: [G, S]}");
+    const auto serve = [&](const Bytes& model) {
+        WriteLibraryFile("dna/model.glb", model);
+        Restart();
+        SignIn("nora");
+        return Url(FileOf(3).ThumbnailUrl);
+    };
+    const Url first = serve(ReadFile(InstallFolder() / "samples/dna/model.glb"));
+    EXPECT_EQ(Picture::Measure(Get(first).body), Vector2Int(640, 480));
+
+    const Url second = serve("damaged");
+    EXPECT_NE(first.LastSegment(), second.LastSegment()) << "The client caches pictures by this";
+    EXPECT_EQ(Get(second).status, 500);
+}
+
 TEST_F(ContentRoutes, SpeechNeedsItsKeyAndFollowsTheRate) {
     const std::string key = server->Settings()["Speech"]["Key"].AsText();
     const Url voices = At(ServerPaths::Voices).With("languageCode", "nb-NO");
