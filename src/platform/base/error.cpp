@@ -2,6 +2,8 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "platform/base/type_name.h"
+
 namespace VRK {
 
 std::string MessageOf(const std::exception_ptr& exception) {
@@ -14,8 +16,12 @@ std::string MessageOf(const std::exception_ptr& exception) {
     }
 }
 
+std::string QualifiedTypeName(const std::type_info& type) {
+    return boost::core::demangle(type.name());
+}
+
 std::string TypeName(const std::type_info& type) {
-    std::string name = boost::core::demangle(type.name());
+    std::string name = QualifiedTypeName(type);
     for (auto scope = name.find("::"); scope != std::string::npos; scope = name.find("::")) {
         const auto before = name.find_last_of(name[scope - 1] == ')' ? "(" : "<, ", scope);
         const auto start = before == std::string::npos ? 0 : before + (name[before] == '(' ? 0 : 1);

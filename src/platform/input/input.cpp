@@ -23,6 +23,16 @@ void Input::BeginFrame() {
     }
 }
 
+void Input::SwallowKeys() {
+    for (std::size_t key = 0; key < Index(Key::MouseLeft); ++key) _pressed.reset(key);
+    _keystrokes.clear();
+}
+
+void Input::SwallowPointer() {
+    for (std::size_t button = Index(Key::MouseLeft); button < _pressed.size(); ++button) _pressed.reset(button);
+    _wheelDelta = {};
+}
+
 void Input::ForgetLastFrame() {
     _pressed.reset();
     _released.reset();

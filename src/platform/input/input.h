@@ -63,6 +63,11 @@ public:
     /// Lets the left mouse button put a finger on the screen, for the phone interface on a desktop.
     void SetMouseActsAsFinger(bool actsAsFinger) { _mouseActsAsFinger = actsAsFinger; }
 
+    /// For what lies over everything else, such as the developer console: nobody after it sees this frame's typing, or
+    /// its presses and turns of the wheel.
+    void SwallowKeys();
+    void SwallowPointer();
+
     std::string Clipboard() const { return _source->Clipboard(); }
     void SetClipboard(const std::string& text) { _source->SetClipboard(text); }
 

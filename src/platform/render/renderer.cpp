@@ -75,4 +75,12 @@ void Renderer::OnParentChanged() {
     _clip = Object().FindInParents<IRendererClip>();
 }
 
+const std::shared_ptr<Mesh>& MeshRenderer::OwnMesh() {
+    if (!_mesh || _mesh != _ownMesh.lock()) {
+        _mesh = _mesh ? std::make_shared<Mesh>(*_mesh) : std::make_shared<Mesh>();
+        _ownMesh = _mesh;
+    }
+    return _mesh;
+}
+
 } // namespace VRK

@@ -65,11 +65,14 @@ class MeshRenderer : public Renderer {
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+    /// For changing: a copy, made at the first call, that takes the shared mesh's place. Never null.
+    const std::shared_ptr<Mesh>& OwnMesh();
 
     std::shared_ptr<const Mesh> ShownMesh() const override { return _mesh; }
 
 private:
     std::shared_ptr<Mesh> _mesh;
+    std::weak_ptr<Mesh> _ownMesh;
 
     VRK_COMPONENT(MeshRenderer, Renderer, _mesh)
 };
