@@ -1,6 +1,8 @@
 #include "app/features/features.h"
 #include "core/screens/window_service.h"
 #include "core/services/async_processor_service.h"
+#include "platform/audio/microphone.h"
+#include "platform/console/developer_console.h"
 #include "platform/device/browser.h"
 #include "platform/device/device.h"
 #include "platform/device/gallery.h"
@@ -27,8 +29,8 @@ void BindPlatform(Container& container) {
 void InstallServices(GameInstaller& app) {
     Container& container = app.Bindings;
     container.BindExisting(Runtime::Current());
-    BindPlatform<World, Templates, Screen, Input, HttpClient>(container);
-    BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery>(container);
+    BindPlatform<World, Templates, Screen, Input, HttpClient, DeveloperConsole>(container);
+    BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery, IMicrophones>(container);
 
     container.Bind<WindowService>().As<IWindowService>().NonLazy();
     container.BindNewComponent<AsyncProcessorService>().NonLazy();

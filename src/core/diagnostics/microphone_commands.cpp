@@ -21,7 +21,8 @@ void MicrophoneCommands::AddTo(CommandLine& commands) {
     commands.Add("gmic", "Get Microphones", this, &MicrophoneCommands::List);
     commands.Add<int>("smic", "Set Default Microphone", this, &MicrophoneCommands::SetDefault);
     commands.Add("rmic", "Reset Default Microphone", this, &MicrophoneCommands::ResetDefault);
-    commands.Add<int>("tmic", "Test Microphone (5 sec)", this, [this](int number) { StartRoutine(this, Test(number)); });
+    commands.Add<int>("tmic", "Test Microphone (5 sec)", this,
+                      [this](int number) { StartRoutine(this, Test(number)); });
     commands.Add<int>("start_mic", "Start Test Microphone", this, &MicrophoneCommands::Start);
     commands.Add("stop_mic", "Stop Test Microphone", this, &MicrophoneCommands::Stop);
 }

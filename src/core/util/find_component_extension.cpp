@@ -1,5 +1,6 @@
 #include "core/util/find_component_extension.h"
 
+#include "platform/physics/mesh_collider.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/world.h"
 
@@ -41,8 +42,11 @@ Ref<SceneObject> GetActiveWithTag(std::string_view tag) {
 
 std::shared_ptr<Mesh> GetMesh(const SceneObject& object) {
     if (const auto renderer = object.Find<MeshRenderer>()) return renderer->OwnMesh();
-    if (const auto skinned = object.Find<SkinnedMeshRenderer>()) return skinned->GetMesh();
-    return std::make_shared<Mesh>();
+
+    const auto skinned = object.Find<SkinnedMeshRenderer>();
+    if (!skinned) return std::make_shared<Mesh>();
+    if (const auto collider = object.Find<MeshCollider>()) collider->SetMesh(skinned->GetMesh());
+    return skinned->GetMesh();
 }
 
 } // namespace VRK::FindComponentExtension

@@ -32,7 +32,8 @@ Ref<SceneObject> GetChildrenByName(const SceneObject& object, std::string_view n
 Ref<SceneObject> GetActiveByName(std::string_view name);
 Ref<SceneObject> GetActiveWithTag(std::string_view tag);
 
-/// The object's own copy of its mesh, which may be changed; a skinned mesh at rest, which is shared; or an empty one.
+/// The object's own copy of its mesh, which may be changed, or an empty mesh when it has none. A skinned mesh is the
+/// shared one, at rest, and the object's collider is given it too.
 std::shared_ptr<Mesh> GetMesh(const SceneObject& object);
 
 namespace Detail {
@@ -68,7 +69,8 @@ Ref<T> GetFirstInScene(SceneOf scene) {
 
 template <class T>
 Ref<T> GetInScene(SceneOf scene, std::string_view objectName) {
-    return Detail::FirstOf(Detail::Matching<T>(scene, [&](const SceneObject& each) { return each.Name() == objectName; }));
+    return Detail::FirstOf(
+        Detail::Matching<T>(scene, [&](const SceneObject& each) { return each.Name() == objectName; }));
 }
 
 template <class T>

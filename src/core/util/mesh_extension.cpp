@@ -123,7 +123,8 @@ Vector3 GetClosestPositionTo(std::span<const Vector3> points, Vector3 position) 
 
 void GetClosestPositionTo(Positions points, Vector3 position, Callback<Vector3> result) {
     RunInBackground(
-        &Service<TaskDispatcher>(), [points = std::move(points), position] { return GetClosestPositionTo(points, position); },
+        &Service<TaskDispatcher>(),
+        [points = std::move(points), position] { return GetClosestPositionTo(points, position); },
         [result = std::move(result)](Outcome<Vector3>& closest) { result(closest.Take()); });
 }
 

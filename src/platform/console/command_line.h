@@ -25,7 +25,8 @@ public:
             if (words.size() != sizeof...(Parameters) + 1) return false;
 
             std::size_t index = 0;
-            const bool isValid = std::apply([&](auto&... value) { return (Convert(words[++index], value) && ...); }, values);
+            const bool isValid =
+                std::apply([&](auto&... value) { return (Convert(words[++index], value) && ...); }, values);
             if (isValid) std::apply(call, values);
             return isValid;
         };

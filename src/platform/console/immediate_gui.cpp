@@ -14,11 +14,20 @@ namespace VRK {
 namespace {
 
 constexpr std::pair<ImGuiKey, Key> EditingKeys[]{
-    {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right}, {ImGuiKey_UpArrow, Key::Up},
-    {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Home, Key::Home}, {ImGuiKey_End, Key::End},
-    {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Space, Key::Space},
-    {ImGuiKey_Enter, Key::Return}, {ImGuiKey_KeyPadEnter, Key::KeypadEnter}, {ImGuiKey_Escape, Key::Escape},
-    {ImGuiKey_A, Key::A}, {ImGuiKey_Z, Key::Z},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},
+    {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Enter, Key::Return},
+    {ImGuiKey_KeyPadEnter, Key::KeypadEnter},
+    {ImGuiKey_Escape, Key::Escape},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_Z, Key::Z},
 };
 
 /// The rows stay in the library's order, which is the one that its texture coordinates count in.

@@ -1,5 +1,6 @@
 #include "platform/device/device_services.h"
 
+#include "platform/audio/microphone.h"
 #include "platform/device/browser.h"
 #include "platform/device/gallery.h"
 #include "platform/device/keyring.h"
@@ -21,12 +22,14 @@ void ProvideDesktopDevice(Runtime& runtime) {
     const UserFolders& folders = runtime.Get<UserFolders>();
     ProvideUnlessPresent<IKeyring, DesktopKeyring>(runtime, folders.Data().string());
     ProvideUnlessPresent<IBrowser, DesktopBrowser>(runtime);
+    ProvideUnlessPresent<IMicrophones, SystemMicrophones>(runtime);
     ProvideUnlessPresent<IGallery, FolderGallery>(runtime, folders);
 }
 
 void ProvideSimulatedDevice(Runtime& runtime) {
     ProvideUnlessPresent<IKeyring, SimulatedKeyring>(runtime);
     ProvideUnlessPresent<IBrowser, SimulatedBrowser>(runtime);
+    ProvideUnlessPresent<IMicrophones, NoMicrophones>(runtime);
     ProvideUnlessPresent<IGallery, FolderGallery>(runtime, runtime.Get<UserFolders>());
 }
 

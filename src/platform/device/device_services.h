@@ -4,10 +4,11 @@ namespace VRK {
 
 class Runtime;
 
-/// Gives a runtime the desktop's keyring, browser and gallery, each unless it has one. Its `UserFolders` come first.
+/// Gives a runtime the desktop's keyring, browser, microphones and gallery, each unless it has one. Its `UserFolders`
+/// come first.
 void ProvideDesktopDevice(Runtime& runtime);
 
-/// The same, with a keyring and a browser that touch nothing outside the process.
+/// The same, with a keyring and a browser that touch nothing outside the process, and no microphone.
 void ProvideSimulatedDevice(Runtime& runtime);
 
 } // namespace VRK
