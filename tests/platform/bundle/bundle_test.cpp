@@ -1,0 +1,142 @@
+#include "platform/bundle/bundle.h"
+
+#include "models.h"
+#include "platform/physics/physics.h"
+#include "platform/render/animation.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/instantiate.h"
+#include "support/runtime_test.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class BundleTest : public RuntimeTest {
+protected:
+    Path Store(const Bytes& content) {
+        Path file = _folder / fmt::format("12_{}", ++_version);
+        WriteFileAtomically(file, content);
+        return file;
+    }
+
+    std::shared_ptr<Bundle> Load(const Bytes& content) { return _bundles.LoadNow(Store(content)); }
+
+    TemporaryFolder _folder;
+    int _version = 0;
+    Bundles& _bundles = _runtime.Get<Bundles>();
+};
+
+TEST_F(BundleTest, BothKindsOfPoseComeOutInOurSpace) {
+    for (const char* pose : {R"("translation": [1, 2, 3], "rotation": [0, 0.70711, 0, 0.70711], "scale": [-2, 1, 1])",
+                             R"("matrix": [0, 0, 2, 0,  0, 1, 0, 0,  1, 0, 0, 0,  1, 2, 3, 1])"}) {
+        const auto bundle = Load(TriangleModel(fmt::format(R"({{"nodes": [{{"mesh": 0, {}}}]}})", pose)));
+        const auto model = bundle->Roots().at(0);
+        const Vector3 tip = model->Get<MeshRenderer>()->GetMesh()->Data().positions.at(1);
+        EXPECT_THAT(model->TransformPoint(tip), IsNear(Vector3(2, 2, -7))) << pose;
+    }
+}
+
+TEST_F(BundleTest, ACopyCanBePickedFromItsFrontButATemplateCannot) {
+    const auto bundle = Load(TriangleModel());
+    const Ray fromFront{{0.5f, 0.25f, -5}, Axis::Forward};
+    EXPECT_FALSE(Physics::Raycast(fromFront));
+
+    Instantiate(*bundle->FindRoot("Triangle"));
+    EXPECT_THAT(Physics::Raycast(fromFront).value().uv, IsNear(Vector2(0.25f, 0.25f)));
+    EXPECT_FALSE(Physics::Raycast({{0.5f, 0.25f, 5}, -Axis::Forward}));
+}
+
+TEST_F(BundleTest, PrimitivesBecomeSubMeshesOfOneObject) {
+    const auto bundle = Load(TriangleModel(R"({
+        "materials": [{"alphaMode": "BLEND", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 0.5]}}],
+        "meshes": [{"primitives": [
+            {"attributes": {"POSITION": 0}, "mode": 6},
+            {"attributes": {"POSITION": 0}, "mode": 1},
+            {"attributes": {"POSITION": 0, "COLOR_0": 4, "NORMAL": 0}, "mode": 5, "material": 0},
+            {"attributes": {"POSITION": 0}, "indices": 1}]}]})"));
+    const auto renderer = bundle->Roots().at(0)->Get<MeshRenderer>();
+    const MeshData& mesh = renderer->GetMesh()->Data();
+
+    EXPECT_THAT(mesh.indices, ElementsAre(0, 2, 1, 3, 5, 4, 0, 2, 1));
+    EXPECT_EQ(renderer->GetMesh()->SubMeshCount(), 3);
+    EXPECT_EQ(mesh.colors.at(0), Color::White);
+    EXPECT_THAT(mesh.normals.at(0), IsNear(-Axis::Forward));
+
+    const Material& glass = *renderer->SharedMaterials().at(1);
+    EXPECT_THAT(glass.GetColor().ToVector(), IsNear(Vector4(0.5f, 0, 0, 0.5f)));
+    EXPECT_EQ(glass.Queue(), RenderQueue::Transparent);
+}
+
+TEST_F(BundleTest, ExtrasSetWhatIsListedAndNothingElse) {
+    const auto bundle = Load(TriangleModel(R"({
+        "materials": [{"extras": {"shader": "Sky"}}],
+        "nodes": [{"mesh": 0, "extras": {"active": false, "tag": "Sun", "camera": {}, "MeshRenderer": {}}},
+                  {"name": "Icon", "extras": {"sprite": 0, "active": "perhaps", "tag": [1]}}]})"));
+    const auto sun = bundle->Roots().at(0);
+    EXPECT_FALSE(sun->IsActiveSelf());
+    EXPECT_EQ(sun->Tag(), "Sun");
+    EXPECT_EQ(sun->FindAll<Component>().size(), 2);
+    EXPECT_EQ(sun->Get<Renderer>()->SharedMaterials().at(0)->ShaderName(), "Sky");
+
+    const auto icon = bundle->FindRoot("Icon");
+    EXPECT_TRUE(icon->IsActiveSelf());
+    EXPECT_EQ(icon->Get<Renderer>()->SharedMaterials().at(0)->GetTexture()->Size(), Vector2Int(8, 8));
+}
+
+TEST_F(BundleTest, ASkinAndItsBonesAreOneTemplateWhoseCopiesMoveApart) {
+    const auto bundle = Load(RiggedModel());
+    ASSERT_EQ(bundle->Roots().size(), 1);
+    const auto resting = Instantiate(*bundle->Roots()[0]);
+    const auto turned = Instantiate(*bundle->Roots()[0]);
+    turned->Get<Animation>()->Seek(1);
+
+    const auto tipOf = [](const auto& model) {
+        return model->template Get<SkinnedMeshRenderer>("Skin")->Bake()->Data().positions.at(1);
+    };
+    EXPECT_THAT(tipOf(resting), IsNear(Vector3(2, 0, -1)));
+    EXPECT_THAT(tipOf(turned), IsNear(Vector3(std::sqrt(2.0f), 0, std::sqrt(2.0f) - 1)));
+}
+
+TEST_F(BundleTest, LoadsOfOneFileShareItsMeshesUntilTheLastUserHasGone) {
+    const Path file = Store(TriangleModel());
+    auto first = _bundles.LoadNow(file);
+    auto second = _bundles.LoadNow(file);
+    const auto original = second->Roots().at(0);
+    const auto copy = Instantiate(*first->Roots().at(0));
+    const std::weak_ptr<Mesh> mesh = copy->Get<MeshRenderer>()->GetMesh();
+    EXPECT_EQ(original->Get<MeshRenderer>()->GetMesh(), mesh.lock());
+
+    first->Unload(Bundle::Objects::Destroy);
+    EXPECT_THAT(_bundles.Loaded(), ElementsAre(second));
+    second->Unload(Bundle::Objects::Keep);
+    EXPECT_THAT(_bundles.Loaded(), testing::IsEmpty());
+    EXPECT_TRUE(original);
+
+    second.reset();
+    RunFrames();
+    EXPECT_FALSE(original);
+    EXPECT_FALSE(mesh.expired());
+    copy->Destroy();
+    RunFrames();
+    EXPECT_TRUE(mesh.expired());
+}
+
+TEST_F(BundleTest, ALoadInTheBackgroundGivesABundleOrNoneAndDiesWithItsHost) {
+    std::shared_ptr<Bundle> good, bad, abandoned;
+    auto host = std::make_unique<Owner>();
+    StartRoutine(this, _bundles.Load(Store(TriangleModel()), good));
+    StartRoutine(this, _bundles.Load(Store("<html>"), bad));
+    StartRoutine(host.get(), _bundles.Load(Store(TriangleModel()), abandoned));
+    host.reset();
+    EXPECT_FALSE(good);
+
+    Settle();
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->Name(), "12_1");
+    EXPECT_THAT(_bundles.Loaded(), ElementsAre(good));
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("12_2 was refused: The file is not a glTF binary"));
+}
+
+} // namespace
+} // namespace VRK::Testing
