@@ -90,7 +90,8 @@ Bytes Repacked(const Path& file) {
 TEST(HostileBundleTest, ModelsOfOtherMakersLoadOrAreRefused) {
     const Path folder = "/usr/share/assimp/models/glTF2";
     std::set<std::string> loaded;
-    for (const Path file : std::filesystem::recursive_directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const Path& file = entry.path();
         if (!is_regular_file(file)) continue;
         try {
             const auto content = BundleContent::Parse(file.extension() == ".gltf" ? Repacked(file) : ReadFile(file));

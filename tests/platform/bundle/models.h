@@ -44,7 +44,8 @@ inline Bytes TriangleModel(std::string_view changes = "{}") {
 
     Picture picture({8, 8}, Color{1, 0, 0});
     picture.Paste(Picture({8, 4}, Color{0, 0, 1}), {0, 0});
-    document.Find("images")->Items()[0].Set("uri", Value::Text("data:image/png;base64," + ToBase64(picture.EncodePng())));
+    document.Find("images")->Items()[0].Set("uri",
+                                            Value::Text("data:image/png;base64," + ToBase64(picture.EncodePng())));
     document.Merge(ParseJson(changes));
     return MakeGlb(ToJson(document), buffer);
 }
