@@ -131,4 +131,7 @@ private:
                   _anchorMax, _pivotShare, _sizeDelta, _anchorPoint, _givenSize)
 };
 
+/// From an object's space to that of an ancestor, or of itself.
+Matrix4 PoseWithin(const SceneObject& object, const SceneObject& ancestor);
+
 } // namespace VRK

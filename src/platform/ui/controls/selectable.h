@@ -61,6 +61,9 @@ protected:
     /// What is tinted and ringed.
     virtual Box Shape() const;
 
+    /// Tints a box as the pointer calls for.
+    void PaintStateOn(GraphicPainter& painter, const Box& box) const;
+
     bool _showsState = true;
     Navigation _navigation = Navigation::Automatic;
 

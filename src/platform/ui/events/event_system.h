@@ -19,7 +19,7 @@ public:
     /// Off while the application keeps a Tab order of its own.
     void SetTabMovesSelection(bool moves) { _tabMovesSelection = moves; }
 
-    /// The topmost object that takes the pointer at a screen point, as last drawn; empty when there is none.
+    /// The topmost object that takes the pointer at a screen point; empty when there is none.
     Ref<SceneObject> HitTest(Vector2 screenPoint) const;
     /// All of them, the topmost first.
     std::vector<Ref<SceneObject>> HitTestAll(Vector2 screenPoint) const;

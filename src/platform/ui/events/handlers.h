@@ -101,7 +101,7 @@ public:
     virtual void OnSubmit() = 0;
 };
 
-/// Escape.
+/// Escape. Unlike the others, it goes on upwards to the first handler.
 class ICancelHandler {
 public:
     virtual ~ICancelHandler() = default;

@@ -24,6 +24,8 @@ protected:
     /// Only for graphics that can be seen, after layout. It must not change the tree.
     virtual void OnPaint(GraphicPainter& painter) = 0;
     void Repaint() { _painting.reset(); }
+    /// For a change that the graphic is not told of.
+    virtual bool IsPaintingStale() const { return false; }
 
     template <class T>
     void SetAndRepaint(T& field, const std::type_identity_t<T>& value) {
