@@ -68,6 +68,13 @@ TEST_F(BundleTest, PrimitivesBecomeSubMeshesOfOneObject) {
     EXPECT_EQ(glass.Queue(), RenderQueue::Transparent);
 }
 
+TEST_F(BundleTest, TheBaseColourChoosesTheTextureCoordinates) {
+    const auto content = BundleContent::Parse(TriangleModel(R"({
+        "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0, "texCoord": 1}}}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_1": 2}, "material": 0}]}]})"));
+    EXPECT_THAT(content.nodes.at(0).mesh->Data().uvs, ElementsAre(Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)));
+}
+
 TEST_F(BundleTest, ExtrasSetWhatIsListedAndNothingElse) {
     const auto bundle = Load(TriangleModel(R"({
         "materials": [{"extras": {"shader": "Sky"}}],

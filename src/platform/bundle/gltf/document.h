@@ -77,9 +77,10 @@ struct TextureRecord {
 
 struct TextureUse {
     std::optional<Index> index;
+    Index texCoord = 0;
     float scale = 1;
     float strength = 1;
-    VRK_RECORD(TextureUse, (), index, scale, strength)
+    VRK_RECORD(TextureUse, (), index, texCoord, scale, strength)
 };
 
 struct Surface {

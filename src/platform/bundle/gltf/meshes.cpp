@@ -51,8 +51,9 @@ public:
         const bool isSurface = primitive.mode >= Topology::Triangles && primitive.mode <= Topology::TriangleFan;
         if (!isSurface || !primitive.attributes.contains("POSITION")) return false;
 
-        auto [entry, isNew] = _runs.try_emplace(primitive.attributes);
-        if (isNew) entry->second = AddVertices(primitive.attributes);
+        const Index uvSet = UvSetOf(primitive);
+        auto [entry, isNew] = _runs.try_emplace({primitive.attributes, uvSet});
+        if (isNew) entry->second = AddVertices(primitive.attributes, uvSet);
         const VertexRun run = entry->second;
 
         const auto triangles = ToTriangles(CornersOf(primitive, run.count), primitive.mode);
@@ -77,7 +78,13 @@ private:
         std::uint32_t count = 0;
     };
 
-    VertexRun AddVertices(const Attributes& attributes) {
+    /// A mesh has one set of texture coordinates, so the base colour's choice holds for all the maps.
+    Index UvSetOf(const Primitive& primitive) const {
+        if (!primitive.material) return 0;
+        return At(_source->materials, *primitive.material, "material").pbrMetallicRoughness.baseColorTexture.texCoord;
+    }
+
+    VertexRun AddVertices(const Attributes& attributes, Index uvSet) {
         const auto positions = ReadElements<Vector3>(_source, attributes.at("POSITION"));
         const VertexRun run{static_cast<std::uint32_t>(_data.positions.size()),
                             static_cast<std::uint32_t>(positions.size())};
@@ -95,7 +102,9 @@ private:
             Append(_data.normals, run, ReadElements<Vector3>(_source, *normals),
                    [](Vector3 normal) { return ToOurSpace(normal); });
         }
-        if (const auto uvs = find("TEXCOORD_0")) Append(_data.uvs, run, ReadElements<Vector2>(_source, *uvs), ToOurUv);
+        if (const auto uvs = find(fmt::format("TEXCOORD_{}", uvSet))) {
+            Append(_data.uvs, run, ReadElements<Vector2>(_source, *uvs), ToOurUv);
+        }
         if (const auto colors = find("COLOR_0")) Append(_data.colors, run, ReadPadded(_source, *colors, 1), ToOurColor);
         if (const auto joints = find("JOINTS_0"), weights = find("WEIGHTS_0"); _skin && joints && weights) {
             AddWeights(run, ReadElements<Vector4>(_source, *joints), ReadElements<Vector4>(_source, *weights));
@@ -168,7 +177,7 @@ private:
     Source& _source;
     const Skin* _skin;
     MeshData _data;
-    std::map<Attributes, VertexRun> _runs;
+    std::map<std::pair<Attributes, Index>, VertexRun> _runs;
     bool _lacksNormals = false;
 };
 
