@@ -1,11 +1,21 @@
 #include "content/catalogue/client_asset_model.h"
 
+#include "content/server/reply.h"
+
 namespace VRK::Models {
 
 const std::string& ClientAssetModel::NameIn(const std::string& culture, const std::string& fallbackCulture) const {
     auto name = LocalizedName.find(culture);
     if (name == LocalizedName.end()) name = LocalizedName.find(fallbackCulture);
     return name == LocalizedName.end() ? Asset->Name : name->second;
+}
+
+bool ClientAssetModel::ReadDetails(std::string_view reply) {
+    const auto details = Server::ReadReply<std::vector<std::shared_ptr<Server::AssetDetail>>>(reply);
+    if (!details || details->empty() || details->front()->AssetContents.empty()) return false;
+    AssetDetail = details->front();
+    AssetDetail->AssetContentPlatform = AssetDetail->AssetContents.front();
+    return true;
 }
 
 std::shared_ptr<Server::ActivityItem> ClientAssetModel::SelectedMultipleActivity() const {

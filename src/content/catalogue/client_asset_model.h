@@ -42,6 +42,8 @@ struct ClientAssetModel {
     std::shared_ptr<Server::AssetFile> File() const {
         return AssetDetail ? AssetDetail->AssetContentPlatform : nullptr;
     }
+    /// Takes the details from the server's reply. False, and no change, when that holds none with a file.
+    bool ReadDetails(std::string_view reply);
     /// The multiple quiz, multiple puzzle or classification that is selected; null when none is.
     std::shared_ptr<Server::ActivityItem> SelectedMultipleActivity() const;
     /// Clears all five selection flags.

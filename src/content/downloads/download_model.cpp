@@ -40,6 +40,11 @@ void DownloadModel::End(int assetId, DownloadResult result) {
     OnEnded.Fire(download, result);
 }
 
+void DownloadModel::FailToStart(int assetId) const {
+    if (IsDownloading(assetId)) return;
+    OnEnded.Fire(std::make_shared<DownloadAsset>(DownloadAsset{.Id = assetId}), DownloadResult::Failed);
+}
+
 void DownloadModel::Reset() {
     for (const Download& download : std::exchange(_downloads, {})) download->ItemRequest->Abort();
     MultipleAssetIdQueueToDownload.clear();
@@ -51,6 +56,13 @@ void DownloadModel::Enqueue(int itemId, std::vector<int> assetIds) {
     const bool isWaiting = MultipleAssetIdQueueToDownload.contains(itemId);
     _fileCounts[itemId] = isWaiting ? std::max(count, _fileCounts[itemId]) : count;
     MultipleAssetIdQueueToDownload[itemId] = std::move(assetIds);
+}
+
+void DownloadModel::ShowOnTile(TileKind kind, int id, std::optional<float> percent) const {
+    const auto tile = FindTile(kind, id);
+    if (!tile) return;
+    tile->UpdateProgressSlider(percent.value_or(0));
+    tile->ShowProgressSlider(percent.has_value());
 }
 
 } // namespace VRK::Models

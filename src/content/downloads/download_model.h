@@ -51,17 +51,21 @@ public:
     /// In percent, over all the files that an activity has had to wait for; none when it waits for nothing.
     std::optional<float> ProgressOfActivity(int itemId) const;
 
-    void Add(Download download) { _downloads.push_back(std::move(download)); }
+    void Add(DownloadAsset download) { _downloads.push_back(std::make_shared<DownloadAsset>(std::move(download))); }
     /// These two do nothing for an asset that is not being downloaded.
     void UpdateProgress(int assetId, std::int64_t downloaded, std::int64_t length);
     /// Aborts the request if it still runs.
     void End(int assetId, DownloadResult result);
+    /// Announces, as a failed download without a request, one whose file could not even be asked for.
+    void FailToStart(int assetId) const;
     /// Aborts and forgets everything, silently.
     void Reset();
 
     /// Lets an activity wait for these assets.
     void Enqueue(int itemId, std::vector<int> assetIds);
     Ref<IDownloadTile> FindTile(TileKind kind, int id) const { return Tiles ? Tiles->FindTile(kind, id) : nullptr; }
+    /// Without a percentage, the tile's slider is emptied and hidden.
+    void ShowOnTile(TileKind kind, int id, std::optional<float> percent) const;
 
     Event<Download> OnProgress;
     /// The download has left the list.

@@ -1,0 +1,56 @@
+#include "content/catalogue/list_commands.h"
+
+#include "content/popups/failure_keys.h"
+#include "content/server/reply.h"
+#include "platform/base/error.h"
+#include "platform/di/signal_bus.h"
+
+namespace VRK::Commands {
+
+namespace {
+
+void RemoveListing(Models::AssetList& list, const Models::ClientAssetModel& entry) {
+    std::erase_if(list, [&](const auto& listed) { return listed->IsEqualsIds(entry); });
+}
+
+} // namespace
+
+template <class Signal>
+void ListReplyCommand<Signal>::Execute(const Signal& signal) {
+    const auto response = Server::ReadResponse<Server::ResponseBase>(signal.Response);
+    if (!response.Success) return _notifier.ReportRefusal(TypeName(typeid(*this)), response.ErrorMessage);
+    if (const auto asset = _content.GetAssetById(signal.AssetId)) Apply(asset->Clone(signal.GradeId));
+}
+
+template class ListReplyCommand<SaveAddedFavouriteAssetCommandSignal>;
+template class ListReplyCommand<RemovedFromFavouritesCommandSignal>;
+template class ListReplyCommand<UpdateRecentAssetCommandSignal>;
+
+void SaveAddedFavoriteAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
+    entry->IsAddedToFavorites = true;
+    _content.FavoriteAssets.push_back(std::move(entry));
+}
+
+void RemovedFromFavoritesCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
+    RemoveListing(_content.FavoriteAssets, *entry);
+}
+
+void AddRecentAssetCommand::Execute() {
+    const auto selected = _content.SelectedAsset();
+    if (selected && selected->Asset) _server.AddRecentAsset(selected->Asset->GradeId, selected->Asset->Id);
+}
+
+void UpdateRecentAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
+    entry->IsRecentlyViewed = entry->Asset->IsRecent = true;
+    entry->Asset->RecentDate = DateTime::Now();
+    RemoveListing(_content.RecentAssets, *entry);
+    _content.RecentAssets.push_back(std::move(entry));
+}
+
+void ParseSearchResultsCommand::Execute(const ParseSearchResultsCommandSignal& signal) {
+    auto ids = Server::ReadReply<std::vector<int>>(Trim(signal.Response) == "null" ? "[]" : signal.Response);
+    if (!ids) return _notifier.ShowFailure(FailureKeys::Search);
+    _signals.Fire(ShowSearchAssetsCommandSignal{.FoundedAssetIds = std::move(*ids)});
+}
+
+} // namespace VRK::Commands

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+
+#include "content/popups/notifier.h"
+#include "platform/scene/world.h"
+
+namespace VRK::Services {
+
+/// Loads module scenes beside the main one, under the busy overlay, which the module hides once it is there.
+class ModuleLauncher : public Owner {
+public:
+    ModuleLauncher(World& world, Notifier& notifier) : _world(world), _notifier(notifier) {}
+
+    /// Whether the application has that scene. When it has not, the overlay is hidden and the user is told.
+    bool Check(const std::string& scene) const;
+    /// A scene that is unknown or cannot be built ends the same way. Asking again while it loads does nothing more.
+    void Launch(const std::string& scene, std::string loadingMessage);
+    void Launch(const std::string& scene);
+
+private:
+    void Load(const std::string& scene);
+
+    World& _world;
+    Notifier& _notifier;
+    std::set<std::string> _loading;
+};
+
+} // namespace VRK::Services

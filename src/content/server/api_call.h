@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/net/http_request.h"
+
+namespace VRK::Services {
+
+/// A request to the content API while it is being put together. `ApiClient` begins one.
+///
+///     _api.Get(&ServerSettings::GetSearch).Query("searchTerm", term).Authorized().OnSuccess(show).Send();
+class [[nodiscard]] ApiCall {
+public:
+    using Success = std::function<void(Bytes body)>;
+    /// Gets the reply that refused, or null when none came.
+    using Failure = std::function<void(const HttpResponse* reply)>;
+    using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+    /// No handler runs once `owner` has died.
+    ApiCall(std::shared_ptr<HttpRequest> request, const Owner* owner, std::string token)
+        : _request(std::move(request)), _owner(owner), _token(std::move(token)) {}
+
+    /// The name may end in its "=", as those of `ServerConstants` do.
+    template <class T>
+    ApiCall& Query(std::string_view name, const T& value) {
+        _request->url = _request->url.With(name.substr(0, name.find('=')), value);
+        return *this;
+    }
+
+    ApiCall& Field(std::string name, std::string value);
+    ApiCall& Field(std::string name, int value) { return Field(std::move(name), std::to_string(value)); }
+    ApiCall& Attach(HttpForm::File file);
+    ApiCall& AlwaysUrlEncoded();
+    ApiCall& Authorized();
+    ApiCall& AcceptJson();
+    ApiCall& Within(HttpTimeouts timeouts);
+
+    /// Sees how the request ended, before the two below.
+    ApiCall& Observe(std::function<void(const HttpRequest&)> observer);
+    /// Neither runs for a request that was aborted.
+    ApiCall& OnSuccess(Success handler);
+    ApiCall& OnFailure(Failure handler);
+    ApiCall& OnDownloadProgress(Progress handler);
+    ApiCall& OnUploadProgress(Progress handler);
+
+    /// The finished request, unsent.
+    std::shared_ptr<HttpRequest> Prepare();
+    void Send() { Prepare()->Send(); }
+
+private:
+    struct Handlers {
+        void operator()(HttpRequest& ended) const;
+
+        std::function<void(const HttpRequest&)> observer;
+        Success success;
+        Failure failure;
+    };
+
+    std::shared_ptr<HttpRequest> _request;
+    const Owner* _owner;
+    std::string _token;
+    Handlers _handlers;
+};
+
+} // namespace VRK::Services

@@ -1,0 +1,151 @@
+#include "content/server/api_client.h"
+#include "content/server/records/resources.h"
+#include "content/server/reply.h"
+#include "content/server/server_service.h"
+#include "core/constants/server_constants.h"
+#include "core/signals/description_signals.h"
+#include "core/signals/download_signals.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/texture.h"
+#include "platform/scene/task.h"
+
+namespace VRK::Services {
+
+namespace {
+
+constexpr HttpTimeouts FileTimeouts{.processing = std::chrono::minutes(10)};
+
+template <class Signal>
+ApiCall GetPicture(const ApiClient& api, const std::string& itemId, const std::string& itemName, const std::string& url) {
+    return api.Get(url).Authorized().Within(FileTimeouts).OnSuccess(
+        api.Fire(&Signal::DataResponse, {.ItemId = itemId, .ItemName = itemName}));
+}
+
+ApiCall::Failure ReportMissing(const Notifier& notifier, std::string_view operation, const std::string& itemId,
+                               const std::string& url) {
+    return [&notifier, report = fmt::format("{} http response | NULL for itemId: {}, url: {}", operation, itemId, url)](
+               const HttpResponse*) { notifier.Report(report); };
+}
+
+/// The server expects the token in the address of a description, and not in a header.
+ApiCall GetText(const ApiClient& api, const Models::UserLoginModel& login, const std::string& url) {
+    return api.Get(url).Query("token", login.BareToken());
+}
+
+/// Decodes off the main thread. `done` gets null for a file that is damaged.
+template <class Decode, class Done>
+ApiCall::Success Decoding(const Models::UserLoginModel& login, Decode decode, Done done) {
+    return [&login, decode, done](Bytes file) {
+        RunInBackground(
+            login.SignIn(), [decode, file = std::move(file)] { return decode(file); },
+            [done](auto& decoded) {
+                if (!decoded) Log::Error("A downloaded file cannot be read: {}", decoded.Reason());
+                done(decoded ? decoded.Take() : nullptr);
+            });
+    };
+}
+
+} // namespace
+
+std::shared_ptr<HttpRequest> ServerService::DownloadAsset(int itemId, const std::string& url, Callback<> failed) {
+    return _api.Get(url)
+        .Authorized()
+        .Within(FileTimeouts)
+        .OnDownloadProgress([this, itemId](std::int64_t done, std::int64_t total) {
+            _signals.Fire(UpdateDownloadProgressCommandSignal{.ItemId = itemId, .Downloaded = done, .Length = total});
+        })
+        .OnSuccess(_api.Fire(&SaveAssetInCacheCommandSignal::DataResponse, {.Id = itemId}))
+        .OnFailure([this, failed](const HttpResponse* reply) {
+            if (reply) _notifier.Report("DownloadAsset http response | " + reply->reason);
+            failed();
+        })
+        .Prepare();
+}
+
+void ServerService::DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url) {
+    GetPicture<SaveThumbnailInCacheCommandSignal>(_api, itemId, itemName, url)
+        .OnFailure(ReportMissing(_notifier, "DownloadThumbnail", itemId, url))
+        .Send();
+}
+
+void ServerService::DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url,
+                                      Callback<bool, const std::string&> isDownload) {
+    _api.Get(url)
+        .Authorized()
+        .Within(FileTimeouts)
+        .OnSuccess([=, this](Bytes picture) {
+            _signals.Fire(SaveThumbnailInCacheCommandSignal{
+                .ItemId = itemId, .ItemName = itemName, .DataResponse = std::move(picture)});
+            isDownload(true, itemName);
+        })
+        .OnFailure([=](const HttpResponse*) { isDownload(false, ""); })
+        .Send();
+}
+
+void ServerService::DownloadBackground(const std::string& itemId, const std::string& itemName, const std::string& url) {
+    GetPicture<SaveBackgroundInCacheCommandSignal>(_api, itemId, itemName, url)
+        .OnFailure(ReportMissing(_notifier, "DownloadBackground", itemId, url))
+        .Send();
+}
+
+void ServerService::DownloadWarningARImage(const std::string& cultureCode, Callback<std::shared_ptr<Texture>> done) {
+    const auto decode = [](const Bytes& file) { return std::make_shared<Texture>(Picture::Decode(file)); };
+    const auto show = [done](const std::shared_ptr<Texture>& picture) {
+        if (picture) done(picture);
+    };
+    _api.Get(&ServerSettings::WarningAR)
+        .Query(ServerConstants::LanguageCodeQuery, cultureCode)
+        .Authorized()
+        .Within(FileTimeouts)
+        .OnSuccess([=, this](const Bytes& reply) {
+            const auto warning = Server::ReadReply<Server::WarningARResponse>(reply);
+            if (!warning) return;
+            _api.Get(warning->ImageUrl).Within(FileTimeouts).OnSuccess(Decoding(_login, decode, show)).Send();
+        })
+        .Send();
+}
+
+void ServerService::GetDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
+                                   const std::string& cultureCode, const std::string& descriptionUrl,
+                                   bool includeTeacherAudioFile, bool isMultiViewSecond) {
+    const CreateDescriptionViewCommandSignal window{
+        .AssetId = assetId,
+        .LabelId = labelId,
+        .Title = title,
+        .CultureCode = cultureCode,
+        .IncludeTeacherAudioFile = includeTeacherAudioFile,
+        .IsMultiViewSecond = isMultiViewSecond,
+    };
+    GetText(_api, _login, descriptionUrl)
+        .OnSuccess(_api.Fire(&CreateDescriptionViewCommandSignal::Description, window))
+        .Send();
+}
+
+void ServerService::GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId,
+                                                  const std::string& title, const std::string& cultureCode,
+                                                  const std::string& descriptionUrl) {
+    GetText(_api, _login, descriptionUrl)
+        .OnSuccess(_api.Fire(&ChangeLanguageDescriptionViewCommandSignal::Description,
+                             {.AssetId = assetId, .LabelId = labelId, .Title = title, .CultureCode = cultureCode}))
+        .Send();
+}
+
+void ServerService::GetLabelDescription(const std::string& labelDescriptionUrl, Callback<const std::string&> done) {
+    GetText(_api, _login, labelDescriptionUrl)
+        .OnSuccess(done)
+        .OnFailure([done](const HttpResponse* reply) {
+            if (reply) done("");
+        })
+        .Send();
+}
+
+void ServerService::GetAudioFile(const std::string& audioFileUrl, Callback<std::shared_ptr<AudioClip>> done) {
+    _api.Get(audioFileUrl)
+        .Authorized()
+        .Within({.connect = {}, .processing = {}})
+        .OnSuccess(Decoding(_login, &AudioClip::Decode, done))
+        .OnFailure([done](const HttpResponse*) { done(nullptr); })
+        .Send();
+}
+
+} // namespace VRK::Services

@@ -1,0 +1,163 @@
+#include "content/server/api_client.h"
+#include "content/server/records/common.h"
+#include "content/server/reply.h"
+#include "content/server/server_service.h"
+#include "core/constants/content_constants.h"
+#include "core/constants/server_constants.h"
+#include "core/signals/application_signals.h"
+#include "core/signals/catalogue_signals.h"
+#include "core/signals/feedback_signals.h"
+#include "core/signals/note_signals.h"
+#include "core/signals/popup_signals.h"
+#include "core/signals/user_content_signals.h"
+
+namespace VRK::Services {
+
+namespace {
+
+constexpr HttpTimeouts TransferTimeouts{.connect = std::chrono::days(1), .processing = std::chrono::days(1)};
+
+int Percent(std::int64_t done, std::int64_t total) {
+    return total > 0 ? static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100) : 0;
+}
+
+std::string MediaTypeOf(int contentTypeId) {
+    if (contentTypeId == UserContentTypeIDConstants::Image) return ServerConstants::AssetFileAttachmentType_ImagePNG;
+    if (contentTypeId == UserContentTypeIDConstants::Video) return ServerConstants::AssetFileAttachmentType_VideoMP4;
+    return "";
+}
+
+/// For a change whose reply need not have a body: it was made unless the status or a body says otherwise.
+void SendChange(ApiCall& call, const Callback<bool>& done) {
+    call.Authorized()
+        .OnSuccess([done](const Bytes& reply) {
+            done(Trim(reply).empty() || Server::ReadResponse<Server::ResponseBase>(reply).Success);
+        })
+        .OnFailure([done](const HttpResponse*) { done(false); })
+        .Send();
+}
+
+} // namespace
+
+void ServerService::GetUserContent() {
+    _api.Get(&ServerSettings::GetUserContent)
+        .Authorized()
+        .AcceptJson()
+        .OnSuccess(_api.Fire(&CreateUserContentModelCommandSignal::UserContentResponse))
+        .OnFailure(_api.Report("GetUserContent"))
+        .Send();
+}
+
+void ServerService::GetTeacherContent() {
+    _api.Get(&ServerSettings::GetTeacherContent)
+        .Authorized()
+        .AcceptJson()
+        .OnSuccess(_api.Fire(&CreateTeacherContentModelCommandSignal::ContentResponse))
+        .OnFailure(_api.Report("GetTeacherContent"))
+        .Send();
+}
+
+void ServerService::GetUserContentFile(const std::string& url, Callback<bool, int, std::shared_ptr<Bytes>> report,
+                                       Callback<> failed) {
+    _api.Get(url)
+        .Authorized()
+        .Within(TransferTimeouts)
+        .OnDownloadProgress([=](std::int64_t done, std::int64_t total) { report(false, Percent(done, total), nullptr); })
+        .OnSuccess([=](Bytes file) { report(true, 100, std::make_shared<Bytes>(std::move(file))); })
+        .OnFailure([=](const HttpResponse*) {
+            report(false, 0, nullptr);
+            failed();
+        })
+        .Send();
+}
+
+void ServerService::SaveUserContent(int contentTypeId, int assetId, const std::string& fileName,
+                                    const std::string& assetName, Bytes fileBytes) {
+    _api.Post(&ServerSettings::SaveUserContent)
+        .Query(ServerConstants::AssetContentTypeKey, contentTypeId)
+        .Query(ServerConstants::AssetIdKey, assetId)
+        .Query(ServerConstants::FileNameQuery, fileName)
+        .Attach({ServerConstants::AssetFileAttachmentKey, assetName, MediaTypeOf(contentTypeId), std::move(fileBytes)})
+        .Authorized()
+        .AcceptJson()
+        .Within(TransferTimeouts)
+        .OnUploadProgress([this](std::int64_t done, std::int64_t total) {
+            _signals.Fire(SaveUserContentServerResponseSignal{.Progress = Percent(done, total)});
+        })
+        .OnSuccess(_api.Fire(&SaveUserContentServerResponseCommandSignal::Response))
+        .OnFailure([this](const HttpResponse* reply) {
+            const std::string reason = reply ? reply->reason : "response is NULL";
+            _notifier.Report(fmt::format("SaveUserContent: {}{}", reply ? "Error > " : "", reason));
+            _notifier.HideOverlay();
+            _signals.Fire(PopupOverlaySignal{
+                .Active = true, .Message = "Server Error: " + reason, .Type = Views::PopupOverlayType::TextBox});
+        })
+        .Send();
+}
+
+void ServerService::DeleteUserContent(int id, Callback<bool> done) {
+    ApiCall call = _api.Post(fmt::format("{}/{}", _api.AddressOf(&ServerSettings::DeleteUserContent), id));
+    call.Observe([this](const HttpRequest& ended) {
+        if (!ended.IsSuccess()) return;
+        _signals.Fire(ShowDebugLogCommandSignal{.Message = fmt::format("Delete UserContent Response: msg = {} || data = {}", ended.Response()->reason, ended.Response()->body)});
+    });
+    SendChange(call, done);
+}
+
+void ServerService::GetAllNotes(int assetId) {
+    _api.Get(&ServerSettings::GetNoteByAsset)
+        .Query(ServerConstants::NoteAssetIdQuery, assetId)
+        .Authorized()
+        .OnSuccess(_api.Fire(&GetAllNotesResponseCommandSignal::Response))
+        .OnFailure(_api.Report("GetAllNotes"))
+        .Send();
+}
+
+void ServerService::AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
+                            int subtopicId) {
+    ApiCall call = _api.Post(&ServerSettings::AddNote);
+    call.Field(ServerConstants::AssetIdField, assetId).Field(ServerConstants::NoteField, note);
+    if (gradeId > 0) call.Field(ServerConstants::NoteGradeIdField, gradeId);
+    if (subjectId > 0) call.Field(ServerConstants::NoteSubjectIdField, subjectId);
+    if (topicId > 0) call.Field(ServerConstants::NoteTopicIdField, topicId);
+    if (subtopicId > 0) call.Field(ServerConstants::NoteSubtopicIdField, subtopicId);
+    call.Authorized()
+        .OnSuccess(_api.Fire(&AddNoteResponseCommandSignal::Response))
+        .OnFailure(_api.Report("AddNote"))
+        .Send();
+}
+
+void ServerService::UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done) {
+    SendChange(_api.Post(&ServerSettings::UpdateNote)
+                   .Query(ServerConstants::NoteIdQuery, noteId)
+                   .Field(ServerConstants::AssetIdField, assetId)
+                   .Field(ServerConstants::NoteField, note)
+                   .AlwaysUrlEncoded(),
+               done);
+}
+
+void ServerService::DeleteNote(int noteId, Callback<bool> done) {
+    SendChange(_api.Post(&ServerSettings::DeleteNote).Query(ServerConstants::NoteIdQuery, noteId), done);
+}
+
+void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
+    ApiCall call = _api.Post(&ServerSettings::AddFeedback);
+    call.Field(ServerConstants::FeedbackContentIdField, feedback.AssetContentId)
+        .Field(ServerConstants::FeedbackMessageField, feedback.Message);
+    if (const auto& place = feedback.Place) {
+        call.Field(ServerConstants::FeedbackGradeIdField, place->GradeId)
+            .Field(ServerConstants::FeedbackSubjectIdField, place->SubjectId)
+            .Field(ServerConstants::FeedbackTopicIdField, place->TopicId)
+            .Field(ServerConstants::FeedbackSubtopicIdField, place->SubtopicId);
+    }
+    call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
+        .Authorized()
+        .OnSuccess([this](const Bytes&) { _signals.Fire(FeedbackSentOkResponseCommandSignal{}); })
+        .OnFailure([this, report = _api.Report("SendFeedback")](const HttpResponse* reply) {
+            _signals.Fire(FeedbackSentFailResponseCommandSignal{});
+            report(reply);
+        })
+        .Send();
+}
+
+} // namespace VRK::Services
