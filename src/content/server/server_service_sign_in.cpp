@@ -7,6 +7,7 @@
 #include "core/signals/connection_signals.h"
 #include "core/signals/language_signals.h"
 #include "core/signals/sign_in_signals.h"
+#include "platform/base/log.h"
 
 namespace VRK::Services {
 
