@@ -1,4 +1,5 @@
 #include "app/features/features.h"
+#include "content/launch/module_commands.h"
 #include "core/signals/activity_signals.h"
 
 namespace VRK::Core {
@@ -29,11 +30,11 @@ void InstallActivities(GameInstaller& app) {
     app.On<CreateMultipleQuizAssetsCommandSignal>();
     app.On<CreateMultiplePuzzleAssetsCommandSignal>();
     app.On<CreateClassificationAssetsCommandSignal>();
-    app.On<StartPuzzleCommandSignal>();
-    app.On<StartQuizCommandSignal>();
-    app.On<StartMultipleQuizCommandSignal>();
-    app.On<StartMultiplePuzzleCommandSignal>();
-    app.On<StartClassificationCommandSignal>();
+    app.On<StartPuzzleCommandSignal, StartModuleCommand>();
+    app.On<StartQuizCommandSignal, StartModuleCommand>();
+    app.On<StartMultipleQuizCommandSignal, StartMultipleModuleCommand>();
+    app.On<StartMultiplePuzzleCommandSignal, StartMultipleModuleCommand>();
+    app.On<StartClassificationCommandSignal, StartMultipleModuleCommand>();
 }
 
 } // namespace VRK::Core

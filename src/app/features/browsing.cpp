@@ -1,4 +1,5 @@
 #include "app/features/features.h"
+#include "content/catalogue/selection_commands.h"
 #include "core/signals/browsing_signals.h"
 
 namespace VRK::Core {
@@ -15,10 +16,10 @@ void InstallBrowsing(GameInstaller& app) {
         app.On<CreateThumbnailsForSubjectsCommandSignal>();
     }
 
-    app.On<GradeMenuItemClickCommandSignal>();
-    app.On<SubjectMenuItemClickCommandSignal>();
-    app.On<TopicItemClickCommandSignal>();
-    app.On<SubtopicItemClickCommandSignal>();
+    app.On<GradeMenuItemClickCommandSignal, SelectGradeCommand>();
+    app.On<SubjectMenuItemClickCommandSignal, SelectGradeCommand, SelectSubjectCommand>();
+    app.On<TopicItemClickCommandSignal, SelectTopicCommand>();
+    app.On<SubtopicItemClickCommandSignal, SelectSubtopicCommand>();
     app.On<CreateTopicsContentCommandSignal>();
     app.On<CreateSubtopicsContentCommandSignal>();
     app.On<CreateAssetsCommandSignal>();

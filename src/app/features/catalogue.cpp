@@ -1,14 +1,20 @@
 #include "app/features/features.h"
+#include "content/catalogue/catalogue_commands.h"
+#include "content/catalogue/content_model.h"
+#include "content/catalogue/meta_data_model.h"
 #include "core/signals/catalogue_signals.h"
 
 namespace VRK::Core {
 
 void InstallCatalogue(GameInstaller& app) {
-    app.On<CreateContentModelSignal>();
+    app.Bind<ContentModel, MetaDataModel>();
+
+    app.On<CreateContentModelSignal, CreateContentModelCommand>();
     app.On<CreateTeacherContentModelCommandSignal>();
     app.On<GetTeacherContentCommandSignal>();
-    app.On<CreateMetaDataCommandSignal>();
-    app.On<GetActivityContentCommandSignal>();
+    app.On<CreateMetaDataCommandSignal, CreateMetaDataCommand>();
+    app.On<GetActivityContentCommandSignal, GetActivityContentCommand>();
+    app.On<CreateActivityContentCommandSignal, CreateActivityContentCommand>();
     app.On<GetClassificationDetailsCommandSignal>();
     app.On<CreateClassificationDetailsModelCommandSignal>();
 }

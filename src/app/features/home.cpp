@@ -1,4 +1,5 @@
 #include "app/features/features.h"
+#include "content/catalogue/selection_commands.h"
 #include "core/signals/home_signals.h"
 
 namespace VRK::Core {
@@ -16,9 +17,9 @@ void InstallHome(GameInstaller& app) {
     app.On<ShowLeftMenuCommandSignal>();
     app.On<ShowRightMenuCommandSignal>();
     app.On<ShowLastShownCategoryCommandSignal>();
-    app.On<ShowFavouritesCommandSignal>();
-    app.On<ShowRecentlyViewedCommandSignal>();
-    app.On<ShowMyContentViewedCommandSignal>();
+    app.On<ShowFavouritesCommandSignal, ClearSelectedCategoriesCommand>();
+    app.On<ShowRecentlyViewedCommandSignal, ClearSelectedCategoriesCommand>();
+    app.On<ShowMyContentViewedCommandSignal, ClearSelectedCategoriesCommand>();
     app.On<ActivateHomeTabFavouritesCommandSignal>();
     app.On<ActivateHomeTabRecentCommandSignal>();
     app.On<ActivateHomeTabMyContentCommandSignal>();

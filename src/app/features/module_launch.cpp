@@ -1,17 +1,21 @@
 #include "app/features/features.h"
+#include "content/launch/module_commands.h"
+#include "content/launch/module_launcher.h"
 #include "core/signals/module_signals.h"
 
 namespace VRK::Core {
 
 void InstallModuleLaunch(GameInstaller& app) {
-    app.On<StartModuleAssetContentCommandSignal>();
-    app.On<StartMultipleModuleAssetContentCommandSignal>();
+    app.Bind<ModuleLauncher>();
+
+    app.On<StartModuleAssetContentCommandSignal, StartModuleAssetContentCommand>();
+    app.On<StartMultipleModuleAssetContentCommandSignal, StartMultipleModuleAssetContentCommand>();
     app.On<StartImageRecognitionModuleCommandSignal>();
     app.On<StartDrawingToolModuleCommandSignal>();
-    app.On<StartUserContentViewerModuleCommandSignal>();
-    app.On<RunModuleCommandSignal>();
-    app.On<StartModuleAgainAfterContentDownloadedCommandSignal>();
-    app.On<StartMultipleModuleAgainAfterContentDownloadedCommandSignal>();
+    app.On<StartUserContentViewerModuleCommandSignal, StartUserContentViewerModuleCommand>();
+    app.On<RunModuleCommandSignal, RunModuleCommand>();
+    app.On<StartModuleAgainAfterContentDownloadedCommandSignal, StartModuleCommand>();
+    app.On<StartMultipleModuleAgainAfterContentDownloadedCommandSignal, StartMultipleModuleCommand>();
 }
 
 } // namespace VRK::Core

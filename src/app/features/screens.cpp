@@ -1,4 +1,9 @@
 #include "app/features/features.h"
+#include "content/application_commands.h"
+#include "content/cache/cache_commands.h"
+#include "content/launch/module_commands.h"
+#include "content/localization/language_commands.h"
+#include "content/signin/sign_in_commands.h"
 #include "core/screens/screen_commands.h"
 #include "core/signals/application_signals.h"
 
@@ -9,14 +14,15 @@ void InstallScreens(GameInstaller& app) {
                 OnLoginActivatedViewSignal, OnLoginDeactivatedViewSignal, OnHomeActivatedViewSignal,
                 OnHomeDeactivatedViewSignal, AddObjectToMemoryManagerSignal>();
 
-    app.On<ReloadSceneCommandSignal>();
+    app.On<ReloadSceneCommandSignal, ReloadSceneCommand>();
     app.On<RegisterScreenCommandSignal, RegisterScreenCommand>();
-    app.On<OpenUrlCommandSignal>();
-    app.On<ShowDebugLogCommandSignal>();
-    app.On<SendCrashAnalyticsCommandSignal>();
-    app.On<ShowLoginScreenCommandSignal, ShowLoginScreenCommand>();
-    app.On<ShowHomeScreenCommandSignal, ShowHomeScreenCommand>();
-    app.On<CloseAppCommandSignal>();
+    app.On<OpenUrlCommandSignal, OpenUrlCommand>();
+    app.On<ShowDebugLogCommandSignal, ShowDebugLogCommand>();
+    app.On<SendCrashAnalyticsCommandSignal, SendCrashAnalyticsCommand>();
+    app.On<ShowLoginScreenCommandSignal, ShowLoginScreenCommand, SetUserInfoIfRememberedCommand,
+           SetChosenLanguageCommand, DeleteNotFullyDownloadedAssetsFromCacheCommand>();
+    app.On<ShowHomeScreenCommandSignal, ShowHomeScreenCommand, ChangeVideoAssetsExtensionsCommand>();
+    app.On<CloseAppCommandSignal, CloseAppCommand>();
     app.On<ShowModuleScreenCommandSignal, ShowContent3DModelScreenCommand>();
 }
 

@@ -1,4 +1,5 @@
 #include "app/features/features.h"
+#include "content/catalogue/list_commands.h"
 #include "core/signals/search_signals.h"
 
 namespace VRK::Core {
@@ -7,8 +8,8 @@ void InstallSearch(GameInstaller& app) {
     app.Declare<SearchChangedViewSignal>();
     app.Bindings.Declare<HideSearchInputViewSignal>(SignalBus::Subscribers::Optional);
 
-    app.On<GetSearchAssetsCommandSignal>();
-    app.On<ParseSearchResultsCommandSignal>();
+    app.On<GetSearchAssetsCommandSignal, GetSearchAssetsCommand>();
+    app.On<ParseSearchResultsCommandSignal, ParseSearchResultsCommand>();
     app.On<ShowSearchAssetsCommandSignal>();
 }
 

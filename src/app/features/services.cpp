@@ -1,4 +1,9 @@
 #include "app/features/features.h"
+#include "content/cache/disk_cache.h"
+#include "content/popups/notifier.h"
+#include "content/server/api_client.h"
+#include "content/server/federated_sign_in.h"
+#include "content/server/server_service.h"
 #include "core/screens/window_service.h"
 #include "core/services/async_processor_service.h"
 #include "platform/audio/microphone.h"
@@ -32,6 +37,8 @@ void InstallServices(GameInstaller& app) {
     BindPlatform<World, Templates, Screen, Input, HttpClient, DeveloperConsole>(container);
     BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery, IMicrophones>(container);
 
+    app.Bind<Notifier, ApiClient, FederatedSignIn, ServerService>();
+    container.Bind<CacheService>().OnlyAs<ICacheService>().NonLazy();
     container.Bind<WindowService>().As<IWindowService>().NonLazy();
     container.BindNewComponent<AsyncProcessorService>().NonLazy();
 }

@@ -1,21 +1,29 @@
 #include "app/features/features.h"
+#include "content/catalogue/catalogue_commands.h"
+#include "content/downloads/download_commands.h"
+#include "content/signin/sign_in_commands.h"
+#include "content/signin/term_commands.h"
+#include "content/signin/user_login_model.h"
 #include "core/screens/screen_commands.h"
 #include "core/signals/sign_in_signals.h"
 
 namespace VRK::Core {
 
 void InstallSignIn(GameInstaller& app) {
+    app.Bind<UserLoginModel>();
+
     app.Declare<LoginStateSignal, LoginClickViewSignal, ChangePasswordClickViewSignal, SignOutClickViewSignal>();
 
-    app.On<LoginClickCommandSignal>();
-    app.On<GetTermTextCommandSignal>();
-    app.On<OpenTermCommandSignal>();
-    app.On<ValidateTermCommandSignal>();
-    app.On<AcceptTermCommandSignal>();
-    app.On<LoginFeideClickCommandSignal>();
-    app.On<CreateUserLoginModelSignal>();
-    app.On<OnLoginSuccessCommandSignal>();
-    app.On<SignOutClickCommandSignal, ShowLoginScreenCommand>();
+    app.On<LoginClickCommandSignal, LoginClickCommand>();
+    app.On<GetTermTextCommandSignal, GetTermTextCommand>();
+    app.On<OpenTermCommandSignal, OpenTermCommand>();
+    app.On<ValidateTermCommandSignal, ValidateTermCommand>();
+    app.On<AcceptTermCommandSignal, AcceptTermCommand>();
+    app.On<LoginFeideClickCommandSignal, LoginFeideClickCommand>();
+    app.On<CreateUserLoginModelSignal, CreateUserLoginModelCommand>();
+    app.On<OnLoginSuccessCommandSignal, GetContentCommand, GetMetaDataCommand, RememberUserCommand>();
+    app.On<SignOutClickCommandSignal, CancelAllDownloadsCommand, ClearModelsCommand, ResetPopupOverlayCommand,
+           RememberUserCommand, ShowLoginScreenCommand>();
 }
 
 } // namespace VRK::Core

@@ -1,9 +1,12 @@
 #include "app/features/features.h"
+#include "content/user_content/user_content_app_model.h"
 #include "core/signals/user_content_signals.h"
 
 namespace VRK::Core {
 
 void InstallUserContent(GameInstaller& app) {
+    app.Bind<UserContentAppModel>();
+
     app.Declare<UserContentItemClickViewSignal, UserContentItemDeleteClickViewSignal,
                 SaveUserContentServerResponseSignal>();
 

@@ -62,7 +62,8 @@ std::map<std::string, std::string> NamesOf(const Server::Asset& asset) {
 class CatalogueBuilder {
 public:
     explicit CatalogueBuilder(const Server::ContentRoot& root)
-        : _root(root), _puzzles(SingleActivities(ItemsOf(root, ModuleConstants::Module_Puzzle))),
+        : _root(root),
+          _puzzles(SingleActivities(ItemsOf(root, ModuleConstants::Module_Puzzle))),
           _quizzes(SingleActivities(ItemsOf(root, ModuleConstants::Module_Quiz))) {}
 
     ContentModel::ContentModelStruct Build() && {
@@ -91,7 +92,8 @@ private:
         return grade;
     }
 
-    std::shared_ptr<ClientSubjectModel> BuildSubject(const std::shared_ptr<Server::Subject>& record, CategoryPath path) {
+    std::shared_ptr<ClientSubjectModel> BuildSubject(const std::shared_ptr<Server::Subject>& record,
+                                                     CategoryPath path) {
         auto subject = BeginNode(&ClientSubjectModel::Subject, record, path);
         for (const auto& child : record->Topics) {
             path.TopicId = child->id;

@@ -19,7 +19,8 @@ public:
 /// Builds the catalogue in the background, all or nothing, and hands it to the model.
 class CreateContentModelCommand final : public ICommandWithParameters<CreateContentModelSignal> {
 public:
-    CreateContentModelCommand(Models::ContentModel& content, Models::UserLoginModel& login, Services::Notifier& notifier)
+    CreateContentModelCommand(Models::ContentModel& content, Models::UserLoginModel& login,
+                              Services::Notifier& notifier)
         : _content(content), _login(login), _notifier(notifier) {}
 
     void Execute(const CreateContentModelSignal& signal) override;

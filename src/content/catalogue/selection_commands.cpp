@@ -26,7 +26,8 @@ void SelectGradeCommand::Execute(const AnySignal& signal) {
 
 void SelectSubjectCommand::Execute(const SubjectMenuItemClickCommandSignal& signal) {
     const auto subject = _content.GetSubjectById(signal.Id);
-    const bool isAnother = IdOf(subject) != IdOf(_content.SelectedSubject()) || IdOf(_content.PreviousGrade) != signal.ParentId;
+    const bool isAnother =
+        IdOf(subject) != IdOf(_content.SelectedSubject()) || IdOf(_content.PreviousGrade) != signal.ParentId;
     if (isAnother || signal.IsFromBreadcrumbs) _content.SetSelectedSubject(subject);
 }
 

@@ -35,7 +35,8 @@ void DownloadAssetCommand::OnEnded(const Models::DownloadModel::Download& downlo
     const auto follower = _followers.extract(download->Id);
     if (!follower) return;
     const auto& report = follower.mapped();
-    if (result == Models::DownloadResult::Stored) return report(true, download->Id, DownloadRequestState::Finished, 100);
+    if (result == Models::DownloadResult::Stored)
+        return report(true, download->Id, DownloadRequestState::Finished, 100);
 
     const auto& request = download->ItemRequest;
     const bool isTimedOut = request && request->GetState() == HttpRequest::State::ConnectionTimedOut;

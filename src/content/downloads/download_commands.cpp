@@ -15,7 +15,8 @@ void StartDownloadAssetCommand::Execute(const StartDownloadAssetCommandSignal& s
     const std::string& address = asset->File()->FileUrl;
     const auto request =
         _server.DownloadAsset(id, address, {this, [this, id] { _downloads.End(id, DownloadResult::Failed); }});
-    _downloads.Add({.Id = id, .Version = asset->Asset->Version, .Name = Url(address).LastSegment(), .ItemRequest = request});
+    _downloads.Add(
+        {.Id = id, .Version = asset->Asset->Version, .Name = Url(address).LastSegment(), .ItemRequest = request});
     request->Send();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/cache/cache_service.h"
-
 #include "content/downloads/download_model.h"
 #include "content/downloads/selected_activity.h"
 #include "content/server/server_command.h"

@@ -66,9 +66,9 @@ void CreateAssetDetailsCommand::Execute(const CreateAssetDetailsCommandSignal& s
 void ProcessAssetDetailsCommand::Execute() {
     _notifier.HideOverlay();
     const AnySignal action = _content.AssetDetailsSignalSource;
-    const bool isForOneAsset =
-        IsOneOf<AssetItemClickCommandSignal, StartPuzzleCommandSignal, StartQuizCommandSignal,
-                StartDownloadAssetCommandSignal, CancelDownloadProgressCommandSignal, ShowMainFeedbackPanelCommandSignal>(action);
+    const bool isForOneAsset = IsOneOf<AssetItemClickCommandSignal, StartPuzzleCommandSignal, StartQuizCommandSignal,
+                                       StartDownloadAssetCommandSignal, CancelDownloadProgressCommandSignal,
+                                       ShowMainFeedbackPanelCommandSignal>(action);
     const bool isForSeveral = IsOneOf<StartMultipleQuizCommandSignal, StartMultiplePuzzleCommandSignal,
                                       GetClassificationDetailsCommandSignal>(action);
     if (isForOneAsset || (isForSeveral && _content.MultipleAssetDetailsIds.empty())) _signals.Fire(action);

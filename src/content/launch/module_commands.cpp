@@ -56,8 +56,8 @@ bool NeedsAssetFile(std::string_view module) {
 
 template <class Start>
 void ChooseModuleCommand::StartWith(std::string scene, std::string_view loadingKey) const {
-    _signals.Fire(
-        Start{.ModuleName = std::move(scene), .LoadingMessage = _localization.GetCurrentSystemTranslations(loadingKey)});
+    _signals.Fire(Start{.ModuleName = std::move(scene),
+                        .LoadingMessage = _localization.GetCurrentSystemTranslations(loadingKey)});
 }
 
 void StartModuleCommand::Execute() {

@@ -50,9 +50,14 @@ public:
 template <class Signal>
 class ModuleContentCommand : public ICommandWithParameters<Signal> {
 public:
-    ModuleContentCommand(Models::ContentModel& content, Models::DownloadModel& downloads, Services::ICacheService& cache,
-                         Services::ModuleLauncher& launcher, SignalBus& signals, Services::Notifier& notifier)
-        : _content(content), _downloads(downloads), _cache(cache), _launcher(launcher), _signals(signals),
+    ModuleContentCommand(Models::ContentModel& content, Models::DownloadModel& downloads,
+                         Services::ICacheService& cache, Services::ModuleLauncher& launcher, SignalBus& signals,
+                         Services::Notifier& notifier)
+        : _content(content),
+          _downloads(downloads),
+          _cache(cache),
+          _launcher(launcher),
+          _signals(signals),
           _notifier(notifier) {}
 
 protected:

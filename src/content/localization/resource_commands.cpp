@@ -51,7 +51,8 @@ void SaveAvailableResourcesCommand::Execute(const SaveAvailableResourcesCommandS
                 _notifier.ReportRefusal("SaveAvailableResourcesCommand", outcome.Reason());
                 return OfferToBeginAgain(_signals);
             }
-            for (auto& [culture, table] : outcome.Take()) _localization.AllSystemTranslations[culture] = std::move(table);
+            for (auto& [culture, table] : outcome.Take())
+                _localization.AllSystemTranslations[culture] = std::move(table);
             _signals.Fire(GetAvailableLanguagesCommandSignal{});
         });
 }

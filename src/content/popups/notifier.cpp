@@ -1,10 +1,7 @@
 #include "content/popups/notifier.h"
 
-#include "content/localization/localization_model.h"
-#include "core/constants/localization_constants.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/popup_signals.h"
-#include "platform/di/signal_bus.h"
 
 namespace VRK::Services {
 

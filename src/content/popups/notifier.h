@@ -3,15 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "content/localization/localization_model.h"
 #include "core/constants/localization_constants.h"
-
-namespace VRK {
-class SignalBus;
-} // namespace VRK
-
-namespace VRK::Models {
-class LocalizationModel;
-} // namespace VRK::Models
+#include "platform/di/signal_bus.h"
 
 namespace VRK::Services {
 

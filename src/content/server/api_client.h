@@ -20,8 +20,13 @@ public:
 
     ApiClient(HttpClient& http, ServerSettings& settings, Device& device, Preferences& preferences,
               Models::UserLoginModel& login, SignalBus& signals, Notifier& notifier)
-        : _http(http), _settings(settings), _device(device), _preferences(preferences), _login(login),
-          _signals(signals), _notifier(notifier) {}
+        : _http(http),
+          _settings(settings),
+          _device(device),
+          _preferences(preferences),
+          _login(login),
+          _signals(signals),
+          _notifier(notifier) {}
 
     std::string AddressOf(Operation operation) const;
     ApiCall Get(Operation operation) const { return Get(AddressOf(operation)); }

@@ -12,7 +12,11 @@ class FederatedSignIn : public Owner {
 public:
     FederatedSignIn(ApiClient& api, ServerSettings& settings, IBrowser& browser, AsyncProcessorService& application,
                     SignalBus& signals, Notifier& notifier)
-        : _api(api), _settings(settings), _browser(browser), _application(application), _signals(signals),
+        : _api(api),
+          _settings(settings),
+          _browser(browser),
+          _application(application),
+          _signals(signals),
           _notifier(notifier) {}
 
     void Begin();

@@ -16,9 +16,12 @@ namespace {
 constexpr HttpTimeouts FileTimeouts{.processing = std::chrono::minutes(10)};
 
 template <class Signal>
-ApiCall GetPicture(const ApiClient& api, const std::string& itemId, const std::string& itemName, const std::string& url) {
-    return api.Get(url).Authorized().Within(FileTimeouts).OnSuccess(
-        api.Fire(&Signal::DataResponse, {.ItemId = itemId, .ItemName = itemName}));
+ApiCall GetPicture(const ApiClient& api, const std::string& itemId, const std::string& itemName,
+                   const std::string& url) {
+    return api.Get(url)
+        .Authorized()
+        .Within(FileTimeouts)
+        .OnSuccess(api.Fire(&Signal::DataResponse, {.ItemId = itemId, .ItemName = itemName}));
 }
 
 ApiCall::Failure ReportMissing(const Notifier& notifier, std::string_view operation, const std::string& itemId,

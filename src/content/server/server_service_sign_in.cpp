@@ -22,14 +22,16 @@ std::function<void()> CheckConnection(SignalBus& signals, AnySignal retry) {
 } // namespace
 
 void ServerService::GetAvailableResources() {
-    Log::Info(">>> GetAvailableResources | ClientPlatform={} ClientVersion={}", _api.ClientPlatform(), ProductVersion());
+    Log::Info(">>> GetAvailableResources | ClientPlatform={} ClientVersion={}", _api.ClientPlatform(),
+              ProductVersion());
     _api.Get(&ServerSettings::GetResources)
         .Query(ServerConstants::ClientVersion, ProductVersion())
         .Query(ServerConstants::ClientPlatform, _api.ClientPlatform())
         .Within({.connect = 10s, .processing = 10s})
         .Observe(_api.DebugRequest("GetAvailableResources"))
         .OnSuccess(_api.Fire(&DownloadAvailableResourcesCommandSignal::ResourcesResponse))
-        .OnFailure(_api.Report("GetAvailableResources", CheckConnection(_signals, GetAvailableResourcesCommandSignal{})))
+        .OnFailure(
+            _api.Report("GetAvailableResources", CheckConnection(_signals, GetAvailableResourcesCommandSignal{})))
         .Send();
 }
 
@@ -46,7 +48,8 @@ void ServerService::GetAvailableLanguages() {
     _api.Get(&ServerSettings::GetAvailableLanguages)
         .Observe(_api.DebugRequest("GetAvailableLanguages"))
         .OnSuccess(_api.Fire(&SaveAvailableLanguagesCommandSignal::LanguagesResponse))
-        .OnFailure(_api.Report("GetAvailableLanguages", CheckConnection(_signals, GetAvailableLanguagesCommandSignal{})))
+        .OnFailure(
+            _api.Report("GetAvailableLanguages", CheckConnection(_signals, GetAvailableLanguagesCommandSignal{})))
         .Send();
 }
 

@@ -62,7 +62,8 @@ void ServerService::GetUserContentFile(const std::string& url, Callback<bool, in
     _api.Get(url)
         .Authorized()
         .Within(TransferTimeouts)
-        .OnDownloadProgress([=](std::int64_t done, std::int64_t total) { report(false, Percent(done, total), nullptr); })
+        .OnDownloadProgress(
+            [=](std::int64_t done, std::int64_t total) { report(false, Percent(done, total), nullptr); })
         .OnSuccess([=](Bytes file) { report(true, 100, std::make_shared<Bytes>(std::move(file))); })
         .OnFailure([=](const HttpResponse*) {
             report(false, 0, nullptr);
@@ -99,7 +100,9 @@ void ServerService::DeleteUserContent(int id, Callback<bool> done) {
     ApiCall call = _api.Post(fmt::format("{}/{}", _api.AddressOf(&ServerSettings::DeleteUserContent), id));
     call.Observe([this](const HttpRequest& ended) {
         if (!ended.IsSuccess()) return;
-        _signals.Fire(ShowDebugLogCommandSignal{.Message = fmt::format("Delete UserContent Response: msg = {} || data = {}", ended.Response()->reason, ended.Response()->body)});
+        _signals.Fire(
+            ShowDebugLogCommandSignal{.Message = fmt::format("Delete UserContent Response: msg = {} || data = {}",
+                                                             ended.Response()->reason, ended.Response()->body)});
     });
     SendChange(call, done);
 }

@@ -1,6 +1,5 @@
 #include "content/signin/user_login_model.h"
 
-#include "content/localization/localization_model.h"
 #include "core/constants/server_constants.h"
 
 namespace VRK::Models {

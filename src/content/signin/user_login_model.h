@@ -3,11 +3,9 @@
 #include <map>
 #include <string>
 
-#include "platform/base/event.h"
+#include "content/localization/localization_model.h"
 
 namespace VRK::Models {
-
-class LocalizationModel;
 
 /// The user who is signed in, and what the login screen shows while nobody is. It never logs anything.
 class UserLoginModel {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/di/signal.h"
 
@@ -22,7 +23,7 @@ struct CreateTeacherContentModelCommandSignal : ISignal {
 
 /// The ids are by activity name.
 struct GetActivityContentCommandSignal : ISignal {
-    std::map<std::string, int> ActivityIds;
+    std::vector<std::pair<std::string, int>> ActivityIds;
 };
 
 struct CreateActivityContentCommandSignal : ISignal {
