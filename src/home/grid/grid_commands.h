@@ -6,7 +6,7 @@
 #include "platform/di/signal_bus.h"
 
 namespace VRK::Models {
-class UserContentAppModel;
+struct UserContentAppModel;
 } // namespace VRK::Models
 
 /// The steps that frame every change of the grid.
