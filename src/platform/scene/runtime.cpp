@@ -69,6 +69,7 @@ void Runtime::Run() {
 }
 
 void Runtime::Quit() {
+    if (_quitVeto.use_count() > 1) return;
     if (!std::exchange(_isQuitting, true)) Quitting.FireGuarded();
 }
 

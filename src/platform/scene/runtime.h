@@ -51,6 +51,9 @@ public:
     /// Raises `Quitting`, once, and lets `Run` return after the frame.
     void Quit();
     bool IsQuitting() const { return _isQuitting; }
+    /// While one is held, `Quit` does nothing.
+    using QuitVeto = std::shared_ptr<const void>;
+    QuitVeto VetoQuitting() const { return _quitVeto; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
     /// An exception from a listener ends only that listener.
@@ -99,6 +102,7 @@ private:
     std::vector<std::shared_ptr<void>> _services;
     std::unordered_map<std::type_index, void*> _servicesByType;
     BusyToken _busy = std::make_shared<char>();
+    QuitVeto _quitVeto = std::make_shared<char>();
     int _targetFrameRate = 60;
     bool _isQuitting = false;
 };

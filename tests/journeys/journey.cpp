@@ -1,0 +1,44 @@
+#include "journeys/journey.h"
+
+#include "platform/render/screen.h"
+
+namespace VRK::Testing {
+
+void PrintTo(Interface interface, std::ostream* out) {
+    *out << (interface == Phone ? "Phone" : "Pc");
+}
+
+Journey::Journey() {
+    _options.dataFolder = _dataFolder.GetPath();
+    _options.device = IsPhone() ? DeviceClass::Phone : DeviceClass::Tablet;
+}
+
+void Journey::TearDown() {
+    if (HasFailure() && _running) RecordFailure();
+    Stop();
+}
+
+void Journey::Start() {
+    Stop();
+    _running.emplace(_server, _options,
+                     [&](Runtime& runtime) { runtime.Provide<IKeyring, SimulatedKeyring>(_keyring); });
+}
+
+void Journey::Stop() {
+    if (!_running) return;
+    _keyring = static_cast<SimulatedKeyring&>(Service<IKeyring>());
+    _running.reset();
+}
+
+void Journey::RecordFailure() {
+    fmt::print("On the screen:\n{}", User().Tree());
+    if (!Service<Screen>().CanDraw()) return;
+
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const Path file =
+        InstallFolder() / "failures" / FileName(fmt::format("{}.{}.png", test.test_suite_name(), test.name()));
+    User().Shot(file);
+    fmt::print("Its picture: {}\n", file.string());
+}
+
+} // namespace VRK::Testing

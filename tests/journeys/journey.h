@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "drive/driven_application.h"
+#include "platform/device/keyring.h"
+#include "support/log_watch.h"
+#include "support/matchers.h"
+
+/// Runs a suite of journeys on both interfaces, or on one: `VRK_JOURNEYS(SignIn, Pc, Phone);`
+#define VRK_JOURNEYS(Suite, ...) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(__VA_ARGS__), testing::PrintToStringParamName())
+
+namespace VRK::Testing {
+
+enum Interface { Pc, Phone };
+void PrintTo(Interface interface, std::ostream* out);
+
+using Drive::Text;
+
+/// A test that uses the whole application as a person would, with a local server and a data folder of its own. It fails
+/// on any logged exception that it does not take from `_log`. A failure prints what was on the screen and saves a
+/// picture of it in "failures" beside bin/.
+///
+///     class SignIn : public Journey {};
+///     VRK_JOURNEYS(SignIn, Pc, Phone);
+///
+///     TEST_P(SignIn, ShowsTheForm) {
+///         Start();
+///         User().Click("Button_Varnek");
+///         User().Expect(Text("Remember me"));
+///     }
+class Journey : public testing::TestWithParam<Interface>, public Owner {
+protected:
+    Journey();
+    void TearDown() override;
+
+    /// With `_options` as they are now. Starting again quits first, and keeps the data folder, the keyring and the
+    /// server.
+    void Start();
+    void Stop();
+
+    bool IsPhone() const { return GetParam() == Phone; }
+    Drive::Driver& User() { return _running.value().GetDriver(); }
+    Application& App() { return _running.value().GetApplication(); }
+
+    LogWatch _log;
+    TemporaryFolder _dataFolder;
+    LocalServer _server;
+    ApplicationOptions _options;
+
+private:
+    void RecordFailure();
+
+    SimulatedKeyring _keyring;
+    std::optional<Drive::DrivenApplication> _running;
+};
+
+} // namespace VRK::Testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/application.h"
+#include "drive/driver.h"
+#include "server/local_server.h"
+
+namespace VRK::Drive {
+
+/// The whole application with no window, on a runtime of its own, and a driver for it.
+class DrivenApplication {
+public:
+    /// Starts it with the settings that lead to `server`, under any that the options name. `prepare` may give the
+    /// runtime services before the application sees it.
+    DrivenApplication(const LocalServer& server, ApplicationOptions options,
+                      const std::function<void(Runtime&)>& prepare = {});
+
+    Runtime& GetRuntime() { return _runtime; }
+    Application& GetApplication() { return *_application; }
+    Driver& GetDriver() { return *_driver; }
+
+private:
+    Runtime _runtime;
+    std::optional<Application> _application;
+    std::optional<Driver> _driver;
+};
+
+} // namespace VRK::Drive

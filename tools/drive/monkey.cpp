@@ -1,0 +1,76 @@
+#include <random>
+
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "platform/render/screen.h"
+#include "platform/ui/events/handlers.h"
+
+namespace VRK::Drive {
+namespace {
+
+constexpr std::array Chords{"Tab",   "Tab", "Shift+Tab", "Return", "Space", "Escape", "Backspace", "Delete", "Left",
+                            "Right", "Up",  "Down",      "Home",   "End",   "Ctrl+A", "Ctrl+C",    "Ctrl+V"};
+constexpr std::array Texts{"a", "eye", "Blåbær og ØL", "-12,5", "<b><size=900>", "../%s{0}\"'", "漢字 😀", "  "};
+
+class Dice {
+public:
+    explicit Dice(int seed) : _engine(seed) {}
+
+    int Below(std::size_t count) { return static_cast<int>(_engine() % count); }
+    Vector2 PointIn(Vector2Int size) { return {Below(size.x), Below(size.y)}; }
+
+    template <class Items>
+    const auto& OneOf(const Items& items) {
+        return items[Below(items.size())];
+    }
+
+private:
+    std::mt19937 _engine;
+};
+
+/// Where to press something that answers a click, chosen at random.
+std::optional<Vector2> PickControl(Dice& dice) {
+    auto controls = ActiveObjects();
+    std::erase_if(controls, [](const Ref<SceneObject>& object) {
+        return !object->Find<IClickHandler>() && !object->Find<IPressHandler>();
+    });
+    while (!controls.empty()) {
+        const auto control = controls.begin() + dice.Below(controls.size());
+        if (const auto point = IsDisabled(**control) ? std::nullopt : ReachablePoint(**control)) return point;
+        controls.erase(control);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Driver::Monkey(int seed, int steps) {
+    const Runtime::QuitVeto veto = _runtime.VetoQuitting();
+    Dice dice(seed);
+    for (int step = 0; step < steps; ++step) {
+        const Vector2Int size = _runtime.Get<Screen>().Size();
+        const Vector2 point = dice.PointIn(size);
+        const int roll = dice.Below(100);
+        if (roll < 50) {
+            ClickAt(Flipped(PickControl(dice).value_or(point)));
+        } else if (roll < 58) {
+            ClickAt(point);
+        } else if (roll < 68) {
+            const Key button = dice.Below(4) == 0 ? Key::MouseRight : Key::MouseLeft;
+            Drag(point, dice.PointIn(size), button);
+        } else if (roll < 70) {
+            Pinch(point, 100, 20 + dice.Below(200));
+        } else if (roll < 76) {
+            Send({MouseMoved{point}, WheelTurned{{0, dice.Below(11) - 5}}});
+        } else if (roll < 88) {
+            Press(dice.OneOf(Chords));
+        } else if (roll < 93) {
+            Type(dice.OneOf(Texts));
+        } else {
+            Send({MouseMoved{PickControl(dice).value_or(point)}});
+            Wait(dice.Below(15) / 10.0);
+        }
+    }
+}
+
+} // namespace VRK::Drive
