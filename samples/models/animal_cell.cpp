@@ -63,7 +63,7 @@ void AddNucleus(Model& model) {
         const bool isCutAway = direction.y > -0.1f && std::abs(Longitude(direction)) < 78;
         if (!isCutAway && i > 1) nucleus.Add(Mesh(pore).Aim(direction).Move(direction * NucleusRadius));
     }
-    model["Nucleus"].Add(nucleus.Move(NucleusCentre));
+    model["Nucleus"].Add(nucleus.Move(NucleusCentre), {.glow = Rgb(0x3C2A58)});
 
     const auto roughen = [](Vector3 point) { return point * (1 + 0.07f * Noise(point * 11.0f)); };
     model["Nucleolus"].Add(

@@ -16,7 +16,7 @@ constexpr float TreeLine = 3.4f;
 constexpr int Columns = 400;
 constexpr int Rings = 100;
 constexpr Color Haze = Rgb(0xC4DAEE);
-constexpr Vector2 FarmSite{6.6f, -10.5f};
+constexpr Vector2 FarmSite{5.2f, -11.5f};
 
 const Vector3 Sun = Normalized(Vector3(-0.55f, 0.65f, 0.5f));
 const Finish Painted{.isUnlit = true};
@@ -110,8 +110,8 @@ void AddWater(Part& part, const Mesh& terrain) {
         const float distance = distanceAt(uv.y);
         const float ripple = Noise(Around({distance, 0}, 360 * uv.x) * 1.3f + Vector3(0, uv.y * 70, 0));
         const Color mirrored =
-            Reflection(terrain, RoundToInt((uv.x + 1) * Columns + 2 * ripple), distance * (1 + 0.12f * ripple));
-        return Lerp(Rgb(0x14596E), mirrored, Lerp(0.8f, 0.25f, uv.y) + 0.06f * ripple);
+            Reflection(terrain, RoundToInt((uv.x + 1) * Columns + ripple), distance * (1 + 0.07f * ripple));
+        return Lerp(Rgb(0x14596E), mirrored, Lerp(0.8f, 0.05f, uv.y) + 0.06f * ripple);
     });
     const Mesh water = Sheet(72, 40, [&](float u, float v) {
         return Vertex{.position = Around({distanceAt(v), 0}, 360 * u), .uv = {u, Lerp(0.005f, 0.995f, v)}};
@@ -181,16 +181,15 @@ Mesh Farm() {
                       .Add(House(Rgb(0xE8B23F)).Scale(0.32f).Turn(-80, Axis::Up).Move(site({-1.1f, 1.2f}))));
 }
 
+/// Drawn a little towards the camera, to lie clear of the mountainside.
 Mesh Waterfall() {
-    return Sheet(
-               6, 80,
-               [](float u, float v) {
-                   const float across = (0.5f - u) * (0.6f - 0.4f * v),
-                               along = -12.5f + 0.6f * Noise({v * 4, 0.5f, 0.5f});
-                   const Vector3 point = Ground({Lerp(-6.5f, -15.5f, v), along + across}) + Vector3(0.12f, 0.1f, 0.08f);
-                   return Vertex{point, Lerp(Rgb(0xB4D6EE), Color::White, 0.7f + Noise({u * 6, v * 14, 0.5f}))};
-               })
-        .Thicken(0.01f);
+    constexpr Vector3 Eye{0, EyeHeight, 0};
+    return Sheet(6, 60, [&](float u, float v) {
+        const float bearing = 197 + 2 * v + 1.2f * Noise({v * 5, 0.5f, 0.5f}) + (0.5f - u) * (1.5f - 1.1f * v);
+        const Vector3 place = Around({Lerp(27.5f, 38.0f, v), 0}, bearing);
+        const Vector3 point = glm::max(Ground({place.x, place.z}), place);
+        return Vertex{Lerp(Eye, point, 0.93f), Lerp(Rgb(0xA3C9E6), Color::White, 0.65f + Noise({u * 6, v * 14, 0.5f}))};
+    });
 }
 
 } // namespace

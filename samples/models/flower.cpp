@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color Green = Rgb(0x4C9F45);
 constexpr Color PaleGreen = Rgb(0xB5DB6B);
+const Finish Juicy{.roughness = 0.3f, .glow = Rgb(0x3C5420)};
 
 /// A petal, sepal or leaf that grows towards +Z.
 struct Blade {
@@ -67,10 +68,10 @@ void AddStamens(Model& model) {
                               {0, 0.5f, 0.45f + 0.2f * reach, 0.034f},
                               {0, tip.y * 0.7f, reach * 0.85f, 0.027f},
                               {tip, 0.02f}};
-        model["Filaments"].Add(
-            Tube(Spline(filament, 20), {.sides = 10}).Turn(longitude, Axis::Up).Paint(Rgb(0xFFF6DC)));
+        model["Filaments"].Add(Tube(Spline(filament, 20), {.sides = 10}).Turn(longitude, Axis::Up).Paint(Rgb(0xFFF6DC)),
+                               {.glow = Rgb(0x6A6450)});
         model["Anthers"].Add(Mesh(anther).Aim({dice.Between(-0.5f, 0.5f), 1, 0.5f}).Move(tip).Turn(longitude, Axis::Up),
-                             Matte);
+                             {.roughness = 0.8f, .glow = Rgb(0x60440A)});
     }
 }
 
@@ -80,8 +81,8 @@ void AddPistil(Model& model) {
     const Outline inner = Spline<Vector2>(
         {{0, 0.17f}, {0.34f, 0.33f}, {0.41f, 0.62f}, {0.27f, 0.9f}, {0.07f, 1.08f}, {0.02f, 1.35f}}, 32);
     model["Ovary"].Add(CutAway(outer, inner, 48, Arc::Open(150)).Painted(Rgb(0x7CC050), Rgb(0x4F9440), Rgb(0xDDF2A6)),
-                       Glossy);
-    model["Ovary"].Add(Rod({0, 0.17f, 0}, {0, 1.05f, 0}, 0.045f).Paint(PaleGreen), Glossy);
+                       Juicy);
+    model["Ovary"].Add(Rod({0, 0.17f, 0}, {0, 1.05f, 0}, 0.045f).Paint(PaleGreen), Juicy);
     for (int i = 0; i < 12; ++i) {
         const int level = i / 4;
         const Vector3 place = Around({level == 1 ? 0.23f : 0.18f, 0.39f + 0.21f * level}, 90.0f * i + 45);
@@ -91,7 +92,7 @@ void AddPistil(Model& model) {
     }
 
     const Outline neck = Spline<Vector2>({{0.105f, 1.35f}, {0.08f, 1.7f}, {0.078f, 2.05f}, {0.11f, 2.32f}}, 16);
-    model["Style"].Add(CutAway(neck, OnAxis(neck), 24, {}).Painted(PaleGreen), Glossy);
+    model["Style"].Add(CutAway(neck, OnAxis(neck), 24, {}).Painted(PaleGreen), Juicy);
 
     std::vector<Strand> lobes;
     for (int i = 0; i < 5; ++i) lobes.push_back({{0, 2.33f, 0, 0.08f}, {Around({0.18f, 2.43f}, 72.0f * i), 0.095f}});
@@ -123,7 +124,7 @@ Model Flower() {
         // The two petals in front hang lower, so that they hide nothing.
         const float droop = i == 0 || i == 4 ? 6 : i == 2 ? -12 : -8;
         model["Petals"].Add(petal.Grow(56, 32, i * 3.7f)
-                                .Turn(7, Axis::Forward)
+                                .Turn(10, Axis::Forward)
                                 .Turn(droop, Axis::Right)
                                 .Turn(180 + 70.0f * (i - 2), Axis::Up));
         model["Sepals"].Add(sepal.Grow(14, 16, i * 2.3f).Turn(8, Axis::Right).Turn(72.0f * i, Axis::Up));
@@ -141,7 +142,7 @@ Model Flower() {
     for (const float side : {-1, 1}) {
         const Vector3 foot = Along(stem, 0.8f - 0.1f * side);
         model["Leaves"].Add(
-            leaf.Grow(32, 56, side).Turn(-side * 75, Axis::Forward).Turn(side * 85, Axis::Up).Move(foot));
+            leaf.Grow(32, 56, side).Turn(side * 55, Axis::Forward).Turn(side * 85, Axis::Up).Move(foot));
     }
 
     model.Present(AngleAxis(-6, Axis::Forward) * AngleAxis(36, Axis::Right), 3);

@@ -18,9 +18,9 @@ constexpr float ValveLift = 0.17f;
 constexpr float TappetTop = 2.55f;
 constexpr float CamRadius = 0.19f;
 constexpr float BeltDepth = -1.42f;
-/// In degrees of the crankshaft, from the start of the intake stroke. The motion starts partway down that stroke.
+/// In degrees of the crankshaft, from the start of the intake stroke.
 constexpr float Cycle = 720;
-constexpr float StartAngle = 100;
+constexpr float StartAngle = Cycle * EngineHeadStart;
 
 constexpr Color Casting = Rgb(0x97A3B8);
 constexpr Color CutRed = Rgb(0xD9483F);
@@ -229,7 +229,7 @@ void AddValveGear(Model& model, const Valve& valve) {
         .Animate(camCentre, Spinning(0.5f));
 
     Part& head = model["Cylinder head"];
-    head.Add(HalfHead(valve.color).Scale({valve.side, 1, 1}));
+    head.Add(HalfHead(Lerp(valve.color, Rgb(0x1B2140), 0.55f)).Scale({valve.side, 1, 1}));
     const Outline bearing = Rounded({{0.25f, -0.8f}, {0.17f, 0.2f}, {-0.17f, 0.2f}, {-0.25f, -0.8f}}, 0.15f);
     head.Add(Extrude(bearing, -1, -0.7f).Move(camCentre).Paint(Casting));
 }
@@ -268,7 +268,7 @@ void AddGas(Part& part, float from, float to, Color color, float glow) {
 } // namespace
 
 Model FourStrokeEngine() {
-    Model model{.name = "Four-stroke engine", .period = 4.8f};
+    Model model{.name = "Four-stroke engine", .period = EnginePeriod};
     model["Cylinder"].Add(FinnedCylinder());
     model["Crankcase"].Add(Crankcase());
     model["Spark plug"].Add(SparkPlug(), Glossy);

@@ -48,13 +48,16 @@ Mesh ShoulderBlade() {
     // The blade is a fan of thin rays, close enough to melt into a sheet.
     for (const Vector4& point : Spline(border, 30))
         strands.push_back({Vector4(Vector3(Lerp(neck, point, 0.1f)), 0.01f), Vector4(Vector3(point), 0.034f)});
-    strands.push_back(Spline<Vector4>({{-1.12f, 2.92f, -1, 0.035f},
-                                       {-0.72f, 3.13f, -0.5f, 0.06f},
-                                       {-0.3f, 3.36f, -0.08f, 0.07f},
-                                       {0.03f, 3.44f, -0.05f, 0.07f}},
-                                      8));
-    strands.push_back(Spline<Vector4>(
-        {{-0.15f, 3.1f, -0.45f, 0.06f}, {0.08f, 3.22f, -0.5f, 0.055f}, {0.3f, 3.12f, -0.36f, 0.05f}}, 5));
+    const Strand spine{{-1.12f, 2.92f, -1, 0.035f},
+                       {-0.72f, 3.1f, -0.55f, 0.055f},
+                       {-0.3f, 3.35f, -0.1f, 0.065f},
+                       {0.03f, 3.43f, -0.05f, 0.07f}};
+    const Strand hook{{-0.15f, 3.1f, -0.45f, 0.06f}, {0.08f, 3.22f, -0.5f, 0.055f}, {0.3f, 3.12f, -0.36f, 0.05f}};
+    strands.insert(strands.end(), {Spline(spine, 8), Spline(hook, 5)});
+    for (const float t : Spline<float>({0, 1}, 14)) {
+        strands.push_back(
+            {{Vector3(Lerp(spine.front(), neck, 0.8f * t)), 0.02f}, {Vector3(Along(spine, 0.48f * t)), 0.02f}});
+    }
     return Clay(strands, 0.07f, 0.03f);
 }
 

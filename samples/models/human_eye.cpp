@@ -61,11 +61,12 @@ void AddSclera(Part& part) {
         const Color back = Lerp(Rgb(0xF0CFC4), Rgb(0xFBF8F4), Ramp(-0.9f, 0.5f, point.y + 0.2f * Noise(point * 3.0f)));
         return Lerp(back, Rgb(0xA9B8CC), Ramp(0.83f, 0.88f, point.y));
     };
-    part.Add(Coat(1, ScleraInside, 60, Wedge).Painted(white, Rgb(0xEADFD6), Rgb(0xFFFDF8)), Glossy);
+    part.Add(Coat(1, ScleraInside, 60, Wedge).Painted(white, Rgb(0xEADFD6), Rgb(0xFFFDF8)),
+             {.roughness = 0.3f, .glow = Rgb(0x5E5654)});
 
     Vessels vessels{0.999f, Wedge, 52, Dice(3)};
     for (float longitude = 76; longitude < 300; longitude += 26) {
-        vessels.Grow(Around(Polar(vessels.dice.Between(-25, -5)), longitude), Axis::Up, 0.0075f, 2);
+        vessels.Grow(Around(Polar(vessels.dice.Between(-25, -5)), longitude), Axis::Up, 0.009f, 2);
     }
     part.Add(vessels.mesh.Paint(Rgb(0xDB6660)), Glossy);
 }
@@ -76,7 +77,8 @@ void AddRetina(Part& part) {
         return Lerp(wall, Rgb(0xB9482C), Bump(0, 7, Angle(point, Fovea)));
     };
     const float wedge = Wedge - 20;
-    part.Add(Coat(ChoroidInside, RetinaInside, 24, wedge).Painted(Rgb(0xF7B955), fundus, Rgb(0xFFD479)));
+    part.Add(Coat(ChoroidInside, RetinaInside, 24, wedge).Painted(Rgb(0xF7B955), fundus, Rgb(0xFFD479)),
+             {.glow = Rgb(0x542A10)});
     part.Add(Ball(0.095f).Scale({1, 0.2f, 1}).Aim(OpticDisc).Move(OpticDisc * RetinaInside).Paint(Rgb(0xFFF0BE)));
 
     for (const bool isVein : {false, true}) {
@@ -171,7 +173,7 @@ Mesh RectusMuscle(float longitude) {
         const Color flesh = Lerp(Rgb(0xB52F38), Rgb(0xE8706A), 0.5f + fibre);
         const Vector2 point{centre.x + rim.x * size.y * (1 + 0.15f * fibre), centre.y};
         return Vertex{Around(point, longitude + Degrees(rim.y * size.x / centre.x)),
-                      Lerp(flesh, Rgb(0xF6E9E2), Ramp(0.66f, 0.9f, v + 0.08f * fibre))};
+                      Lerp(flesh, Color::White, Ramp(0.72f, 0.95f, v + 0.08f * fibre))};
     });
 }
 
@@ -187,13 +189,14 @@ Model HumanEye() {
     AddSclera(model["Sclera"]);
     model["Choroid"].Add(Coat(ScleraInside, ChoroidInside, 24, Wedge - 10).Painted(choroid, choroid, Rgb(0xB5384C)));
     AddRetina(model["Retina"]);
-    model["Cornea"].Add(Cornea(), {.roughness = 0.12f, .opacity = 0.22f});
+    model["Cornea"].Add(Cornea(), {.roughness = 0.12f, .opacity = 0.2f, .glow = Rgb(0x4A7C9E)});
     model["Iris"].Add(Iris());
     model["Pupil"].Add(Revolve(pupil, 48).Thicken(0.01f).Paint(Rgb(0x090B16)), Glossy);
     model["Lens"].Add(Lens(), {.roughness = 0.2f, .glow = Rgb(0x1C2C38)});
     AddCiliaryBody(model["Ciliary body"]);
     AddOpticNerve(model["Optic nerve"]);
-    for (const float longitude : {95, 185, 275}) model["Eye muscles"].Add(RectusMuscle(longitude));
+    for (const float longitude : {95, 185, 275})
+        model["Eye muscles"].Add(RectusMuscle(longitude), {.glow = Rgb(0x523632)});
 
     model.Present(AngleAxis(10, Axis::Forward) * AngleAxis(41, Axis::Up) * AngleAxis(-17, Axis::Right) *
                       AngleAxis(90, Axis::Forward),

@@ -10,8 +10,10 @@ Model AnimalCell();
 Model InsideTheEarth();
 Model Flower();
 Model Dna();
-/// Runs through its four strokes.
+/// Runs through its four strokes in `EnginePeriod` seconds, from `EngineHeadStart` of a period into the first.
 Model FourStrokeEngine();
+inline constexpr float EnginePeriod = 4.8f;
+inline constexpr float EngineHeadStart = 0.14f;
 /// Skinned; the bones marked "_RIG" start the chains that can be posed.
 Model HumanArm();
 /// Surrounds the camera.

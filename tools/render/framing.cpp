@@ -11,6 +11,7 @@ namespace {
 
 /// A long lens, so that near parts do not bulge.
 constexpr float FieldOfView = 28;
+constexpr float SceneFieldOfView = 60;
 /// The share of the picture's width or height that the model takes.
 constexpr float Fill = 0.84f;
 
@@ -36,20 +37,36 @@ Bounds BoundsOf(const SceneObject& model) {
     return *bounds;
 }
 
-Quaternion ViewOf(const SceneObject& model, const Bounds& bounds) {
+/// From the model to its "CameraPosition", where it has one.
+std::optional<Vector3> ViewpointOf(const SceneObject& model) {
     for (const auto& object : model.Subtree()) {
-        if (object->Name() == "CameraPosition") return LookRotation(model.Position() - object->Position());
+        if (object->Name() == "CameraPosition") return object->Position() - model.Position();
     }
+    return std::nullopt;
+}
+
+Quaternion ViewOf(const SceneObject& model, const Bounds& bounds) {
+    if (const auto viewpoint = ViewpointOf(model)) return LookRotation(-*viewpoint);
     const Vector3 size = bounds.Size();
     const bool isSeenEndOn = size.z > 1.5f * std::max(size.x, size.y);
     const bool isSeenEdgeOn = size.y < 0.4f * std::min(size.x, size.z);
     return FromEuler({isSeenEdgeOn ? 30 : isSeenEndOn ? 10 : 0, isSeenEndOn ? -60 : 0, 0});
 }
 
+void LookFromWithin(Camera& camera, const SceneObject& model, const Bounds& bounds) {
+    const float size = glm::length(bounds.Size());
+    camera.Object().SetPosition(model.Position());
+    camera.Object().SetRotation({});
+    camera.SetFieldOfView(SceneFieldOfView);
+    camera.SetClipPlanes(size / 1000, size);
+}
+
 } // namespace
 
 void FrameModel(Camera& camera, SceneObject& model, float aspect) {
     const Bounds bounds = BoundsOf(model);
+    if (ViewpointOf(model) == Vector3(0)) return LookFromWithin(camera, model, bounds);
+
     const Quaternion rotation = ViewOf(model, bounds);
     const Quaternion toView = glm::inverse(rotation);
     const Vector2 slope = Fill * std::tan(Radians(FieldOfView / 2)) * Vector2(aspect, 1);

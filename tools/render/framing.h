@@ -7,7 +7,8 @@ namespace VRK {
 /// Places a camera so that all that is shown of a model just fills a picture of that aspect, with a margin.
 ///
 /// It looks from the side where the model's "CameraPosition" is. Without one it looks from the front, and turns a
-/// little round a model that would show next to nothing from there. Throws when there is nothing to see.
+/// little round a model that would show next to nothing from there. A scene whose "CameraPosition" is at its
+/// origin surrounds the camera, and is seen from within. Throws when there is nothing to see.
 void FrameModel(Camera& camera, SceneObject& model, float aspect);
 
 } // namespace VRK
