@@ -57,12 +57,11 @@ void ConsoleWindow::ShowToolBar() {
 }
 
 void ConsoleWindow::ShowLog() {
-    const std::uint64_t revision = _console._log.Revision();
-    if (std::exchange(_shownRevision, revision) != revision) _entries = _console._log.Entries();
+    _console._log.Update();
 
     ImGui::BeginChild("Log", {0, -ImGui::GetFrameHeightWithSpacing()});
     ImGui::PushTextWrapPos();
-    for (const Log::Entry& entry : _entries) {
+    for (const Log::Entry& entry : _console._log.Entries()) {
         ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(entry.level));
         ImGui::TextUnformatted(entry.message.c_str());
         ImGui::PopStyleColor();

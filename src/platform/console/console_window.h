@@ -25,8 +25,6 @@ private:
     DeveloperConsole& _console;
     ImmediateGui _gui;
 
-    std::deque<Log::Entry> _entries;
-    std::uint64_t _shownRevision = 0;
     std::array<char, 512> _line{};
     std::string _enteredLine;
     /// How many commands back the prompt has gone.

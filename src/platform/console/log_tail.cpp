@@ -2,29 +2,24 @@
 
 namespace VRK {
 
-LogTail::LogTail(std::size_t capacity) : _capacity(capacity), _sink([this](const Log::Entry& entry) { Add(entry); }) {}
+LogTail::LogTail(std::size_t capacity)
+    : _capacity(capacity), _sink([this](const Log::Entry& entry) {
+          const std::scoped_lock lock(_mutex);
+          Append(_incoming, entry);
+      }) {}
 
-std::deque<Log::Entry> LogTail::Entries() const {
+bool LogTail::Update() {
     const std::scoped_lock lock(_mutex);
-    return _entries;
+    if (_incoming.empty()) return false;
+
+    for (Log::Entry& entry : _incoming) Append(_entries, std::move(entry));
+    _incoming.clear();
+    return true;
 }
 
-std::uint64_t LogTail::Revision() const {
-    const std::scoped_lock lock(_mutex);
-    return _revision;
-}
-
-void LogTail::Clear() {
-    const std::scoped_lock lock(_mutex);
-    _entries.clear();
-    ++_revision;
-}
-
-void LogTail::Add(const Log::Entry& entry) {
-    const std::scoped_lock lock(_mutex);
-    _entries.push_back(entry);
-    if (_entries.size() > _capacity) _entries.pop_front();
-    ++_revision;
+void LogTail::Append(std::deque<Log::Entry>& entries, Log::Entry entry) const {
+    entries.push_back(std::move(entry));
+    if (entries.size() > _capacity) entries.pop_front();
 }
 
 } // namespace VRK

@@ -12,19 +12,19 @@ class LogTail {
 public:
     explicit LogTail(std::size_t capacity);
 
-    /// The oldest first.
-    std::deque<Log::Entry> Entries() const;
-    /// Grows with every change.
-    std::uint64_t Revision() const;
-    void Clear();
+    /// Takes in what has been logged since the last call. False when there was nothing.
+    bool Update();
+    /// As of the last update, the oldest first. Like `Update` and `Clear`, for the main thread only.
+    const std::deque<Log::Entry>& Entries() const { return _entries; }
+    void Clear() { _entries.clear(); }
 
 private:
-    void Add(const Log::Entry& entry);
+    void Append(std::deque<Log::Entry>& entries, Log::Entry entry) const;
 
     std::size_t _capacity;
-    mutable std::mutex _mutex;
     std::deque<Log::Entry> _entries;
-    std::uint64_t _revision = 0;
+    std::mutex _mutex;
+    std::deque<Log::Entry> _incoming;
     Log::Sink _sink; ///< Last, so that it is the first to go.
 };
 
