@@ -1,3 +1,4 @@
+#include "app/console/debug_log_console_service.h"
 #include "app/features/features.h"
 #include "content/cache/disk_cache.h"
 #include "content/popups/notifier.h"
@@ -40,6 +41,7 @@ void InstallServices(GameInstaller& app) {
     app.Bind<Notifier, ApiClient, FederatedSignIn, ServerService>();
     container.Bind<CacheService>().OnlyAs<ICacheService>().NonLazy();
     container.Bind<WindowService>().As<IWindowService>().NonLazy();
+    container.Bind<DebugLogConsoleService>().NonLazy();
     container.BindNewComponent<AsyncProcessorService>().NonLazy();
 }
 
