@@ -31,8 +31,14 @@ DebugLogConsoleService::DebugLogConsoleService(DeveloperConsole& console, Signal
                                                ServerSettings& serverSettings, ServerService& server,
                                                Preferences& preferences, const UserFolders& folders, IBrowser& browser,
                                                IMicrophones& microphones)
-    : _console(console), _signals(signals), _serverSettings(serverSettings), _server(server), _preferences(preferences),
-      _browser(browser), _cacheRoot(folders.Data() / CacheConstants::CacheFolder), _microphoneCommands(microphones) {}
+    : _console(console),
+      _signals(signals),
+      _serverSettings(serverSettings),
+      _server(server),
+      _preferences(preferences),
+      _browser(browser),
+      _cacheRoot(folders.Data() / CacheConstants::CacheFolder),
+      _microphoneCommands(microphones) {}
 
 void DebugLogConsoleService::Initialize() {
     using Self = DebugLogConsoleService;
@@ -82,7 +88,8 @@ void DebugLogConsoleService::ClearCache() const {
 }
 
 void DebugLogConsoleService::ValidateTerm() {
-    _server.ValidateTerm({this, [](bool isAccepted) { Log::Info("Term Is Accept = {}", isAccepted ? "True" : "False"); }});
+    _server.ValidateTerm(
+        {this, [](bool isAccepted) { Log::Info("Term Is Accept = {}", isAccepted ? "True" : "False"); }});
 }
 
 void DebugLogConsoleService::SetDeviceType(int type) {

@@ -19,7 +19,8 @@ void ScreenConsole::OnUpdate() {
     if (!_log->Update()) return;
 
     std::string text = "Console";
-    for (const Log::Entry& entry : _log->Entries()) text += fmt::format("\n [{}] : {}", NameOf(entry.level), entry.message);
+    for (const Log::Entry& entry : _log->Entries())
+        text += fmt::format("\n [{}] : {}", NameOf(entry.level), entry.message);
     Object().Get<Label>()->SetText(text);
 }
 

@@ -12,7 +12,8 @@ namespace VRK {
 Bounds UIExtensions::TransformBoundsTo(const Ref<RectTransform>& source, const SceneObject& target) {
     if (!source) return {};
     const Rect rect = source->LocalRect();
-    return Bounds{{rect.Min(), 0}, {rect.Max(), 0}}.Transformed(target.WorldToLocal() * source->Object().LocalToWorld());
+    return Bounds{{rect.Min(), 0}, {rect.Max(), 0}}.Transformed(target.WorldToLocal() *
+                                                                source->Object().LocalToWorld());
 }
 
 float UIExtensions::NormalizeScrollDistance(const ScrollView& scrollView, Dimension dimension, float distance) {

@@ -19,7 +19,9 @@ public:
     void Initialize() override { View.ClearButton->Clicked.Add(this, &ComponentConsoleController::Clear); }
     void Release() override { View.ClearButton->Clicked.RemoveAllOf(this); }
 
-    void Log(const std::string& line) const { View.ConsoleInputField->SetText(View.ConsoleInputField->Text() + line + "\n"); }
+    void Log(const std::string& line) const {
+        View.ConsoleInputField->SetText(View.ConsoleInputField->Text() + line + "\n");
+    }
     void Clear() const { View.ConsoleInputField->SetText(""); }
 };
 
