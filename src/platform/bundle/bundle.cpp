@@ -6,6 +6,8 @@
 #include "platform/render/animation.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/task.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/text/label.h"
 
 namespace VRK {
 
@@ -39,11 +41,27 @@ Ref<Renderer> AddRenderer(SceneObject& object, const BundleNode& node, const Obj
     return renderer;
 }
 
+void AddLabel(SceneObject& object, const BundleText& text) {
+    const auto canvas = object.Add<Canvas>();
+    canvas->SetMode(CanvasMode::World);
+    // A rectangle of no size is a point that the text spills from, whichever way it is aligned.
+    canvas->GetRect().SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    canvas->GetRect().SetSize({0, 0});
+
+    const auto label = object.Add<Label>();
+    label->SetText(text.text);
+    label->SetFontSize(text.size);
+    label->SetColor(text.color);
+    label->SetFormat({.align = text.align, .verticalAlign = VerticalAlign::Middle, .wraps = false});
+    label->SetTakesPointer(false);
+}
+
 void AddComponents(SceneObject& object, const BundleNode& node, const ObjectList& all) {
     if (node.mesh) {
         AddRenderer(object, node, all)->SetSharedMaterials(node.materials);
         object.Add<MeshCollider>()->SetMesh(node.mesh);
     }
+    if (node.text) AddLabel(object, *node.text);
     if (!node.clips.empty()) {
         const auto animation = object.Add<Animation>();
         animation->SetTargets(object.Subtree());

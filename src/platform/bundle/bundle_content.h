@@ -10,8 +10,18 @@
 #include "platform/render/animation_clip.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/text/text_style.h"
 
 namespace VRK {
+
+/// Words in the scene, which read from the model's front. They begin at, are centred on or end at their node.
+struct BundleText {
+    std::string text;
+    /// In the node's units.
+    float size = 1;
+    Color color = Color::White;
+    HorizontalAlign align = HorizontalAlign::Center;
+};
 
 /// What a scene object is made from. Other nodes are named by their index in the bundle.
 struct BundleNode {
@@ -29,6 +39,7 @@ struct BundleNode {
     std::vector<std::shared_ptr<Material>> materials;
     /// One for each of the mesh's bind poses.
     std::vector<std::size_t> bones;
+    std::optional<BundleText> text;
     /// Only a root has any. Their targets are counted from the root.
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 };
@@ -38,6 +49,7 @@ struct BundleLimits {
     std::size_t jsonValues = 2'000'000;
     std::size_t nodes = 20'000;
     std::size_t depth = 200;
+    std::size_t letters = 100'000;
     /// These count a mesh once for each node that shows it.
     std::size_t draws = 20'000;
     std::size_t triangles = 8'000'000;
@@ -50,6 +62,7 @@ struct BundleLimits {
 /// A bundle is a glTF 2.0 binary that refers to no other file. These `extras` are understood, and nothing else:
 ///
 ///     of a node       active: false      tag: "Name"      sprite: the index of a texture, shown on a square
+///                     label: {text: "Words", size: 0.3, color: "#FFC857", align: "left", "center" or "right"}
 ///     of a material   shader: "Name"
 ///
 /// Where a skin or an animation spans several roots, all are put under a new one. Points, lines, morph targets, cameras

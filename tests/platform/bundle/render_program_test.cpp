@@ -42,6 +42,23 @@ TEST_F(RenderProgramTest, CanLeaveOutTheStageAndMoveTheAnimationOn) {
     EXPECT_FALSE(Result() == atRest);
 }
 
+TEST_F(RenderProgramTest, ShowsTextThatRunsToTheRightOfItsNode) {
+    const Bytes model = TriangleModel(R"({"nodes": [{"mesh": 0, "children": [1]}, {"translation": [1.2, 0.8, 1],
+        "extras": {"label": {"text": "HH", "size": 0.4, "color": "#00FF00", "align": "left"}}}]})");
+    ASSERT_EQ(Render(model, "--size 200x100"), 0);
+
+    const Picture picture = Result();
+    PixelRect green;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y).g > 0.8f) green = green.Union({x, y, 1, 1});
+        }
+    }
+    EXPECT_NEAR(green.x, 119, 3);
+    EXPECT_NEAR(green.y, 63, 3);
+    EXPECT_NEAR(green.height, 24, 3);
+}
+
 TEST_F(RenderProgramTest, RefusesInOneLineAndWritesNothing) {
     for (const Bytes& model : {Bytes("glTF"), TriangleModel(R"({"nodes": [{}]})")}) {
         EXPECT_EQ(Render(model), 1);

@@ -45,6 +45,17 @@ void SetPose(BundleNode& node, const Node& record) {
     node.scale = record.scale;
 }
 
+BundleText ReadText(const Value& label) {
+    BundleText text{.text = ExtraText(label, "text"),
+                    .color = Color::Parse(ExtraText(label, "color")).value_or(Color::White)};
+    if (label["size"].GetKind() == Value::Kind::Number) text.size = Clamp(Decode<float>(label["size"]), 0.001f, 1000);
+
+    const std::string align = ExtraText(label, "align");
+    if (align == "left") text.align = HorizontalAlign::Left;
+    if (align == "right") text.align = HorizontalAlign::Right;
+    return text;
+}
+
 class NodeImporter {
 public:
     NodeImporter(Source& source, const Hierarchy& hierarchy) : _source(source), _hierarchy(hierarchy) {}
@@ -57,6 +68,12 @@ public:
 
         const Value& active = record.extras["active"];
         if (active.GetKind() == Value::Kind::Bool) node.isActive = active.AsBool();
+
+        if (const Value& label = record.extras["label"]; label.IsMap()) {
+            node.text = ReadText(label);
+            _draws.Spend(1);
+            _letters.Spend(node.text->text.size());
+        }
 
         const Value& sprite = record.extras["sprite"];
         if (record.mesh) {
@@ -99,6 +116,7 @@ private:
     MaterialImporter _materials{_source};
     Allowance _draws{_source.Limits().draws, "many parts"};
     Allowance _triangles{_source.Limits().triangles, "many triangles"};
+    Allowance _letters{_source.Limits().letters, "much text"};
     std::shared_ptr<Mesh> _square = std::make_shared<Mesh>(Shapes::Quad());
 };
 
