@@ -11,8 +11,8 @@ namespace VRK {
 /// The templates of a model file, to be copied with `Instantiate`. Held by `shared_ptr`: the templates go with the last
 /// holder, and their copies keep the meshes and textures that they use.
 ///
-/// A node with a mesh has a renderer and a `MeshCollider`. One with a text has a `Label` on a world canvas of its own. A
-/// root whose tree is animated has an `Animation`.
+/// A node with a mesh has a renderer and a `MeshCollider`. One with a text has a `Label` on a world canvas of its own.
+/// A root whose tree is animated has an `Animation`.
 class Bundle {
 public:
     enum class Objects { Keep, Destroy };
