@@ -1,7 +1,5 @@
 #include "home/home_model.h"
 
-#include "content/downloads/download_model.h"
-#include "content/signin/user_login_model.h"
 #include "home/grid/downloadable_tile.h"
 
 namespace VRK::Models {

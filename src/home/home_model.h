@@ -2,16 +2,14 @@
 
 #include <array>
 
-#include "content/downloads/download_tile.h"
+#include "content/downloads/download_model.h"
+#include "content/signin/user_login_model.h"
 #include "home/flag.h"
 #include "home/grid/shown_tiles.h"
 #include "home/menus/menu_selection.h"
 #include "platform/di/signal.h"
 
 namespace VRK::Models {
-
-class DownloadModel;
-class UserLoginModel;
 
 /// The lists of the user's own, which stand beside the catalogue.
 enum class HomeTab { Favourites, Recent, MyContent, MyTeacher };

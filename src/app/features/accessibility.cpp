@@ -1,9 +1,12 @@
 #include "app/features/features.h"
 #include "core/signals/accessibility_signals.h"
+#include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Core {
 
 void InstallAccessibility(GameInstaller& app) {
+    app.Bind<AccessibilityModel>();
+
     app.Declare<FocusKeyboardNavigationSignal, AccessibilityTextToAudioClickViewSignal,
                 AccessibilityGrayscaleClickViewSignal, AccessibilityLabelLinesClickViewSignal,
                 AccessibilityMenuInitializedViewSignal, AccessibilityTTSPlayOnHoverViewSignal,

@@ -1,6 +1,7 @@
 #include "app/features/features.h"
 #include "content/launch/module_commands.h"
 #include "core/signals/activity_signals.h"
+#include "home/grid/grid_commands.h"
 
 namespace VRK::Core {
 
@@ -22,14 +23,21 @@ void InstallActivities(GameInstaller& app) {
         app.On<CreateDropdownMultiplePuzzleMobileCommandSignal>();
     }
 
-    app.On<CreateActivityItemCommandSignal>();
-    app.On<CreateActivitiesScreenWithHeadersCommandSignal>();
-    app.On<CreateActivitiesScreenCommandSignal>();
-    app.On<CreateQuizAssetsCommandSignal>();
-    app.On<CreatePuzzleAssetsCommandSignal>();
-    app.On<CreateMultipleQuizAssetsCommandSignal>();
-    app.On<CreateMultiplePuzzleAssetsCommandSignal>();
-    app.On<CreateClassificationAssetsCommandSignal>();
+    app.On<CreateActivityItemCommandSignal, SaveLastShownActivityCommand>();
+    app.On<CreateActivitiesScreenWithHeadersCommandSignal, ShowCategoryWithHeaderCommand,
+           SaveLastShownActivityCommand>();
+    app.On<CreateActivitiesScreenCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, ClearLastShownActivityCommand>();
+    app.On<CreateQuizAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, ClearLastShownActivityCommand>();
+    app.On<CreatePuzzleAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, ClearLastShownActivityCommand>();
+    app.On<CreateMultipleQuizAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, ClearLastShownActivityCommand>();
+    app.On<CreateMultiplePuzzleAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, ClearLastShownActivityCommand>();
+    app.On<CreateClassificationAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, ClearLastShownActivityCommand>();
     app.On<StartPuzzleCommandSignal, StartModuleCommand>();
     app.On<StartQuizCommandSignal, StartModuleCommand>();
     app.On<StartMultipleQuizCommandSignal, StartMultipleModuleCommand>();

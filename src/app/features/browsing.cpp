@@ -1,6 +1,7 @@
 #include "app/features/features.h"
 #include "content/catalogue/selection_commands.h"
 #include "core/signals/browsing_signals.h"
+#include "home/grid/grid_commands.h"
 
 namespace VRK::Core {
 
@@ -10,9 +11,11 @@ void InstallBrowsing(GameInstaller& app) {
                 SubtopicHyperlinkClickViewSignal, ActivityHyperlinkClickViewSignal>();
 
     if (!app.IsPC) {
-        app.On<CreateGradesContentCommandSignal>();
+        app.On<CreateGradesContentCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+               ClearLastShownActivityCommand, RefreshContentGridCommand, SaveLastShownCategoryCommand>();
         app.On<CreateThumbnailsForGradesCommandSignal>();
-        app.On<CreateSubjectsContentCommandSignal>();
+        app.On<CreateSubjectsContentCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+               ClearLastShownActivityCommand, RefreshContentGridCommand, SaveLastShownCategoryCommand>();
         app.On<CreateThumbnailsForSubjectsCommandSignal>();
     }
 
@@ -20,9 +23,12 @@ void InstallBrowsing(GameInstaller& app) {
     app.On<SubjectMenuItemClickCommandSignal, SelectGradeCommand, SelectSubjectCommand>();
     app.On<TopicItemClickCommandSignal, SelectTopicCommand>();
     app.On<SubtopicItemClickCommandSignal, SelectSubtopicCommand>();
-    app.On<CreateTopicsContentCommandSignal>();
-    app.On<CreateSubtopicsContentCommandSignal>();
-    app.On<CreateAssetsCommandSignal>();
+    app.On<CreateTopicsContentCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand>();
+    app.On<CreateSubtopicsContentCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand>();
+    app.On<CreateAssetsCommandSignal, ClearAllContentCommand, SaveLastShownCategoryCommand,
+           RefreshContentGridCommand>();
 }
 
 } // namespace VRK::Core

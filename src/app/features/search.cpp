@@ -1,6 +1,7 @@
 #include "app/features/features.h"
 #include "content/catalogue/list_commands.h"
 #include "core/signals/search_signals.h"
+#include "home/grid/grid_commands.h"
 
 namespace VRK::Core {
 
@@ -10,7 +11,8 @@ void InstallSearch(GameInstaller& app) {
 
     app.On<GetSearchAssetsCommandSignal, GetSearchAssetsCommand>();
     app.On<ParseSearchResultsCommandSignal, ParseSearchResultsCommand>();
-    app.On<ShowSearchAssetsCommandSignal>();
+    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           RefreshContentGridCommand>();
 }
 
 } // namespace VRK::Core

@@ -6,6 +6,7 @@
 #include "content/signin/user_login_model.h"
 #include "core/screens/screen_commands.h"
 #include "core/signals/sign_in_signals.h"
+#include "home/grid/grid_commands.h"
 
 namespace VRK::Core {
 
@@ -22,8 +23,8 @@ void InstallSignIn(GameInstaller& app) {
     app.On<LoginFeideClickCommandSignal, LoginFeideClickCommand>();
     app.On<CreateUserLoginModelSignal, CreateUserLoginModelCommand>();
     app.On<OnLoginSuccessCommandSignal, GetContentCommand, GetMetaDataCommand, RememberUserCommand>();
-    app.On<SignOutClickCommandSignal, CancelAllDownloadsCommand, ClearModelsCommand, ResetPopupOverlayCommand,
-           RememberUserCommand, ShowLoginScreenCommand>();
+    app.On<SignOutClickCommandSignal, CancelAllDownloadsCommand, ClearModelsCommand, ClearAllContentCommand,
+           ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand, ShowLoginScreenCommand>();
 }
 
 } // namespace VRK::Core

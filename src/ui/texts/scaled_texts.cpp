@@ -1,0 +1,30 @@
+#include "ui/texts/scaled_texts.h"
+
+#include "platform/scene/component_type.h"
+#include "ui/accessibility/accessibility_model.h"
+#include "ui/accessibility/font_size.h"
+
+namespace VRK::Views {
+
+VRK_REGISTER_COMPONENT(ScaledTexts, "scaledTexts");
+
+void ScaledTexts::Inject(Models::AccessibilityModel& accessibility) {
+    for (const auto& label : Object().FindAllInChildren<Label>(Inactive::Include)) {
+        if (!IsLeftAlone(label->Object())) _texts.push_back({label, label->FontSize()});
+    }
+    accessibility.OnFontSizeChanged.Add(this, &ScaledTexts::Apply);
+    Apply();
+}
+
+bool ScaledTexts::IsLeftAlone(const SceneObject& object) const {
+    return object.FindInParents<ScaledTexts>().Get() != this ||
+           std::ranges::any_of(_except, [&](const auto& exception) { return object.IsWithin(*exception); });
+}
+
+void ScaledTexts::Apply() const {
+    for (const Text& text : _texts) {
+        if (text.label) text.label->SetFontSize(ScaledFontSize(text.designedSize));
+    }
+}
+
+} // namespace VRK::Views
