@@ -14,8 +14,9 @@ public:
     static Ref<T> Instance() {
         State& state = Service<State>();
         if (state.isGone) {
-            Log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
-                         TypeName(typeid(T)));
+            Log::Warning(
+                "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
+                TypeName(typeid(T)));
         } else if (!state.instance) {
             state.instance = FindOrCreate();
         }

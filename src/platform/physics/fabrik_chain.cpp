@@ -21,7 +21,8 @@ void Reach(std::vector<Vector3>& points, Vector3 goal) {
     const Vector3 anchor = points.front();
 
     if (glm::distance(anchor, goal) >= reach) {
-        for (std::size_t i = 1; i < points.size(); ++i) points[i] = points[i - 1] + Normalized(goal - anchor) * lengths[i - 1];
+        for (std::size_t i = 1; i < points.size(); ++i)
+            points[i] = points[i - 1] + Normalized(goal - anchor) * lengths[i - 1];
         return;
     }
 

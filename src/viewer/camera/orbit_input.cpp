@@ -47,9 +47,10 @@ OrbitKeys OrbitKeys::Read() {
 
     const Input& input = Service<Input>();
     const auto held = [&](auto... keys) { return (input.IsHeld(keys) || ...) ? 1.0f : 0.0f; };
-    return {.turn = {held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S)},
-            .zoomIn = held(Key::Plus) - held(Key::Minus),
-            .reset = input.WasPressed(Key::Backspace)};
+    return {
+        .turn = {held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S)},
+        .zoomIn = held(Key::Plus) - held(Key::Minus),
+        .reset = input.WasPressed(Key::Backspace)};
 }
 
 } // namespace VRK

@@ -135,7 +135,8 @@ void SmoothOrbitCam::OnUpdate() {
 
     const OrbitKeys keys = OrbitKeys::Read();
     _velocity += keys.turn * Vector2(xSpeed, ySpeed) * KeyTurnGain * ReferenceFrames();
-    if (keys.zoomIn != 0) distance = ClampDistance(distance - keys.zoomIn * zoomSpeed * KeyZoomStep * ReferenceFrames());
+    if (keys.zoomIn != 0)
+        distance = ClampDistance(distance - keys.zoomIn * zoomSpeed * KeyZoomStep * ReferenceFrames());
     if (keys.reset) ResetValues();
 }
 
@@ -148,7 +149,8 @@ void SmoothOrbitCam::OnLateUpdate() {
 
     _shownDistance = Glide(_shownDistance, distance, smoothTime);
     Object().SetRotation(_rotation);
-    Object().SetPosition(target->Position() + _offset + Vector3(xOffset, yOffset, 0) - _rotation * Axis::Forward * _shownDistance);
+    Object().SetPosition(target->Position() + _offset + Vector3(xOffset, yOffset, 0) -
+                         _rotation * Axis::Forward * _shownDistance);
     Pan();
 }
 
@@ -167,7 +169,8 @@ void SmoothOrbitCam::Follow(const OrbitGesture& gesture) {
 void SmoothOrbitCam::Turn() {
     // Each frame of the reference rate turns by the velocity and then slows it. This is the sum over a frame of ours.
     const float slowing = Clamp01(smoothTime / ReferenceFrameRate);
-    const Vector2 turn = _velocity * (slowing > 0 ? (1 - std::pow(1 - slowing, ReferenceFrames())) / slowing : ReferenceFrames());
+    const Vector2 turn =
+        _velocity * (slowing > 0 ? (1 - std::pow(1 - slowing, ReferenceFrames())) / slowing : ReferenceFrames());
 
     if (enableAutomaticOrbiting) _velocity.x = Glide(_velocity.x, orbitingSpeed, smoothTime);
     _velocity = Glide(_velocity, Vector2{}, smoothTime);

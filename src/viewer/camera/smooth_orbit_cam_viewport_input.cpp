@@ -16,7 +16,8 @@ void SmoothOrbitCamViewportInput::OnStart() {
 
 void SmoothOrbitCamViewportInput::OnUpdate() {
     const Input& input = Service<Input>();
-    if (!input.WasPressed(Key::MouseLeft) && !input.WasPressed(Key::MouseRight) && input.WheelDelta() == Vector2{}) return;
+    if (!input.WasPressed(Key::MouseLeft) && !input.WasPressed(Key::MouseRight) && input.WheelDelta() == Vector2{})
+        return;
 
     const Ref<Camera> pointed = MouseExtension::GetDepthCameraForMousePosition(Layers::UI);
     if (pointed && cameraViewport && smoothOrbitCam && smoothOrbitCam->interactable) {

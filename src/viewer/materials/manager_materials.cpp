@@ -6,7 +6,8 @@ namespace VRK {
 
 namespace {
 
-constexpr std::string_view CarriedKeywords[] = {"_NORMALMAP", "_EMISSION", "_PARALLAXMAP", "_DETAIL_MULX2", "_SPECGLOSSMAP"};
+constexpr std::string_view CarriedKeywords[] = {"_NORMALMAP", "_EMISSION", "_PARALLAXMAP", "_DETAIL_MULX2",
+                                                "_SPECGLOSSMAP"};
 
 // clang-format off
 constexpr std::string_view CarriedProperties[] = {
@@ -65,7 +66,8 @@ void ManagerMaterials::ReplaceMaterials(const SceneObject& model) const {
 
 void ManagerMaterials::ReplaceMaterial(Renderer& renderer) const {
     Materials materials;
-    for (const auto& material : renderer.SharedMaterials()) materials.push_back(material ? Normalized(*material) : nullptr);
+    for (const auto& material : renderer.SharedMaterials())
+        materials.push_back(material ? Normalized(*material) : nullptr);
     renderer.SetOwnMaterials(std::move(materials));
 }
 
@@ -77,7 +79,8 @@ std::shared_ptr<Material> ManagerMaterials::Normalized(const Material& material)
         return GetMaterial(material, _autodesk, ModeOf(material));
     }
     if (Contains(shader, "legacy")) {
-        return GetMaterial(material, Contains(shader, "specular") ? _standardSpecular : _standard, ModeOfLegacyShader(shader));
+        return GetMaterial(material, Contains(shader, "specular") ? _standardSpecular : _standard,
+                           ModeOfLegacyShader(shader));
     }
     return std::make_shared<Material>(material);
 }

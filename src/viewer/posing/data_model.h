@@ -18,7 +18,9 @@ struct DataModel {
     static DataModel& Get();
 
     /// The camera through which handles on that layer are dragged.
-    Ref<Camera> CameraOf(int layer) { return TrackerCamera && TrackerCamera->IsActiveAndEnabled() ? TrackerCamera : Views[layer].MainCamera; }
+    Ref<Camera> CameraOf(int layer) {
+        return TrackerCamera && TrackerCamera->IsActiveAndEnabled() ? TrackerCamera : Views[layer].MainCamera;
+    }
 
     std::map<int, View> Views;
     /// The camera of augmented reality, which takes the place of the others while it runs.

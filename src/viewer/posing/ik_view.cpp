@@ -71,7 +71,8 @@ void IKView::OnStart() {
     _dragLine = Spawn("LineIK", Object())->Get<LineRenderer>();
     if (const Ref<SceneObject> rootBone = RootBoneOf(Object())) {
         for (const auto& bone : rootBone->Subtree()) {
-            if (IsMarked(*bone) && !bone->Children().empty()) AddChain(*bone, rootBone == Object() ? rootBone : rootBone->Parent());
+            if (IsMarked(*bone) && !bone->Children().empty())
+                AddChain(*bone, rootBone == Object() ? rootBone : rootBone->Parent());
         }
     }
     UpdateMeshCollider();

@@ -68,7 +68,8 @@ void RelocatorView::Tint(Color color) const {
 Vector3 RelocatorView::PointerInWorld() const {
     const Ref<Camera> camera = DataModel::Get().CameraOf(Object().Layer());
     if (!camera) return Object().Position();
-    return camera->ScreenToWorldPoint({Service<Input>().MousePosition(), camera->WorldToScreenPoint(Object().Position()).z});
+    return camera->ScreenToWorldPoint(
+        {Service<Input>().MousePosition(), camera->WorldToScreenPoint(Object().Position()).z});
 }
 
 } // namespace VRK::IK

@@ -24,7 +24,8 @@ children:
     }
 
     void Drag(Key button, Vector2 from, Vector2 to) {
-        for (const InputEvent& event : std::vector<InputEvent>{MouseMoved{from}, KeyPressed{button}, MouseMoved{to}, KeyReleased{button}}) {
+        for (const InputEvent& event :
+             std::vector<InputEvent>{MouseMoved{from}, KeyPressed{button}, MouseMoved{to}, KeyReleased{button}}) {
             _input.Post(event);
             RunFrames();
         }
