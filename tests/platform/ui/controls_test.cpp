@@ -1,0 +1,117 @@
+#include "platform/ui/controls/dropdown.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/ui_test.h"
+
+namespace VRK {
+namespace {
+
+using ControlsTest = Testing::UiTest;
+
+TEST_F(ControlsTest, AToggleRaisesItsEventAsAsked) {
+    Show("[{name: A, use: CheckBox}]");
+    const auto toggle = Get<Toggle>("A");
+    Hear(toggle->ValueChanged, "a");
+
+    toggle->SetOn(false);
+    toggle->SetOn(true);
+    toggle->SetOnAndRaise(true);
+    EXPECT_EQ(TakeHeard(), "a=true a=true ");
+    EXPECT_TRUE(_user.IsVisible("Box/On"));
+
+    toggle->SetOnSilently(false);
+    EXPECT_FALSE(_user.IsVisible("Box/On"));
+    _user.Click("A");
+    EXPECT_EQ(TakeHeard(), "a=true ");
+}
+
+TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
+    Show(R"([{name: Tabs, toggleGroup: {}, row: {equal: true}, children: [
+        {name: A, toggle: {group: .., isOn: true}}, {name: B, toggle: {group: ..}}]}])");
+    Hear(Get<Toggle>("Tabs/A")->ValueChanged, "a");
+    Hear(Get<Toggle>("Tabs/B")->ValueChanged, "b");
+
+    _user.Click("B");
+    EXPECT_EQ(TakeHeard(), "a=false b=true ");
+    Get<Toggle>("Tabs/B")->SetOn(false);
+    EXPECT_EQ(TakeHeard(), "");
+    _user.Click("B");
+    EXPECT_EQ(TakeHeard(), "b=true ");
+
+    Get<ToggleGroup>("Tabs")->SwitchAllOff();
+    EXPECT_EQ(TakeHeard(), "b=false ");
+}
+
+TEST_F(ControlsTest, ASliderFollowsThePointerAndTheKeys) {
+    Show("[{name: S, use: Slider, rect: {width: 232}, slider: {min: 10, max: 20, wholeNumbers: true}}]");
+    const auto slider = Get<Slider>("S");
+    Hear(slider->ValueChanged, "s");
+
+    _user.ClickAt({242, 150});
+    _user.Press("Left");
+    slider->SetValue(16.2f);
+    slider->SetValue(99);
+    EXPECT_EQ(TakeHeard(), "s=17 s=16 s=20 ");
+
+    _user.Drag({288, 150}, {188, 40});
+    EXPECT_EQ(slider->GetValue(), 15) << "The handle stays held where it was taken";
+    EXPECT_EQ(PlaceOf("S/Track/Fill"), "100 146 100 8");
+}
+
+TEST_F(ControlsTest, AListScrollsByWheelBarAndFlickWithinItsContent) {
+    Show("[{name: List, use: ScrollList, children: [{name: Item, rect: {height: 1500}, image: {}}]}]");
+    const auto list = Get<ScrollView>("List");
+
+    _user.Scroll("List", -2);
+    EXPECT_NEAR(list->VerticalPosition(), 0.8, 1e-4);
+    EXPECT_NEAR(list->Bar(Dimension::Vertical)->GetValue(), 0.8, 1e-4);
+    _user.Scroll("List", 9);
+    EXPECT_EQ(PlaceOf("List/Viewport/Content"), "0 0 400 1500");
+
+    _user.Drag({100, 250}, {100, 50});
+    const float released = list->VerticalPosition();
+    _user.Wait(3);
+    EXPECT_LT(list->VerticalPosition(), released - 0.02f);
+    EXPECT_EQ(list->Velocity(), Vector2{});
+
+    list->SetVerticalPosition(1);
+    _user.Drag({390, 20}, {390, 299});
+    EXPECT_NEAR(list->VerticalPosition(), 0, 1e-4);
+
+    Get<RectTransform>("List/Viewport/Content/Item")->SetHeight(100);
+    _user.RunFrames();
+    EXPECT_EQ(PlaceOf("List/Viewport/Content"), "0 0 400 100") << "Content that shrinks comes back into view";
+}
+
+TEST_F(ControlsTest, ARowInAListHandsOverWhatGoesAcrossIt) {
+    Show(R"([{name: List, use: ScrollList, scroll: {inertia: false}, children: [
+        {name: Row, use: ScrollRow, scroll: {inertia: false}, children: [{rect: {size: [900, 600]}}]}]}])");
+    _user.Drag({300, 200}, {300, 100});
+    EXPECT_NEAR(Get<ScrollView>("List")->VerticalPosition(), 0.68, 0.04);
+    _user.Drag({300, 200}, {50, 200});
+    EXPECT_NEAR(Get<ScrollView>("List/Viewport/Content/Row")->HorizontalPosition(), 0.48, 0.04);
+}
+
+TEST_F(ControlsTest, ADropdownOpensOnTheScreenAndClosesInEveryWay) {
+    Show(R"([{name: Behind, button: {}},
+             {name: D, use: Dropdown, options: [One, Two, Three], rect: {anchor: bottomLeft, width: 250}}])");
+    const auto dropdown = Get<Dropdown>("D");
+    Hear(dropdown->ValueChanged, "value");
+    Hear(dropdown->ExpandedChanged, "open");
+    Hear(Get<Button>("Behind")->Clicked, "behind");
+
+    _user.Click("D");
+    EXPECT_EQ(PlaceOf("D/Dropdown List"), "0 24 250 196");
+    _user.Click(Drive::Text("Three"));
+    EXPECT_EQ(TakeHeard(), "open=true open=false value=2 ");
+    EXPECT_EQ(dropdown->Caption()->Text(), "Three");
+
+    for (const char* key : {"Return", "Up", "Return", "Space", "Up", "Escape"}) _user.Press(key);
+    EXPECT_EQ(TakeHeard(), "open=true open=false value=1 open=true open=false ");
+
+    _user.Click("D");
+    _user.ClickAt({350, 20});
+    EXPECT_EQ(TakeHeard(), "open=true open=false ");
+}
+
+} // namespace
+} // namespace VRK

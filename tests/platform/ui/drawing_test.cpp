@@ -1,0 +1,129 @@
+#include "platform/render/drawing_test.h"
+
+#include "platform/scene/instantiate.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/text/label.h"
+#include "platform/ui/ui_test.h"
+
+namespace VRK {
+namespace {
+
+using Testing::Blue;
+using Testing::Green;
+using Testing::LooksLike;
+using Testing::Red;
+
+class UiDrawingTest : public Testing::UiTest {
+protected:
+    UiDrawingTest() : UiTest(Drawing::On) {}
+
+    Color ColorAt(int x, int y) const { return _user.Look().At(x, _screen.Size().y - 1 - y); }
+
+    void ShowCards(int count) {
+        _user.Resize({1280, 800});
+        Show("[]");
+        _root = Service<Templates>().Build(R"(
+use: Screen
+children:
+  - use: Page
+  - name: List
+    use: ScrollGrid
+    children:
+      - name: Card
+        use: Card
+        button: {}
+        column: {spacing: $gap}
+        children:
+          - {name: Top, use: Thumbnail, aspect: {ratio: 1.5}, children: [{name: Picture, active: true}]}
+          - {use: Title, text: Human heart}
+          - {row: {}, children: [{use: IconButton, icon: favorite, color: $bad}, {use: IconButton, icon: download}]})");
+        const Ref<SceneObject> first = _root->Child("List/Viewport/Content/Card");
+        for (int i = 1; i < count; ++i) {
+            const auto picture = std::make_shared<Texture>(Picture({64, 64}, Color::FromHsv({i / 50.0f, 1, 1})));
+            Instantiate(*first, first->Parent())->Get<Image>("Top/Picture")->SetTexture(picture);
+        }
+        _user.RunFrames();
+    }
+};
+
+TEST_F(UiDrawingTest, DrawsBoxesToThePixel) {
+    Show(R"([{image: {color: "#000"}},
+        {rect: {anchor: topLeft, size: 100, at: [10.4, -10.4]}, image: {color: "#F00", radius: [40, 0, 0, 0], border: 4, borderColor: "#0F0"}},
+        {rect: {anchor: topRight, size: 100}, image: {color: "#00F", fillMode: radial, fillAmount: 0.375}},
+        {rect: {anchor: bottomLeft, size: 100}, image: {color: "#F00", endColor: "#00F"}},
+        {rect: {anchor: bottomRight, size: 50}, mask: {}, group: {alpha: 0.5}, children: [{rect: {size: 200}, image: {}}]}])");
+    const std::tuple<int, int, Color> pixels[] = {
+        {14, 14, Color::Black},
+        {109, 10, Green},
+        {110, 10, Color::Black},
+        {105, 60, Red},
+        {106, 60, Green},
+        {395, 5, Blue},
+        {395, 80, Blue},
+        {360, 95, Color::Black},
+        {50, 200, Red},
+        {50, 299, Blue},
+        {350, 250, {0.5, 0.5, 0.5}},
+        {349, 250, Color::Black},
+    };
+    for (const auto& [x, y, color] : pixels) EXPECT_THAT(ColorAt(x, y), LooksLike(color)) << x << ", " << y;
+}
+
+TEST_F(UiDrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+    Show(R"([{image: {color: "#F00"}}, {name: Picture, rect: {size: 200}, image: {}},
+             {icon: {name: stop, size: 150, color: "#FFF"}}, {rect: {size: 20}, image: {color: "#00F"}}])");
+    Get<Image>("Picture")->SetTexture(std::make_shared<Texture>(Picture({1, 1}, Green)));
+    EXPECT_THAT(ColorAt(110, 150), LooksLike(Green));
+    EXPECT_THAT(ColorAt(180, 150), LooksLike(Color::White));
+    EXPECT_THAT(ColorAt(200, 150), LooksLike(Blue));
+}
+
+TEST_F(UiDrawingTest, ACameraCanvasLiesBehindAndInFrontOfAMeshThatAMaskClips) {
+    _root = Service<Templates>().Build(R"(
+children:
+  - {name: Eye, position: [0, 0, -10], camera: {}}
+  - canvas: {mode: camera, camera: ../Eye, planeDistance: 10, sortingOrder: -1}
+    image: {color: "#F00"}
+    children:
+      - rect: {size: 100}
+        mask: {}
+        children: [{scale: 200, mesh: {mesh: Quad, materials: [{shader: Unlit, _Color: "#0F0"}]}}]
+      - {rect: {size: 20}, canvas: {overrideSorting: true, sortingOrder: 1}, image: {color: "#00F"}})");
+    _user.RunFrames();
+    EXPECT_THAT(ColorAt(140, 150), LooksLike(Red));
+    EXPECT_THAT(ColorAt(160, 150), LooksLike(Green));
+    EXPECT_THAT(ColorAt(200, 150), LooksLike(Blue));
+}
+
+TEST_F(UiDrawingTest, AControlShowsItsStates) {
+    Show("[{use: Page}, {name: A, use: PrimaryButton, rect: {size: [200, 72]}}]");
+    const auto look = [&] { return ColorAt(120, 150).ToHex() + ColorAt(99, 150).ToHex(); };
+
+    std::set<std::string> looks{look()};
+    _user.Press("Tab");
+    looks.insert(look());
+    _user.Send({MouseMoved{{200, 150}}, KeyPressed{Key::MouseLeft}});
+    looks.insert(look());
+    _user.Send({KeyReleased{Key::MouseLeft}});
+    looks.insert(look());
+    Get<Selectable>("A")->SetInteractable(false);
+    looks.insert(look());
+    EXPECT_EQ(looks.size(), 5u) << "At rest, focused, pressed, hovered and disabled";
+}
+
+TEST_F(UiDrawingTest, ALongListIsDrawnInFewCallsAndOnlyWhenItChanges) {
+    ShowCards(500);
+    Get<ScrollView>("List")->SetVerticalPosition(0.5f);
+    _user.Look();
+    const RenderStats drawn = _screen.Stats();
+    EXPECT_LT(drawn.drawCalls, 30);
+    EXPECT_LT(drawn.triangles, 2000);
+
+    _user.RunFrames();
+    _user.Look();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn.framesDrawn);
+}
+
+} // namespace
+} // namespace VRK
