@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/script.h"
+#include "platform/input/collider_pointer.h"
 #include "platform/scene/routine.h"
 #include "platform/templates/templates.h"
 #include "platform/ui/controls/button.h"
@@ -61,6 +62,19 @@ TEST_F(DriverTest, ClicksByPathAndByTextOnceTheTargetIsThere) {
     EXPECT_EQ(_clicks, "Go Go Late ");
     EXPECT_THAT(tree, HasSubstr("    Caption [10,20 200x50] \"Sign in\"\n"));
     EXPECT_THAT(tree, Not(HasSubstr("Clipped")));
+}
+
+TEST_F(DriverTest, AimsAtThePartOfAModelThatShows) {
+    _form->SetActive(false);
+    const auto model = Service<Templates>().Build(R"(
+name: Model
+children:
+  - {name: Eye, camera: {}}
+  - {name: Shell, position: [0, 0, 5], SphereCollider: {radius: 0.5}}
+  - {name: Core, position: [0, 0, 8], SphereCollider: {radius: 1}}
+)");
+    Run("hover Model/Core");
+    EXPECT_EQ(ColliderPointer::Pick(Service<Input>().MousePosition()), model->Child("Core"));
 }
 
 TEST_F(DriverTest, AFailedStepSaysWhereAndWhy) {

@@ -120,7 +120,15 @@ public:
             }
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
-        Service<Screen>().FollowWindow();
+
+        // Places count from the bottom, so a resize moves a mouse that lies still.
+        Screen& screen = Service<Screen>();
+        const Vector2Int sizeBefore = screen.Size();
+        screen.FollowWindow();
+        if (Vector2Int mouse; screen.Size() != sizeBefore && SDL_GetMouseFocus()) {
+            SDL_GetMouseState(&mouse.x, &mouse.y);
+            events.emplace_back(MoveTo(mouse.x, mouse.y));
+        }
         return events;
     }
 

@@ -58,9 +58,14 @@ TextLayout::TextLayout(const ShapedText& text, const TextFormat& format, const R
                         baseline - size * Fonts::Descent, 0, size * (Fonts::Ascent + Fonts::Descent)};
 
         // Where a line wraps, the place after its last character belongs to the next line.
-        if (!_lines.empty() && _lines.back().end == offsetOf(line.begin)) _lines.back().end = _glyphs.back().offset;
+        const bool isWrapped = line.begin > 0 && items[line.begin - 1].kind != ShapedText::Kind::LineBreak;
+        if (isWrapped) _lines.back().end = _glyphs.back().offset;
         _lines.push_back({area, _glyphs.size(), 0, offsetOf(line.begin), offsetOf(line.end)});
-        for (std::size_t item = line.begin; item < line.end; ++item) Place(text, items[item], baseline, scale);
+        for (std::size_t item = line.begin; item < line.end; ++item) {
+            Place(text, items[item], baseline, scale);
+            const bool isTrailingBlank = _glyphs.back().cell.Center().x > area.x + line.width * scale;
+            if (isTrailingBlank) _glyphs.back().isUnderlined = false;
+        }
         if (line.hasEllipsis) Place(text, text.EllipsisAfter(items[line.end - 1]), baseline, scale);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/text/typesetter.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "platform/text/unicode.h"
@@ -112,6 +114,27 @@ TEST_F(Typesetting, AnAtlasThatFillsUpStartsOver) {
         ASSERT_EQ(typesetter.Draw(layout, Color::White, TextRaster::OnScreen(scale)).size(), 29);
     }
     EXPECT_GT(restarts, 0);
+}
+
+TEST_F(Typesetting, SurvivesAnyJumbleInAnyBox) {
+    constexpr std::array Pieces{"a",      "ord ",     "\n",         "\r",       "\t",      "\u0301", "\u200D",
+                                "\u00AD", "😀",       "אב",         "\xE2\x82", "<",       "<b>",    "</b>",
+                                "<sup>",  "<size=0>", "<size=900>", "<link=x>", "</link>", "<u>",    "<br>"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string markup;
+        for (int count = random() % 9; count > 0; --count) markup += Pieces[random() % Pieces.size()];
+        const ShapedText text = Shape(markup);
+        const TextFormat format{.wraps = random() % 2 == 0,
+                                .overflow = static_cast<TextOverflow>(random() % 2),
+                                .maxLines = static_cast<int>(random() % 3),
+                                .minSize = random() % 2 * 8.0f};
+        const TextLayout layout(text, format, {0, 0, random() % 60 - 10.0f, random() % 60 - 10.0f});
+
+        typesetter.Draw(layout, Color::White, TextRaster::OnScreen(0.5f));
+        const std::size_t size = text.Source().text.size();
+        ASSERT_LE(layout.OffsetAt(layout.CaretAt(random() % (size + 1)).Center()), size) << markup;
+    }
 }
 
 TEST_F(Typesetting, IconsGoByName) {

@@ -201,6 +201,7 @@ void InputField::RefreshScrollbar() {
     if (!_scrollbar) return;
     const float range = _display.MaxScroll();
     const float height = _label->GetRect().Size().y;
+    _scrollbar->Object().SetActive(range > 0);
     _scrollbar->SetSize(range > 0 ? height / (height + range) : 1);
     _scrollbar->SetValueSilently(range > 0 ? 1 - _display.Scroll() / range : 1);
 }

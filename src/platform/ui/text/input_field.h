@@ -94,7 +94,7 @@ private:
     std::string _text;
     Ref<Label> _label;
     Ref<Label> _placeholder;
-    Ref<Scrollbar> _scrollbar;
+    Ref<Scrollbar> _scrollbar; ///< Shown while the text is too long.
     bool _multiline = false;
     bool _password = false;
     bool _readOnly = false;

@@ -40,5 +40,10 @@ TEST_F(LabelTest, OnlyAPlainLabelCutsItsSize) {
     EXPECT_FLOAT_EQ(labels[1]->FontSize(), 19);
 }
 
+TEST_F(LabelTest, AMisspeltIconIsAMistakeInItsTemplate) {
+    EXPECT_THAT([] { Service<Templates>().Build("name: Back\nicon: {name: arow_back}"); },
+                Testing::FailsWith("no icon of that name"));
+}
+
 } // namespace
 } // namespace VRK
