@@ -62,7 +62,8 @@ TEST_F(UiUtilitiesTest, AToggleSetWithoutItsEventStillLetsItsGroupTellTheOthers)
           - {name: B, toggle: {group: ..}})");
     std::vector<std::string> events;
     for (const auto& toggle : root->FindAllInChildren<Toggle>()) {
-        toggle->ValueChanged.Add(this, [&, toggle](bool isOn) { events.push_back(fmt::format("{} {}", toggle->Object().Name(), isOn)); });
+        toggle->ValueChanged.Add(
+            this, [&, toggle](bool isOn) { events.push_back(fmt::format("{} {}", toggle->Object().Name(), isOn)); });
     }
     Toggle& b = *root->Get<Toggle>("B");
 

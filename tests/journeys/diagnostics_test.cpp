@@ -20,7 +20,9 @@ VRK_JOURNEYS(Diagnostics, Pc, Phone);
 
 TEST_P(Diagnostics, SevenQuickTapsBringTheConsoleAndItSwitchesTheOverlayOn) {
     Start();
-    Service<Templates>().Build("{use: Screen, order: 5000, children: [{name: Corner, rect: {anchor: topLeft, size: 100}, image: {}, DebugLogOpener: {}}]}");
+    Service<Templates>().Build(
+        "{use: Screen, order: 5000, children: [{name: Corner, rect: {anchor: topLeft, size: 100}, image: {}, "
+        "DebugLogOpener: {}}]}");
     const DeveloperConsole& console = App().Get<DeveloperConsole>();
     const auto tap = [&](int count) {
         for (int i = 0; i < count; ++i) User().Click("Corner");
@@ -55,7 +57,8 @@ TEST_P(Diagnostics, TheFirstOverlayStaysInChargeAndColoursTheFrameRate) {
     EXPECT_FALSE(second->Find<DD>());
 
     auto& counter = first->FindInChildren<ComponentFPSCounter>()->Controller();
-    const std::vector<std::pair<int, std::string>> cases{{20, "f95b5b"}, {21, "ece058"}, {49, "ece058"}, {50, "7299ff"}, {0, "7299ff"}};
+    const std::vector<std::pair<int, std::string>> cases{
+        {20, "f95b5b"}, {21, "ece058"}, {49, "ece058"}, {50, "7299ff"}, {0, "7299ff"}};
     for (const auto& [fps, color] : cases) {
         counter.UpdateValue(fps);
         EXPECT_EQ(counter.View.DisplayText->Text(), fmt::format("<color=#{}ff>FPS: {}</color>", color, fps));
