@@ -10,5 +10,6 @@ inline constexpr char Search[] = "Failure.Search";
 inline constexpr char AssetDetails[] = "Failure.AssetDetails";
 inline constexpr char Download[] = "Failure.Download";
 inline constexpr char Module[] = "Failure.Module";
+inline constexpr char Model[] = "Failure.Model";
 
 } // namespace VRK::inline Constants::FailureKeys

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "viewer/mediator/viewer_context.h"
+
+namespace VRK {
+
+/// An asset that another asset, or one of its labels, leads to.
+struct RelatedAsset {
+    int assetId = 0;
+    /// In lower case.
+    std::string type;
+
+    /// It opens in a module of its own, over the viewer.
+    bool IsVideo() const;
+};
+
+/// Those of the links that the catalogue knows, each once. The others are reported.
+std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId,
+                                             const std::vector<Server::AssociatedAsset>& links);
+
+} // namespace VRK

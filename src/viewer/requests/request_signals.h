@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/catalogue/client_asset_model.h"
+#include "platform/base/callback.h"
+#include "platform/base/ref.h"
+#include "platform/di/signal.h"
+
+namespace VRK {
+class Image;
+} // namespace VRK
+
+/// What the viewer asks of the server by itself. Only its scene declares these.
+namespace VRK::inline Signals {
+
+/// Fetches an asset's details unless they are known, and then resumes the download that waits for them.
+struct Module3dStartAssetDetailsCommandSignal : ISignal {
+    int Id = 0;
+};
+
+struct Module3dDownloadAssetDetailsCommandSignal : ISignal {
+    int Id = 0;
+};
+
+/// The response is empty when the request failed.
+struct Module3dCreateAssetDetailsCommandSignal : ISignal {
+    int Id = 0;
+    std::string Response;
+};
+
+struct Module3dProcessAssetDetailsCommandSignal : ISignal {
+    int Id = 0;
+};
+
+/// The types are in lower case. After a failure the user is told, and there is no call.
+struct Module3dGetSearchAssetsCommandSignal : ISignal {
+    std::string SearchValue;
+    std::string CultureCode;
+    std::vector<std::string> AssetTypes;
+    Callback<const Models::AssetList&> ClientAssetModels;
+};
+
+/// The response is empty when the request failed.
+struct SearchAssetCommandSignal : ISignal {
+    std::string Response;
+    std::vector<std::string> AssetTypes;
+    Callback<const Models::AssetList&> ClientAssetModels;
+};
+
+struct LoadThumbnailsCommandSignal : ISignal {
+    std::shared_ptr<Server::Asset> categoryOrAsset;
+    Ref<Image> image;
+};
+
+/// The callback gets whether the asset's background picture is in the cache, and the asset's id.
+struct DownloadBackgroundCommandSignal : ISignal {
+    int ID = 0;
+    Callback<bool, int> AssetDownloaded;
+};
+
+} // namespace VRK::inline Signals

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/catalogue/client_asset_model.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/scene/viewer_settings.h"
+
+/// How a model, or a copy of one of its parts, is set before a camera.
+namespace VRK::ModelPlacement {
+
+/// A copy of the template with the application's own materials. `parent` takes over its rotation, and so turns
+/// whatever else it holds.
+Ref<SceneObject> CreateModel(const SceneObject& modelTemplate, std::string name, const Ref<SceneObject>& parent);
+
+/// Moves the middle of a part's mesh to its parent's origin. A skinned part is frozen in its pose first.
+void SetPivotPoint(SceneObject& part);
+
+bool Is360Model(const Models::ClientAssetModel& asset);
+/// Lets the user pose the model if the asset is a rigged one.
+void AddIKView(SceneObject& model, const Models::ClientAssetModel& asset);
+
+struct CameraReset {
+    /// Fits the target into the view, as a tablet that is held upright always does.
+    bool autoZoom = false;
+    /// Turns on the spot at the model's "CameraPosition", to look around a panorama.
+    bool selfTarget = false;
+};
+
+/// At the end of the frame, puts the camera and the joints on its layer back where they began.
+void ResetCamera(const Ref<SmoothOrbitCam>& orbitCam, const Camera3DModelSettings& settings, CameraReset reset);
+
+} // namespace VRK::ModelPlacement
