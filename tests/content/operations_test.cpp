@@ -31,12 +31,11 @@ protected:
     }
 };
 
-TEST_F(Operations, ASearchTermStaysOneValue) {
-    const auto& shown = Record<ShowSearchAssetsCommandSignal>();
+TEST_F(Operations, ASearchTermStaysOneValueAndAFailedSearchSaysSo) {
+    _server.SetFault(ServerPaths::Search, Fault::Garbage());
     Do(GetSearchAssetsCommandSignal{.SearchValue = "a&b=c #ø", .CultureCode = "nb-NO"});
     EXPECT_THAT(Last(ServerPaths::Search).query, ElementsAre(Pair("languageCode", "nb-NO"), Pair("searchTerm", "a&b=c #ø")));
-    Do(GetSearchAssetsCommandSignal{.SearchValue = "eye", .CultureCode = "en-US"});
-    EXPECT_THAT(shown.at(1).FoundedAssetIds, Contains(Eye));
+    EXPECT_THAT(TakeMessages(), ElementsAre("Failure.Search"));
 }
 
 TEST_F(Operations, ADescriptionCarriesTheTokenInItsAddressAndAudioInItsHeader) {

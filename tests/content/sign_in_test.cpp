@@ -86,7 +86,7 @@ TEST_F(SignInTest, KeepsSecretsOutOfTheLogAndTheDataFolder) {
     _server.SetFault(ServerPaths::Login, Fault::Answer(R"({"Success": true, "User": {}, "AuthorizationToken": "Bearer )" + token + "\"}"));
     Do(LoginClickCommandSignal{.UserName = "nora", .UserPassword = password, .RememberUser = true});
     Get<Preferences>().Save();
-    EXPECT_THAT(_log.TakeExceptions(), Contains(StartsWith("GetContent http response | ")));
+    EXPECT_THAT(_log.TakeExceptions(), testing::Contains(StartsWith("GetContent http response | ")));
 
     std::string written = _log.Text();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder / "data")) {

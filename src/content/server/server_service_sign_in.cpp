@@ -100,10 +100,7 @@ void ServerService::GetTermText(const std::string& cultureCode, Callback<const s
     _api.Get(&ServerSettings::TermText)
         .Query(ServerConstants::LanguageQuery, cultureCode)
         .Authorized()
-        .OnSuccess([=](const Bytes& reply) {
-            const auto terms = Server::ReadResponse<Server::TermTextResponse>(reply);
-            done(terms.Success ? terms.PolictAndTerm : "");
-        })
+        .OnSuccess([=](const Bytes& reply) { done(Server::ReadResponse<Server::TermTextResponse>(reply).PolictAndTerm); })
         .OnFailure([=](const HttpResponse*) { done(""); })
         .Send();
 }

@@ -1,5 +1,4 @@
 #include "content/server/api_client.h"
-#include "content/server/records/common.h"
 #include "content/server/reply.h"
 #include "content/server/server_service.h"
 #include "core/constants/content_constants.h"
@@ -27,11 +26,18 @@ std::string MediaTypeOf(int contentTypeId) {
     return "";
 }
 
-/// For a change whose reply need not have a body: it was made unless the status or a body says otherwise.
+/// The reply to a change need not say anything, so only one that says no is a refusal.
+struct Verdict {
+    bool Success = true;
+
+    VRK_RECORD(Verdict, (), Success)
+};
+
 void SendChange(ApiCall& call, const Callback<bool>& done) {
     call.Authorized()
         .OnSuccess([done](const Bytes& reply) {
-            done(Trim(reply).empty() || Server::ReadResponse<Server::ResponseBase>(reply).Success);
+            const auto verdict = Trim(reply).empty() ? Verdict{} : Server::ReadReply<Verdict>(reply);
+            done(verdict && verdict->Success);
         })
         .OnFailure([done](const HttpResponse*) { done(false); })
         .Send();
