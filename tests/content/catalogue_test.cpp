@@ -47,7 +47,8 @@ protected:
 
     /// Returns the events that the click raised.
     std::string ClickSubject(int gradeId, bool isFromBreadcrumbs = false) {
-        const SubjectMenuItemClickCommandSignal click{.ParentId = gradeId, .Id = 10, .IsFromBreadcrumbs = isFromBreadcrumbs};
+        const SubjectMenuItemClickCommandSignal click{
+            .ParentId = gradeId, .Id = 10, .IsFromBreadcrumbs = isFromBreadcrumbs};
         Commands::SelectGradeCommand(_content).Execute(click);
         Commands::SelectSubjectCommand(_content).Execute(click);
         return std::exchange(_events, {});
@@ -178,7 +179,6 @@ TEST_F(LiveCatalogue, IsBuiltOffTheMainThreadInTimeProportionalToItsSize) {
     Content().OnContentModelChanged.Clear();
     const Cost small = CostOfBuilding(1'000);
     const Cost large = CostOfBuilding(10'000);
-    std::cerr << "COST " << small.otherThreads << " " << large.otherThreads << " " << large.mainThread << "\n";
     EXPECT_LT(large.otherThreads, 12 * small.otherThreads);
     EXPECT_LT(large.mainThread, large.otherThreads / 10);
 }

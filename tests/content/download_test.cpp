@@ -65,7 +65,9 @@ protected:
     }
 
     static std::string FileOf(int assetId) { return fmt::format("{}{}-", ServerPaths::AssetFiles, assetId); }
-    Path PathOf(int assetId) const { return Cache().GetPathToAsset(assetId, Content().GetAssetById(assetId)->Asset->Version); }
+    Path PathOf(int assetId) const {
+        return Cache().GetPathToAsset(assetId, Content().GetAssetById(assetId)->Asset->Version);
+    }
 
     void ExpectFailureIsOver(int assetId, const std::string& message) {
         const Tile& tile = _tiles[{TileKind::Asset, assetId}];
@@ -146,7 +148,8 @@ TEST_F(Download, ItGoesOnBehindAClosedOverlayWithoutOpeningAnything) {
 
 TEST_F(Download, CancellingOrSigningOutLeavesNoFile) {
     const Path file = PathOf(Eye);
-    for (const AnySignal& end : {AnySignal(CancelDownloadProgressCommandSignal{.Id = Eye}), AnySignal(SignOutClickCommandSignal{})}) {
+    for (const AnySignal& end :
+         {AnySignal(CancelDownloadProgressCommandSignal{.Id = Eye}), AnySignal(SignOutClickCommandSignal{})}) {
         _server.ClearRequests();
         OpenAndStall(Eye);
         Fire(end);
@@ -255,8 +258,9 @@ TEST_F(Download, EachTypeOfAssetHasItsModule) {
     const auto& withoutFile = Record<RunModuleCommandSignal>();
     const auto asset = Content().GetAssetById(Eye);
     const std::pair<const char*, const char*> assets[] = {
-        {"3D Model", ""}, {"360 degrees", ""}, {"multilayered", ""}, {"2d video", ""}, {"3d video", ""},
-        {"module", "Solar System"}, {"module", "solar system"}, {"module", "ECG Module"}, {"hologram", ""},
+        {"3D Model", ""},           {"360 degrees", ""},      {"multilayered", ""},
+        {"2d video", ""},           {"3d video", ""},         {"module", "Solar System"},
+        {"module", "solar system"}, {"module", "ECG Module"}, {"hologram", ""},
     };
     for (const auto& [type, name] : assets) {
         asset->Asset->Type = type;

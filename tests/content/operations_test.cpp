@@ -19,7 +19,9 @@ protected:
     Operations() { SignIn(); }
 
     Services::ServerService& Api() const { return Get<Services::ServerService>(); }
-    Serving::Request Last(const std::string& route) const { return _server.Requests(route).at(_server.Requests(route).size() - 1); }
+    Serving::Request Last(const std::string& route) const {
+        return _server.Requests(route).at(_server.Requests(route).size() - 1);
+    }
 
     /// What an operation calls back with; none when it does not.
     template <class Result, class Operation>
@@ -34,19 +36,22 @@ protected:
 TEST_F(Operations, ASearchTermStaysOneValueAndAFailedSearchSaysSo) {
     _server.SetFault(ServerPaths::Search, Fault::Garbage());
     Do(GetSearchAssetsCommandSignal{.SearchValue = "a&b=c #ø", .CultureCode = "nb-NO"});
-    EXPECT_THAT(Last(ServerPaths::Search).query, ElementsAre(Pair("languageCode", "nb-NO"), Pair("searchTerm", "a&b=c #ø")));
+    EXPECT_THAT(Last(ServerPaths::Search).query,
+                ElementsAre(Pair("languageCode", "nb-NO"), Pair("searchTerm", "a&b=c #ø")));
     EXPECT_THAT(TakeMessages(), ElementsAre("Failure.Search"));
 }
 
 TEST_F(Operations, ADescriptionCarriesTheTokenInItsAddressAndAudioInItsHeader) {
     const auto description = Content().GetAssetLocalDesc(-1, Eye, false).at(0);
-    const auto text = Await<const std::string&>([&](auto done) { Api().GetLabelDescription(description.DescriptionUrl, done); });
+    const auto text =
+        Await<const std::string&>([&](auto done) { Api().GetLabelDescription(description.DescriptionUrl, done); });
     EXPECT_THAT(text, Optional(Not(IsEmpty())));
     EXPECT_EQ("Bearer " + Last(ServerPaths::Descriptions).Field("token"), Login().AuthorizationToken());
     EXPECT_EQ(Last(ServerPaths::Descriptions).Header("Authorization"), "");
 
     const auto fetchAudio = [&] {
-        return Await<std::shared_ptr<AudioClip>>([&](auto done) { Api().GetAudioFile(description.AudioFileUrl, done); });
+        return Await<std::shared_ptr<AudioClip>>(
+            [&](auto done) { Api().GetAudioFile(description.AudioFileUrl, done); });
     };
     EXPECT_THAT(fetchAudio(), Optional(NotNull()));
     EXPECT_THAT(Last(ServerPaths::Narrations).query, IsEmpty());
@@ -60,7 +65,8 @@ TEST_F(Operations, AChangeOfANoteTellsWhetherItWasMade) {
     const auto& added = Record<AddNoteResponseCommandSignal>();
     Api().AddNote("Round", Eye, 5, 0, 3, -1);
     Settle();
-    EXPECT_THAT(Last(ServerPaths::AddNote).form, ElementsAre(Key("AssetID"), Key("gradeId"), Key("note"), Key("topicId")));
+    EXPECT_THAT(Last(ServerPaths::AddNote).form,
+                ElementsAre(Key("AssetID"), Key("gradeId"), Key("note"), Key("topicId")));
     const int id = Server::ReadResponse<Server::NoteEditResponse>(added.at(0).Response).assetNote.value().noteId;
 
     const auto update = [&] { return Await<bool>([&](auto done) { Api().UpdateNote(id, Eye, "Oval", done); }); };
@@ -80,7 +86,8 @@ TEST_F(Operations, AnUploadFeedbackAndTheWarningPictureGetThrough) {
     const auto& thanks = Record<FeedbackSentOkResponseCommandSignal>();
     Api().SaveUserContent(100, Eye, "My eye", "My eye.png", Picture({4, 4}).EncodePng());
     Api().SendFeedback({.AssetContentId = Eye, .Message = "Nice"});
-    const auto warning = Await<std::shared_ptr<Texture>>([&](auto done) { Api().DownloadWarningARImage("nb-NO", done); });
+    const auto warning =
+        Await<std::shared_ptr<Texture>>([&](auto done) { Api().DownloadWarningARImage("nb-NO", done); });
 
     EXPECT_TRUE(Server::ReadResponse<Server::ResponseBase>(uploads.at(0).Response).Success);
     EXPECT_EQ(Last(ServerPaths::SaveUserContent).upload.value().contentType, "image/png");

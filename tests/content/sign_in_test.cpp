@@ -25,8 +25,9 @@ TEST_F(SignInTest, LeadsToTheCatalogueAndTheMetadata) {
     EXPECT_THAT(Content().FavoriteAssets, Not(IsEmpty()));
     EXPECT_GT(Get<Models::MetaDataModel>().MaxRecent, 0);
     EXPECT_EQ(_server.Requests(ServerPaths::Catalogue).at(0).Header("Authorization"), Login().AuthorizationToken());
-    EXPECT_THAT(_server.Requests(ServerPaths::Login).at(0).form,
-                ElementsAre(Key("clientVersion"), Key("deviceIdentifier"), Key("password"), Key("platform"), Key("userName")));
+    EXPECT_THAT(
+        _server.Requests(ServerPaths::Login).at(0).form,
+        ElementsAre(Key("clientVersion"), Key("deviceIdentifier"), Key("password"), Key("platform"), Key("userName")));
 }
 
 TEST_F(SignInTest, SaysSoWhenItFails) {
@@ -64,7 +65,8 @@ TEST_F(SignInTest, SaysSoWhenTheCatalogueFails) {
 TEST_F(SignInTest, ThroughTheBrowserEndsWhenTheUserComesBack) {
     Start();
     Do(LoginFeideClickCommandSignal{});
-    const auto page = Get<HttpClient>().Create(HttpMethod::Post, Url(dynamic_cast<SimulatedBrowser&>(Get<IBrowser>()).Opened.at(0)));
+    const auto page =
+        Get<HttpClient>().Create(HttpMethod::Post, Url(dynamic_cast<SimulatedBrowser&>(Get<IBrowser>()).Opened.at(0)));
     page->form.fields = {{"userName", "pupil"}, {"password", "pupil"}};
     page->Send();
     _runtime.FocusChanged.Fire(false);
@@ -83,7 +85,8 @@ TEST_F(SignInTest, KeepsSecretsOutOfTheLogAndTheDataFolder) {
     Get<Preferences>().SetInt("DebugRequest", 1);
     const std::string token = "0dd-t0ken";
     const std::string password = "s3cret-word";
-    _server.SetFault(ServerPaths::Login, Fault::Answer(R"({"Success": true, "User": {}, "AuthorizationToken": "Bearer )" + token + "\"}"));
+    _server.SetFault(ServerPaths::Login,
+                     Fault::Answer(R"({"Success": true, "User": {}, "AuthorizationToken": "Bearer )" + token + "\"}"));
     Do(LoginClickCommandSignal{.UserName = "nora", .UserPassword = password, .RememberUser = true});
     Get<Preferences>().Save();
     EXPECT_THAT(_log.TakeExceptions(), testing::Contains(StartsWith("GetContent http response | ")));

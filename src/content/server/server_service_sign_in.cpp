@@ -100,7 +100,8 @@ void ServerService::GetTermText(const std::string& cultureCode, Callback<const s
     _api.Get(&ServerSettings::TermText)
         .Query(ServerConstants::LanguageQuery, cultureCode)
         .Authorized()
-        .OnSuccess([=](const Bytes& reply) { done(Server::ReadResponse<Server::TermTextResponse>(reply).PolictAndTerm); })
+        .OnSuccess(
+            [=](const Bytes& reply) { done(Server::ReadResponse<Server::TermTextResponse>(reply).PolictAndTerm); })
         .OnFailure([=](const HttpResponse*) { done(""); })
         .Send();
 }
