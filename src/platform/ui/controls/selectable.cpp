@@ -14,7 +14,7 @@ VRK_REGISTER_COMPONENT(Selectable, "selectable");
 
 namespace {
 
-constexpr float DisabledOpacity = 0.4f;
+constexpr float DisabledOpacity = 0.5f;
 
 Color ThemeColor(std::string_view token) {
     return Decode<Color>(Service<Templates>().Token(token));
