@@ -45,6 +45,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndTheKeys) {
     Show("[{name: S, use: Slider, rect: {width: 232}, slider: {min: 10, max: 20, wholeNumbers: true}}]");
     const auto slider = Get<Slider>("S");
     Hear(slider->ValueChanged, "s");
+    EXPECT_EQ(PlaceOf("S/Track/Handle"), "86 136 28 28");
 
     _user.ClickAt({242, 150});
     _user.Press("Left");

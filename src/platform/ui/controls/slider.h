@@ -32,7 +32,8 @@ public:
     void PaintState(GraphicPainter& painter) const override;
 
 protected:
-    void OnFieldsSet() override { SetValueSilently(_value); }
+    /// Not when its fields are set: the rectangles below it take their own placement only after that.
+    void OnCreated() override { SetValueSilently(_value); }
     /// How much of the track the handle's anchors span.
     void SetHandleShare(float share);
     float HandleShare() const { return _handleShare; }
