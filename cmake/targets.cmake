@@ -26,6 +26,7 @@ function(vrk_library name)
     cmake_parse_arguments(ARG "HOT" "" "SOURCES;USES;PACKAGES;LINKS" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS *.cpp)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "/plugin/[^/]+$")
     endif()
     if(ARG_PACKAGES)
         pkg_check_modules(packages_of_${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARG_PACKAGES})
@@ -40,6 +41,26 @@ function(vrk_library name)
     add_library(vrk_${name}_whole INTERFACE)
     target_link_libraries(vrk_${name}_whole INTERFACE vrk_${name} $<TARGET_OBJECTS:vrk_${name}>)
     add_library(vrk::${name} ALIAS vrk_${name}_whole)
+endfunction()
+
+# vrk_plugin(NAME [PACKAGES pkg-config names...] [LINKS targets...])
+#
+# Makes lib/varnek-NAME.so of the folder plugin/, which vrk_library leaves out. Whatever uses vrk::NAME gets it built,
+# and opens it with LoadPlugin(NAME) when it is first needed.
+function(vrk_plugin name)
+    cmake_parse_arguments(ARG "" "" "PACKAGES;LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS plugin/*.cpp)
+    if(ARG_PACKAGES)
+        pkg_check_modules(packages_of_${name}_plugin REQUIRED QUIET IMPORTED_TARGET ${ARG_PACKAGES})
+        list(APPEND ARG_LINKS PkgConfig::packages_of_${name}_plugin)
+    endif()
+
+    add_library(vrk_${name}_plugin MODULE ${sources})
+    set_target_properties(vrk_${name}_plugin PROPERTIES
+        PREFIX "" OUTPUT_NAME varnek-${name} LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+    target_link_libraries(vrk_${name}_plugin PRIVATE ${ARG_LINKS} fmt::fmt)
+    vrk_use_precompiled_header(vrk_${name}_plugin TRUE)
+    add_dependencies(vrk_${name}_whole vrk_${name}_plugin)
 endfunction()
 
 # vrk_program(NAME [HOT] SOURCES files... [USES libraries...] [LINKS targets...])
