@@ -17,7 +17,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    // The leak checker guesses where a loaded library's thread-local data lies, and crashes when it guesses wrong.
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 #endif
