@@ -18,6 +18,10 @@ float Cubic(float t) {
     return t * t * t;
 }
 
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+
 float Back(float t) {
     constexpr float Overshoot = 1.7f;
     return t * t * ((Overshoot + 1) * t - Overshoot);
@@ -46,6 +50,7 @@ float Eased(Ease ease, float time) {
         case Ease::InCubic: return Cubic(time);
         case Ease::OutCubic: return Out(Cubic, time);
         case Ease::InOutCubic: return InOut(Cubic, time);
+        case Ease::OutExpo: return Out(Expo, time);
         case Ease::OutBack: return Out(Back, time);
     }
     return time;

@@ -18,7 +18,8 @@ enum class Ease {
     OutExpo,
     OutBack
 };
-VRK_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutExpo, OutBack)
+VRK_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutExpo,
+         OutBack)
 
 /// How far a motion has come when `time`, in 0..1, has passed. Exactly 0 at the start and 1 at the end.
 float Eased(Ease ease, float time);

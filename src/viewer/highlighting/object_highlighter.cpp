@@ -172,14 +172,14 @@ void ObjectHighlighter::OnMouseDown() {
 
     _press = Press{Service<Input>().MousePosition()};
     if (TouchCount() == 0) return;
-    _press->time = Service<Time>().Now();
+    _press->time = Time::Now();
     SetPointedAt(true);
 }
 
 void ObjectHighlighter::OnMouseClick() {
     if (!_press || !interactable || IsPointerOverUi() || TouchCount() > 1) return;
     if (glm::distance(_press->position, Service<Input>().MousePosition()) > MouseClickDistance()) return;
-    if (_press->time && Service<Time>().Now() - *_press->time > LongestTap) return;
+    if (_press->time && Time::Now() - *_press->time > LongestTap) return;
 
     ClickToggle();
     _waitTTS.Stop();

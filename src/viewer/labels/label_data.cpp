@@ -3,7 +3,6 @@
 #include "core/util/find_component_extension.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
-#include "ui/accessibility/accessibility_model.h"
 #include "ui/texts/click_text_event.h"
 #include "viewer/highlighting/object_highlighter.h"
 

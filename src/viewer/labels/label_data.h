@@ -8,14 +8,11 @@
 #include "platform/ui/events/triggers.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
+#include "ui/accessibility/accessibility_model.h"
 
 namespace VRK {
 
 class ObjectHighlighter;
-
-namespace Models {
-class AccessibilityModel;
-} // namespace Models
 
 namespace Views {
 

@@ -37,9 +37,8 @@ void LabelLine::OnCreated() {
 
     _lineRenderer->OwnMaterial()->Set("_Color", _labelData->HeaderColor());
     if (_dot) _dot->SetColor(_labelData->HeaderColor());
-    Models::ContentViewModel::OnChangeLayerLanguage().Add(this, [this](int layer, const std::string&) {
-        OnChangeLayerLanguage(layer);
-    });
+    Models::ContentViewModel::OnChangeLayerLanguage().Add(
+        this, [this](int layer, const std::string&) { OnChangeLayerLanguage(layer); });
     IK::RelocatorView::IsRelocatorActivatedAction().Add(this, &LabelLine::UpdateLabelLine);
     if (_eventTrigger) {
         _eventTrigger->Entered.Add(this, [this] { OnHoverChanged(true); });
