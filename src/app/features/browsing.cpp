@@ -2,10 +2,14 @@
 #include "content/catalogue/selection_commands.h"
 #include "core/signals/browsing_signals.h"
 #include "home/grid/grid_commands.h"
+#include "home/menus/home_right_menu_view_mediator.h"
+#include "home/menus/left_menu_mediators.h"
 
 namespace VRK::Core {
 
 void InstallBrowsing(GameInstaller& app) {
+    app.Bind<AccessibilityMenuMediator, HomeRightMenuViewMediator, GradeMenuItemViewsMediator, SubjectMenuItemViewsMediator>();
+
     app.Declare<GradeMenuItemClickViewSignal, SubjectMenuItemClickViewSignal, TopicItemClickViewSignal,
                 SubtopicItemClickViewSignal, SubjectHyperlinkClickViewSignal, TopicHyperlinkClickViewSignal,
                 SubtopicHyperlinkClickViewSignal, ActivityHyperlinkClickViewSignal>();

@@ -2,12 +2,27 @@
 #include "content/catalogue/selection_commands.h"
 #include "core/signals/home_signals.h"
 #include "home/grid/grid_commands.h"
+#include "home/menus/left_menu_commands.h"
+#include "home/menus/menu_commands.h"
+#include "home/pc/home_descriptions_mediator.h"
+#include "home/pc/home_view_mediator.h"
+#include "home/phone/home_view_mobile_mediator.h"
+#include "home/phone/screen_orientation_mediator.h"
 #include "home/grid/tab_commands.h"
 
 namespace VRK::Core {
 
 void InstallHome(GameInstaller& app) {
     app.Bindings.Bind<HomeModel>().NonLazy();
+    app.Bind<ImageRecognitionLauncher>();
+    app.BindScreen<HomeViewBase>(app.Either(app.Screens.HomeScreenPC, app.Screens.HomeScreenMobile));
+    if (app.IsPC) {
+        app.BindFactory<GradeMenuItemView>(app.Elements.GradeMenuItem);
+        app.BindFactory<SubjectMenuItemView>(app.Elements.SubjectMenuItem);
+        app.Bind<HomeViewMediator, HomeDescriptionsMediator>();
+    } else {
+        app.Bind<ScreenOrientationMediator, HomeViewMobileMediator>();
+    }
 
     app.Declare<LeftMenuClickViewSignal, RightMenuClickViewSignal, RecentlyViewedClickViewSignal,
                 SaveRightMenuItemViewSignal, FavoritesClickViewSignal, MyContentClickViewSignal,
@@ -17,9 +32,9 @@ void InstallHome(GameInstaller& app) {
                 RecentlyViewedClickFromHomeTabsViewSignal, MyContentViewedClickFromHomeTabsViewSignal,
                 MyTeacherViewedClickFromHomeTabsViewSignal, ResetAllBreadcrumbsViewSignal>();
 
-    app.On<CreateLeftMenuCommandSignal>();
-    app.On<ShowLeftMenuCommandSignal>();
-    app.On<ShowRightMenuCommandSignal>();
+    app.On<CreateLeftMenuCommandSignal, CreateLeftMenuGradesSubjectsCommand>();
+    app.On<ShowLeftMenuCommandSignal, ShowLeftMenuCommand>();
+    app.On<ShowRightMenuCommandSignal, ShowRightMenuCommand>();
     app.On<ShowLastShownCategoryCommandSignal, ShowLastShownCategoryCommand>();
     app.On<ShowFavouritesCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand,
            ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, SaveLastShownCategoryCommand,

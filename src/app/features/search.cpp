@@ -2,6 +2,7 @@
 #include "content/catalogue/list_commands.h"
 #include "core/signals/search_signals.h"
 #include "home/grid/grid_commands.h"
+#include "home/menus/menu_commands.h"
 
 namespace VRK::Core {
 
@@ -11,7 +12,7 @@ void InstallSearch(GameInstaller& app) {
 
     app.On<GetSearchAssetsCommandSignal, GetSearchAssetsCommand>();
     app.On<ParseSearchResultsCommandSignal, ParseSearchResultsCommand>();
-    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, RightMenuUnselectAllItemsCommand,
            RefreshContentGridCommand>();
 }
 

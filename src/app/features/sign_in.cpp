@@ -7,6 +7,7 @@
 #include "core/screens/screen_commands.h"
 #include "core/signals/sign_in_signals.h"
 #include "home/grid/grid_commands.h"
+#include "home/menus/left_menu_commands.h"
 
 namespace VRK::Core {
 
@@ -23,7 +24,7 @@ void InstallSignIn(GameInstaller& app) {
     app.On<LoginFeideClickCommandSignal, LoginFeideClickCommand>();
     app.On<CreateUserLoginModelSignal, CreateUserLoginModelCommand>();
     app.On<OnLoginSuccessCommandSignal, GetContentCommand, GetMetaDataCommand, RememberUserCommand>();
-    app.On<SignOutClickCommandSignal, CancelAllDownloadsCommand, ClearModelsCommand, ClearAllContentCommand,
+    app.On<SignOutClickCommandSignal, ClearLeftMenuCommand, CancelAllDownloadsCommand, ClearModelsCommand, ClearAllContentCommand,
            ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand, ShowLoginScreenCommand>();
 }
 

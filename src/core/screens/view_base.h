@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/di/factory.h"
 #include "platform/di/signal_bus.h"
 #include "platform/scene/component.h"
@@ -25,6 +26,12 @@ protected:
     virtual void UnsubscribeFromListeners() {}
 
     SignalBus& Signals() const { return *_signals; }
+
+    /// From now on, fires a `Signal` made of the event's values: `Relay<CloseAppClickViewSignal>(_close->Clicked)`.
+    template <SignalType Signal, class... Args>
+    void Relay(Event<Args...>& event) {
+        event.Add(this, [this](const Args&... values) { Signals().Fire(Signal{{}, values...}); });
+    }
 
     void OnCreated() override { InitUiComponents(); }
     void OnEnabled() override { SubscribeOnListeners(); }

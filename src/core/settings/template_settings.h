@@ -43,7 +43,6 @@ struct ScreenTemplates {
 struct UIElementTemplates {
     std::string GradeMenuItem;
     std::string GradeMenuItemMobile;
-    std::string ModulesMenuItem;
     std::string SubjectMenuItem;
     std::string SubjectItemMobile;
     std::string TopicItem;
@@ -85,7 +84,7 @@ struct UIElementTemplates {
     std::string DropdownActivityContainerMobile;
     std::string DropdownActivityItemMobile;
 
-    VRK_RECORD(UIElementTemplates, (), GradeMenuItem, GradeMenuItemMobile, ModulesMenuItem, SubjectMenuItem,
+    VRK_RECORD(UIElementTemplates, (), GradeMenuItem, GradeMenuItemMobile, SubjectMenuItem,
                SubjectItemMobile, TopicItem, TopicItemMobile, SubtopicItem, SubtopicItemMobile, AssetItem,
                AssetItemMobile, UserContentItem, UserContentItemMobile, FeedbackHomePCPopup, NoteItemPC, NoteItemMobile,
                PaintCanvas3D, ActivityItem, ActivityQuizzes, ActivityPuzzles, ActivityMultipleQuizzes,

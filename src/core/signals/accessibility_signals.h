@@ -11,6 +11,10 @@ class SceneObject;
 class AudioSource;
 class CanvasGroup;
 
+namespace Views {
+class AccessibilityViewItem;
+} // namespace Views
+
 } // namespace VRK
 
 /// Accessibility settings, speech and the keyboard focus. A font size is a step of `AccessibilityConstants`.
@@ -69,7 +73,10 @@ struct FocusKeyboardNavigationSignal : ISignal {
     bool IsOnFocus = false;
 };
 
-struct AccessibilityMenuInitializedViewSignal : ISignal {};
+struct AccessibilityMenuInitializedViewSignal : ISignal {
+    Ref<Views::AccessibilityViewItem> Block;
+};
+
 struct AccessibilityFontSizeUpdateScreenCommandSignal : ISignal {};
 struct ResetAccessibilityCommandSignal : ISignal {};
 

@@ -17,7 +17,8 @@ int GridLayout::ColumnCount() const {
 
 std::optional<LayoutSize> GridLayout::Measure(Dimension dimension) {
     if (dimension == Dimension::Vertical) {
-        const float height = HeightOf(RowHeights(Members())) + _padding.Total().y;
+        const std::vector<float> rows = RowHeights(Members());
+        const float height = rows.empty() ? 0 : HeightOf(rows) + _padding.Total().y;
         return LayoutSize{height, height};
     }
     const auto columns = static_cast<float>(std::max(_columns, 1));

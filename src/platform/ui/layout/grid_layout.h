@@ -5,7 +5,8 @@
 namespace VRK {
 
 /// Puts children in rows of equal cells, as many to a row as fit: `grid: {cell: [400, 0], spacing: 32}`. Cells widen to
-/// fill the row. With a cell height of zero, each row is as tall as its tallest child.
+/// fill the row. With a cell height of zero, each row is as tall as its tallest child. An empty grid
+/// asks for no height, not even its padding.
 class GridLayout : public LayoutGroup {
 public:
     Vector2 CellSize() const { return _cell; }

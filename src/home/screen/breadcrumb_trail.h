@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/scene/scene_object.h"
+#include "platform/serial/record.h"
+
+namespace VRK::Views {
+
+/// The places in the trail, from the left.
+enum class CrumbLevel { Grade, Subject, Topic, Subtopic, Activities, ChosenActivity };
+
+/// The line that tells where in the catalogue the user is. Its last crumb stands out, and it takes no room while it
+/// has none.
+class BreadcrumbTrail final : public Component {
+public:
+    struct Crumb {
+        /// Holds the label.
+        Ref<SceneObject> object;
+        /// In front of it. There may be none.
+        Ref<SceneObject> divider;
+        /// While it is not the last.
+        Color color;
+        VRK_RECORD(Crumb, (), object, divider, color)
+    };
+
+    /// Also takes away the crumbs to its right, and shows a trail that was hidden.
+    void Show(CrumbLevel level, const std::string& text);
+    void Reset();
+    /// A hidden trail keeps its crumbs.
+    void SetVisible(bool isVisible);
+
+private:
+    void TakeAwayFrom(std::size_t index);
+
+    std::vector<Crumb> _crumbs;
+    Color _currentColor;
+
+    VRK_COMPONENT(BreadcrumbTrail, Component, _crumbs, _currentColor)
+};
+
+} // namespace VRK::Views

@@ -1,0 +1,65 @@
+#include "home/screen/search_field.h"
+
+#include "core/signals/search_signals.h"
+#include "platform/scene/component_type.h"
+#include "platform/text/unicode.h"
+
+namespace VRK::Views {
+
+VRK_REGISTER_COMPONENT(SearchField);
+
+namespace {
+
+constexpr int ShortestSearch = 2;
+
+} // namespace
+
+void SearchField::OnCreated() {
+    _input->ValueChanged.Add(this, &SearchField::OnTextChanged);
+    _input->Submitted.Add(this, &SearchField::Go);
+    _goButton->Clicked.Add(this, &SearchField::Go);
+    if (_openButton) _openButton->Clicked.Add(this, &SearchField::Open);
+    if (_closeButton) _closeButton->Clicked.Add(this, &SearchField::OnCancel);
+    RefreshGoButton();
+}
+
+void SearchField::Open() {
+    _input->Object().SetActive(true);
+    _input->Focus();
+}
+
+void SearchField::Hide() {
+    _input->SetTextSilently({});
+    RefreshGoButton();
+    if (_openButton) _input->Object().SetActive(false);
+}
+
+void SearchField::Close() {
+    Hide();
+    Signals().Fire(SearchChangedViewSignal{});
+}
+
+void SearchField::OnCancel() {
+    Close();
+    if (_openButton) _openButton->Select();
+}
+
+bool SearchField::IsSearchAllowed() const {
+    return std::cmp_greater_equal(CountCharacters(_input->Text()), ShortestSearch);
+}
+
+void SearchField::OnTextChanged() {
+    RefreshGoButton();
+    if (!_openButton && _input->Text().empty()) Close();
+}
+
+void SearchField::RefreshGoButton() const {
+    _goButton->SetInteractable(IsSearchAllowed());
+    if (!_openButton) _goButton->Object().SetActive(!_input->Text().empty());
+}
+
+void SearchField::Go() const {
+    if (IsSearchAllowed()) Signals().Fire(SearchChangedViewSignal{.SearchValue = _input->Text()});
+}
+
+} // namespace VRK::Views
