@@ -8,7 +8,8 @@
 namespace VRK::Core {
 
 void InstallBrowsing(GameInstaller& app) {
-    app.Bind<AccessibilityMenuMediator, HomeRightMenuViewMediator, GradeMenuItemViewsMediator, SubjectMenuItemViewsMediator>();
+    app.Bind<AccessibilityMenuMediator, HomeRightMenuViewMediator, GradeMenuItemViewsMediator,
+             SubjectMenuItemViewsMediator>();
 
     app.Declare<GradeMenuItemClickViewSignal, SubjectMenuItemClickViewSignal, TopicItemClickViewSignal,
                 SubtopicItemClickViewSignal, SubjectHyperlinkClickViewSignal, TopicHyperlinkClickViewSignal,

@@ -2,13 +2,13 @@
 #include "content/catalogue/selection_commands.h"
 #include "core/signals/home_signals.h"
 #include "home/grid/grid_commands.h"
+#include "home/grid/tab_commands.h"
 #include "home/menus/left_menu_commands.h"
 #include "home/menus/menu_commands.h"
 #include "home/pc/home_descriptions_mediator.h"
 #include "home/pc/home_view_mediator.h"
 #include "home/phone/home_view_mobile_mediator.h"
 #include "home/phone/screen_orientation_mediator.h"
-#include "home/grid/tab_commands.h"
 
 namespace VRK::Core {
 

@@ -12,8 +12,8 @@ void InstallSearch(GameInstaller& app) {
 
     app.On<GetSearchAssetsCommandSignal, GetSearchAssetsCommand>();
     app.On<ParseSearchResultsCommandSignal, ParseSearchResultsCommand>();
-    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, RightMenuUnselectAllItemsCommand,
-           RefreshContentGridCommand>();
+    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           RightMenuUnselectAllItemsCommand, RefreshContentGridCommand>();
 }
 
 } // namespace VRK::Core

@@ -24,8 +24,9 @@ void InstallSignIn(GameInstaller& app) {
     app.On<LoginFeideClickCommandSignal, LoginFeideClickCommand>();
     app.On<CreateUserLoginModelSignal, CreateUserLoginModelCommand>();
     app.On<OnLoginSuccessCommandSignal, GetContentCommand, GetMetaDataCommand, RememberUserCommand>();
-    app.On<SignOutClickCommandSignal, ClearLeftMenuCommand, CancelAllDownloadsCommand, ClearModelsCommand, ClearAllContentCommand,
-           ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand, ShowLoginScreenCommand>();
+    app.On<SignOutClickCommandSignal, ClearLeftMenuCommand, CancelAllDownloadsCommand, ClearModelsCommand,
+           ClearAllContentCommand, ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand,
+           ShowLoginScreenCommand>();
 }
 
 } // namespace VRK::Core

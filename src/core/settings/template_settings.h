@@ -84,16 +84,16 @@ struct UIElementTemplates {
     std::string DropdownActivityContainerMobile;
     std::string DropdownActivityItemMobile;
 
-    VRK_RECORD(UIElementTemplates, (), GradeMenuItem, GradeMenuItemMobile, SubjectMenuItem,
-               SubjectItemMobile, TopicItem, TopicItemMobile, SubtopicItem, SubtopicItemMobile, AssetItem,
-               AssetItemMobile, UserContentItem, UserContentItemMobile, FeedbackHomePCPopup, NoteItemPC, NoteItemMobile,
-               PaintCanvas3D, ActivityItem, ActivityQuizzes, ActivityPuzzles, ActivityMultipleQuizzes,
-               ActivityMultiplePuzzles, ActivityClassification, QuizAsset, PuzzleAsset, MultipleQuizAsset,
-               MultiplePuzzleAsset, ClassificationAsset, DropdownActivityItem, ActivityItemMobile,
-               ActivityQuizzesMobile, ActivityPuzzlesMobile, ActivityMultipleQuizzesMobile,
-               ActivityMultiplePuzzlesMobile, ActivityClassificationMobile, QuizAssetMobile, PuzzleAssetMobile,
-               MultipleQuizAssetMobile, MultiplePuzzleAssetMobile, ClassificationAssetMobile,
-               DropdownActivityHeaderMobile, DropdownActivityContainerMobile, DropdownActivityItemMobile)
+    VRK_RECORD(UIElementTemplates, (), GradeMenuItem, GradeMenuItemMobile, SubjectMenuItem, SubjectItemMobile,
+               TopicItem, TopicItemMobile, SubtopicItem, SubtopicItemMobile, AssetItem, AssetItemMobile,
+               UserContentItem, UserContentItemMobile, FeedbackHomePCPopup, NoteItemPC, NoteItemMobile, PaintCanvas3D,
+               ActivityItem, ActivityQuizzes, ActivityPuzzles, ActivityMultipleQuizzes, ActivityMultiplePuzzles,
+               ActivityClassification, QuizAsset, PuzzleAsset, MultipleQuizAsset, MultiplePuzzleAsset,
+               ClassificationAsset, DropdownActivityItem, ActivityItemMobile, ActivityQuizzesMobile,
+               ActivityPuzzlesMobile, ActivityMultipleQuizzesMobile, ActivityMultiplePuzzlesMobile,
+               ActivityClassificationMobile, QuizAssetMobile, PuzzleAssetMobile, MultipleQuizAssetMobile,
+               MultiplePuzzleAssetMobile, ClassificationAssetMobile, DropdownActivityHeaderMobile,
+               DropdownActivityContainerMobile, DropdownActivityItemMobile)
 };
 
 /// The names of the icons that tell the kinds of asset apart.

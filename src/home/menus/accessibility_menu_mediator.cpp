@@ -7,7 +7,8 @@ namespace VRK::Views {
 
 template <class Click, class Command>
 void AccessibilityMenuMediator::ForwardSwitch() {
-    _signals.Subscribe<Click>(this, [this](const Click& click) { _signals.Fire(Command{.IsEnabled = click.IsEnabled}); });
+    _signals.Subscribe<Click>(this,
+                              [this](const Click& click) { _signals.Fire(Command{.IsEnabled = click.IsEnabled}); });
 }
 
 void AccessibilityMenuMediator::Initialize() {
@@ -18,9 +19,10 @@ void AccessibilityMenuMediator::Initialize() {
         this, [this](const AccessibilityTextToAudioClickViewSignal& click) { OnTextToAudioClick(click.IsEnabled); });
     ForwardSwitch<AccessibilityGrayscaleClickViewSignal, AccessibilityGrayscaleClickCommandSignal>();
     ForwardSwitch<AccessibilityLabelLinesClickViewSignal, AccessibilityLabelLinesClickCommandSignal>();
-    _signals.Subscribe<AccessibilityFontSizeClickViewSignal>(this, [this](const AccessibilityFontSizeClickViewSignal& click) {
-        _signals.Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = click.FontSize});
-    });
+    _signals.Subscribe<AccessibilityFontSizeClickViewSignal>(
+        this, [this](const AccessibilityFontSizeClickViewSignal& click) {
+            _signals.Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = click.FontSize});
+        });
 
     // Without its colours, a label needs a line to tell which part it names.
     _accessibility.OnGrayscaleChanged.Add(this, [this](bool isGray) {

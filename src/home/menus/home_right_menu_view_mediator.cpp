@@ -92,7 +92,8 @@ std::string HomeRightMenuViewMediator::MetaDataCaption() const {
 void HomeRightMenuViewMediator::OnMetaDataClick() const {
     if (!_metaData.Link) return;
     const std::string url = ReplaceAll(_metaData.Link->Uri, "{token}", _user.BareToken());
-    _signals.Fire(OpenUrlCommandSignal{.Url = ReplaceAll(url, "{culture}", _localization.CurrentLanguageCultureCode())});
+    _signals.Fire(
+        OpenUrlCommandSignal{.Url = ReplaceAll(url, "{culture}", _localization.CurrentLanguageCultureCode())});
 }
 
 void HomeRightMenuViewMediator::OnSignOutClick() const {

@@ -17,8 +17,14 @@ public:
                               Models::MetaDataModel& metaData, Models::UserLoginModel& user,
                               Models::UserContentAppModel& userContent, SiteSettings& sites,
                               AccessibilityMenuMediator& accessibility)
-        : _signals(signals), _home(home), _localization(localization), _metaData(metaData), _user(user),
-          _userContent(userContent), _sites(sites), _accessibility(accessibility) {}
+        : _signals(signals),
+          _home(home),
+          _localization(localization),
+          _metaData(metaData),
+          _user(user),
+          _userContent(userContent),
+          _sites(sites),
+          _accessibility(accessibility) {}
 
     void Initialize() override;
 

@@ -14,9 +14,10 @@ void HomeDescriptionsMediator::Initialize() {
 void HomeDescriptionsMediator::OnViewEnable() {
     Owner* showing = &_showing.emplace();
 
-    _signals.Subscribe<OnDescriptionCloseClickViewSignal>(showing, [this](const OnDescriptionCloseClickViewSignal& close) {
-        _signals.Fire(RemoveDescriptionFromArrayCommandSignal{.AssetId = close.AssetId, .LabelId = close.LabelId});
-    });
+    _signals.Subscribe<OnDescriptionCloseClickViewSignal>(
+        showing, [this](const OnDescriptionCloseClickViewSignal& close) {
+            _signals.Fire(RemoveDescriptionFromArrayCommandSignal{.AssetId = close.AssetId, .LabelId = close.LabelId});
+        });
     _signals.Subscribe<LoadAndPlayDescriptionViewSignal>(showing, [this](const LoadAndPlayDescriptionViewSignal& play) {
         _signals.Fire(PauseAllExceptActiveDescriptionCommandSignal{.Id = play.Id});
         _signals.Fire(LoadAndPlayDescriptionCommandSignal{.AudioSource = play.AudioSource,

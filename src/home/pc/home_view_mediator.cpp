@@ -114,7 +114,8 @@ void HomeViewMediator::OnActivityHyperlinkClick() const {
 void HomeViewMediator::RunLanguages() {
     _signals.Subscribe<OnHomeActivatedViewSignal>(this, &HomeViewMediator::UpdateLanguageDropdown);
     _signals.Subscribe<OnChangeLanguageClickViewSignal>(this, [this](const OnChangeLanguageClickViewSignal& click) {
-        if (_view->IsActiveAndEnabled()) _signals.Fire(ChangeLanguageCommandSignal{.LanguageIndex = click.LanguageIndex});
+        if (_view->IsActiveAndEnabled())
+            _signals.Fire(ChangeLanguageCommandSignal{.LanguageIndex = click.LanguageIndex});
     });
     _localization.OnLanguageChanged.Add(this, [this] {
         if (!_view->IsActiveAndEnabled()) return;

@@ -36,7 +36,8 @@ void HomeMediatorBase::AnswerView() {
 void HomeMediatorBase::FollowCatalogue() {
     _content.OnContentModelChanged.Add(this, &HomeMediatorBase::ShowHomeScreen);
     _content.OnSubjectChanged.Add(this, [this] {
-        ShowCategory(CreateTopicsContentCommandSignal{}, CrumbLevel::Subject, _content.SelectedSubject()->Subject->name);
+        ShowCategory(CreateTopicsContentCommandSignal{}, CrumbLevel::Subject,
+                     _content.SelectedSubject()->Subject->name);
     });
     _content.OnTopicChanged.Add(this, [this] {
         ShowCategory(CreateSubtopicsContentCommandSignal{}, CrumbLevel::Topic, _content.SelectedTopic()->Topic->name);

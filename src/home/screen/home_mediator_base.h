@@ -16,8 +16,13 @@ public:
     HomeMediatorBase(HomeViewBase::Factory& factory, SignalBus& signals, Models::HomeModel& home,
                      Models::ContentModel& content, Models::LocalizationModel& localization,
                      Models::UserLoginModel& user, ImageRecognitionLauncher& imageRecognition)
-        : _signals(signals), _home(home), _content(content), _localization(localization), _user(user),
-          _factory(factory), _imageRecognition(imageRecognition) {}
+        : _signals(signals),
+          _home(home),
+          _content(content),
+          _localization(localization),
+          _user(user),
+          _factory(factory),
+          _imageRecognition(imageRecognition) {}
 
     void Initialize() override;
 
