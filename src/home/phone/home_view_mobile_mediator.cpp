@@ -4,7 +4,6 @@
 
 #include "core/signals/application_signals.h"
 #include "core/signals/browsing_signals.h"
-#include "core/signals/language_signals.h"
 #include "core/signals/popup_signals.h"
 #include "platform/text/unicode.h"
 
@@ -120,9 +119,6 @@ void HomeViewMobileMediator::RunLanguages() {
 
     _view->LanguageButton().Clicked.Add(
         this, [this] { _signals.Fire(PopupOverlaySignal{.Active = true, .Type = PopupOverlayType::LanguageBox}); });
-    _signals.Subscribe<OnChangeLanguageClickViewSignal>(this, [this](const OnChangeLanguageClickViewSignal& click) {
-        _signals.Fire(ChangeLanguageCommandSignal{.LanguageIndex = click.LanguageIndex});
-    });
 }
 
 void HomeViewMobileMediator::OnSearchShown(const ShowSearchAssetsCommandSignal& results) {

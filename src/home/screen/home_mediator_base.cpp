@@ -28,6 +28,8 @@ void HomeMediatorBase::AnswerView() {
         this, [this] { _signals.Fire(OpenTermCommandSignal{.IsAcceptable = true}); });
     _signals.Subscribe<CloseAppClickViewSignal>(this, [this] { _signals.Fire(CloseAppCommandSignal{}); });
     _signals.Subscribe<SearchChangedViewSignal>(this, &HomeMediatorBase::OnSearchChanged);
+    // Only once there are results: a search that fails leaves the grid as it is.
+    _signals.Subscribe<ShowSearchAssetsCommandSignal>(this, [this] { _screen->Breadcrumbs().SetVisible(false); });
     _signals.Subscribe<HideSearchInputViewSignal>(this, [this] { _screen->Search().Hide(); });
     _signals.Subscribe<ResetAllBreadcrumbsViewSignal>(this, [this] { _screen->Breadcrumbs().Reset(); });
     _screen->ImageRecognitionButton().Clicked.Add(&_imageRecognition, &ImageRecognitionLauncher::Start);
@@ -69,12 +71,11 @@ void HomeMediatorBase::OnActivityChanged() {
 void HomeMediatorBase::OnSearchChanged(const SearchChangedViewSignal& signal) {
     if (signal.SearchValue.empty()) {
         _signals.Fire(ShowLastShownCategoryCommandSignal{});
-        return OnSearchEnded();
+        OnSearchEnded();
+    } else {
+        _signals.Fire(GetSearchAssetsCommandSignal{.SearchValue = signal.SearchValue,
+                                                   .CultureCode = _localization.CurrentLanguageCultureCode()});
     }
-
-    _signals.Fire(GetSearchAssetsCommandSignal{.SearchValue = signal.SearchValue,
-                                               .CultureCode = _localization.CurrentLanguageCultureCode()});
-    _screen->Breadcrumbs().SetVisible(false);
 }
 
 void HomeMediatorBase::OnUserLogout() {

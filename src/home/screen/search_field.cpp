@@ -26,12 +26,15 @@ void SearchField::OnCreated() {
 void SearchField::Open() {
     _input->Object().SetActive(true);
     _input->Focus();
+    _openButton->Object().SetActive(false);
 }
 
 void SearchField::Hide() {
     _input->SetTextSilently({});
     RefreshGoButton();
-    if (_openButton) _input->Object().SetActive(false);
+    if (!_openButton) return;
+    _input->Object().SetActive(false);
+    _openButton->Object().SetActive(true);
 }
 
 void SearchField::Close() {

@@ -12,7 +12,6 @@ namespace VRK::Views {
 /// always there, and ends the search when the user empties it.
 class SearchField final : public ViewBase, public ICancelHandler {
 public:
-    void Open();
     /// Empties it and puts it away, silently.
     void Hide();
     /// The same, and ends the search.
@@ -23,6 +22,7 @@ public:
 
 private:
     void OnCreated() override;
+    void Open();
     void OnTextChanged();
     void RefreshGoButton() const;
     void Go() const;
