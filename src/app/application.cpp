@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/templates/templates.h"
+#include "platform/vision/device_camera.h"
 
 namespace VRK {
 
@@ -34,6 +35,12 @@ void ProvideDevice(Runtime& runtime, const ApplicationOptions& options) {
     }
 }
 
+/// Without a window, only a camera that the settings name is used.
+void ProvideCamera(Runtime& runtime, const ApplicationOptions& options, const CameraSettings& camera) {
+    const bool usesOwn = camera.Source.empty() && options.display == Display::Window;
+    runtime.Provide<DeviceCamera>(usesOwn ? DeviceCamera::SystemDevices : camera.Source);
+}
+
 void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
     const Vector2Int size = options.size.value_or(DeviceInfo::IsPCInterface() ? PcScreenSize : PhoneScreenSize);
     if (options.display == Display::None) {
@@ -54,6 +61,7 @@ void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
 Application::Application(Runtime& runtime, const ApplicationOptions& options) : _runtime(runtime) {
     const auto settings = ApplicationSettingsInstaller::Load(options.settingsFiles);
     ProvideDevice(runtime, options);
+    ProvideCamera(runtime, options, settings.Camera);
     OpenScreen(runtime, options);
     runtime.Provide<Templates>(ResourceFolder(), DeviceInfo::IsPCInterface() ? "pc" : "phone");
 

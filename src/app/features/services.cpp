@@ -20,6 +20,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/templates/templates.h"
+#include "platform/vision/device_camera.h"
 
 namespace VRK::Core {
 
@@ -36,7 +37,7 @@ void InstallServices(GameInstaller& app) {
     Container& container = app.Bindings;
     container.BindExisting(Runtime::Current());
     BindPlatform<World, Templates, Screen, Input, HttpClient, DeveloperConsole>(container);
-    BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery, IMicrophones>(container);
+    BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery, IMicrophones, DeviceCamera>(container);
 
     app.Bind<Notifier, ApiClient, FederatedSignIn, ServerService>();
     container.Bind<CacheService>().OnlyAs<ICacheService>().NonLazy();
