@@ -1,11 +1,12 @@
 #include "app/features/features.h"
 #include "core/signals/accessibility_signals.h"
 #include "ui/accessibility/accessibility_model.h"
+#include "ui/navigation/keyboard_navigation_mediator.h"
 
 namespace VRK::Core {
 
 void InstallAccessibility(GameInstaller& app) {
-    app.Bind<AccessibilityModel>();
+    app.Bind<AccessibilityModel, KeyboardNavigationMediator>();
 
     app.Declare<FocusKeyboardNavigationSignal, AccessibilityTextToAudioClickViewSignal,
                 AccessibilityGrayscaleClickViewSignal, AccessibilityLabelLinesClickViewSignal,

@@ -1,9 +1,11 @@
 #include "app/features/features.h"
 #include "core/signals/description_signals.h"
+#include "ui/descriptions/opened_descriptions.h"
 
 namespace VRK::Core {
 
 void InstallDescriptions(GameInstaller& app) {
+    app.Bind<OpenedDescriptions>();
     app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal, CloseDescriptionViewSignal,
                 LoadAndPlayDescriptionViewSignal, PauseAllExceptActiveDescriptionViewSignal,
                 OnDescriptionBlockModelMovementsViewSignal>();

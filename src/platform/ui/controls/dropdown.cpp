@@ -51,6 +51,10 @@ void Dropdown::SetValue(int value) {
 
 void Dropdown::SetValueSilently(int value) {
     _value = _options.empty() ? 0 : Clamp(value, 0, static_cast<int>(_options.size()) - 1);
+    ShowValue();
+}
+
+void Dropdown::ShowValue() {
     if (_caption) _caption->SetText(_options.empty() ? "" : _options[_value]);
 }
 
@@ -68,16 +72,21 @@ void Dropdown::Show() {
     const Ref<Toggle> chosen = _items[_value];
     chosen->Select();
     if (const auto scroll = _openList->FindInChildren<ScrollView>()) scroll->Reveal(chosen->GetRect());
+    OnListOpened(*_openList);
     ExpandedChanged.Fire(true);
 }
 
 void Dropdown::Hide() {
     if (!IsExpanded()) return;
     _items.clear();
-    Discard(std::exchange(_openList, {}));
+    DestroyList(*std::exchange(_openList, {}));
     Discard(std::exchange(_blocker, {}));
     if (IsActiveAndEnabled()) Select();
     ExpandedChanged.Fire(false);
+}
+
+void Dropdown::DestroyList(SceneObject& list) {
+    Discard(list);
 }
 
 void Dropdown::OnDisabled() {

@@ -20,7 +20,7 @@ public:
     /// The index of the chosen option.
     int GetValue() const { return _value; }
     /// Clamps it, and raises `ValueChanged` on a real change.
-    void SetValue(int value);
+    virtual void SetValue(int value);
     void SetValueSilently(int value);
 
     const Ref<Label>& Caption() const { return _caption; }
@@ -42,6 +42,11 @@ protected:
     void OnFieldsSet() override { SetValueSilently(_value); }
     void OnDisabled() override;
     void OnUsed() override;
+    virtual void ShowValue();
+    /// The list is complete, and has yet to be announced.
+    virtual void OnListOpened(SceneObject& /*list*/) {}
+    /// Gets rid of a list that has been closed.
+    virtual void DestroyList(SceneObject& list);
 
 private:
     void AddBlocker();

@@ -52,7 +52,7 @@ void EventSystem::Route(const Keystroke& keystroke) {
         case Key::Up: return Move(MoveDirection::Up);
         case Key::Down: return Move(MoveDirection::Down);
         case Key::Tab:
-            if (!_tabMovesSelection) return;
+            if (_tabClaim.use_count() > 1) return;
             if (const auto next = NextInTabOrder(_selected, keystroke.withShift)) next->Select();
             return;
         case Key::Return:

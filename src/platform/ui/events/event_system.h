@@ -16,8 +16,9 @@ public:
     void Select(const Ref<SceneObject>& object);
     /// Whether a key was used more lately than the pointer. The focus ring shows only then.
     bool IsUsingKeyboard() const { return _isUsingKeyboard; }
-    /// Off while the application keeps a Tab order of its own.
-    void SetTabMovesSelection(bool moves) { _tabMovesSelection = moves; }
+    /// Held by whatever keeps a Tab order of its own. While one is held, Tab moves nothing.
+    using TabClaim = std::shared_ptr<const void>;
+    TabClaim ClaimTab() const { return _tabClaim; }
 
     /// The topmost object that takes the pointer at a screen point; empty when there is none.
     Ref<SceneObject> HitTest(Vector2 screenPoint) const;
@@ -40,7 +41,7 @@ private:
     Ref<SceneObject> _selected;
     bool _isEnabled = true;
     bool _isUsingKeyboard = false;
-    bool _tabMovesSelection = true;
+    TabClaim _tabClaim = std::make_shared<char>();
 };
 
 } // namespace VRK

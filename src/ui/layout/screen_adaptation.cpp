@@ -1,0 +1,64 @@
+#include "ui/layout/screen_adaptation.h"
+
+#include "core/constants/preference_constants.h"
+#include "core/services/device_info.h"
+#include "core/services/preferences_extension.h"
+#include "core/util/ui_extensions.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/runtime.h"
+
+namespace VRK::Views {
+
+VRK_REGISTER_COMPONENT(UiScreenOrientation, "edgeBar");
+VRK_REGISTER_COMPONENT(ScreenOrientationEvents, "orientationEvents");
+VRK_REGISTER_COMPONENT(NotchedPanel, "safeArea");
+VRK_REGISTER_COMPONENT(DisableOnEnable, "disableOn");
+
+void UiScreenOrientation::FollowScreen() {
+    const Vector2 screen = Service<Screen>().Size();
+    const bool isPortrait = screen.x < screen.y;
+    if (_isPortrait && (*_isPortrait == isPortrait || screen.x == screen.y)) return;
+    _isPortrait = isPortrait;
+
+    RectTransform& rect = GetRect();
+    if (isPortrait) {
+        rect.SetAnchors({0, 0}, {1, 0});
+        rect.SetPivot({0.5f, 0});
+        rect.SetSizeDelta({0, _bottomSizeY});
+    } else {
+        rect.SetAnchors({1, 0}, {1, (screen.y - _positionFromTop) / screen.y});
+        rect.SetPivot({1, 0.5f});
+        rect.SetSizeDelta({_rightSizeX, 0});
+    }
+}
+
+void ScreenOrientationEvents::CheckOrientation() {
+    (DeviceInfo::IsScreenPortrait() ? OnPortraitOrientation : OnLandscapeOrientation).Fire();
+}
+
+void ScreenOrientationEvents::CheckIf(bool isAsked) {
+    if (isAsked) CheckOrientation();
+}
+
+void NotchedPanel::Refresh() {
+    if (!ScreenExtension::IsNotched()) return;
+    const Screen& screen = Service<Screen>();
+    const Rect area = screen.SafeArea();
+    if (std::exchange(_lastSafeArea, area) == area) return;
+    GetRect().SetAnchors(area.Min() / Vector2(screen.Size()), area.Max() / Vector2(screen.Size()));
+}
+
+bool DisableOnEnable::NeedDisable() const {
+    const ProcessorType processor = DeviceInfo::GetProcessorType();
+    const bool isX86 = processor == ProcessorType::x86_64 || processor == ProcessorType::x86;
+    return _onAll || _onAndroid || (_onChromebook && DeviceInfo::IsChromebook()) || (_onX86Android && isX86) ||
+           (_onAndroidMobile && DeviceInfo::IsMobile()) || (_onAndroidTablet && DeviceInfo::IsTablet()) ||
+           (_onARMode && PreferencesExtension::GetBool(PreferencesKeyConstants::ARmodeSettings));
+}
+
+void DisableOnEnable::OnEnabled() {
+    if (NeedDisable()) Object().SetActive(false);
+}
+
+} // namespace VRK::Views
