@@ -2,43 +2,43 @@
 
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
-#include "platform/ui/events/event_system.h"
 
 namespace VRK::Views {
 
+VRK_REGISTER_COMPONENT(ClickTextEvent, "spokenOnClick");
+VRK_REGISTER_COMPONENT(SelectableLabelTextEvent);
+VRK_REGISTER_COMPONENT(SelectableButtonTextEvent);
+
 namespace {
 
-struct TextClicks {
-    Event<std::string, Ref<SceneObject>> onClick;
-};
+constexpr float ClickDistance = 0.2f; // Pixels.
 
-/// None over the UI, or with several fingers down.
-std::optional<Vector2> FreePointer() {
-    const Input& input = Service<Input>();
-    if (input.Touches().size() > 1 || Service<EventSystem>().IsPointerOverUi()) return {};
-    return input.MousePosition();
-}
+struct TextClicks {
+    Event<std::string, Ref<SceneObject>> onText;
+    Event<std::string> onModuleLabel;
+};
 
 } // namespace
 
-VRK_REGISTER_COMPONENT(ClickTextEvent);
+void ClickedText::OnMouseClick() {
+    if (ColliderTap::IsPointerFree() && _tap.StayedWithin(ClickDistance)) Invoke();
+}
+
+std::string ClickedText::Text() const {
+    const Ref<Label> label = _label ? _label : Object().Find<Label>();
+    return label ? label->PlainText() : "";
+}
 
 Event<std::string, Ref<SceneObject>>& ClickTextEvent::onClick() {
-    return Service<TextClicks>().onClick;
+    return Service<TextClicks>().onText;
 }
 
-void ClickTextEvent::Invoke() const {
-    const Ref<Label> label = _label ? _label : Object().Get<Label>();
-    onClick().Fire(label->PlainText(), Object());
+Event<std::string>& SelectableLabelTextEvent::OnClick() {
+    return Service<TextClicks>().onModuleLabel;
 }
 
-void ClickTextEvent::OnMouseDown() {
-    _pressPosition = FreePointer();
-}
-
-void ClickTextEvent::OnMouseClick() {
-    const std::optional<Vector2> pointer = FreePointer();
-    if (pointer && _pressPosition && glm::distance(*pointer, *_pressPosition) <= _mouseClickDistance) Invoke();
+void SelectableLabelTextEvent::OnMouseClick() {
+    if (!Service<Input>().Touches().empty()) ClickedText::OnMouseClick();
 }
 
 } // namespace VRK::Views
