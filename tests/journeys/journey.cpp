@@ -1,5 +1,6 @@
 #include "journeys/journey.h"
 
+#include "core/screens/window_service.h"
 #include "platform/render/screen.h"
 
 namespace VRK::Testing {
@@ -28,6 +29,23 @@ void Journey::Stop() {
     if (!_running) return;
     _keyring = static_cast<SimulatedKeyring&>(Service<IKeyring>());
     _running.reset();
+}
+
+void Journey::SignIn(const std::string& user) {
+    SubmitLogin(user, user);
+    const auto& windows = App().Get<Services::IWindowService>();
+    User().WaitUntil([&] { return windows.IsCurrentWindow(WindowConstants::Home); }, "the home screen");
+    User().Settle();
+}
+
+void Journey::SubmitLogin(const std::string& user, const std::string& password) {
+    if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    for (const auto& [field, text] : {std::pair{"input_Login", user}, {"input_Password", password}}) {
+        User().Click(field);
+        User().Press("Ctrl+A");
+        User().Type(text);
+    }
+    User().Click("btn_LoginButton");
 }
 
 void Journey::RecordFailure() {

@@ -7,7 +7,7 @@
 #include "support/log_watch.h"
 #include "support/matchers.h"
 
-/// Runs a suite of journeys on both interfaces, or on one: `VRK_JOURNEYS(SignIn, Pc, Phone);`
+/// Runs a suite of journeys on both interfaces, or on one: `VRK_JOURNEYS(Browsing, Pc, Phone);`
 #define VRK_JOURNEYS(Suite, ...) \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(__VA_ARGS__), testing::PrintToStringParamName())
 
@@ -22,10 +22,10 @@ using Drive::Text;
 /// on any logged exception that it does not take from `_log`. A failure prints what was on the screen and saves a
 /// picture of it in "failures" beside bin/.
 ///
-///     class SignIn : public Journey {};
-///     VRK_JOURNEYS(SignIn, Pc, Phone);
+///     class Login : public Journey {};
+///     VRK_JOURNEYS(Login, Pc, Phone);
 ///
-///     TEST_P(SignIn, ShowsTheForm) {
+///     TEST_P(Login, ShowsTheForm) {
 ///         Start();
 ///         User().Click("Button_Varnek");
 ///         User().Expect(Text("Remember me"));
@@ -39,6 +39,11 @@ protected:
     /// server.
     void Start();
     void Stop();
+
+    /// Goes from the login screen to the home screen as a user of the sample library, whose password is their name.
+    void SignIn(const std::string& user = "pupil");
+    /// Fills in the login form, opening it if need be, and sends it.
+    void SubmitLogin(const std::string& user, const std::string& password);
 
     bool IsPhone() const { return GetParam() == Phone; }
     Drive::Driver& User() { return _running.value().GetDriver(); }

@@ -1,6 +1,7 @@
 #include "app/features/features.h"
 #include "core/signals/accessibility_signals.h"
 #include "ui/accessibility/accessibility_model.h"
+#include "ui/accessibility/setting_commands.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
 
 namespace VRK::Core {
@@ -13,12 +14,14 @@ void InstallAccessibility(GameInstaller& app) {
                 AccessibilityMenuInitializedViewSignal, AccessibilityTTSPlayOnHoverViewSignal,
                 AccessibilityFontSizeClickViewSignal>();
 
-    app.On<AccessibilityFontSizeClickCommandSignal>();
-    app.On<AccessibilityFontSizeUpdateScreenCommandSignal>();
-    app.On<AccessibilityTextToAudioClickCommandSignal>();
-    app.On<AccessibilityGrayscaleClickCommandSignal>();
-    app.On<AccessibilityLabelLinesClickCommandSignal>();
-    app.On<ResetAccessibilityCommandSignal>();
+    app.On<AccessibilityFontSizeClickCommandSignal, AccessibilityFontSizeSaveSettingCommand,
+           AccessibilityFontSizeApplySettingCommand>();
+    app.On<AccessibilityFontSizeUpdateScreenCommandSignal, AccessibilityFontSizeApplySettingCommand>();
+    app.On<AccessibilityTextToAudioClickCommandSignal, AccessibilityTextToAudioSaveSettingCommand>();
+    app.On<AccessibilityGrayscaleClickCommandSignal, AccessibilityGrayscaleSaveSettingCommand,
+           AccessibilityGrayscaleApplySettingCommand>();
+    app.On<AccessibilityLabelLinesClickCommandSignal, AccessibilityLabelLinesSaveSettingCommand>();
+    app.On<ResetAccessibilityCommandSignal, ResetAccessibilityCommand>();
     app.On<AccessibilityTTSPlayCommandSignal>();
 }
 

@@ -6,10 +6,15 @@
 #include "content/signin/sign_in_commands.h"
 #include "core/screens/screen_commands.h"
 #include "core/signals/application_signals.h"
+#include "ui/accessibility/setting_commands.h"
+#include "ui/login/splash_screen.h"
 
 namespace VRK::Core {
 
 void InstallScreens(GameInstaller& app) {
+    app.Bindings.BindFromScene<SplashScreenView>();
+    app.Bind<SplashScreenMediator>();
+
     app.Declare<CreateScreensSignal, SplashScreenRequiredTimeEndedViewSignal, CloseAppClickViewSignal,
                 OnLoginActivatedViewSignal, OnLoginDeactivatedViewSignal, OnHomeActivatedViewSignal,
                 OnHomeDeactivatedViewSignal, AddObjectToMemoryManagerSignal>();
@@ -20,7 +25,8 @@ void InstallScreens(GameInstaller& app) {
     app.On<ShowDebugLogCommandSignal, ShowDebugLogCommand>();
     app.On<SendCrashAnalyticsCommandSignal, SendCrashAnalyticsCommand>();
     app.On<ShowLoginScreenCommandSignal, ShowLoginScreenCommand, SetUserInfoIfRememberedCommand,
-           SetChosenLanguageCommand, DeleteNotFullyDownloadedAssetsFromCacheCommand>();
+           SetChosenLanguageCommand, DeleteNotFullyDownloadedAssetsFromCacheCommand,
+           AccessibilityGrayscaleApplySettingCommand, AccessibilityFontSizeApplySettingCommand>();
     app.On<ShowHomeScreenCommandSignal, ShowHomeScreenCommand, ChangeVideoAssetsExtensionsCommand>();
     app.On<CloseAppCommandSignal, CloseAppCommand>();
     app.On<ShowModuleScreenCommandSignal, ShowContent3DModelScreenCommand>();

@@ -8,11 +8,13 @@
 #include "core/signals/sign_in_signals.h"
 #include "home/grid/grid_commands.h"
 #include "home/menus/left_menu_commands.h"
+#include "ui/login/login_view_mediator.h"
 
 namespace VRK::Core {
 
 void InstallSignIn(GameInstaller& app) {
-    app.Bind<UserLoginModel>();
+    app.BindScreen<LoginViewBase>(app.Either(app.Screens.LoginScreenPC, app.Screens.LoginScreenMobile));
+    app.Bind<UserLoginModel, LoginViewMediator>();
 
     app.Declare<LoginStateSignal, LoginClickViewSignal, ChangePasswordClickViewSignal, SignOutClickViewSignal>();
 

@@ -8,33 +8,34 @@
 
 namespace VRK::Models {
 
-/// The feedback that is being written, and which of its panels is open.
+/// What the user is giving feedback on, and how far it has come. The home screen and the viewer each show it for their
+/// own `Type` only.
 class FeedbackModel {
 public:
-    bool IsMainFeedbackActive() const { return _isMainActive; }
-    bool IsSentFeedbackActive() const { return _isSentActive; }
-
-    /// These two raise their events only on a change.
+    /// Whether the panel for writing is open.
+    bool IsMainFeedbackActive() const { return _isMainFeedbackActive; }
     void SetMainFeedbackActive(bool isActive) {
-        if (std::exchange(_isMainActive, isActive) != isActive) OnShowMainFeedback.Fire(isActive);
+        if (std::exchange(_isMainFeedbackActive, isActive) != isActive) OnShowMainFeedback.Fire(isActive);
     }
 
+    /// Whether the receipt is.
+    bool IsSentFeedbackActive() const { return _isSentFeedbackActive; }
     void SetSentFeedbackActive(bool isActive) {
-        if (std::exchange(_isSentActive, isActive) != isActive) OnShowSentFeedback.Fire(isActive);
+        if (std::exchange(_isSentFeedbackActive, isActive) != isActive) OnShowSentFeedback.Fire(isActive);
     }
 
     Event<bool> OnShowMainFeedback;
     Event<bool> OnShowSentFeedback;
 
     int AssetId = 0;
-    /// The id of the asset's file; -1 when the catalogue lacks the asset.
+    /// The id of the asset's file; -1 for an asset that is not in the catalogue.
     int AssetContentId = 0;
     std::string Title;
     FeedbackType Type = FeedbackType::Home;
 
 private:
-    bool _isMainActive = false;
-    bool _isSentActive = false;
+    bool _isMainFeedbackActive = false;
+    bool _isSentFeedbackActive = false;
 };
 
 } // namespace VRK::Models

@@ -9,6 +9,7 @@ inline constexpr char Terms[] = "Failure.Terms";
 inline constexpr char Search[] = "Failure.Search";
 inline constexpr char AssetDetails[] = "Failure.AssetDetails";
 inline constexpr char Download[] = "Failure.Download";
+inline constexpr char Feedback[] = "Failure.Feedback";
 inline constexpr char Module[] = "Failure.Module";
 inline constexpr char Model[] = "Failure.Model";
 

@@ -124,7 +124,7 @@ public:
     void DeleteUserContent(int id, Callback<bool> done = {});
     void UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done = {});
     void DeleteNote(int noteId, Callback<bool> done = {});
-    /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`
+    /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`. The user is told of a failure.
     void SendFeedback(const Models::FeedbackRequest& feedback);
 
 private:

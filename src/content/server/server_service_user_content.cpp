@@ -1,4 +1,6 @@
+#include "content/popups/failure_keys.h"
 #include "content/server/api_client.h"
+#include "content/server/records/feedback.h"
 #include "content/server/reply.h"
 #include "content/server/server_service.h"
 #include "core/constants/content_constants.h"
@@ -150,6 +152,10 @@ void ServerService::DeleteNote(int noteId, Callback<bool> done) {
 }
 
 void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
+    const auto fail = [this] {
+        _signals.Fire(FeedbackSentFailResponseCommandSignal{});
+        _notifier.ShowMessage(FailureKeys::Feedback);
+    };
     ApiCall call = _api.Post(&ServerSettings::AddFeedback);
     call.Field(ServerConstants::FeedbackContentIdField, feedback.AssetContentId)
         .Field(ServerConstants::FeedbackMessageField, feedback.Message);
@@ -161,9 +167,13 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
     }
     call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
         .Authorized()
-        .OnSuccess([this](const Bytes&) { _signals.Fire(FeedbackSentOkResponseCommandSignal{}); })
-        .OnFailure([this, report = _api.Report("SendFeedback")](const HttpResponse* reply) {
-            _signals.Fire(FeedbackSentFailResponseCommandSignal{});
+        .OnSuccess([this, fail](const Bytes& reply) {
+            const auto verdict = Server::ReadReply<Server::FeedbackResponse>(reply);
+            if (verdict && !verdict->Success) return fail();
+            _signals.Fire(FeedbackSentOkResponseCommandSignal{});
+        })
+        .OnFailure([fail, report = _api.Report("SendFeedback")](const HttpResponse* reply) {
+            fail();
             report(reply);
         })
         .Send();

@@ -37,8 +37,8 @@ bool DesktopBrowser::Launch(const std::string& target) {
 }
 
 bool SimulatedBrowser::Launch(const std::string& target) {
-    Opened.push_back(target);
-    return true;
+    if (CanOpen) Opened.push_back(target);
+    return CanOpen;
 }
 
 } // namespace VRK

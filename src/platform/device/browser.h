@@ -29,6 +29,8 @@ class DesktopBrowser final : public IBrowser {
 class SimulatedBrowser final : public IBrowser {
 public:
     std::vector<std::string> Opened;
+    /// Off for a device that has no browser.
+    bool CanOpen = true;
 
 private:
     bool Launch(const std::string& target) override;

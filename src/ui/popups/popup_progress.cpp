@@ -1,38 +1,35 @@
 #include "ui/popups/popup_progress.h"
 
-#include <fmt/format.h>
-
-#include "core/util/find_component_extension.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas/canvas_group.h"
+#include "ui/texts/caption.h"
 
 namespace VRK::Views {
 
 VRK_REGISTER_COMPONENT(PopupProgress);
 
 Ref<PopupProgress> PopupProgress::Replica(int id) {
-    Ref<PopupProgress>& replica = _replicas[id];
-    if (!replica) {
-        replica = Instantiate(Object(), Object().Parent())->Get<PopupProgress>();
-        replica->ShowPercent(0);
-        replica->Object().SetActive(true);
+    std::erase_if(_children, [](const auto& child) { return !child; });
+    const auto known = std::ranges::find(_children, id, [](const auto& child) { return child->ID; });
+    if (known != _children.end()) return *known;
+
+    const auto replica = Instantiate(Object(), Object().Parent())->Get<PopupProgress>();
+    replica->ID = id;
+    replica->Object().SetActive(true);
+    return _children.emplace_back(replica);
+}
+
+void PopupProgress::SetCanvasGroupInteractable(bool isInteractable) const {
+    for (const auto& group : Object().GetScene().Top().FindAllInChildren<CanvasGroup>(Inactive::Include)) {
+        group->SetInteractable(isInteractable);
     }
-    return replica;
 }
 
 void PopupProgress::ShowPercent(int percent) const {
-    PopupProgressLabel->SetText(fmt::format("{} %", percent));
-    PopupSlider->SetNormalizedValue(static_cast<float>(percent) / 100);
-}
-
-void PopupProgress::LockCanvasGroups() const {
-    using FindComponentExtension::GetAllInScene;
-    const bool isAnyShown = std::ranges::any_of(GetAllInScene<PopupProgress>(Object()),
-                                                [](const auto& popup) { return popup->IsActiveAndEnabled(); });
-    for (const auto& group : GetAllInScene<CanvasGroup>(Object())) {
-        if (!group->Object().FindInParents<PopupProgress>()) group->SetInteractable(!isAnyShown);
-    }
+    PopupSlider->SetValue(static_cast<float>(percent));
+    PopupProgressLabel->SetText(PercentText(PopupSlider->GetValue()));
 }
 
 } // namespace VRK::Views

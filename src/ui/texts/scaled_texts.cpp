@@ -1,5 +1,7 @@
 #include "ui/texts/scaled_texts.h"
 
+#include <cmath>
+
 #include "platform/scene/component_type.h"
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/accessibility/font_size.h"
@@ -12,6 +14,7 @@ void ScaledTexts::Inject(Models::AccessibilityModel& accessibility) {
     for (const auto& label : Object().FindAllInChildren<Label>(Inactive::Include)) {
         if (!IsLeftAlone(label->Object())) _texts.push_back({label, label->FontSize()});
     }
+    if (_compounds) return accessibility.OnFontSizeChanged.Add(this, &ScaledTexts::Compound);
     accessibility.OnFontSizeChanged.Add(this, &ScaledTexts::Apply);
     Apply();
 }
@@ -24,6 +27,13 @@ bool ScaledTexts::IsLeftAlone(const SceneObject& object) const {
 void ScaledTexts::Apply() const {
     for (const Text& text : _texts) {
         if (text.label) text.label->SetFontSize(ScaledFontSize(text.designedSize));
+    }
+}
+
+void ScaledTexts::Compound(float divisor) const {
+    if (divisor == 1) return;
+    for (const Text& text : _texts) {
+        if (text.label) text.label->SetFontSize(std::nearbyint(text.label->FontSize() / divisor));
     }
 }
 

@@ -8,8 +8,9 @@ class AccessibilityModel;
 
 namespace VRK::Views {
 
-/// Keeps the labels that its template has on and below its object at the chosen font size, shown or not. It always
-/// scales from the designed sizes, so that rounding cannot add up: `scaledTexts: {except: [Logo]}`.
+/// Keeps the labels that its template has on and below its object at the chosen font size, shown or not. It scales
+/// from the designed sizes: `scaledTexts: {except: [Logo]}`. With `compounds`, for a main screen that is there from the
+/// start, it divides the present sizes by each new main divisor instead.
 class ScaledTexts final : public Component {
 public:
     void Inject(Models::AccessibilityModel& accessibility);
@@ -23,11 +24,13 @@ private:
     /// Whether it lies in an exception, or has a nearer component of this kind.
     bool IsLeftAlone(const SceneObject& object) const;
     void Apply() const;
+    void Compound(float divisor) const;
 
     std::vector<Ref<SceneObject>> _except;
+    bool _compounds = false;
     std::vector<Text> _texts;
 
-    VRK_COMPONENT(ScaledTexts, Component, _except)
+    VRK_COMPONENT(ScaledTexts, Component, _except, _compounds)
 };
 
 } // namespace VRK::Views

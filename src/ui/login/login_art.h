@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ui/graphics/image.h"
+
+namespace VRK::Views {
+
+/// Fades in a picture that is installed with the samples, or shows a stand-in where they are not.
+class LoginArt final : public Component {
+private:
+    void OnCreated() override;
+
+    std::string _file; ///< Below `InstallFolder`.
+    Ref<Image> _picture;
+    Ref<SceneObject> _standIn;
+
+    VRK_COMPONENT(LoginArt, Component, _file, _picture, _standIn)
+};
+
+} // namespace VRK::Views

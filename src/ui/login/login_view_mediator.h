@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/signin/user_login_model.h"
+#include "core/screens/window_service.h"
+#include "core/signals/language_signals.h"
+#include "core/signals/sign_in_signals.h"
+#include "platform/di/life_cycle.h"
+#include "ui/login/login_view.h"
+
+namespace VRK::Views {
+
+/// Makes the login screen, asks for the translations that it waits for, and keeps it in step with the login model.
+class LoginViewMediator final : public Owner, public IInitializable {
+public:
+    LoginViewMediator(SignalBus& signals, LoginViewBase::Factory& factory, Models::UserLoginModel& login,
+                      Models::LocalizationModel& localization, Services::IWindowService& windows)
+        : _signals(signals), _factory(factory), _login(login), _localization(localization), _windows(windows) {}
+
+    void Initialize() override;
+
+private:
+    void SubscribeOnListeners();
+    void FollowLoginModel();
+    void OnViewEnable();
+    void OnViewDisable();
+
+    void OnLoginClick() const;
+    void OnLoginStateChange(const LoginStateSignal& signal) const;
+    void OnChangeLanguageClick(const OnChangeLanguageClickViewSignal& signal) const;
+    void OnLanguageChanged() const;
+    void OnUserLogout() const;
+    void ShowLoginErrorMessage() const { _view->ShowError(_login.GetLocalizedError()); }
+
+    SignalBus& _signals;
+    const LoginViewBase::Factory& _factory;
+    Models::UserLoginModel& _login;
+    Models::LocalizationModel& _localization;
+    const Services::IWindowService& _windows;
+    Ref<LoginViewBase> _view;
+};
+
+} // namespace VRK::Views

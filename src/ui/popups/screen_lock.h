@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace VRK::Views {
+
+/// Keeps the keyboard from the main scene's screens, which a popup's backdrop hides only from the pointer. They answer
+/// again when the last lock is disabled.
+class ScreenLock final : public Component {
+private:
+    void OnEnabled() override { Count(+1); }
+    void OnDisabled() override { Count(-1); }
+    void Count(int change) const;
+
+    VRK_COMPONENT(ScreenLock, Component)
+};
+
+} // namespace VRK::Views
