@@ -117,9 +117,9 @@ public:
     void SaveUserContent(int contentTypeId, int assetId, const std::string& fileName, const std::string& assetName,
                          Bytes fileBytes);
     /// `GetAllNotesResponseCommandSignal`
-    void GetAllNotes(int assetId);
+    void GetAllNotes(int assetId, Callback<> failed = {});
     /// `AddNoteResponseCommandSignal`. Category ids below 1 mean none.
-    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId);
+    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId, Callback<> failed = {});
     /// These three only tell `done` whether the server did it.
     void DeleteUserContent(int id, Callback<bool> done = {});
     void UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done = {});

@@ -115,17 +115,17 @@ void ServerService::DeleteUserContent(int id, Callback<bool> done) {
     SendChange(call, done);
 }
 
-void ServerService::GetAllNotes(int assetId) {
+void ServerService::GetAllNotes(int assetId, Callback<> failed) {
     _api.Get(&ServerSettings::GetNoteByAsset)
         .Query(ServerConstants::NoteAssetIdQuery, assetId)
         .Authorized()
         .OnSuccess(_api.Fire(&GetAllNotesResponseCommandSignal::Response))
-        .OnFailure(_api.Report("GetAllNotes"))
+        .OnFailure(_api.Report("GetAllNotes", failed))
         .Send();
 }
 
 void ServerService::AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
-                            int subtopicId) {
+                            int subtopicId, Callback<> failed) {
     ApiCall call = _api.Post(&ServerSettings::AddNote);
     call.Field(ServerConstants::AssetIdField, assetId).Field(ServerConstants::NoteField, note);
     if (gradeId > 0) call.Field(ServerConstants::NoteGradeIdField, gradeId);
@@ -134,7 +134,7 @@ void ServerService::AddNote(const std::string& note, int assetId, int gradeId, i
     if (subtopicId > 0) call.Field(ServerConstants::NoteSubtopicIdField, subtopicId);
     call.Authorized()
         .OnSuccess(_api.Fire(&AddNoteResponseCommandSignal::Response))
-        .OnFailure(_api.Report("AddNote"))
+        .OnFailure(_api.Report("AddNote", failed))
         .Send();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/callback.h"
 #include "platform/di/signal.h"
 
 namespace VRK {
@@ -47,10 +48,13 @@ struct UpdateNoteCommandSignal : ISignal {
     int NoteId = 0;
     int AssetId = 0;
     std::string Note;
+    /// Gets whether the server has saved it.
+    Callback<bool> Done;
 };
 
 struct DeleteNoteCommandSignal : ISignal {
     int NoteId = 0;
+    Callback<bool> Done;
 };
 
 struct ShowStudentNotesPanelViewSignal : ISignal {

@@ -1,5 +1,9 @@
 #include "platform/serial/date_time.h"
 
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -71,6 +75,20 @@ std::string DateTime::ToText() const {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
                        clock.minutes().count(), clock.seconds().count(), clock.subseconds().count());
+}
+
+std::string DateTime::ToLocalText() const {
+    std::ostringstream text;
+    try {
+        text.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // The environment names a locale that is not installed, so the classic one stays.
+    }
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    text << std::put_time(&local, "%x %X");
+    return text.str();
 }
 
 void Read(const Value& value, DateTime& out, const Reader&) {

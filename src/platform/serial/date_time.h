@@ -19,6 +19,8 @@ struct DateTime {
     static std::optional<DateTime> Parse(std::string_view text);
     /// "2024-05-17T08:30:00.000Z".
     std::string ToText() const;
+    /// The short date and the time, in the device's time zone and conventions.
+    std::string ToLocalText() const;
 
     auto operator<=>(const DateTime&) const = default;
 };

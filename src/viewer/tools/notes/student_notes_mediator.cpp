@@ -1,0 +1,131 @@
+#include "viewer/tools/notes/student_notes_mediator.h"
+
+#include "content/server/records/notes.h"
+#include "core/constants/localization_constants.h"
+#include "ui/tooltips/tooltip_events.h"
+
+namespace VRK::Views {
+
+void StudentNotesMediator::Initialize() {
+    _signals.Subscribe<ShowStudentNotesPanelViewSignal>(this, &StudentNotesMediator::ShowPanel);
+    _signals.Subscribe<AddNoteSpawnSignal>(this, &StudentNotesMediator::OnNoteAdded);
+    _signals.Subscribe<GetAllNotesSpawnSignal>(this, &StudentNotesMediator::SpawnAllNotes);
+}
+
+void StudentNotesMediator::ShowPanel(const ShowStudentNotesPanelViewSignal& signal) {
+    if (_view) return;
+    _assetId = signal.AssetID;
+    _cultureCode = signal.CultureCode.empty() ? _localization.CurrentLanguageCultureCode() : signal.CultureCode;
+
+    _view = _factory.Create();
+    _view->addNoteButton->Clicked.Add(this, &StudentNotesMediator::AddNote);
+    _view->startEditButton->Clicked.Add(this, [this] { _view->SetEditorState(true); });
+    _view->applyEditButton->Clicked.Add(this, &StudentNotesMediator::ApplyEditNote);
+    _view->cancelEditButton->Clicked.Add(this, &StudentNotesMediator::CloseEditNote);
+    _view->Hidden.Add(this, [this] {
+        for (const auto& row : Rows()) _rowPool.Despawn(row);
+    });
+
+    _view->panelTitleText->SetText(_localization.GetSystemTranslations(_cultureCode, LocalizationConstants::NotesKey));
+    _view->emptyText->SetText(_localization.GetSystemTranslations(_cultureCode, "NoNotes"));
+    _view->noteInput->Placeholder()->SetText(_localization.GetSystemTranslations(_cultureCode, "WriteNote"));
+    Translate(_view->Object());
+    _view->ShowView();
+    _signals.Fire(GetAllNotesCommandSignal{.AssetId = _assetId});
+}
+
+void StudentNotesMediator::Translate(const SceneObject& tree) const {
+    for (const auto& tooltip : tree.FindAllInChildren<TooltipEvents>(Inactive::Include)) tooltip->Translate(_cultureCode);
+}
+
+void StudentNotesMediator::SpawnAllNotes(const GetAllNotesSpawnSignal& signal) {
+    if (!_view) return;
+    for (const Server::AssetNoteModel& note : signal.NoteResponse->assetNote) {
+        if (note.assetId != _assetId) return;
+        if (!RowOf(note.noteId)) SpawnNote(note.noteId, note.notes, DateTime::Parse(note.createdOn));
+    }
+    _view->emptyText->Object().SetActive(Rows().empty());
+}
+
+Ref<NoteItemView> StudentNotesMediator::SpawnNote(int noteId, const std::string& text, const std::optional<DateTime>& created) {
+    const Ref<NoteItemView> row = _rowPool.Spawn(_view->noteContainer);
+    row->Object().SetAsFirstSibling();
+    row->noteID = noteId;
+    row->noteText->SetText(text);
+    row->timeStamp->SetText(created ? created->ToLocalText() : "");
+    row->noteButton->Clicked.Add(this, [this, row] { OpenEditNote(row); });
+    row->deleteNoteButton->Clicked.Add(this, [this, row] { DeleteNote(row); });
+    Translate(row->Object());
+    _view->emptyText->Object().SetActive(false);
+    return row;
+}
+
+std::vector<Ref<NoteItemView>> StudentNotesMediator::Rows() const {
+    return _view ? _view->noteContainer->FindAllInChildren<NoteItemView>(Inactive::Include) : std::vector<Ref<NoteItemView>>{};
+}
+
+Ref<NoteItemView> StudentNotesMediator::RowOf(int noteId) const {
+    const auto rows = Rows();
+    const auto row = std::ranges::find(rows, noteId, [](const auto& each) { return each->noteID; });
+    return row == rows.end() ? nullptr : *row;
+}
+
+void StudentNotesMediator::RemoveRow(const Ref<NoteItemView>& row) {
+    if (row == _edited) _view->SetEditorIsOpen(false);
+    _rowPool.Despawn(row);
+    _view->emptyText->Object().SetActive(Rows().empty());
+}
+
+void StudentNotesMediator::AddNote() {
+    const auto asset = _content.GetAssetById(_assetId);
+    const auto place = asset && !asset->Categories.empty() ? asset->Categories.front() : Models::CategoryPath{};
+    _signals.Fire(AddNoteCommandSignal{.AssetId = _assetId, .GradeId = place.GradeId, .SubjectId = place.SubjectId,
+                                       .TopicId = place.TopicId, .SubtopicId = place.SubtopicId});
+}
+
+void StudentNotesMediator::OnNoteAdded(const AddNoteSpawnSignal& signal) {
+    if (!_view || signal.AssetId != _assetId) return;
+    const Ref<NoteItemView> listed = RowOf(signal.NoteId);
+    OpenEditNote(listed ? listed : SpawnNote(signal.NoteId, "", DateTime::Now()));
+    _view->SetEditorState(true);
+}
+
+void StudentNotesMediator::OpenEditNote(const Ref<NoteItemView>& row) {
+    _edited = row;
+    _view->SetEditorIsOpen(true);
+    _view->SetEditorState(false);
+    _view->noteInput->SetText(row->noteText->Text());
+    _view->editorPanelTitleText->SetText(row->timeStamp->Text());
+}
+
+void StudentNotesMediator::ApplyEditNote() {
+    // Staying until the server has answered keeps a new note from being taken for an empty one, and deleted.
+    _view->SetEditorState(false);
+    _view->cancelEditButton->SetInteractable(false);
+
+    const std::string text = _view->noteInput->Text();
+    const auto onAnswer = [this, text, row = _edited](bool isSaved) {
+        _view->cancelEditButton->SetInteractable(true);
+        if (isSaved) return row->noteText->SetText(text);
+        _view->SetEditorState(true);
+    };
+    _signals.Fire(UpdateNoteCommandSignal{.NoteId = _edited->noteID, .AssetId = _assetId, .Note = text, .Done = {&*_view, onAnswer}});
+}
+
+void StudentNotesMediator::CloseEditNote() {
+    _view->SetEditorIsOpen(false);
+    if (const auto row = std::exchange(_edited, {}); row->noteText->Text().empty()) DeleteNote(row);
+}
+
+void StudentNotesMediator::DeleteNote(const Ref<NoteItemView>& row) {
+    row->deleteNoteButton->SetInteractable(false);
+    const auto onAnswer = [this, id = row->noteID](bool isDeleted) {
+        const Ref<NoteItemView> listed = RowOf(id);
+        if (!listed) return;
+        if (isDeleted) return RemoveRow(listed);
+        listed->deleteNoteButton->SetInteractable(true);
+    };
+    _signals.Fire(DeleteNoteCommandSignal{.NoteId = row->noteID, .Done = {this, onAnswer}});
+}
+
+} // namespace VRK::Views
