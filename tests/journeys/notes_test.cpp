@@ -26,7 +26,7 @@ protected:
 
     void Dismiss(const std::string& message) {
         User().Expect(Text(message + " Please try again."));
-        User().Click("MessageBox/Button_Close");
+        User().Click("btn_OK");
     }
 };
 VRK_JOURNEYS(Notes, Pc, Phone);
@@ -45,13 +45,11 @@ TEST_P(Notes, AreAddedEditedAndDeletedOnTheServer) {
     User().Click("X_EditorPanel/Top/Button_Back");
     User().Settle();
     EXPECT_EQ(User().FindAll("DeleteButton").size(), 2u);
-    User().Shot("/tmp/notes-list-" + std::to_string(IsPhone()) + ".png");
 
     User().Click(Text("Blå <b>iris"));
     User().Click("Button_Edit");
     User().Press("Ctrl+A");
     Write("The iris is a muscle");
-    User().Shot("/tmp/notes-edit-" + std::to_string(IsPhone()) + ".png");
     User().Click("X_EditorPanel/Top/Button_Back");
     User().Click("DeleteButton");
     User().ExpectGone(Text("The lens bends light"));
@@ -74,7 +72,7 @@ TEST_P(Notes, AFailedChangeKeepsTheTextOrTheRowAndSaysSo) {
     User().Click("X_Button_Apply");
     User().Click("X_EditorPanel/Top/Button_Back");
 
-    _server.SetFault(ServerPaths::DeleteNote, Fault::Drop().Once());
+    _server.SetFault(ServerPaths::DeleteNote, Fault::Fail(503).Once());
     User().Click("DeleteButton");
     Dismiss("The note could not be deleted.");
     User().Expect(Text("Hard-won words"));

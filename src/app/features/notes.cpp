@@ -8,7 +8,8 @@ void InstallNotes(GameInstaller& app) {
     using namespace Commands;
     using namespace Views;
 
-    app.BindPopup<StudentNotesView>(app.Either(app.Screens.StudentNotesPC, app.Screens.StudentNotesMobile), "StudentNotesView");
+    app.BindPopup<StudentNotesView>(app.Either(app.Screens.StudentNotesPC, app.Screens.StudentNotesMobile),
+                                    "StudentNotesView");
     app.BindPool<NoteItemView>(app.Either(app.Elements.NoteItemPC, app.Elements.NoteItemMobile));
     app.Bind<StudentNotesMediator>();
     app.Declare<ShowStudentNotesPanelViewSignal, AddNoteSpawnSignal, GetAllNotesSpawnSignal>();

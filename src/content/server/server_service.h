@@ -119,7 +119,8 @@ public:
     /// `GetAllNotesResponseCommandSignal`
     void GetAllNotes(int assetId, Callback<> failed = {});
     /// `AddNoteResponseCommandSignal`. Category ids below 1 mean none.
-    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId, Callback<> failed = {});
+    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId,
+                 Callback<> failed = {});
     /// These three only tell `done` whether the server did it.
     void DeleteUserContent(int id, Callback<bool> done = {});
     void UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done = {});

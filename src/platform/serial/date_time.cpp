@@ -1,10 +1,9 @@
 #include "platform/serial/date_time.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
-
-#include <algorithm>
 
 #include <fmt/format.h>
 

@@ -16,7 +16,8 @@ void GetAllNotesCommand::Execute(const GetAllNotesCommandSignal& signal) {
 }
 
 void GetAllNotesResponseCommand::Execute(const GetAllNotesResponseCommandSignal& signal) {
-    const auto reply = std::make_shared<Server::NoteResponse>(Server::ReadResponse<Server::NoteResponse>(signal.Response));
+    const auto reply =
+        std::make_shared<Server::NoteResponse>(Server::ReadResponse<Server::NoteResponse>(signal.Response));
     if (reply->Success) return _signals.Fire(GetAllNotesSpawnSignal{.NoteResponse = reply});
 
     _notifier.ReportRefusal("GetAllNotesResponseCommand", reply->ErrorMessage);
@@ -31,7 +32,8 @@ void AddNoteCommand::Execute(const AddNoteCommandSignal& signal) {
 void AddNoteResponseCommand::Execute(const AddNoteResponseCommandSignal& signal) {
     const auto reply = Server::ReadResponse<Server::NoteEditResponse>(signal.Response);
     if (reply.Success && reply.assetNote) {
-        return _signals.Fire(AddNoteSpawnSignal{.AssetId = reply.assetNote->assetId, .NoteId = reply.assetNote->noteId});
+        return _signals.Fire(
+            AddNoteSpawnSignal{.AssetId = reply.assetNote->assetId, .NoteId = reply.assetNote->noteId});
     }
     _notifier.ReportRefusal("AddNoteResponseCommand", reply.ErrorMessage);
     _notifier.ShowMessage(NotSavedKey);

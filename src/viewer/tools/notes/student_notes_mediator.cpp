@@ -35,7 +35,8 @@ void StudentNotesMediator::ShowPanel(const ShowStudentNotesPanelViewSignal& sign
 }
 
 void StudentNotesMediator::Translate(const SceneObject& tree) const {
-    for (const auto& tooltip : tree.FindAllInChildren<TooltipEvents>(Inactive::Include)) tooltip->Translate(_cultureCode);
+    for (const auto& tooltip : tree.FindAllInChildren<TooltipEvents>(Inactive::Include))
+        tooltip->Translate(_cultureCode);
 }
 
 void StudentNotesMediator::SpawnAllNotes(const GetAllNotesSpawnSignal& signal) {
@@ -47,7 +48,8 @@ void StudentNotesMediator::SpawnAllNotes(const GetAllNotesSpawnSignal& signal) {
     _view->emptyText->Object().SetActive(Rows().empty());
 }
 
-Ref<NoteItemView> StudentNotesMediator::SpawnNote(int noteId, const std::string& text, const std::optional<DateTime>& created) {
+Ref<NoteItemView> StudentNotesMediator::SpawnNote(int noteId, const std::string& text,
+                                                  const std::optional<DateTime>& created) {
     const Ref<NoteItemView> row = _rowPool.Spawn(_view->noteContainer);
     row->Object().SetAsFirstSibling();
     row->noteID = noteId;
@@ -61,7 +63,8 @@ Ref<NoteItemView> StudentNotesMediator::SpawnNote(int noteId, const std::string&
 }
 
 std::vector<Ref<NoteItemView>> StudentNotesMediator::Rows() const {
-    return _view ? _view->noteContainer->FindAllInChildren<NoteItemView>(Inactive::Include) : std::vector<Ref<NoteItemView>>{};
+    return _view ? _view->noteContainer->FindAllInChildren<NoteItemView>(Inactive::Include)
+                 : std::vector<Ref<NoteItemView>>{};
 }
 
 Ref<NoteItemView> StudentNotesMediator::RowOf(int noteId) const {
@@ -79,8 +82,11 @@ void StudentNotesMediator::RemoveRow(const Ref<NoteItemView>& row) {
 void StudentNotesMediator::AddNote() {
     const auto asset = _content.GetAssetById(_assetId);
     const auto place = asset && !asset->Categories.empty() ? asset->Categories.front() : Models::CategoryPath{};
-    _signals.Fire(AddNoteCommandSignal{.AssetId = _assetId, .GradeId = place.GradeId, .SubjectId = place.SubjectId,
-                                       .TopicId = place.TopicId, .SubtopicId = place.SubtopicId});
+    _signals.Fire(AddNoteCommandSignal{.AssetId = _assetId,
+                                       .GradeId = place.GradeId,
+                                       .SubjectId = place.SubjectId,
+                                       .TopicId = place.TopicId,
+                                       .SubtopicId = place.SubtopicId});
 }
 
 void StudentNotesMediator::OnNoteAdded(const AddNoteSpawnSignal& signal) {
@@ -109,7 +115,8 @@ void StudentNotesMediator::ApplyEditNote() {
         if (isSaved) return row->noteText->SetText(text);
         _view->SetEditorState(true);
     };
-    _signals.Fire(UpdateNoteCommandSignal{.NoteId = _edited->noteID, .AssetId = _assetId, .Note = text, .Done = {&*_view, onAnswer}});
+    _signals.Fire(UpdateNoteCommandSignal{
+        .NoteId = _edited->noteID, .AssetId = _assetId, .Note = text, .Done = {&*_view, onAnswer}});
 }
 
 void StudentNotesMediator::CloseEditNote() {
