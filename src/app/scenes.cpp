@@ -2,6 +2,7 @@
 
 #include "app/application_settings_installer.h"
 #include "app/game_installer.h"
+#include "app/viewer_installer.h"
 #include "core/constants/scene_constants.h"
 #include "platform/scene/world.h"
 #include "platform/templates/templates.h"
@@ -20,6 +21,7 @@ std::map<std::string, Installer> Installers(const ApplicationSettingsInstaller& 
     };
     return {
         {SceneNameConstants::Main, installMain},
+        {SceneNameConstants::Module3DModel, Load3DModelInstaller},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/screens/window_service.h"
 #include "platform/render/screen.h"
+#include "viewer/requests/asset_fetcher.h"
 
 namespace VRK::Testing {
 
@@ -46,6 +47,16 @@ void Journey::SubmitLogin(const std::string& user, const std::string& password) 
         User().Type(text);
     }
     User().Click("btn_LoginButton");
+}
+
+void Journey::TapAsset(int assetId) {
+    User().Expect("TopMenu");
+    Services::AssetFetcher::OpenThroughCatalogue(assetId, App().Get<Models::ContentModel>(), App().Get<SignalBus>());
+}
+
+void Journey::OpenAsset(int assetId) {
+    TapAsset(assetId);
+    User().Expect("btn_Reset");
 }
 
 void Journey::RecordFailure() {

@@ -45,6 +45,11 @@ protected:
     /// Fills in the login form, opening it if need be, and sends it.
     void SubmitLogin(const std::string& user, const std::string& password);
 
+    /// Asks for an asset from anywhere on the home screen, with the signals of its tile.
+    void TapAsset(int assetId);
+    /// The same for a model, and goes on until it can be explored in the viewer.
+    void OpenAsset(int assetId);
+
     bool IsPhone() const { return GetParam() == Phone; }
     Drive::Driver& User() { return _running.value().GetDriver(); }
     Application& App() { return _running.value().GetApplication(); }

@@ -2,11 +2,13 @@
 #include "content/launch/module_commands.h"
 #include "content/launch/module_launcher.h"
 #include "core/signals/module_signals.h"
+#include "viewer/languages/content_view_model.h"
+#include "viewer/related/content_3d_model_history.h"
 
 namespace VRK::Core {
 
 void InstallModuleLaunch(GameInstaller& app) {
-    app.Bind<ModuleLauncher>();
+    app.Bind<ModuleLauncher, ContentViewModel, Content3DModelHistory>();
 
     app.On<StartModuleAssetContentCommandSignal, StartModuleAssetContentCommand>();
     app.On<StartMultipleModuleAssetContentCommandSignal, StartMultipleModuleAssetContentCommand>();

@@ -42,6 +42,7 @@ protected:
     void SetStudentNoteVisibility(const ContentViewBase& screen);
     /// Has the recorder toggle start and stop a recording, during which the viewer cannot be left.
     void ConnectRecorder(const ContentViewBase& screen);
+    void StopRecording() const;
     /// Notes the visit to the main asset. If it came after another, the return button takes the back button's place
     /// and calls `open` with that one.
     void ShowReturnButton(const ContentViewBase& screen, Callback<int> open);

@@ -2,15 +2,12 @@
 
 #include "core/signals/description_signals.h"
 #include "platform/di/signal_bus.h"
+#include "ui/descriptions/opened_descriptions.h"
 #include "viewer/mediator/viewer_texts.h"
 
 namespace VRK {
 
 class Button;
-
-namespace Models {
-class DescriptionsModel;
-} // namespace Models
 
 namespace Views {
 class LabelData;
@@ -21,8 +18,9 @@ namespace Services {
 /// Opens the description windows of assets and labels, and answers what the user does in them. The phone has none.
 class ViewerDescriptions : public Owner {
 public:
-    ViewerDescriptions(Models::ContentModel& content, ViewerTexts& texts, SignalBus& signals)
-        : _content(content), _texts(texts), _signals(signals) {}
+    ViewerDescriptions(Models::ContentModel& content, Models::OpenedDescriptions& opened, ViewerTexts& texts,
+                       SignalBus& signals)
+        : _content(content), _opened(opened), _texts(texts), _signals(signals) {}
 
     /// Shows the button if the asset has a description for students in that culture, and makes it open that.
     void SetStudentDescriptionButton(Button& button, int assetId, const std::string& culture, bool isMultiViewSecond);
@@ -44,6 +42,7 @@ private:
     void OnDescriptionClose(const OnDescriptionCloseClickViewSignal& signal) const;
 
     const Models::ContentModel& _content;
+    const Models::OpenedDescriptions& _opened;
     const ViewerTexts& _texts;
     SignalBus& _signals;
 };

@@ -15,6 +15,9 @@ public:
         : _content(content), _view(view), _localization(localization) {}
 
     std::string Culture() const { return _view.CurrentContentViewCultureCode(); }
+    std::string GetSystemTranslations(std::string_view culture, std::string_view key) const {
+        return _view.GetSystemTranslations(culture, key);
+    }
 
     /// The name in that culture unless it is missing or empty, else in the fallback culture, else empty.
     template <class Names>
@@ -37,8 +40,8 @@ public:
     /// The name of an asset, or a text that says that the catalogue lacks it.
     std::string GetAssociatedContentTranslation(int assetId, const std::string& culture) const;
 
-    /// Gives every tooltip on and below `root`, on its layer, the text of its key.
-    void TranslateTooltips(const SceneObject& root, const std::string& culture) const;
+    /// Gives every tooltip of a layer, on and below `root`, the text of its key.
+    void TranslateTooltips(const SceneObject& root, int layer, const std::string& culture) const;
 
 private:
     template <class Name>

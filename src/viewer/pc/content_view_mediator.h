@@ -40,6 +40,8 @@ public:
     ModelStage& Stage() { return *_stage; }
     LabelList& Labels() { return *_labelList; }
 
+    /// An asset has been built, and is on the stage.
+    Event<> ModelShown;
     /// The toggle of a label that has a part has changed: the part's name, and whether it is on.
     Event<std::string, bool> modelPartSelectedAction;
     /// The file of the asset to compare with is in the cache, and its id is the view model's `secondAssetID`.
@@ -49,13 +51,12 @@ public:
 
 private:
     void ConnectListeners();
-    void OnViewEnable();
-    void OnViewDisable();
+    void OnViewEnable() const { _viewer.descriptions.SetListening(true); }
+    void OnViewDisable() const { _viewer.descriptions.SetListening(false); }
     void ShowSearchModel(bool isShown);
 
     void SetupModelPart();
-    void ShowHotSpotListPanel(const Server::Assetlabel& label);
-    void InitializePaint();
+    void ShowHotSpotListPanel(const Server::Assetlabel& label, const std::vector<RelatedAsset>& hotSpots);
     void ChangeLanguage(const std::string& culture);
 
     /// Under a progress popup. `then` runs if the file comes while the popup is still shown.

@@ -17,5 +17,7 @@ struct RelatedAsset {
 /// Those of the links that the catalogue knows, each once. The others are reported.
 std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId,
                                              const std::vector<Server::AssociatedAsset>& links);
+/// The same for the links of the asset as a whole.
+std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId);
 
 } // namespace VRK

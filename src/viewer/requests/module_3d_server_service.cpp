@@ -1,6 +1,5 @@
 #include "viewer/requests/module_3d_server_service.h"
 
-#include "content/server/api_client.h"
 #include "core/constants/server_constants.h"
 
 namespace VRK::Services {

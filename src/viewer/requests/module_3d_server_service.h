@@ -1,15 +1,9 @@
 #pragma once
 
+#include "content/server/api_client.h"
 #include "viewer/requests/request_signals.h"
 
-namespace VRK {
-class SignalBus;
-} // namespace VRK
-
 namespace VRK::Services {
-
-class ApiCall;
-class ApiClient;
 
 /// The viewer's own requests. Each is answered by a signal, also after a failure, unless the viewer has closed.
 class IModule3dServerService {

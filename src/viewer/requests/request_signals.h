@@ -7,6 +7,7 @@
 
 namespace VRK {
 class Image;
+class Texture;
 } // namespace VRK
 
 /// What the viewer asks of the server by itself. Only its scene declares these.
@@ -51,10 +52,10 @@ struct LoadThumbnailsCommandSignal : ISignal {
     Ref<Image> image;
 };
 
-/// The callback gets whether the asset's background picture is in the cache, and the asset's id.
+/// The callback gets the asset's background picture, or null after a failure, and the asset's id.
 struct DownloadBackgroundCommandSignal : ISignal {
     int ID = 0;
-    Callback<bool, int> AssetDownloaded;
+    Callback<std::shared_ptr<Texture>, int> AssetDownloaded;
 };
 
 } // namespace VRK::inline Signals

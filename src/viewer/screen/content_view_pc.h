@@ -61,7 +61,8 @@ private:
     void GetReference() override;
     void FindMenus(const SceneObject& main);
     void FindMultipartPanels(const SceneObject& main);
-    void SetFullScreenMode(bool showsMenus) override;
+    void SetFullScreenMode(bool showsMenus) override { ShowToolBars(showsMenus); }
+    void ShowToolBars(bool areShown) const;
 
     VRK_COMPONENT(ContentViewPC, ContentViewBase, ContentMainCanvasGroup, ContentSearchModelCanvasGroup)
 };

@@ -22,12 +22,9 @@ private:
     void Refresh() const;
 
     Ref<Image> _image;
-    /// Whether the colour stays behind the picture, in place of the stage, once the picker is switched off.
-    bool _keepsColor = false;
-    bool _isPicking = false;
     std::optional<Color> _color;
 
-    VRK_COMPONENT(Backdrop, Component, _image, _keepsColor)
+    VRK_COMPONENT(Backdrop, Component, _image)
 };
 
 } // namespace VRK::Views

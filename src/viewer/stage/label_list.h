@@ -51,6 +51,7 @@ private:
     std::vector<Entry> Entries() const;
     void CheckSelectAllActive() const;
     void Number(const std::string& culture);
+    void ShowHeading(Group& group, const std::string& culture);
 
     const Services::ViewerTexts& _texts;
     const Ref<DropdownToggle> _dropdown;

@@ -11,6 +11,13 @@ namespace VRK::ModelPlacement {
 /// whatever else it holds.
 Ref<SceneObject> CreateModel(const SceneObject& modelTemplate, std::string name, const Ref<SceneObject>& parent);
 
+/// The first object of that name on or below the model; empty when there is none.
+Ref<SceneObject> FindPart(const SceneObject& model, std::string_view name);
+/// Where the model's maker wants the camera to start; empty when anywhere will do.
+inline Ref<SceneObject> FindCameraPosition(const SceneObject& model) {
+    return FindPart(model, "CameraPosition");
+}
+
 /// Moves the middle of a part's mesh to its parent's origin. A skinned part is frozen in its pose first.
 void SetPivotPoint(SceneObject& part);
 
@@ -21,7 +28,7 @@ void AddIKView(SceneObject& model, const Models::ClientAssetModel& asset);
 struct CameraReset {
     /// Fits the target into the view, as a tablet that is held upright always does.
     bool autoZoom = false;
-    /// Turns on the spot at the model's "CameraPosition", to look around a panorama.
+    /// Turns on the spot at the model's "CameraPosition", to look around a panorama, and never zooms to fit.
     bool selfTarget = false;
 };
 

@@ -11,6 +11,8 @@ class SmoothOrbitCam;
 
 namespace Views {
 
+class ContentViewBase;
+
 /// One asset on one render layer: its model, its 3D labels, their parts, its background and its camera. The labels
 /// start hidden; a `LabelList` shows them.
 class ModelStage : public Owner {
@@ -38,7 +40,8 @@ public:
 
     ModelStage(ViewerContext& viewer, LabelFactory& labels, Place place);
 
-    /// Takes the place of what was shown. A label that has no name, or repeats one, is reported and left out.
+    /// Takes the place of what was shown. A label that has no name, or repeats one, is reported and left out; one
+    /// without a part is reported and shown.
     void Show(int assetId, const SceneObject& modelTemplate);
     /// Renames the labels of the PC, points their description buttons at that culture, and switches the model's own
     /// texts.
@@ -58,6 +61,8 @@ public:
 private:
     void Clear();
     void CreateLabel(const Server::Assetlabel& record);
+    /// For a model that was made in other units, and would swallow the camera.
+    void ShrinkIntoView() const;
     void AddHighlighter(Part& part) const;
     void LoadBackground();
 
@@ -72,6 +77,9 @@ private:
     Ref<SceneObject> _model;
     std::vector<Part> _parts;
 };
+
+/// The scene's own container and camera, as its screen has found them.
+ModelStage::Place MainPlace(const ContentViewBase& screen);
 
 } // namespace Views
 

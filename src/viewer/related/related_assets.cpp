@@ -1,0 +1,36 @@
+#include "viewer/related/related_assets.h"
+
+#include <fmt/format.h>
+
+#include "core/constants/content_constants.h"
+#include "platform/base/strings.h"
+
+namespace VRK {
+
+bool RelatedAsset::IsVideo() const {
+    return type == AssetTypeConstants::Type_2D_Video || type == AssetTypeConstants::Type_3D_Video;
+}
+
+std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId,
+                                             const std::vector<Server::AssociatedAsset>& links) {
+    std::vector<RelatedAsset> known;
+    for (const Server::AssociatedAsset& link : links) {
+        if (!viewer.content.HasAssetById(link.AssetId)) {
+            viewer.notifier.Report(fmt::format("Missing Associated Content ID: {} -- Name: {} | Model id = {}", link.Id,
+                                               link.Name, link.ModelId));
+        } else if (std::ranges::count(known, link.AssetId, &RelatedAsset::assetId) > 0) {
+            viewer.notifier.Report(
+                fmt::format("Already added associated content: {}, assetID: {}", link.Name, assetId));
+        } else {
+            known.push_back({.assetId = link.AssetId, .type = ToLowerAscii(link.Type)});
+        }
+    }
+    return known;
+}
+
+std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId) {
+    const auto details = viewer.content.GetAssetById(assetId)->AssetDetail;
+    return details ? KnownRelatedAssets(viewer, assetId, details->AssociatedContents) : std::vector<RelatedAsset>{};
+}
+
+} // namespace VRK

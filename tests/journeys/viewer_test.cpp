@@ -1,0 +1,243 @@
+#include "content/cache/cache_service.h"
+#include "journeys/journey.h"
+#include "platform/render/animation.h"
+#include "platform/scene/world.h"
+#include "viewer/labels/label_data.h"
+#include "viewer/languages/content_view_model.h"
+#include "viewer/screen/content_view_mobile.h"
+#include "viewer/screen/content_view_pc.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int Eye = 101;
+constexpr int Cell = 102;
+constexpr int Earth = 103;
+constexpr int Engine = 106;
+
+std::string FileOf(int assetId) {
+    return ServerPaths::AssetFiles + std::to_string(assetId) + "-";
+}
+
+class Viewer : public Journey {
+protected:
+    void SetUp() override {
+        Start();
+        SignIn();
+    }
+
+    const Models::ContentViewModel& Model() { return App().Get<Models::ContentViewModel>(); }
+
+    Views::ContentViewBase& View() {
+        if (IsPhone()) return *Model().contentViewMobile;
+        return *Model().contentViewPC;
+    }
+
+    void ExpectAsset(std::string_view name) {
+        const Drive::Target title = IsPhone() ? "ModelName_Text" : "panel_Main/Text";
+        User().WaitUntil([&] { return User().IsVisible(title) && User().TextOf(title) == name; }, name);
+    }
+
+    void OpenRelated(std::string_view name) {
+        User().Click(IsPhone() ? "Button_RelatedContent" : "Toggle_RelatedContents");
+        User().Click(Text(name));
+    }
+
+    void DismissFailure(std::string_view message) {
+        User().Expect(Text(message));
+        User().Click(Text("OK"));
+        User().ExpectGone(Text(message));
+    }
+
+    void ExpectHome() {
+        User().Expect("TopMenu");
+        EXPECT_FALSE(Service<World>().FindScene("Module_3DModel"));
+    }
+
+    std::vector<std::string> ListedLabels() {
+        std::vector<std::string> captions;
+        for (const auto& entry : View().labelsListDropdownToggle->ToggleGroupContainer->Object().Children()) {
+            if (entry->IsActiveSelf()) captions.push_back(Views::CaptionOf(*entry)->Text());
+        }
+        return captions;
+    }
+
+    std::vector<std::string> ShownLabels() {
+        std::vector<std::string> texts;
+        for (const auto& label : View().load3DModelContainer->Object().FindAllInChildren<Views::LabelData>()) {
+            texts.push_back(label->LabelText());
+        }
+        return texts;
+    }
+
+    void Orbit() {
+        const Vector2 start = IsPhone() ? Vector2(100, 200) : Vector2(200, 300);
+        User().Drag(start, start + Vector2(90, 0));
+        User().Wait(1);
+    }
+};
+VRK_JOURNEYS(Viewer, Pc, Phone);
+
+TEST_P(Viewer, ShowsALabelledModelThatTurnsAndTranslates) {
+    OpenAsset(Eye);
+    ExpectAsset("Human eye");
+    EXPECT_THAT(ShownLabels(), ElementsAre());
+
+    User().Click("Toggle_LabelList");
+    User().Click("Content/Cornea");
+    EXPECT_THAT(ShownLabels(), ElementsAre(IsPhone() ? "3" : "Cornea"));
+    if (IsPhone()) {
+        EXPECT_EQ(ListedLabels().front(), "1. Choroid");
+        EXPECT_EQ(User().TextOf("Screen_Label"), "3. Cornea");
+    } else {
+        const Ref<Toggle> selectAll = View().labelsListDropdownToggle->Template->Get<Toggle>();
+        User().Click(Text("Select all"));
+        User().Click("Content/Iris");
+        EXPECT_EQ(ShownLabels().size(), 9u);
+        EXPECT_FALSE(selectAll->IsOn());
+        User().Click("Content/Iris");
+        EXPECT_TRUE(selectAll->IsOn());
+    }
+
+    User().Click(IsPhone() ? "Button_Language" : "Toggle_Languages");
+    User().Click(Text("Norsk bokmål"));
+    if (IsPhone()) User().Click("Panel_Language/Panel/Buttons/RightButton");
+    ExpectAsset("Øyet");
+    EXPECT_EQ(ListedLabels().front(), IsPhone() ? "1. Hornhinne" : "Velg alle");
+    EXPECT_EQ(ListedLabels().back(), IsPhone() ? "10. Årehinne" : "Årehinne");
+    EXPECT_THAT(ShownLabels(), Contains(IsPhone() ? "1" : "Hornhinne"));
+    User().Wait(1);
+
+    const Ref<SceneObject> rig = View().cameraOrigin;
+    Orbit();
+    EXPECT_GT(std::abs(rig->Position().x), 0.3);
+    User().Click("btn_Reset");
+    User().Wait(1);
+    EXPECT_NEAR(rig->Position().x, 0, 0.01);
+
+    User().Click("tgl_Fullscreen");
+    User().ExpectGone("btn_Reset");
+    User().Click("tgl_Fullscreen");
+    User().Click("btn_Back");
+    ExpectHome();
+
+    OpenAsset(Engine);
+    ExpectAsset("Four-stroke engine");
+    const Ref<Animation> animation = View().load3DModelContainer->Model()->Get<Animation>();
+    User().Click("btn_PauseAnimation");
+    const float pausedAt = animation->CurrentTime();
+    User().Wait(0.3);
+    EXPECT_EQ(animation->CurrentTime(), pausedAt);
+    User().Click("btn_PlayAnimation");
+    EXPECT_FALSE(animation->IsFrozen());
+}
+
+TEST_P(Viewer, LeadsToAPanoramaAndBackWithItsOwnCameraAndBackground) {
+    OpenAsset(Earth);
+    User().WaitUntil([&] { return View().backdrop->GetPicture() != nullptr; }, "the background");
+
+    OpenRelated("Norwegian fjord");
+    ExpectAsset("Norwegian fjord");
+    User().ExpectGone("btn_Back");
+    Orbit();
+    EXPECT_FALSE(View().backdrop->GetPicture());
+    EXPECT_NEAR(glm::length(View().cameraOrigin->Position()), 0, 0.01);
+
+    User().Click("Button_Return");
+    ExpectAsset("Inside the Earth");
+    User().Wait(1);
+    EXPECT_EQ(View().smoothOrbitCam->target->Name(), "3DModelContainer");
+    EXPECT_GT(View().smoothOrbitCam->distanceMin, 0);
+    EXPECT_LT(View().cameraOrigin->Position().z, -7);
+
+    User().Click("tgl_ColorPiker");
+    User().Click(Text("Use this colour"));
+    EXPECT_EQ(View().model3DCamera->GetClearMode(), ClearMode::Color);
+    User().ExpectGone("X_BackgroundImage");
+
+    User().Click("btn_Back");
+    ExpectHome();
+}
+
+TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
+    _server.SetFault(FileOf(Eye), Fault::Garbage().Once());
+    TapAsset(Eye);
+    DismissFailure("We could not show this model. Please try again.");
+    ExpectHome();
+    EXPECT_THAT(_log.TakeExceptions(), Contains(HasSubstr("Load Asset Error /: The model is not compatible")));
+
+    OpenAsset(Eye);
+    ExpectAsset("Human eye");
+    EXPECT_EQ(_server.Requests(FileOf(Eye)).size(), 2u);
+}
+
+class PcViewer : public Viewer {};
+VRK_JOURNEYS(PcViewer, Pc);
+
+TEST_P(PcViewer, KeepsTheModelAndTheWayBackWhenAnotherCannotBeOpened) {
+    OpenAsset(Eye);
+    _server.SetFault(ServerPaths::AssetDetails, Fault::Fail().Once());
+    OpenRelated("Animal cell");
+    DismissFailure("We could not open this. Please try again.");
+
+    _server.SetFault(FileOf(Cell), Fault::Stall());
+    User().Click(Text("Animal cell"));
+    User().WaitUntil([&] { return !_server.Requests(FileOf(Cell)).empty(); }, "the download");
+    User().Click("CancelProgressButton");
+    _server.ClearFaults();
+    ExpectAsset("Human eye");
+
+    User().Click(Text("Animal cell"));
+    ExpectAsset("Animal cell");
+
+    std::filesystem::remove_all(App().Get<Services::ICacheService>().GetPathToAssetsFolder());
+    _server.SetFault(FileOf(Eye), Fault::Drop().Once());
+    User().Click("Button_Return");
+    DismissFailure("The download did not finish. Please try again.");
+    _server.SetFault(FileOf(105), Fault::Garbage());
+    OpenRelated("DNA");
+    DismissFailure("We could not show this model. Please try again.");
+    ExpectAsset("Animal cell");
+    _log.TakeExceptions();
+
+    User().Click("Toggle_RelatedContents");
+    OpenRelated("Flower");
+    ExpectAsset("Flower");
+    for (const char* name : {"Animal cell", "Human eye"}) {
+        User().Click("Button_Return");
+        ExpectAsset(name);
+    }
+    User().Click("btn_Back");
+    ExpectHome();
+}
+
+TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {
+    const auto named = [](std::string culture, std::string name, std::string color = "#FF0000") {
+        return fmt::format(R"({{"highlightColor": "{}", "labelLocal": [{{"Culture": "{}", "Name": "{}"}}]}})", color,
+                           culture, name);
+    };
+    OpenAsset(Eye);
+    User().Click("btn_Back");
+    _server.SetFault(ServerPaths::AssetDetails,
+                     Fault::Answer(fmt::format(
+                         R"([{{"AssetContents": [{{"assetLabel": [{}, {}, {}, {}, {}]}}],
+              "AssociatedContents": [{{"AssetId": 7}}, {{"AssetId": 102}}, {{"AssetId": 102}}]}}])",
+                         named("en-US", "Lens"), named("en-US", "Lens"), named("nb-NO", "Pupill"),
+                         named("en-US", "Iris", "blueish"), named("en-US", "Tail"))));
+    OpenAsset(Eye);
+
+    EXPECT_THAT(ListedLabels(), ElementsAre("Select all", "Iris", "Lens", "Tail"));
+    User().Click("Toggle_RelatedContents");
+    EXPECT_EQ(User().FindAll("Item_Button").size(), 1u);
+    EXPECT_THAT(_log.TakeExceptions(),
+                ElementsAre(HasSubstr("repeats the name Lens"), HasSubstr("has no name"), HasSubstr("no valid colour"),
+                            HasSubstr("Label not found: Tail, assetID: 101"), HasSubstr("Missing Associated Content"),
+                            HasSubstr("Already added associated content")));
+}
+
+} // namespace
+} // namespace VRK::Testing
