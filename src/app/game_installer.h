@@ -53,13 +53,13 @@ public:
 
     template <class View>
     void BindPool(const std::string& source) {
-        Bindings.BindPool<typename View::Pool>({.Template = source});
+        Bindings.BindPool<ViewPool<View>>({.Template = source});
     }
 
     /// A pool that starts with enough tiles for the first page.
     template <class View>
     void BindTilePool(const std::string& source) {
-        Bindings.BindPool<typename View::Pool>({.Template = source, .Group = "TempAssetsContainer"}, 10);
+        Bindings.BindPool<ViewPool<View>>({.Template = source, .Group = "TempAssetsContainer"}, 10);
     }
 
     Container& Bindings;

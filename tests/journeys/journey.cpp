@@ -59,6 +59,34 @@ void Journey::OpenAsset(int assetId) {
     User().Expect("btn_Reset");
 }
 
+void Journey::Search(const std::string& words) {
+    if (User().IsVisible("OpenSearch")) User().Click("OpenSearch");
+    User().Click("SearchInputField");
+    User().Press("Ctrl+A");
+    User().Type(words);
+    User().Press("Return");
+    User().Settle();
+}
+
+void Journey::OpenAsset(const std::string& title) {
+    Search(title);
+    User().Click(title + "/Thumbnail");
+    User().Settle();
+}
+
+void Journey::Browse(const std::vector<std::string>& titles) {
+    if (IsPhone()) {
+        User().Click("HomeToggle");
+        User().Click("Grade 8/Thumbnail");
+        User().Click("Science/Thumbnail");
+    } else {
+        User().Click("LeftMenuToggle");
+        User().Click("Grade 8/Subjects/SubjectMenuItem | Science");
+    }
+    for (const std::string& title : titles) User().Click(Text(title));
+    User().Settle();
+}
+
 void Journey::RecordFailure() {
     fmt::print("On the screen:\n{}", User().Tree());
     if (!Service<Screen>().CanDraw()) return;

@@ -50,6 +50,13 @@ protected:
     /// The same for a model, and goes on until it can be explored in the viewer.
     void OpenAsset(int assetId);
 
+    /// These three start from the home screen. Searching leaves the grid with what was found.
+    void Search(const std::string& words);
+    /// Finds an asset and taps its tile. It returns when the file has come and the module's scene has been asked for.
+    void OpenAsset(const std::string& title);
+    /// Goes to Grade 8's Science, and from there through the tiles with these titles.
+    void Browse(const std::vector<std::string>& titles);
+
     bool IsPhone() const { return GetParam() == Phone; }
     Drive::Driver& User() { return _running.value().GetDriver(); }
     Application& App() { return _running.value().GetApplication(); }

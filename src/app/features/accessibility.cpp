@@ -3,6 +3,7 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/accessibility/setting_commands.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
+#include "home/tiles/tile_commands.h"
 
 namespace VRK::Core {
 
@@ -15,7 +16,7 @@ void InstallAccessibility(GameInstaller& app) {
                 AccessibilityFontSizeClickViewSignal>();
 
     app.On<AccessibilityFontSizeClickCommandSignal, AccessibilityFontSizeSaveSettingCommand,
-           AccessibilityFontSizeApplySettingCommand>();
+           AccessibilityFontSizeApplySettingCommand, UpdateAssetsFontSizeCommand>();
     app.On<AccessibilityFontSizeUpdateScreenCommandSignal, AccessibilityFontSizeApplySettingCommand>();
     app.On<AccessibilityTextToAudioClickCommandSignal, AccessibilityTextToAudioSaveSettingCommand>();
     app.On<AccessibilityGrayscaleClickCommandSignal, AccessibilityGrayscaleSaveSettingCommand,

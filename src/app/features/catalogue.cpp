@@ -3,11 +3,12 @@
 #include "content/catalogue/content_model.h"
 #include "content/catalogue/meta_data_model.h"
 #include "core/signals/catalogue_signals.h"
+#include "activities/classification/classification_commands.h"
 
 namespace VRK::Core {
 
 void InstallCatalogue(GameInstaller& app) {
-    app.Bind<ContentModel, MetaDataModel>();
+    app.Bind<ContentModel, MetaDataModel, ClassificationDetailsModel>();
 
     app.On<CreateContentModelSignal, CreateContentModelCommand>();
     app.On<CreateTeacherContentModelCommandSignal>();
@@ -15,8 +16,8 @@ void InstallCatalogue(GameInstaller& app) {
     app.On<CreateMetaDataCommandSignal, CreateMetaDataCommand>();
     app.On<GetActivityContentCommandSignal, GetActivityContentCommand>();
     app.On<CreateActivityContentCommandSignal, CreateActivityContentCommand>();
-    app.On<GetClassificationDetailsCommandSignal>();
-    app.On<CreateClassificationDetailsModelCommandSignal>();
+    app.On<GetClassificationDetailsCommandSignal, GetClassificationDetailsCommand>();
+    app.On<CreateClassificationDetailsModelCommandSignal, CreateClassificationDetailsModelCommand>();
 }
 
 } // namespace VRK::Core

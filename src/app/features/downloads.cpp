@@ -5,17 +5,18 @@
 #include "content/downloads/slider_commands.h"
 #include "content/launch/details_commands.h"
 #include "core/signals/download_signals.h"
+#include "home/thumbnails/thumbnail_commands.h"
 
 namespace VRK::Core {
 
 void InstallDownloads(GameInstaller& app) {
-    app.Bind<DownloadModel, DownloadFollower>();
+    app.Bind<DownloadModel, DownloadFollower, ThumbnailLoader>();
 
     app.Declare<DownloadToggleClickViewSignal>();
 
     app.On<SaveAssetInCacheCommandSignal, SaveAssetInCacheCommand>();
-    app.On<SaveThumbnailInCacheCommandSignal>();
-    app.On<SaveBackgroundInCacheCommandSignal>();
+    app.On<SaveThumbnailInCacheCommandSignal, SaveThumbnailInCacheCommand, SetThumbnailForViewCommand>();
+    app.On<SaveBackgroundInCacheCommandSignal, SaveBackgroundInCacheCommand>();
     app.On<StartAssetDetailsCommandSignal, StartAssetDetailsCommand>();
     app.On<DownloadAssetDetailsCommandSignal, DownloadAssetDetailsCommand>();
     app.On<CreateAssetDetailsCommandSignal, CreateAssetDetailsCommand>();

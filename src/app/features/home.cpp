@@ -9,6 +9,11 @@
 #include "home/pc/home_view_mediator.h"
 #include "home/phone/home_view_mobile_mediator.h"
 #include "home/phone/screen_orientation_mediator.h"
+#include "home/assets/create_assets_command.h"
+#include "home/thumbnails/thumbnail_commands.h"
+#include "home/tiles/tile_commands.h"
+#include "home/user_content/create_user_content_command.h"
+#include "activities/lists/list_selection_commands.h"
 
 namespace VRK::Core {
 
@@ -36,15 +41,9 @@ void InstallHome(GameInstaller& app) {
     app.On<ShowLeftMenuCommandSignal, ShowLeftMenuCommand>();
     app.On<ShowRightMenuCommandSignal, ShowRightMenuCommand>();
     app.On<ShowLastShownCategoryCommandSignal, ShowLastShownCategoryCommand>();
-    app.On<ShowFavouritesCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand,
-           ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, SaveLastShownCategoryCommand,
-           ActivateHomeTabFavouritesCommand, RefreshContentGridCommand>();
-    app.On<ShowRecentlyViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand,
-           ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand,
-           SaveLastShownCategoryCommand, ActivateHomeTabRecentCommand, RefreshContentGridCommand>();
-    app.On<ShowMyContentViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand,
-           ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand,
-           SaveLastShownCategoryCommand, ActivateHomeTabContentCommand, RefreshContentGridCommand>();
+    app.On<ShowFavouritesCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, CreateAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabFavouritesCommand, RefreshContentGridCommand>();
+    app.On<ShowRecentlyViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, CreateAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabRecentCommand, RefreshContentGridCommand>();
+    app.On<ShowMyContentViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, CreateUserContentCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabContentCommand, RefreshContentGridCommand>();
     app.On<ActivateHomeTabFavouritesCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabFavouritesCommand>();
     app.On<ActivateHomeTabRecentCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabRecentCommand>();
     app.On<ActivateHomeTabMyContentCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabMyContentCommand>();

@@ -3,6 +3,9 @@
 #include "core/signals/search_signals.h"
 #include "home/grid/grid_commands.h"
 #include "home/menus/menu_commands.h"
+#include "home/assets/create_assets_command.h"
+#include "home/thumbnails/thumbnail_commands.h"
+#include "home/tiles/tile_commands.h"
 
 namespace VRK::Core {
 
@@ -12,8 +15,7 @@ void InstallSearch(GameInstaller& app) {
 
     app.On<GetSearchAssetsCommandSignal, GetSearchAssetsCommand>();
     app.On<ParseSearchResultsCommandSignal, ParseSearchResultsCommand>();
-    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
-           RightMenuUnselectAllItemsCommand, RefreshContentGridCommand>();
+    app.On<ShowSearchAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, RightMenuUnselectAllItemsCommand, CreateAssetsCommand, CreateThumbnailsCommand, UpdateAssetsFontSizeCommand, RefreshContentGridCommand>();
 }
 
 } // namespace VRK::Core

@@ -7,10 +7,6 @@
 #include "platform/base/event.h"
 #include "platform/di/signal.h"
 
-namespace VRK {
-class Texture;
-} // namespace VRK
-
 namespace VRK::Models {
 
 /// The catalogue, and what the user has chosen in it. A look-up that finds nothing gives null or an empty list.
@@ -133,8 +129,6 @@ public:
     std::shared_ptr<ClientActivityModel> GetMultiplePuzzleById(int itemId) const;
     std::shared_ptr<ClientActivityModel> GetClassificationById(int itemId) const;
 
-    void ClearCachedTextures() { CachedTextures.clear(); }
-
     Event<> OnContentModelChanged;
     Event<> OnGradeChanged;
     Event<> OnSubjectChanged;
@@ -143,6 +137,8 @@ public:
     Event<> OnActivityChanged;
     Event<> OnChosenActivityChanged;
     Event<bool> OnCategoryWithHeadersChanged;
+    /// The asset's details could not be fetched, or its place among the favourites could not be changed.
+    Event<int> OnAssetRequestFailed;
 
     /// Fired again once the details that `StartAssetDetailsCommandSignal` asks for have arrived.
     AnySignal AssetDetailsSignalSource;
@@ -158,8 +154,6 @@ public:
     /// The grade that was selected before the latest click on a grade or a subject.
     std::shared_ptr<ClientGradeModel> PreviousGrade;
     ClientChosenActivityModel SelectedChosenActivity;
-    /// The thumbnails of the tiles on show.
-    std::vector<std::shared_ptr<Texture>> CachedTextures;
 
 private:
     template <class Node>

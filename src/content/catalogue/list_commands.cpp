@@ -15,11 +15,22 @@ void RemoveListing(Models::AssetList& list, const Models::ClientAssetModel& entr
 
 } // namespace
 
+void FailFavouriteChange(const Models::ContentModel& content, const Services::Notifier& notifier, int assetId) {
+    content.OnAssetRequestFailed.Fire(assetId);
+    notifier.ShowMessage(FailureKeys::Favourite);
+}
+
 template <class Signal>
 void ListReplyCommand<Signal>::Execute(const Signal& signal) {
     const auto response = Server::ReadResponse<Server::ResponseBase>(signal.Response);
-    if (!response.Success) return _notifier.ReportRefusal(TypeName(typeid(*this)), response.ErrorMessage);
-    if (const auto asset = _content.GetAssetById(signal.AssetId)) Apply(asset->Clone(signal.GradeId));
+    if (!response.Success) {
+        _notifier.ReportRefusal(TypeName(typeid(*this)), response.ErrorMessage);
+        if (!std::is_same_v<Signal, UpdateRecentAssetCommandSignal>) {
+            FailFavouriteChange(_content, _notifier, signal.AssetId);
+        }
+    } else if (const auto asset = _content.GetAssetById(signal.AssetId)) {
+        Apply(asset->Clone(signal.GradeId));
+    }
 }
 
 template class ListReplyCommand<SaveAddedFavouriteAssetCommandSignal>;
@@ -28,6 +39,7 @@ template class ListReplyCommand<UpdateRecentAssetCommandSignal>;
 
 void SaveAddedFavoriteAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
     entry->IsAddedToFavorites = true;
+    RemoveListing(_content.FavoriteAssets, *entry);
     _content.FavoriteAssets.push_back(std::move(entry));
 }
 

@@ -28,13 +28,29 @@ private:
     Services::Notifier& _notifier;
 };
 
-class AddToFavoritesCommand final : public ServerCommand<AddToFavouritesCommandSignal> {
+/// Tells the user that a favourite stays as it was, and the tiles that they must show it so.
+void FailFavouriteChange(const Models::ContentModel& content, const Services::Notifier& notifier, int assetId);
+
+template <class Signal, void (Services::ServerService::*Request)(int, int, Callback<>)>
+class ChangeFavoriteCommand final : public ServerCommand<Signal> {
 public:
-    using ServerCommand::ServerCommand;
-    void Execute(const AddToFavouritesCommandSignal& signal) override {
-        _server.AddToFavourites(signal.GradeId, signal.AssetId);
+    ChangeFavoriteCommand(Services::ServerService& server, Models::ContentModel& content, Services::Notifier& notifier)
+        : ServerCommand<Signal>(server), _content(content), _notifier(notifier) {}
+
+    void Execute(const Signal& signal) override {
+        const auto fail = [this, id = signal.AssetId] { FailFavouriteChange(_content, _notifier, id); };
+        (this->_server.*Request)(signal.GradeId, signal.AssetId, {this, fail});
     }
+
+private:
+    const Models::ContentModel& _content;
+    const Services::Notifier& _notifier;
 };
+
+using AddToFavoritesCommand =
+    ChangeFavoriteCommand<AddToFavouritesCommandSignal, &Services::ServerService::AddToFavourites>;
+using RemoveFromFavoritesCommand =
+    ChangeFavoriteCommand<RemoveFromFavouritesCommandSignal, &Services::ServerService::RemoveFromFavourites>;
 
 class SaveAddedFavoriteAssetCommand final : public ListReplyCommand<SaveAddedFavouriteAssetCommandSignal> {
 public:
@@ -42,14 +58,6 @@ public:
 
 private:
     void Apply(std::shared_ptr<Models::ClientAssetModel> entry) override;
-};
-
-class RemoveFromFavoritesCommand final : public ServerCommand<RemoveFromFavouritesCommandSignal> {
-public:
-    using ServerCommand::ServerCommand;
-    void Execute(const RemoveFromFavouritesCommandSignal& signal) override {
-        _server.RemoveFromFavourites(signal.GradeId, signal.AssetId);
-    }
 };
 
 class RemovedFromFavoritesCommand final : public ListReplyCommand<RemovedFromFavouritesCommandSignal> {

@@ -9,6 +9,11 @@ DownloadModel::Download DownloadModel::Find(int assetId) const {
     return found == _downloads.end() ? nullptr : *found;
 }
 
+std::optional<float> DownloadModel::ProgressOfAsset(int assetId) const {
+    const Download download = Find(assetId);
+    return download ? std::optional(download->Progress) : std::nullopt;
+}
+
 std::optional<float> DownloadModel::ProgressOfActivity(int itemId) const {
     const auto waiting = MultipleAssetIdQueueToDownload.find(itemId);
     const auto fileCount = _fileCounts.find(itemId);
@@ -16,10 +21,7 @@ std::optional<float> DownloadModel::ProgressOfActivity(int itemId) const {
 
     // Each file counts alike: their lengths become known one by one, and a sum of bytes would run backwards.
     float missing = 0;
-    for (const int assetId : waiting->second) {
-        const Download download = Find(assetId);
-        missing += 100 - (download ? download->Progress : 0);
-    }
+    for (const int assetId : waiting->second) missing += 100 - ProgressOfAsset(assetId).value_or(0);
     return 100 - missing / static_cast<float>(fileCount->second);
 }
 
@@ -59,10 +61,7 @@ void DownloadModel::Enqueue(int itemId, std::vector<int> assetIds) {
 }
 
 void DownloadModel::ShowOnTile(TileKind kind, int id, std::optional<float> percent) const {
-    const auto tile = FindTile(kind, id);
-    if (!tile) return;
-    tile->UpdateProgressSlider(percent.value_or(0));
-    tile->ShowProgressSlider(percent.has_value());
+    if (const auto tile = FindTile(kind, id)) tile->ShowProgress(percent);
 }
 
 } // namespace VRK::Models

@@ -48,6 +48,8 @@ public:
     /// Null when the asset is not being downloaded.
     Download Find(int assetId) const;
     bool IsDownloading(int assetId) const { return Find(assetId) != nullptr; }
+    /// In percent; none when it is not being downloaded.
+    std::optional<float> ProgressOfAsset(int assetId) const;
     /// In percent, over all the files that an activity has had to wait for; none when it waits for nothing.
     std::optional<float> ProgressOfActivity(int itemId) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/ref.h"
 
 namespace VRK::Models {
@@ -15,6 +17,11 @@ public:
     virtual void ShowProgressSlider(bool isShown) = 0;
     virtual void UpdateProgressSlider(float percent) = 0;
     void ResetProgress() { UpdateProgressSlider(0); }
+    /// Without a percentage, the slider is emptied and hidden.
+    void ShowProgress(std::optional<float> percent) {
+        UpdateProgressSlider(percent.value_or(0));
+        ShowProgressSlider(percent.has_value());
+    }
     /// Switches the download toggle, where there is one. Unless that is programmatic, the tile reports it as a tap.
     virtual void SetDownloadStatus(bool /*status*/, bool /*isProgrammaticallyClick*/) {}
 };

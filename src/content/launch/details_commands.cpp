@@ -25,6 +25,7 @@ void GiveUp(int assetId, Models::ContentModel& content, Models::DownloadModel& d
     const AnySignal action = std::exchange(content.AssetDetailsSignalSource, {});
 
     notifier.HideOverlay();
+    content.OnAssetRequestFailed.Fire(assetId);
     if (action.Is<StartDownloadAssetCommandSignal>()) {
         downloads.FailToStart(assetId);
     } else {

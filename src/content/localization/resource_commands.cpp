@@ -1,6 +1,7 @@
 #include "content/localization/resource_commands.h"
 
 #include "content/server/reply.h"
+#include "core/constants/content_constants.h"
 #include "core/signals/connection_signals.h"
 #include "platform/di/signal_bus.h"
 #include "platform/scene/task.h"
@@ -73,7 +74,7 @@ void SaveAvailableLanguagesCommand::Execute(const SaveAvailableLanguagesCommandS
 }
 
 void SaveAvailableLanguagesCommand::Keep(std::vector<Server::LanguageResource> languages) {
-    _cache.Store(_cache.GetPathToFile(FileName("AvailableLanguages")), ToJson(Encode(languages)));
+    _cache.Store(_cache.GetPathToFile(FileName(CacheConstants::LanguagesFile)), ToJson(Encode(languages)));
     _localization.AvailableLanguages = std::move(languages);
 }
 

@@ -10,6 +10,9 @@ inline constexpr char Search[] = "Failure.Search";
 inline constexpr char AssetDetails[] = "Failure.AssetDetails";
 inline constexpr char Download[] = "Failure.Download";
 inline constexpr char Feedback[] = "Failure.Feedback";
+inline constexpr char Favourite[] = "Failure.Favourite";
+inline constexpr char DeleteUserContent[] = "Failure.DeleteUserContent";
+inline constexpr char EmptyActivity[] = "Failure.EmptyActivity";
 inline constexpr char Module[] = "Failure.Module";
 inline constexpr char Model[] = "Failure.Model";
 

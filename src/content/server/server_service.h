@@ -66,10 +66,10 @@ public:
     void GetActivity(const std::string& activityName, int activityId);
     /// `CreateClassificationDetailsModelCommandSignal`
     void GetClassificationDetails(int itemId);
-    /// `SaveAddedFavouriteAssetCommandSignal`
-    void AddToFavourites(int gradeId, int itemId);
-    /// `RemovedFromFavouritesCommandSignal`
-    void RemoveFromFavourites(int gradeId, int itemId);
+    /// `SaveAddedFavouriteAssetCommandSignal`, or `failed`.
+    void AddToFavourites(int gradeId, int itemId, Callback<> failed = {});
+    /// `RemovedFromFavouritesCommandSignal`, or `failed`.
+    void RemoveFromFavourites(int gradeId, int itemId, Callback<> failed = {});
     /// `UpdateRecentAssetCommandSignal`
     void AddRecentAsset(int gradeId, int assetId);
 
@@ -78,11 +78,10 @@ public:
     /// The unsent request, which fires `UpdateDownloadProgressCommandSignal` and then `SaveAssetInCacheCommandSignal`,
     /// or calls `failed`. An aborted one does neither.
     std::shared_ptr<HttpRequest> DownloadAsset(int itemId, const std::string& url, Callback<> failed);
-    /// `SaveThumbnailInCacheCommandSignal`
-    void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url);
-    /// The same, and then `isDownload(true, itemName)`; after a failure only `isDownload(false, "")`.
+    /// `SaveThumbnailInCacheCommandSignal`, and then `isDownload(true, itemName)`; after a failure only
+    /// `isDownload(false, "")`.
     void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url,
-                           Callback<bool, const std::string&> isDownload);
+                           Callback<bool, const std::string&> isDownload = {});
     /// `SaveBackgroundInCacheCommandSignal`
     void DownloadBackground(const std::string& itemId, const std::string& itemName, const std::string& url);
     /// A failure is silent.

@@ -14,13 +14,13 @@ namespace {
 
 /// Changes one of the user's lists of assets, and answers with `Reply`.
 template <class Reply>
-void PostListing(const ApiClient& api, ApiClient::Operation operation, const char* name, int gradeId, int assetId) {
+void PostListing(const ApiClient& api, ApiClient::Operation operation, const char* name, int gradeId, int assetId, Callback<> failed = {}) {
     api.Post(operation)
         .Field(ServerConstants::GradeIdField, gradeId)
         .Field(ServerConstants::AssetIdField, assetId)
         .Authorized()
         .OnSuccess(api.Fire(&Reply::Response, {.GradeId = gradeId, .AssetId = assetId}))
-        .OnFailure(api.Report(name))
+        .OnFailure(api.Report(name, std::move(failed)))
         .Send();
 }
 
@@ -85,14 +85,14 @@ void ServerService::GetClassificationDetails(int itemId) {
         .Send();
 }
 
-void ServerService::AddToFavourites(int gradeId, int itemId) {
+void ServerService::AddToFavourites(int gradeId, int itemId, Callback<> failed) {
     PostListing<SaveAddedFavouriteAssetCommandSignal>(_api, &ServerSettings::AddFavoriteAsset, "AddToFavourites",
-                                                      gradeId, itemId);
+                                                      gradeId, itemId, std::move(failed));
 }
 
-void ServerService::RemoveFromFavourites(int gradeId, int itemId) {
+void ServerService::RemoveFromFavourites(int gradeId, int itemId, Callback<> failed) {
     PostListing<RemovedFromFavouritesCommandSignal>(_api, &ServerSettings::RemoveFavoriteAsset, "RemoveFromFavourites",
-                                                    gradeId, itemId);
+                                                    gradeId, itemId, std::move(failed));
 }
 
 void ServerService::AddRecentAsset(int gradeId, int assetId) {

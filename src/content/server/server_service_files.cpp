@@ -15,15 +15,6 @@ namespace {
 
 constexpr HttpTimeouts FileTimeouts{.processing = std::chrono::minutes(10)};
 
-template <class Signal>
-ApiCall GetPicture(const ApiClient& api, const std::string& itemId, const std::string& itemName,
-                   const std::string& url) {
-    return api.Get(url)
-        .Authorized()
-        .Within(FileTimeouts)
-        .OnSuccess(api.Fire(&Signal::DataResponse, {.ItemId = itemId, .ItemName = itemName}));
-}
-
 ApiCall::Failure ReportMissing(const Notifier& notifier, std::string_view operation, const std::string& itemId,
                                const std::string& url) {
     return [&notifier, report = fmt::format("{} http response | NULL for itemId: {}, url: {}", operation, itemId, url)](
@@ -65,12 +56,6 @@ std::shared_ptr<HttpRequest> ServerService::DownloadAsset(int itemId, const std:
         .Prepare();
 }
 
-void ServerService::DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url) {
-    GetPicture<SaveThumbnailInCacheCommandSignal>(_api, itemId, itemName, url)
-        .OnFailure(ReportMissing(_notifier, "DownloadThumbnail", itemId, url))
-        .Send();
-}
-
 void ServerService::DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url,
                                       Callback<bool, const std::string&> isDownload) {
     _api.Get(url)
@@ -81,12 +66,18 @@ void ServerService::DownloadThumbnail(const std::string& itemId, const std::stri
                 .ItemId = itemId, .ItemName = itemName, .DataResponse = std::move(picture)});
             isDownload(true, itemName);
         })
-        .OnFailure([=](const HttpResponse*) { isDownload(false, ""); })
+        .OnFailure([isDownload, report = ReportMissing(_notifier, "DownloadThumbnail", itemId, url)](auto* reply) {
+            report(reply);
+            isDownload(false, "");
+        })
         .Send();
 }
 
 void ServerService::DownloadBackground(const std::string& itemId, const std::string& itemName, const std::string& url) {
-    GetPicture<SaveBackgroundInCacheCommandSignal>(_api, itemId, itemName, url)
+    _api.Get(url)
+        .Authorized()
+        .Within(FileTimeouts)
+        .OnSuccess(_api.Fire(&SaveBackgroundInCacheCommandSignal::DataResponse, {.ItemId = itemId, .ItemName = itemName}))
         .OnFailure(ReportMissing(_notifier, "DownloadBackground", itemId, url))
         .Send();
 }

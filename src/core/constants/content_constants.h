@@ -20,6 +20,7 @@ inline constexpr char Type_Puzzle[] = "Puzzle";
 
 namespace CacheConstants {
 inline constexpr char CacheFolder[] = "CacheData";
+inline constexpr char LanguagesFile[] = "AvailableLanguages";
 inline constexpr char UserContentFolder[] = "UserContent";
 inline constexpr char TeacherContentFolder[] = "TeacherContent";
 } // namespace CacheConstants

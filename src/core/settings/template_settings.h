@@ -51,6 +51,7 @@ struct UIElementTemplates {
     std::string SubtopicItemMobile;
     std::string AssetItem;
     std::string AssetItemMobile;
+    std::string AssetMenu;
     std::string UserContentItem;
     std::string UserContentItemMobile;
     std::string FeedbackHomePCPopup;
@@ -85,7 +86,7 @@ struct UIElementTemplates {
     std::string DropdownActivityItemMobile;
 
     VRK_RECORD(UIElementTemplates, (), GradeMenuItem, GradeMenuItemMobile, SubjectMenuItem, SubjectItemMobile,
-               TopicItem, TopicItemMobile, SubtopicItem, SubtopicItemMobile, AssetItem, AssetItemMobile,
+               TopicItem, TopicItemMobile, SubtopicItem, SubtopicItemMobile, AssetItem, AssetItemMobile, AssetMenu,
                UserContentItem, UserContentItemMobile, FeedbackHomePCPopup, NoteItemPC, NoteItemMobile, PaintCanvas3D,
                ActivityItem, ActivityQuizzes, ActivityPuzzles, ActivityMultipleQuizzes, ActivityMultiplePuzzles,
                ActivityClassification, QuizAsset, PuzzleAsset, MultipleQuizAsset, MultiplePuzzleAsset,
@@ -106,6 +107,10 @@ struct AssetItemResources {
     std::string TypeRiggedModel;
     std::string TypeModule;
     std::string TypeImage;
+
+    /// These two are empty for a type that has no icon. The case of an asset's type does not matter.
+    std::string IconOf(std::string_view assetType) const;
+    std::string IconOfUserContent(int contentTypeId) const;
 
     VRK_RECORD(AssetItemResources, (), Type3DModel, Type3DVideo, Type2DVideo, TypeMultilayered, Type360Model,
                TypeRiggedModel, TypeModule, TypeImage)

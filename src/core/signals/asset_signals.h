@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "platform/base/ref.h"
 #include "platform/di/signal.h"
+
+namespace VRK::Views {
+class AssetItemView;
+} // namespace VRK::Views
 
 /// Asset tiles, favourites and recent items. A grade id of -1 means no grade.
 namespace VRK::inline Signals {
@@ -21,6 +26,8 @@ struct AssetItemClickCommandSignal : ISignal {
 struct MoreDropdownClickViewSignal : ISignal {
     int Id = 0;
     bool IsToggleOn = false;
+    /// A list of favourites can hold one asset twice, under two grades.
+    Ref<Views::AssetItemView> AssetItem;
 };
 
 struct FavouriteToggleClickViewSignal : ISignal {

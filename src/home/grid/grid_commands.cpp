@@ -17,7 +17,6 @@ void SaveContentPanelsCommand::Execute(const SaveContentPanelsCommandSignal& sig
 void ClearAllContentCommand::Execute() {
     _home.Tiles.Clear();
     _home.ShowNoSearchResults.Set(false);
-    _content.ClearCachedTextures();
 }
 
 void RefreshContentGridCommand::Execute() {

@@ -18,16 +18,11 @@ public:
     void Execute(const SaveContentPanelsCommandSignal& signal) override;
 };
 
-/// Gives every tile back to its pool, and lets go of the thumbnails.
+/// Gives every tile back to its pool, where it lets go of its thumbnail.
 class ClearAllContentCommand : public HomeCommand {
 public:
-    ClearAllContentCommand(Models::HomeModel& home, Models::ContentModel& content)
-        : HomeCommand(home), _content(content) {}
-
+    using HomeCommand::HomeCommand;
     void Execute() override;
-
-private:
-    Models::ContentModel& _content;
 };
 
 /// Scrolls back to the top.

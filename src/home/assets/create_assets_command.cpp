@@ -1,0 +1,61 @@
+#include "home/assets/create_assets_command.h"
+
+#include "core/constants/content_constants.h"
+#include "core/constants/scene_constants.h"
+#include "core/services/device_info.h"
+#include "core/signals/search_signals.h"
+
+namespace VRK::Commands {
+
+namespace {
+
+bool IsModule(const Server::Asset& asset) {
+    return ToLowerAscii(asset.Type) == AssetTypeConstants::Type_Module;
+}
+
+/// The sky view needs sensors that a Chromebook lacks.
+bool RunsOnThisDevice(const Server::Asset& asset) {
+    return !IsModule(asset) || asset.Name != ModuleConstants::Module_Astronomy || !DeviceInfo::IsChromebook();
+}
+
+} // namespace
+
+void CreateAssetsCommand::Execute(const AnySignal& signal) {
+    Models::AssetList assets = AssetsFor(signal);
+    std::erase_if(assets, [](const auto& asset) { return !RunsOnThisDevice(*asset->Asset); });
+    if (assets.empty() && signal.Is<ShowSearchAssetsCommandSignal>()) _tiles.home.ShowNoSearchResults.Set(true);
+    for (const auto& asset : assets) AddTile(*asset);
+}
+
+Models::AssetList CreateAssetsCommand::AssetsFor(const AnySignal& signal) const {
+    Models::ContentModel& content = _tiles.content;
+    if (signal.Is<ShowRecentlyViewedCommandSignal>()) return content.GetRecentAssets(_metaData.MaxRecent);
+    if (const auto* search = signal.As<ShowSearchAssetsCommandSignal>()) {
+        return content.GetSearchAssets(search->FoundedAssetIds);
+    }
+
+    const std::string& culture = _tiles.localization.CurrentLanguageCultureCode();
+    const std::string& fallback = _tiles.localization.FallbackCultureCode;
+    return signal.Is<ShowFavouritesCommandSignal>() ? content.GetFavoriteAssetsAlphabetical(culture, fallback)
+                                                    : content.GetAssetsInSelectedCategory(culture, fallback);
+}
+
+void CreateAssetsCommand::AddTile(const Models::ClientAssetModel& asset) const {
+    const Server::Asset& record = *asset.Asset;
+    const auto tile = _tiles.home.Tiles.Spawn(_pool, _tiles.home.AssetsContent);
+    tile->AssetId = record.Id;
+    tile->GradeId = record.GradeId;
+    tile->SetTitle(_tiles.TitleOf(asset));
+    tile->SetThumbnailUrl(record.ThumbnailUrl);
+    tile->SetAssetType(_icons.IconOf(record.Type));
+    tile->SetOffer({
+        .download = !IsModule(record),
+        .notes = !_user.IsTeacher(),
+        .feedback = _user.IsTeacher(),
+        .quizCount = static_cast<int>(asset.Quiz.size()),
+        .puzzleCount = static_cast<int>(asset.Puzzle.size()),
+    });
+    _states.ShowOn(*tile);
+}
+
+} // namespace VRK::Commands

@@ -1,0 +1,114 @@
+#include "home/thumbnails/thumbnail_loader.h"
+
+#include "content/cache/picture_file.h"
+#include "platform/net/url.h"
+#include "platform/render/texture.h"
+#include "platform/scene/task.h"
+
+namespace VRK::Services {
+
+namespace {
+
+constexpr int MaxAtOnce = 4;
+/// In pixels. No tile is larger, and a user's photograph may be many times that.
+constexpr int MaxSide = 640;
+
+FileName FileOf(const std::string& address) {
+    return PictureFileName(Url(address).LastSegment());
+}
+
+std::shared_ptr<Texture> ReadThumbnail(const Path& file) {
+    Picture picture = Picture::Decode(ReadFile(file));
+    if (const int side = std::max(picture.Width(), picture.Height()); side > MaxSide) {
+        picture = picture.Resized(glm::max(picture.Size() * MaxSide / side, 1));
+    }
+    return std::make_shared<Texture>(std::move(picture));
+}
+
+template <class T>
+T TakeFirst(std::deque<T>& queue) {
+    T first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+} // namespace
+
+ThumbnailLoader::ThumbnailLoader(ICacheService& cache, ServerService& server, Models::UserLoginModel& user)
+    : _cache(cache), _server(server) {
+    // The requests of a sign-in end with it, unanswered.
+    user.OnUserLogout.Add(this, [this] { _fetching.clear(); });
+}
+
+void ThumbnailLoader::Load(const Ref<Views::IThumbnailView>& tile) {
+    const std::string& address = tile->ThumbnailUrl();
+    if (Url(address).LastSegment().empty()) return;
+
+    const FileName file = FileOf(address);
+    const auto [wish, isNew] = _waiting.try_emplace(file, Wish{address});
+    wish->second.tiles.push_back(tile);
+    if (!isNew) return;
+
+    if (_cache.IsFileExists(file)) return Show(file);
+    if (!_fetching.contains(file)) _toFetch.push_back(file);
+    FetchNext();
+}
+
+void ThumbnailLoader::Show(const FileName& file) {
+    if (!_waiting.contains(file)) return;
+    _toRead.push_back(file);
+    ReadNext();
+}
+
+void ThumbnailLoader::Clear() {
+    _waiting.clear();
+    _toFetch.clear();
+    _toRead.clear();
+}
+
+void ThumbnailLoader::FetchNext() {
+    while (!_toFetch.empty() && std::ssize(_fetching) < MaxAtOnce) {
+        const FileName file = TakeFirst(_toFetch);
+        const auto wish = _waiting.find(file);
+        if (wish == _waiting.end()) continue;
+
+        _fetching.insert(file);
+        const auto goOn = [this, file] {
+            _fetching.erase(file);
+            FetchNext();
+        };
+        _server.DownloadThumbnail(file.Text(), file.Text(), wish->second.address, {this, goOn});
+    }
+}
+
+void ThumbnailLoader::ReadNext() {
+    for (; !_toRead.empty() && _readCount < MaxAtOnce; ++_readCount) {
+        const FileName file = TakeFirst(_toRead);
+        const Path path = _cache.GetPathToFile(file);
+        RunInBackground(
+            this, [path] { return ReadThumbnail(path); },
+            [this, file, path](auto& texture) {
+                if (texture) {
+                    HandOut(file, texture.Take());
+                } else {
+                    // Without the file, the next visit asks the server again.
+                    Log::Warning("The thumbnail {} cannot be read: {}", file.Text(), texture.Reason());
+                    std::error_code ignored;
+                    std::filesystem::remove(path, ignored);
+                }
+                --_readCount;
+                ReadNext();
+            });
+    }
+}
+
+void ThumbnailLoader::HandOut(const FileName& file, const std::shared_ptr<Texture>& texture) {
+    const auto wish = _waiting.extract(file);
+    if (!wish) return;
+    for (const auto& tile : wish.mapped().tiles) {
+        // A tile may have gone back to its pool meanwhile, and stand for something else by now.
+        if (tile && FileOf(tile->ThumbnailUrl()) == file) tile->SetThumbnail(texture);
+    }
+}
+
+} // namespace VRK::Services

@@ -1,0 +1,39 @@
+#include "home/user_content/user_content_item_views_mediator.h"
+
+#include "content/popups/failure_keys.h"
+#include "core/signals/module_signals.h"
+#include "core/signals/user_content_signals.h"
+#include "home/user_content/user_content_item_view.h"
+
+namespace VRK::Views {
+
+void UserContentItemViewsMediator::Initialize() {
+    _tiles.signals.Subscribe<UserContentItemClickViewSignal>(this, [this](const UserContentItemClickViewSignal& click) {
+        HideSideMenus(_tiles.signals);
+        _tiles.signals.Fire(StartUserContentViewerModuleCommandSignal{.Id = click.Id});
+    });
+    _tiles.signals.Subscribe<UserContentItemDeleteClickViewSignal>(
+        this, [this](const UserContentItemDeleteClickViewSignal& click) { Delete(click.UserContentItem->Id); });
+}
+
+void UserContentItemViewsMediator::Delete(int id) {
+    const auto finish = [this, id](bool isDeleted) {
+        if (!isDeleted) return _notifier.ShowFailure(FailureKeys::DeleteUserContent);
+        _notifier.HideOverlay();
+        Forget(id);
+    };
+    _notifier.ShowOverlay();
+    _server.DeleteUserContent(id, {this, finish});
+}
+
+void UserContentItemViewsMediator::Forget(int id) {
+    Models::ShownTiles& shown = _tiles.home.Tiles;
+    shown.Despawn(shown.Find<UserContentItemView>([id](const auto& tile) { return tile.Id == id; }));
+
+    std::error_code ignored;
+    const Path file = _userContent.GetUserContentById(id).FilePath;
+    if (is_regular_file(file, ignored)) remove(file, ignored);
+    std::erase_if(_userContent.UserContentList, [id](const auto& content) { return content.Id == id; });
+}
+
+} // namespace VRK::Views
