@@ -81,7 +81,7 @@ void Journey::Browse(const std::vector<std::string>& titles) {
         User().Click("Science/Thumbnail");
     } else {
         User().Click("LeftMenuToggle");
-        User().Click("Grade 8/Subjects/SubjectMenuItem | Science");
+        User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
     }
     for (const std::string& title : titles) User().Click(Text(title));
     User().Settle();

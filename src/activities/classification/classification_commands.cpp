@@ -19,7 +19,8 @@ void CreateClassificationDetailsModelCommand::Execute(const CreateClassification
         [reply = signal.ClassificationDetailsResponse] { return Server::ReadResponse<ClassificationResponse>(reply); },
         [this](Outcome<ClassificationResponse>& read) {
             ClassificationResponse response = read.Take();
-            if (response.Success && response.Classification) return _details.Update(std::move(*response.Classification));
+            if (response.Success && response.Classification)
+                return _details.Update(std::move(*response.Classification));
             _notifier.ReportRefusal("CreateClassificationDetailsModelCommand", response.ErrorMessage);
             _notifier.ShowMessage(FailureKeys::AssetDetails);
         });

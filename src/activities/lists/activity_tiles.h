@@ -30,7 +30,8 @@ private:
         if constexpr (Models::OfOneModel<Kind>) {
             _feedbackButton = Object().FindChild("Thumbnail/Button_Feedback");
             if (!_feedbackButton) return;
-            _feedbackButton->Get<Button>()->Clicked.Add(this, [this] { Signals().Fire(typename Kind::FeedbackClick{.Id = Id}); });
+            _feedbackButton->Get<Button>()->Clicked.Add(
+                this, [this] { Signals().Fire(typename Kind::FeedbackClick{.Id = Id}); });
         }
     }
 

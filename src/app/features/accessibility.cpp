@@ -1,9 +1,9 @@
 #include "app/features/features.h"
 #include "core/signals/accessibility_signals.h"
+#include "home/tiles/tile_commands.h"
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/accessibility/setting_commands.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
-#include "home/tiles/tile_commands.h"
 
 namespace VRK::Core {
 

@@ -1,7 +1,3 @@
-#include "app/features/features.h"
-#include "content/launch/module_commands.h"
-#include "core/signals/activity_signals.h"
-#include "home/grid/grid_commands.h"
 #include "activities/dropdowns/dropdown_commands.h"
 #include "activities/lists/list_commands.h"
 #include "activities/lists/list_selection_commands.h"
@@ -9,6 +5,10 @@
 #include "activities/section/section_commands.h"
 #include "activities/section/section_mediators.h"
 #include "activities/start/start_commands.h"
+#include "app/features/features.h"
+#include "content/launch/module_commands.h"
+#include "core/signals/activity_signals.h"
+#include "home/grid/grid_commands.h"
 #include "home/thumbnails/thumbnail_commands.h"
 #include "home/tiles/tile_commands.h"
 
@@ -21,9 +21,12 @@ void BindViews(GameInstaller& app) {
     app.BindPool<ActivityItemView>(app.Either(from.ActivityItem, from.ActivityItemMobile));
     app.BindPool<ActivityQuizView>(app.Either(from.ActivityQuizzes, from.ActivityQuizzesMobile));
     app.BindPool<ActivityPuzzleView>(app.Either(from.ActivityPuzzles, from.ActivityPuzzlesMobile));
-    app.BindPool<ActivityMultipleQuizView>(app.Either(from.ActivityMultipleQuizzes, from.ActivityMultipleQuizzesMobile));
-    app.BindPool<ActivityMultiplePuzzlesView>(app.Either(from.ActivityMultiplePuzzles, from.ActivityMultiplePuzzlesMobile));
-    app.BindPool<ActivityClassificationView>(app.Either(from.ActivityClassification, from.ActivityClassificationMobile));
+    app.BindPool<ActivityMultipleQuizView>(
+        app.Either(from.ActivityMultipleQuizzes, from.ActivityMultipleQuizzesMobile));
+    app.BindPool<ActivityMultiplePuzzlesView>(
+        app.Either(from.ActivityMultiplePuzzles, from.ActivityMultiplePuzzlesMobile));
+    app.BindPool<ActivityClassificationView>(
+        app.Either(from.ActivityClassification, from.ActivityClassificationMobile));
     app.BindPool<QuizAssetView>(app.Either(from.QuizAsset, from.QuizAssetMobile));
     app.BindPool<PuzzleAssetItemView>(app.Either(from.PuzzleAsset, from.PuzzleAssetMobile));
     app.BindPool<MultipleQuizAssetItemView>(app.Either(from.MultipleQuizAsset, from.MultipleQuizAssetMobile));
@@ -41,8 +44,10 @@ void BindViews(GameInstaller& app) {
 
 void InstallActivities(GameInstaller& app) {
     BindViews(app);
-    app.Bind<ActivitiesItemViewMediator, ActivityQuizViewMediator, ActivityPuzzleViewMediator, ActivityMultipleQuizViewMediator, ActivityMultiplePuzzlesViewMediator, ActivityClassificationViewMediator,
-        QuizAssetViewMediator, PuzzleAssetViewMediator, MultipleQuizAssetViewMediator, MultiplePuzzleAssetViewMediator, ClassificationAssetViewMediator>();
+    app.Bind<ActivitiesItemViewMediator, ActivityQuizViewMediator, ActivityPuzzleViewMediator,
+             ActivityMultipleQuizViewMediator, ActivityMultiplePuzzlesViewMediator, ActivityClassificationViewMediator,
+             QuizAssetViewMediator, PuzzleAssetViewMediator, MultipleQuizAssetViewMediator,
+             MultiplePuzzleAssetViewMediator, ClassificationAssetViewMediator>();
 
     app.Declare<PuzzleClickViewSignal, QuizClickViewSignal, ActivityItemClickViewSignal, ActivityQuizClickViewSignal,
                 ActivityPuzzleClickViewSignal, ActivityMultipleQuizItemClickViewSignal,
@@ -61,14 +66,35 @@ void InstallActivities(GameInstaller& app) {
         app.On<CreateDropdownMultiplePuzzleMobileCommandSignal, CreateDropdownMultiplePuzzleMobileCommand>();
     }
 
-    app.On<CreateActivityItemCommandSignal, CreateMainActivityAssetCommand, UpdateAssetsFontSizeCommand, SaveLastShownActivityCommand>();
-    app.On<CreateActivitiesScreenWithHeadersCommandSignal, DeselectChosenActivityCommand, CreateScreenWithActivityAssetsCommand, ShowCategoryWithHeaderCommand, UpdateAssetsFontSizeCommand, SaveLastShownActivityCommand>();
-    app.On<CreateActivitiesScreenCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, SelectActivityItemCommand, CreateScreenWithActivityAssetsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
-    app.On<CreateQuizAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, SelectActivityItemCommand, SelectActivityQuizAssetsCommand, CreateQuizAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
-    app.On<CreatePuzzleAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, SelectActivityItemCommand, SelectActivityPuzzleAssetsCommand, CreatePuzzleAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
-    app.On<CreateMultipleQuizAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, SelectActivityItemCommand, SelectActivityMultipleQuizAssetsCommand, CreateMultipleQuizAssetsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
-    app.On<CreateMultiplePuzzleAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, SelectActivityItemCommand, SelectActivityMultiplePuzzleAssetsCommand, CreateMultiplePuzzleAssetsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
-    app.On<CreateClassificationAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand, SelectActivityItemCommand, SelectActivityClassificationCommand, CreateMultipleClassificationAssetsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
+    app.On<CreateActivityItemCommandSignal, CreateMainActivityAssetCommand, UpdateAssetsFontSizeCommand,
+           SaveLastShownActivityCommand>();
+    app.On<CreateActivitiesScreenWithHeadersCommandSignal, DeselectChosenActivityCommand,
+           CreateScreenWithActivityAssetsCommand, ShowCategoryWithHeaderCommand, UpdateAssetsFontSizeCommand,
+           SaveLastShownActivityCommand>();
+    app.On<CreateActivitiesScreenCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           DeselectChosenActivityCommand, SelectActivityItemCommand, CreateScreenWithActivityAssetsCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand,
+           ClearLastShownActivityCommand>();
+    app.On<CreateQuizAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SelectActivityItemCommand, SelectActivityQuizAssetsCommand, CreateQuizAssetsCommand, CreateThumbnailsCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand,
+           ClearLastShownActivityCommand>();
+    app.On<CreatePuzzleAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SelectActivityItemCommand, SelectActivityPuzzleAssetsCommand, CreatePuzzleAssetsCommand,
+           CreateThumbnailsCommand, SaveLastShownCategoryCommand, RefreshContentGridCommand,
+           UpdateAssetsFontSizeCommand, ClearLastShownActivityCommand>();
+    app.On<CreateMultipleQuizAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SelectActivityItemCommand, SelectActivityMultipleQuizAssetsCommand, CreateMultipleQuizAssetsCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand,
+           ClearLastShownActivityCommand>();
+    app.On<CreateMultiplePuzzleAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SelectActivityItemCommand, SelectActivityMultiplePuzzleAssetsCommand, CreateMultiplePuzzleAssetsCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand,
+           ClearLastShownActivityCommand>();
+    app.On<CreateClassificationAssetsCommandSignal, ClearAllContentCommand, HideCategoryWithHeaderCommand,
+           SelectActivityItemCommand, SelectActivityClassificationCommand, CreateMultipleClassificationAssetsCommand,
+           SaveLastShownCategoryCommand, RefreshContentGridCommand, UpdateAssetsFontSizeCommand,
+           ClearLastShownActivityCommand>();
     app.On<StartPuzzleCommandSignal, SelectPuzzleAssetCommand, StartModuleCommand>();
     app.On<StartQuizCommandSignal, SelectQuizAssetCommand, StartModuleCommand>();
     app.On<StartMultipleQuizCommandSignal, SelectMultipleQuizAssetCommand, StartMultipleModuleCommand>();

@@ -1,9 +1,9 @@
+#include "activities/classification/classification_commands.h"
 #include "app/features/features.h"
 #include "content/catalogue/catalogue_commands.h"
 #include "content/catalogue/content_model.h"
 #include "content/catalogue/meta_data_model.h"
 #include "core/signals/catalogue_signals.h"
-#include "activities/classification/classification_commands.h"
 
 namespace VRK::Core {
 

@@ -1,6 +1,8 @@
+#include "activities/lists/list_selection_commands.h"
 #include "app/features/features.h"
 #include "content/catalogue/selection_commands.h"
 #include "core/signals/home_signals.h"
+#include "home/assets/create_assets_command.h"
 #include "home/grid/grid_commands.h"
 #include "home/grid/tab_commands.h"
 #include "home/menus/left_menu_commands.h"
@@ -9,11 +11,9 @@
 #include "home/pc/home_view_mediator.h"
 #include "home/phone/home_view_mobile_mediator.h"
 #include "home/phone/screen_orientation_mediator.h"
-#include "home/assets/create_assets_command.h"
 #include "home/thumbnails/thumbnail_commands.h"
 #include "home/tiles/tile_commands.h"
 #include "home/user_content/create_user_content_command.h"
-#include "activities/lists/list_selection_commands.h"
 
 namespace VRK::Core {
 
@@ -41,9 +41,19 @@ void InstallHome(GameInstaller& app) {
     app.On<ShowLeftMenuCommandSignal, ShowLeftMenuCommand>();
     app.On<ShowRightMenuCommandSignal, ShowRightMenuCommand>();
     app.On<ShowLastShownCategoryCommandSignal, ShowLastShownCategoryCommand>();
-    app.On<ShowFavouritesCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, CreateAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabFavouritesCommand, RefreshContentGridCommand>();
-    app.On<ShowRecentlyViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, CreateAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabRecentCommand, RefreshContentGridCommand>();
-    app.On<ShowMyContentViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand, CreateUserContentCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabContentCommand, RefreshContentGridCommand>();
+    app.On<ShowFavouritesCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand, ClearSelectedCategoriesCommand,
+           ClearLastShownActivityCommand, HideCategoryWithHeaderCommand, DeselectChosenActivityCommand,
+           CreateAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand,
+           ActivateHomeTabFavouritesCommand, RefreshContentGridCommand>();
+    app.On<ShowRecentlyViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand,
+           ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand,
+           DeselectChosenActivityCommand, CreateAssetsCommand, CreateThumbnailsCommand, SaveLastShownCategoryCommand,
+           UpdateAssetsFontSizeCommand, ActivateHomeTabRecentCommand, RefreshContentGridCommand>();
+    app.On<ShowMyContentViewedCommandSignal, ClearAllContentCommand, ClearBreadcrumbsCommand,
+           ClearSelectedCategoriesCommand, ClearLastShownActivityCommand, HideCategoryWithHeaderCommand,
+           DeselectChosenActivityCommand, CreateUserContentCommand, CreateThumbnailsCommand,
+           SaveLastShownCategoryCommand, UpdateAssetsFontSizeCommand, ActivateHomeTabContentCommand,
+           RefreshContentGridCommand>();
     app.On<ActivateHomeTabFavouritesCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabFavouritesCommand>();
     app.On<ActivateHomeTabRecentCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabRecentCommand>();
     app.On<ActivateHomeTabMyContentCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabMyContentCommand>();

@@ -14,7 +14,8 @@ namespace {
 
 /// Changes one of the user's lists of assets, and answers with `Reply`.
 template <class Reply>
-void PostListing(const ApiClient& api, ApiClient::Operation operation, const char* name, int gradeId, int assetId, Callback<> failed = {}) {
+void PostListing(const ApiClient& api, ApiClient::Operation operation, const char* name, int gradeId, int assetId,
+                 Callback<> failed = {}) {
     api.Post(operation)
         .Field(ServerConstants::GradeIdField, gradeId)
         .Field(ServerConstants::AssetIdField, assetId)

@@ -77,7 +77,8 @@ void ServerService::DownloadBackground(const std::string& itemId, const std::str
     _api.Get(url)
         .Authorized()
         .Within(FileTimeouts)
-        .OnSuccess(_api.Fire(&SaveBackgroundInCacheCommandSignal::DataResponse, {.ItemId = itemId, .ItemName = itemName}))
+        .OnSuccess(
+            _api.Fire(&SaveBackgroundInCacheCommandSignal::DataResponse, {.ItemId = itemId, .ItemName = itemName}))
         .OnFailure(ReportMissing(_notifier, "DownloadBackground", itemId, url))
         .Send();
 }

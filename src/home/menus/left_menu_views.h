@@ -10,7 +10,10 @@ class GradeMenuItemView final : public ViewBase {
 public:
     using Factory = ViewFactory<GradeMenuItemView, std::string>;
 
-    void Construct(const std::string& name) { _gradeName->SetText(name); }
+    void Construct(const std::string& name) {
+        Object().SetName("GradeMenuItem | " + name);
+        _gradeName->SetText(name);
+    }
     const Ref<SceneObject>& GetSubjectsContent() const { return _subjectsContent; }
 
 private:
