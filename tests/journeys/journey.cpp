@@ -87,6 +87,13 @@ void Journey::Browse(const std::vector<std::string>& titles) {
     User().Settle();
 }
 
+void Journey::ChooseLanguage(const std::string& name) {
+    if (IsPhone() && !User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    User().Click("LanguageDropdown");
+    User().Click(Text(name));
+    if (IsPhone()) User().Click("RightButton");
+}
+
 void Journey::RecordFailure() {
     fmt::print("On the screen:\n{}", User().Tree());
     if (!Service<Screen>().CanDraw()) return;

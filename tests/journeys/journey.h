@@ -44,6 +44,8 @@ protected:
     void SignIn(const std::string& user = "pupil");
     /// Fills in the login form, opening it if need be, and sends it.
     void SubmitLogin(const std::string& user, const std::string& password);
+    /// By its name, on the login screen. The phone has its chooser in the form, which is left open.
+    void ChooseLanguage(const std::string& name);
 
     /// Asks for an asset from anywhere on the home screen, with the signals of its tile.
     void TapAsset(int assetId);

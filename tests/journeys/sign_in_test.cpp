@@ -1,12 +1,181 @@
 #include "journeys/journey.h"
+#include "platform/device/browser.h"
+#include "platform/scene/time.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/events/event_system.h"
+#include "platform/ui/text/input_field.h"
+
 namespace VRK::Testing {
+
 namespace {
-class SigningIn : public Journey {};
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::SizeIs;
+
+class SigningIn : public Journey {
+protected:
+    Ref<InputField> Field(const char* name) { return User().Expect(name)->Get<InputField>(); }
+    SimulatedBrowser& Browser() { return static_cast<SimulatedBrowser&>(App().Get<IBrowser>()); }
+
+    /// Presses a key, after which that control must have the focus, in view and with its ring.
+    void PressAndReach(std::string_view key, const Drive::Target& control) {
+        User().Press(key);
+        const EventSystem& events = Service<EventSystem>();
+        User().WaitUntil([&] { return events.Selected() && control.Matches(*events.Selected()); },
+                         "the focus on " + control.Spelling());
+        User().Expect(events.Selected());
+        EXPECT_TRUE(events.IsUsingKeyboard());
+    }
+};
 VRK_JOURNEYS(SigningIn, Pc, Phone);
-TEST_P(SigningIn, LeadsHome) {
+
+TEST_P(SigningIn, TheSplashWaitsForItsTimeAndForTheServer) {
     Start();
+    User().Expect("SplashScreen/Logo");
+    User().Expect(Text("Sign in with Varnek"));
+    EXPECT_GE(Time::Now(), 1);
+    User().ExpectGone("SplashScreen/Logo");
+    ChooseLanguage("Norsk bokmål");
+
+    _server.SetOnline(false);
+    Start();
+    User().Expect(Text("Ingen forbindelse"));
+    User().Click("RetryButton");
+    User().Wait(2);
+    User().Settle();
+    EXPECT_THAT(User().FindAll("RetryButton"), SizeIs(1));
+    EXPECT_TRUE(User().IsVisible("SplashScreen/Logo"));
+
+    _server.SetOnline(true);
+    User().Click("RetryButton");
+    User().Expect(Text("Logg inn med Varnek"));
+
+    // A login is sent again, with the fields as they are.
+    _server.SetOnline(false);
+    SubmitLogin("pupil", "pupil");
+    User().Expect("RetryButton");
+    _server.SetOnline(true);
+    User().Click("RetryButton");
+    User().Expect("TopMenu");
+
+    _server.SetOnline(false);
+    Start();
+    User().Click("ExitButton");
+    EXPECT_TRUE(Runtime::Current().IsQuitting());
+    _log.TakeExceptions();
+}
+
+TEST_P(SigningIn, AWrongPasswordIsToldEachTimeAndInTheChosenLanguage) {
+    Start();
+    SubmitLogin("pupil", "wrong");
+    User().Expect(Text("The user name or the password is wrong."));
+
+    _server.SetFault(ServerPaths::Login, Fault::Stall());
+    User().Click("btn_LoginButton");
+    User().Expect("X_LoadingBar");
+    User().Expect(Text("Signing in…"));
+    EXPECT_FALSE(User().IsVisible("txt_ErrorHandler"));
+    User().Press("Return"); // Goes nowhere while the first is on its way.
+    _server.ClearFaults();
+    User().Expect(Text("The user name or the password is wrong."));
+    EXPECT_THAT(_server.Requests(ServerPaths::Login), SizeIs(2));
+
+    ChooseLanguage("Norsk nynorsk");
+    User().Expect(Text("Brukarnamnet eller passordet er feil."));
+    User().Expect(Text("Hugs meg"));
     SignIn();
+}
+
+TEST_P(SigningIn, ARememberedUserIsFilledInUntilTheySignOut) {
+    Start();
+    User().Click("Button_Varnek");
+    User().Click("tgl_Remember");
+    SignIn("teacher");
+
+    Start();
+    User().Click("Button_Varnek");
+    EXPECT_EQ(Field("input_Login")->Text(), "teacher");
+    EXPECT_EQ(Field("input_Password")->Text(), "teacher");
+    EXPECT_TRUE(Field("input_Password")->IsPassword());
+    User().Click("Toggle_ShowPassword");
+    EXPECT_FALSE(Field("input_Password")->IsPassword());
+    User().Click("btn_LoginButton");
+
+    User().Click("RightMenuToggle");
+    User().Click(Text("Sign out"));
+    User().Click("Button_Varnek");
+    EXPECT_EQ(Field("input_Login")->Text(), "");
+    EXPECT_EQ(Field("input_Password")->Text(), "");
+    EXPECT_TRUE(Field("input_Password")->IsPassword());
+    EXPECT_FALSE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+}
+
+TEST_P(SigningIn, TheKeyboardAloneWillDo) {
+    Start();
+    User().Expect("Button_Varnek");
+    PressAndReach("Tab", "Button_Varnek");
+    PressAndReach("Tab", "Button_Feide");
+    PressAndReach("Tab", "Button_PrivacyAndTerms");
+    PressAndReach("Return", "Ok_Button");
+    PressAndReach("Tab", "Ok_Button");
+    PressAndReach("Return", "Button_PrivacyAndTerms");
+    PressAndReach("Shift+Tab", "Button_Feide");
+    PressAndReach("Shift+Tab", "Button_Varnek");
+
+    PressAndReach("Space", "input_Login");
+    User().Type("pupil");
+    PressAndReach("Tab", "input_Password");
+    User().Type("pupi");
+    User().Press("Return");
+    User().Expect("txt_ErrorHandler");
+    PressAndReach("End", "input_Password");
+    User().Type("l");
+    PressAndReach("Tab", "Toggle_ShowPassword");
+    PressAndReach("Tab", "tgl_Remember");
+    PressAndReach("Tab", "btn_LoginButton");
+    User().Press("Return");
     User().Expect("TopMenu");
 }
+
+TEST_P(SigningIn, TheBrowserIsSentForOrMissed) {
+    Start();
+    Browser().CanOpen = false;
+    User().Click("Button_Feide");
+    User().Expect(Text("We could not sign you in. Please try again."));
+    EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
+    User().Click("btn_OK");
+
+    Browser().CanOpen = true;
+    User().Click("Button_Varnek");
+    User().Click("btn_forgotPassword");
+    EXPECT_THAT(Browser().Opened, ElementsAre(EndsWith("/Account/ForgotPassword")));
+    User().Click("btn_LoginOther");
+    User().Click("Button_Feide");
+    User().Expect("X_LoadingBar");
+
+    // The user comes back without having signed in there.
+    User().Send({FocusChanged{false}, FocusChanged{true}});
+    User().ExpectGone("X_LoadingBar");
+    User().Expect("btn_OK");
+    User().Click("btn_OK");
+    User().Click("CloseAppButton");
+    EXPECT_TRUE(Runtime::Current().IsQuitting());
+}
+
+TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {
+    Start();
+    SignIn("newcomer");
+    User().Click("Ok_Button");
+    User().Expect("Button_Varnek");
+
+    SignIn("newcomer");
+    User().Click(Text("I accept the terms of use"));
+    User().Click("Ok_Button");
+    User().WaitUntil([&] { return !_server.Requests(ServerPaths::AcceptTerm).empty(); });
+    User().Click("RightMenuToggle");
+}
+
 } // namespace
+
 } // namespace VRK::Testing

@@ -17,7 +17,8 @@ public:
 
     /// The first panel, or else the second.
     void SetActiveOtherLoginPanel(bool isActive) const;
-    /// An empty text takes the error away.
+    bool IsFormShown() const { return _loginVarnekPanel->IsActiveSelf(); }
+    /// In the form. An empty text takes the error away.
     void ShowError(const std::string& text) const;
     /// `current` is an index into `names`, or -1. Without names there is no chooser.
     virtual void ShowLanguages(std::vector<std::string> names, int current) const = 0;

@@ -80,7 +80,13 @@ void LoginViewMediator::OnChangeLanguageClick(const OnChangeLanguageClickViewSig
 void LoginViewMediator::OnLanguageChanged() const {
     _view->ShowLanguages(_localization.LanguageNames(),
                          _localization.IndexOfLanguage(_localization.CurrentLanguageCultureCode()));
-    ShowLoginErrorMessage();
+    _view->ShowError(_login.GetLocalizedError());
+}
+
+void LoginViewMediator::ShowLoginErrorMessage() const {
+    _view->ShowError(_login.GetLocalizedError());
+    // Feide is refused on the first panel, which has no place for the reason.
+    if (!_view->IsFormShown()) _notifier.ShowMessageText(_login.GetLocalizedError());
 }
 
 void LoginViewMediator::OnUserLogout() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/popups/notifier.h"
 #include "content/signin/user_login_model.h"
 #include "core/screens/window_service.h"
 #include "core/signals/language_signals.h"
@@ -13,8 +14,14 @@ namespace VRK::Views {
 class LoginViewMediator final : public Owner, public IInitializable {
 public:
     LoginViewMediator(SignalBus& signals, LoginViewBase::Factory& factory, Models::UserLoginModel& login,
-                      Models::LocalizationModel& localization, Services::IWindowService& windows)
-        : _signals(signals), _factory(factory), _login(login), _localization(localization), _windows(windows) {}
+                      Models::LocalizationModel& localization, Services::IWindowService& windows,
+                      Services::Notifier& notifier)
+        : _signals(signals),
+          _factory(factory),
+          _login(login),
+          _localization(localization),
+          _windows(windows),
+          _notifier(notifier) {}
 
     void Initialize() override;
 
@@ -29,13 +36,14 @@ private:
     void OnChangeLanguageClick(const OnChangeLanguageClickViewSignal& signal) const;
     void OnLanguageChanged() const;
     void OnUserLogout() const;
-    void ShowLoginErrorMessage() const { _view->ShowError(_login.GetLocalizedError()); }
+    void ShowLoginErrorMessage() const;
 
     SignalBus& _signals;
     const LoginViewBase::Factory& _factory;
     Models::UserLoginModel& _login;
     Models::LocalizationModel& _localization;
     const Services::IWindowService& _windows;
+    const Services::Notifier& _notifier;
     Ref<LoginViewBase> _view;
 };
 

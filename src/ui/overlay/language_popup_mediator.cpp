@@ -17,6 +17,7 @@ void LanguagePopupMediator::Show(const PopupOverlaySignal& request) const {
     if (request.Type != PopupOverlayType::LanguageBox) return;
     _view->Object().SetAsLastSibling();
     _view->Object().SetActive(true);
+    _view->rightButton->Select();
 }
 
 void LanguagePopupMediator::CreateLanguagesPopup() {

@@ -2,11 +2,16 @@
 
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
+#include "ui/tooltips/tooltip_events.h"
 
 namespace VRK::Views {
 
 VRK_REGISTER_COMPONENT(HotSpotItemView);
 VRK_REGISTER_COMPONENT(PopupHotSpotListView);
+
+void PopupHotSpotListView::TranslateTooltips(const std::string& cultureCode) const {
+    for (const auto& tooltip : Object().FindAllInChildren<TooltipEvents>()) tooltip->Translate(cultureCode);
+}
 
 void PopupHotSpotListView::InitHotSpotList(const std::vector<HotSpotEntry>& entries, Choice onChoice) {
     _onChoice = std::move(onChoice);

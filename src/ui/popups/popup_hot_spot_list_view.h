@@ -27,6 +27,8 @@ public:
     void InitUiComponents() override { _closeButton->Clicked.Add(this, &PopupHotSpotListView::HideView); }
 
     void SetPanelName(const std::string& title) const { _panelName->SetText(title); }
+    /// The viewer may show a model in another language than the interface's.
+    void TranslateTooltips(const std::string& cultureCode) const;
     void InitHotSpotList(const std::vector<HotSpotEntry>& entries, Choice onChoice);
 
 private:

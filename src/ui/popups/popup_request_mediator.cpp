@@ -48,6 +48,7 @@ void PopupRequestMediator::ShowPopupHotSpotList(const PopupHotSpotListViewSignal
     const auto popup = _hotSpotLists.Create();
     popup->SetPanelName(request.PanelName);
     popup->InitHotSpotList(request.HotSpotList, request.Callback);
+    popup->TranslateTooltips(request.CultureCode);
     popup->ShowView();
 }
 

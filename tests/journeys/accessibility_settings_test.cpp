@@ -1,0 +1,118 @@
+#include "core/constants/accessibility_constants.h"
+#include "core/signals/accessibility_signals.h"
+#include "journeys/journey.h"
+#include "platform/di/signal_bus.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas/mask.h"
+#include "platform/ui/text/label.h"
+#include "ui/accessibility/accessibility_model.h"
+
+namespace VRK::Testing {
+
+namespace {
+
+using namespace AccessibilityConstants;
+
+bool IsGrey(const Picture& picture) {
+    const auto bytes = picture.Pixels();
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        if (std::abs(bytes[i] - bytes[i + 1]) > 1 || std::abs(bytes[i] - bytes[i + 2]) > 1) return false;
+    }
+    return true;
+}
+
+class AccessibilitySettings : public Journey {
+protected:
+    AccessibilitySettings() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
+
+    void Fire(AnySignal signal) { App().Get<SignalBus>().Fire(std::move(signal)); }
+    float FontSizeOf(const char* target) { return User().Expect(target)->FindInChildren<Label>()->FontSize(); }
+
+    /// Every text in a panel is whole, within its own rectangle, and on the screen.
+    void ExpectNothingClippedIn(const char* panel) {
+        User().Wait(0.5);
+        for (const auto& label : User().Expect(panel)->FindAllInChildren<Label>()) {
+            if (label->Text().empty() || !label->IsEnabled()) continue;
+            SCOPED_TRACE(label->Object().FullPath());
+            const RectTransform& rect = label->GetRect();
+            EXPECT_TRUE(label->Layout().IsWhole());
+            EXPECT_LE(label->Layout().Area().width, rect.LocalRect().width + 1);
+            EXPECT_LE(label->Layout().Area().height, rect.LocalRect().height + 1);
+            EXPECT_NEAR(VisibleScreenRect(rect).width, rect.ScreenRect().width, 1);
+            EXPECT_NEAR(VisibleScreenRect(rect).height, rect.ScreenRect().height, 1);
+        }
+    }
+};
+VRK_JOURNEYS(AccessibilitySettings, Pc, Phone);
+
+TEST_P(AccessibilitySettings, GreyScaleCoversTheWholePictureAndOutlastsARestart) {
+    Start();
+    SignIn();
+    EXPECT_FALSE(IsGrey(User().Look()));
+    if (IsPhone()) { // Its menu has no such switch.
+        Fire(AccessibilityGrayscaleClickCommandSignal{.IsEnabled = true});
+    } else {
+        User().Click("RightMenuToggle");
+        User().Click("Grayscale");
+    }
+    EXPECT_TRUE(IsGrey(User().Look()));
+
+    Start();
+    User().Click("Button_PrivacyAndTerms");
+    User().Hover("Ok_Button");
+    EXPECT_TRUE(IsGrey(User().Look()));
+}
+
+TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = FontSizeLarge200});
+
+    Start();
+    EXPECT_EQ(FontSizeOf("Button_Varnek"), IsPhone() ? 69 : 34);
+    const char* screen = IsPhone() ? "LoginScreenMobile" : "LoginScreenPC";
+    ExpectNothingClippedIn(screen);
+    SubmitLogin("pupil", "wrong");
+    User().Expect("txt_ErrorHandler");
+    ExpectNothingClippedIn(screen);
+
+    _server.SetOnline(false);
+    User().Click("btn_LoginButton");
+    EXPECT_EQ(FontSizeOf("RetryButton"), IsPhone() ? 69 : 34);
+    ExpectNothingClippedIn(IsPhone() ? "PopupInternetConnectionMobile" : "PopupInternetConnectionPC");
+    _server.SetOnline(true);
+    User().Click("RetryButton");
+    SignIn("newcomer");
+    User().Hover("Ok_Button");
+    ExpectNothingClippedIn("Body/Toggle");
+    _log.TakeExceptions();
+}
+
+class FontSteps : public AccessibilitySettings {};
+VRK_JOURNEYS(FontSteps, Pc);
+
+TEST_P(FontSteps, GiveTheirDivisorsWhichCompoundOnTheLoginScreen) {
+    struct Step {
+        int step;
+        float mainApp, modules, assetItems, headingSize;
+    };
+    Start();
+    ASSERT_EQ(FontSizeOf("Panel_LoginOther/Title"), 40);
+    const auto& model = App().Get<Models::AccessibilityModel>();
+    for (const Step& expected : {Step{FontSizeLarge200, 0.755f, 0.755f, 0.755f, 53},
+                                 {FontSizeLarge200, 0.755f, 0.755f, 0.755f, 53},
+                                 {FontSizeSmall100, 2, 1.5f, 1.5f, 26},
+                                 {FontSizeMedium150, 0.666f, 1, 0.666f, 39},
+                                 {FontSizeSmall100, 1.5f, 1.5f, 1.5f, 26},
+                                 {FontSizeLarge200, 0.5f, 0.755f, 0.755f, 52},
+                                 {FontSizeMedium150, 1.33f, 1, 1.33f, 39}}) {
+        Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = expected.step});
+        EXPECT_EQ(std::tuple(model.MainAppFontSizeScaler(), model.ModulesFontSizeScaler, model.AssetItemsFontSizeScaler,
+                             FontSizeOf("Panel_LoginOther/Title")),
+                  std::tuple(expected.mainApp, expected.modules, expected.assetItems, expected.headingSize));
+    }
+}
+
+} // namespace
+
+} // namespace VRK::Testing
