@@ -2,6 +2,7 @@
 
 #include "app/application_settings_installer.h"
 #include "app/game_installer.h"
+#include "app/tool_installers.h"
 #include "app/viewer_installer.h"
 #include "core/constants/scene_constants.h"
 #include "platform/scene/world.h"
@@ -22,6 +23,9 @@ std::map<std::string, Installer> Installers(const ApplicationSettingsInstaller& 
     return {
         {SceneNameConstants::Main, installMain},
         {SceneNameConstants::Module3DModel, Load3DModelInstaller},
+        {SceneNameConstants::Module2DVideo, Core::VideoPlayerInstaller},
+        {SceneNameConstants::Module3DVideo, Core::VideoPlayerInstaller},
+        {SceneNameConstants::ModuleUserContentViewer, Core::UserContentViewerInstaller},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "content/catalogue/catalogue_commands.h"
 #include "content/catalogue/content_model.h"
 #include "content/catalogue/meta_data_model.h"
+#include "content/user_content/user_content_commands.h"
 #include "core/signals/catalogue_signals.h"
 
 namespace VRK::Core {
@@ -11,8 +12,8 @@ void InstallCatalogue(GameInstaller& app) {
     app.Bind<ContentModel, MetaDataModel, ClassificationDetailsModel>();
 
     app.On<CreateContentModelSignal, CreateContentModelCommand>();
-    app.On<CreateTeacherContentModelCommandSignal>();
-    app.On<GetTeacherContentCommandSignal>();
+    app.On<CreateTeacherContentModelCommandSignal, CreateTeacherContentModelCommand>();
+    app.On<GetTeacherContentCommandSignal, GetTeacherContentCommand>();
     app.On<CreateMetaDataCommandSignal, CreateMetaDataCommand>();
     app.On<GetActivityContentCommandSignal, GetActivityContentCommand>();
     app.On<CreateActivityContentCommandSignal, CreateActivityContentCommand>();

@@ -1,9 +1,15 @@
 #include "app/features/features.h"
 #include "core/signals/tool_signals.h"
+#include "viewer/tools/capture/content_screenshot_mediator.h"
+#include "viewer/tools/capture/content_video_recorder_mediator.h"
 
 namespace VRK::Core {
 
 void InstallTools(GameInstaller& app) {
+    app.BindPopup<VideoView>(app.Either(app.Screens.VideoViewPC, app.Screens.VideoViewMobile));
+    app.BindPopup<ScreenshotView>(app.Either(app.Screens.ScreenshotViewPC, app.Screens.ScreenshotViewMobile));
+    app.Bind<CaptureContext, ContentVideoRecorderMediator, ContentScreenshotMediator>();
+
     app.Declare<InitializePaintSignal, ImageRecognitionResponseSignal, TakeScreenshotSignal, StartVideoRecordingSignal,
                 VideoRecordingStateSignal, ContentPaint3DStateChangedSignal>();
 

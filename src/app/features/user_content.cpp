@@ -1,5 +1,6 @@
 #include "app/features/features.h"
 #include "content/user_content/user_content_app_model.h"
+#include "content/user_content/user_content_commands.h"
 #include "core/signals/user_content_signals.h"
 #include "home/user_content/user_content_item_view.h"
 #include "home/user_content/user_content_item_views_mediator.h"
@@ -13,10 +14,10 @@ void InstallUserContent(GameInstaller& app) {
     app.Declare<UserContentItemClickViewSignal, UserContentItemDeleteClickViewSignal,
                 SaveUserContentServerResponseSignal>();
 
-    app.On<SaveUserContentServerCommandSignal>();
-    app.On<SaveUserContentServerResponseCommandSignal>();
-    app.On<GetUserContentCommandSignal>();
-    app.On<CreateUserContentModelCommandSignal>();
+    app.On<SaveUserContentServerCommandSignal, SaveUserContentServerCommand>();
+    app.On<SaveUserContentServerResponseCommandSignal, SaveUserContentServerResponseCommand>();
+    app.On<GetUserContentCommandSignal, GetUserContentCommand>();
+    app.On<CreateUserContentModelCommandSignal, CreateUserContentModelCommand>();
 }
 
 } // namespace VRK::Core

@@ -15,5 +15,10 @@ inline constexpr char DeleteUserContent[] = "Failure.DeleteUserContent";
 inline constexpr char EmptyActivity[] = "Failure.EmptyActivity";
 inline constexpr char Module[] = "Failure.Module";
 inline constexpr char Model[] = "Failure.Model";
+inline constexpr char UserContent[] = "Failure.UserContent";
+inline constexpr char Picture[] = "Failure.Picture";
+inline constexpr char Recording[] = "Failure.Recording";
+inline constexpr char SaveCapture[] = "Failure.SaveCapture";
+inline constexpr char Upload[] = "Failure.Upload";
 
 } // namespace VRK::inline Constants::FailureKeys

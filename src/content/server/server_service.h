@@ -111,8 +111,8 @@ public:
     /// which is silent, the last call is (false, 0, null), and `failed` follows.
     void GetUserContentFile(const std::string& url, Callback<bool, int, std::shared_ptr<Bytes>> report,
                             Callback<> failed = {});
-    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`. A failure
-    /// is shown to the user.
+    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`. Without
+    /// a reply, the last `SaveUserContentServerResponseSignal` is a refusal that says why.
     void SaveUserContent(int contentTypeId, int assetId, const std::string& fileName, const std::string& assetName,
                          Bytes fileBytes);
     /// `GetAllNotesResponseCommandSignal`

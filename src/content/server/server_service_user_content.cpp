@@ -1,5 +1,6 @@
 #include "content/popups/failure_keys.h"
 #include "content/server/api_client.h"
+#include "content/server/records/common.h"
 #include "content/server/records/feedback.h"
 #include "content/server/reply.h"
 #include "content/server/server_service.h"
@@ -9,14 +10,15 @@
 #include "core/signals/catalogue_signals.h"
 #include "core/signals/feedback_signals.h"
 #include "core/signals/note_signals.h"
-#include "core/signals/popup_signals.h"
 #include "core/signals/user_content_signals.h"
 
 namespace VRK::Services {
 
 namespace {
 
-constexpr HttpTimeouts TransferTimeouts{.connect = std::chrono::days(1), .processing = std::chrono::days(1)};
+/// However long a large file may take, a dead line must not keep the user behind the overlay.
+constexpr HttpTimeouts TransferTimeouts{
+    .connect = std::chrono::days(1), .processing = std::chrono::days(1), .silence = std::chrono::minutes(1)};
 
 int Percent(std::int64_t done, std::int64_t total) {
     return total > 0 ? static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100) : 0;
@@ -52,7 +54,7 @@ void ServerService::GetUserContent() {
         .Authorized()
         .AcceptJson()
         .OnSuccess(_api.Fire(&CreateUserContentModelCommandSignal::UserContentResponse))
-        .OnFailure(_api.Report("GetUserContent"))
+        .OnFailure(_api.Report("GetUserContent", [this] { _notifier.ShowMessage(FailureKeys::UserContent); }))
         .Send();
 }
 
@@ -61,7 +63,7 @@ void ServerService::GetTeacherContent() {
         .Authorized()
         .AcceptJson()
         .OnSuccess(_api.Fire(&CreateTeacherContentModelCommandSignal::ContentResponse))
-        .OnFailure(_api.Report("GetTeacherContent"))
+        .OnFailure(_api.Report("GetTeacherContent", [this] { _notifier.ShowMessage(FailureKeys::UserContent); }))
         .Send();
 }
 
@@ -97,9 +99,9 @@ void ServerService::SaveUserContent(int contentTypeId, int assetId, const std::s
         .OnFailure([this](const HttpResponse* reply) {
             const std::string reason = reply ? reply->reason : "response is NULL";
             _notifier.Report(fmt::format("SaveUserContent: {}{}", reply ? "Error > " : "", reason));
-            _notifier.HideOverlay();
-            _signals.Fire(PopupOverlaySignal{
-                .Active = true, .Message = "Server Error: " + reason, .Type = Views::PopupOverlayType::TextBox});
+            const Server::ResponseBase failure{.ErrorMessage = "Server Error: " + reason};
+            _signals.Fire(SaveUserContentServerResponseSignal{
+                .Response = std::make_shared<Server::ResponseBase>(failure), .IsUploaded = true});
         })
         .Send();
 }

@@ -44,6 +44,8 @@ struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(20);
     /// For the whole exchange, once connected.
     std::chrono::milliseconds processing = std::chrono::seconds(60);
+    /// For no bytes going either way.
+    std::chrono::seconds silence{0};
 };
 
 struct HttpResponse {

@@ -47,6 +47,8 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* connecti
 
     const auto limit = _request->timeouts.connect;
     curl_easy_setopt(_handle.get(), CURLOPT_CONNECTTIMEOUT_MS, limit.count() > 0 ? long{limit.count()} : long{INT_MAX});
+    curl_easy_setopt(_handle.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(_handle.get(), CURLOPT_LOW_SPEED_TIME, long{_request->timeouts.silence.count()});
     curl_easy_setopt(_handle.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle.get(), CURLOPT_BUFFERSIZE, DownloadBufferSize);
     curl_easy_setopt(_handle.get(), CURLOPT_UPLOAD_BUFFERSIZE, UploadBufferSize);

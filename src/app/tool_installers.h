@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VRK {
+class Container;
+} // namespace VRK
+
+/// The bindings of the scenes that show a video or an uploaded file.
+namespace VRK::Core {
+
+void VideoPlayerInstaller(Container& container);
+void UserContentViewerInstaller(Container& container);
+
+} // namespace VRK::Core
