@@ -167,8 +167,10 @@ VRK_JOURNEYS(PcPopups, Pc);
 
 TEST_P(PcPopups, FeedbackThatDoesNotArriveIsKeptForAnotherTry) {
     Start();
-    SignIn();
-    DoWithDetails(ShowMainFeedbackPanelCommandSignal{.Id = Eye});
+    SignIn("teacher");
+    Search("Human eye");
+    User().Click("Human eye/Actions/Button_More");
+    User().Click("Button_Feedback");
     EXPECT_EQ(User().TextOf("Title_Panel"), "Human eye");
     User().Type("  ");
     EXPECT_FALSE(IsUsable("SendButton"));
