@@ -1,0 +1,177 @@
+#include "activities/classification/classification_details_model.h"
+#include "content/catalogue/content_model.h"
+#include "content/localization/localization_model.h"
+#include "content/popups/notifier.h"
+#include "core/signals/language_signals.h"
+#include "journeys/grid_journey.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Strings = std::vector<std::string>;
+
+/// The modules are stand-ins, which note what they are handed.
+class Activities : public GridJourney {
+protected:
+    void Arrive() {
+        Start();
+        for (const std::string module : {"Quiz", "Puzzle", "Classification"}) {
+            Service<World>().DefineScene("Module_" + module, [this, module](Scene& scene) {
+                _module = scene;
+                _started.push_back(fmt::format("{} {}", module, SelectedItemId(module)));
+                App().Get<Services::Notifier>().HideOverlay();
+            });
+        }
+        SignIn();
+    }
+
+    /// Waits for a module, and closes it. It tells what was started since the last call.
+    Strings Started() {
+        User().WaitUntil([&] { return !_started.empty(); }, "a module");
+        User().Settle();
+        _module->Unload();
+        return std::exchange(_started, {});
+    }
+
+    void BackToKinds() { User().Click(IsPhone() ? "Back" : "BreadcrumbsPanel/Activities"); }
+
+    /// Opens the list of the eye's quizzes or puzzles, from its tile.
+    void ChooseOnEyeTile(const std::string& button, const std::string& entry) {
+        Search("Human eye");
+        User().Click(PartOf("Human eye", IsPhone() ? "Actions/Button_More" : "Actions/" + button));
+        User().Click(Text(entry));
+    }
+
+    Models::ContentModel& Content() { return App().Get<Models::ContentModel>(); }
+
+    Strings _started;
+
+private:
+    int SelectedItemId(std::string_view module) {
+        const Models::ClientAssetModel& selected = *Content().SelectedAsset();
+        if (const auto activity = selected.SelectedMultipleActivity()) return activity->itemId;
+        return module == "Quiz" ? selected.SelectedQuizItemId : selected.SelectedPuzzleItemId;
+    }
+
+    Ref<Scene> _module;
+};
+VRK_JOURNEYS(Activities, Pc, Phone);
+
+TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
+    struct List {
+        std::string kind;
+        Strings titles;
+        std::string choice;
+        std::string started;
+    };
+    const List lists[] = {
+        {"Quizzes",
+         {"Organelles", "Parts of the eye", "The path of light", "The three coats"},
+         "The path of light",
+         "Quiz 1012"},
+        {"Puzzles", {"Fill the cell", "Build the eye", "The front of the eye"}, "The front of the eye", "Puzzle 1016"},
+        {"Multi-model quizzes", {"From cell to eye"}, "From cell to eye", "Quiz 9001"},
+        {"Multi-model puzzles", {"Living things"}, "Living things", "Puzzle 9002"},
+        {"Classifications", {"Living or not"}, "Living or not", "Classification 9003"},
+    };
+
+    Arrive();
+    Browse({"The human body", "Activities"});
+    for (const List& list : lists) {
+        ASSERT_THAT(Titles(), SizeIs(5));
+        EXPECT_EQ(Titles()[&list - lists], list.kind);
+        User().Click(Text(list.kind));
+        EXPECT_EQ(Titles(), list.titles);
+        User().Click(Text(list.choice));
+        EXPECT_THAT(Started(), ElementsAre(list.started));
+        BackToKinds();
+    }
+    EXPECT_THAT(App().Get<Models::ClassificationDetailsModel>().Properties, SizeIs(2));
+
+    User().Click(Text("Puzzles"));
+    const int nynorsk = App().Get<Models::LocalizationModel>().IndexOfLanguage("nn-NO");
+    App().Get<SignalBus>().Fire(ChangeLanguageCommandSignal{.LanguageIndex = nynorsk});
+    EXPECT_THAT(Titles(), ElementsAre("Fyll cella", "Bygg auget", testing::Ne("Bygg auget")));
+}
+
+TEST_P(Activities, ACategoryWithoutChildrenShowsItsKindsBesideItsAssets) {
+    Arrive();
+    Browse({"Plants"});
+    EXPECT_THAT(Titles(), ElementsAre("Flower", "Quizzes", "Puzzles"));
+    User().Expect("<--ActivityHeader-->");
+    User().Click(Text("Quizzes"));
+    EXPECT_THAT(Titles(), ElementsAre("Parts of a flower"));
+    EXPECT_FALSE(User().IsVisible("<--ActivityHeader-->"));
+}
+
+TEST_P(Activities, ADropDownStartsItsEntryEvenAfterAnAbandonedStart) {
+    Arrive();
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Drop().Once());
+    ChooseOnEyeTile("Button_Puzzle", "Build the eye");
+    DismissFailure("The download did not finish. Please try again.");
+
+    ChooseOnEyeTile("Button_Quiz", "The three coats");
+    EXPECT_THAT(Started(), ElementsAre("Quiz 1013"));
+    ChooseOnEyeTile("Button_Puzzle", "The front of the eye");
+    EXPECT_THAT(Started(), ElementsAre("Puzzle 1016"));
+}
+
+TEST_P(Activities, OverASlowLineTheBarNeverFallsAndTheModuleStartsOnce) {
+    Arrive();
+    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Stall());
+    User().Click(Text("Living things"));
+    User().Click("CloseProgressButton");
+
+    // The quiz shares two of the puzzle's three models.
+    BackToKinds();
+    User().Click(Text("Multi-model quizzes"));
+    _server.SetFault(ServerPaths::AssetFiles + "105-", Fault::Throttle(1'000'000));
+    User().Click(Text("From cell to eye"));
+
+    float highest = 0;
+    User().WaitUntil([&] {
+        if (const auto percent = BarOf("From cell to eye")) {
+            EXPECT_GE(*percent, highest);
+            highest = *percent;
+        }
+        if (highest > 10) _server.ClearFaults();
+        return !_started.empty();
+    });
+    EXPECT_GT(highest, 10);
+    EXPECT_THAT(Started(), ElementsAre("Quiz 9001"));
+    EXPECT_FALSE(BarOf("From cell to eye"));
+    EXPECT_THAT(App().Get<Models::DownloadModel>().MultipleAssetIdQueueToDownload, IsEmpty());
+}
+
+TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
+    Arrive();
+    Browse({"The human body", "Activities", "Classifications"});
+    const std::pair<std::string, Fault> faults[] = {
+        {ServerPaths::AssetDetails, Fault::Fail()},
+        {ServerPaths::Classification, Fault::Garbage()},
+        {ServerPaths::AssetFiles + "104-", Fault::Drop()},
+    };
+    for (const auto& [route, fault] : faults) {
+        _server.SetFault(route, fault.Once());
+        User().Click(Text("Living or not"));
+        User().Click("btn_OK");
+        User().Settle();
+        _log.TakeExceptions();
+        EXPECT_FALSE(BarOf("Living or not")) << route;
+    }
+
+    Content().GetClassificationById(9003)->ActivityItem->assetContent.clear();
+    User().Click(Text("Living or not"));
+    DismissFailure("This activity has no models yet.");
+    EXPECT_THAT(_started, IsEmpty());
+
+    OpenAsset("Flower");
+    EXPECT_TRUE(Service<World>().FindScene("Module_3DModel"));
+}
+
+} // namespace
+} // namespace VRK::Testing

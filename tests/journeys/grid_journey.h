@@ -1,0 +1,44 @@
+#pragma once
+
+#include "home/home_model.h"
+#include "home/tiles/tile_view.h"
+#include "journeys/journey.h"
+#include "platform/scene/world.h"
+#include "platform/ui/controls/slider.h"
+
+namespace VRK::Testing {
+
+/// A journey that stays on the home screen, and looks at its grid.
+class GridJourney : public Journey {
+protected:
+    /// In the grid's order, whether scrolled into view or not.
+    std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (const auto& tile : Shown().All<Views::TileView>()) titles.push_back(tile->Title());
+        return titles;
+    }
+
+    /// A part of the tile with that title, shown or not.
+    Ref<SceneObject> PartOf(const std::string& title, std::string_view path) {
+        return Shown().Find<Views::TileView>([&](const auto& tile) { return tile.Title() == title; })->Object().Child(path);
+    }
+
+    /// None while the tile shows no bar.
+    std::optional<float> BarOf(const std::string& title) {
+        const auto bar = PartOf(title, "Thumbnail/Progress");
+        return bar->IsActiveSelf() ? std::optional(bar->Get<Slider>()->GetValue()) : std::nullopt;
+    }
+
+    /// Closes the message, and takes the report that came with it.
+    void DismissFailure(std::string_view text) {
+        User().Expect(Text(text));
+        User().Click("btn_OK");
+        User().ExpectGone(Text(text));
+        _log.TakeExceptions();
+    }
+
+    void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }
+    Models::ShownTiles& Shown() { return App().Get<Models::HomeModel>().Tiles; }
+};
+
+} // namespace VRK::Testing

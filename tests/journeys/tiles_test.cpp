@@ -1,0 +1,210 @@
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
+#include "content/user_content/user_content_app_model.h"
+#include "core/constants/accessibility_constants.h"
+#include "core/signals/accessibility_signals.h"
+#include "core/signals/download_signals.h"
+#include "core/signals/home_signals.h"
+#include "journeys/grid_journey.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/label.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::string Cell = "Animal cell";
+const std::string Favourite = "Actions/Toggle_Favourite";
+const std::string Download = "Actions/Toggle_Download";
+constexpr int CellId = 102;
+
+class Tiles : public GridJourney {
+protected:
+    void ArriveAtFavourites(const std::string& user = "pupil") {
+        Start();
+        SignIn(user);
+        ShowFavourites();
+        User().Settle();
+    }
+
+    void Tap(const std::string& title, std::string_view part) { User().Click(PartOf(title, part)); }
+    bool IsOn(const std::string& title, std::string_view toggle) { return PartOf(title, toggle)->Get<Toggle>()->IsOn(); }
+    bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
+    Services::ICacheService& Cache() { return App().Get<Services::ICacheService>(); }
+
+    bool IsCellCached() {
+        return Cache().IsAssetExists(CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
+    }
+};
+VRK_JOURNEYS(Tiles, Pc, Phone);
+
+TEST_P(Tiles, FavouritesAndRecentsAreKeptByTheServerAndPicturesByTheCache) {
+    _server.SetFault(ServerPaths::Thumbnails + "104-", Fault::Garbage());
+    ArriveAtFavourites();
+    EXPECT_TRUE(HasPicture(Cell));
+    EXPECT_FALSE(HasPicture("Flower"));
+    _server.ClearFaults();
+
+    for (const Fault& fault : {Fault::Fail(), Fault::Answer(R"({"Success": false})")}) {
+        _server.SetFault(ServerPaths::RemoveFavourite, fault.Once());
+        Tap(Cell, Favourite);
+        DismissFailure("Your favourites could not be changed. Please try again.");
+        EXPECT_TRUE(IsOn(Cell, Favourite));
+    }
+    Tap(Cell, Favourite);
+
+    Search("DNA");
+    EXPECT_FALSE(IsOn("DNA", Favourite));
+    Tap("DNA", Favourite);
+    Service<World>().DefineScene("Module_3DModel", [](Scene&) {});
+    OpenAsset("DNA");
+    EXPECT_TRUE(Service<World>().FindScene("Module_3DModel"));
+
+    ArriveAtFavourites();
+    EXPECT_THAT(Titles(), ElementsAre("DNA", "Flower", "Four-stroke engine", "Human eye", "Inside the Earth",
+                                      "Norwegian fjord"));
+    EXPECT_TRUE(IsOn("DNA", Download));
+    EXPECT_TRUE(HasPicture("Flower")) << "the damaged picture was not kept";
+
+    _server.ClearRequests();
+    ArriveAtFavourites();
+    for (const std::string& title : Titles()) EXPECT_TRUE(HasPicture(title)) << title;
+    User().Click(IsPhone() ? "RecentToggle" : "RecentTab");
+    User().Settle();
+    EXPECT_THAT(Titles(), ElementsAre("DNA"));
+    EXPECT_THAT(_server.Requests(ServerPaths::Thumbnails), IsEmpty());
+}
+
+TEST_P(Tiles, ADownloadShowsItsBarAndCanBeCancelledAndRepeated) {
+    ArriveAtFavourites();
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Throttle(100'000));
+    Tap(Cell, Download);
+    User().WaitUntil([&] { return BarOf(Cell) > 1; }, "the bar to move");
+
+    // The tiles go back to their pool, and come out for other assets.
+    User().Click(IsPhone() ? "RecentToggle" : "RecentTab");
+    ShowFavourites();
+    for (const std::string& title : Titles()) {
+        EXPECT_EQ(IsOn(title, Download), title == Cell) << title;
+        EXPECT_EQ(BarOf(title) > 1, title == Cell) << title;
+    }
+
+    Tap(Cell, Download);
+    User().Settle();
+    EXPECT_FALSE(BarOf(Cell) || IsOn(Cell, Download) || IsCellCached());
+    _server.ClearFaults();
+
+    for (const std::string& route : {ServerPaths::AssetDetails, ServerPaths::AssetFiles}) {
+        _server.SetFault(route, Fault::Drop().Once());
+        Tap(Cell, Download);
+        DismissFailure("The download did not finish. Please try again.");
+        EXPECT_FALSE(BarOf(Cell) || IsOn(Cell, Download) || IsCellCached()) << route;
+    }
+
+    Tap(Cell, Download);
+    User().Settle();
+    EXPECT_TRUE(!BarOf(Cell) && IsOn(Cell, Download) && IsCellCached());
+    EXPECT_FALSE(Service<World>().FindScene("Module_3DModel"));
+
+    _server.SetFault(ServerPaths::AssetDetails, Fault::Fail().Once());
+    Tap(Cell, Download);
+    User().Click("btn_OK");
+    _log.TakeExceptions();
+    EXPECT_TRUE(IsOn(Cell, Download) && IsCellCached());
+
+    // The file came by another way, and the kept action would delete it.
+    App().Get<Models::ContentModel>().AssetDetailsSignalSource = CancelDownloadProgressCommandSignal{.Id = CellId};
+    PartOf(Cell, Download)->Get<Toggle>()->SetOnSilently(false);
+    Tap(Cell, Download);
+    User().Settle();
+    EXPECT_TRUE(IsOn(Cell, Download) && IsCellCached());
+}
+
+TEST_P(Tiles, CategoriesCountTheirAssetsAndTitlesFollowTheFontSize) {
+    Start();
+    SignIn();
+    Browse({});
+    EXPECT_THAT(Titles(), ElementsAre("Cells", "Plants", "The human body", "Activities"));
+    User().Click(Text("The human body"));
+    EXPECT_EQ(User().TextOf("The senses/Body/Counters/3d model"), "1");
+    EXPECT_FALSE(User().IsVisible("The senses/Body/Counters/module"));
+
+    const auto sizeAt = [&](int step) {
+        App().Get<SignalBus>().Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = step});
+        return PartOf(Cell, "Body/Title")->Get<Label>()->FontSize();
+    };
+    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeLarge200), IsPhone() ? 69 : 34);
+    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeSmall100), IsPhone() ? 35 : 17);
+    EXPECT_EQ(sizeAt(1), IsPhone() ? 52 : 26);
+}
+
+TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
+    Start();
+    SignIn();
+    const std::string name = "<b>Mine</b>";
+    const Path file = _dataFolder / "mine.png";
+    WriteFileAtomically(file, "picture");
+    auto& list = App().Get<Models::UserContentAppModel>().UserContentList;
+    User().Click(IsPhone() ? "MyContentToggle" : "MyContentTab");
+    User().Settle();
+    list = {{.Id = 1, .Name = name, .ContentTypeId = 100, .FilePath = file}, {.Id = 2, .Name = "Other"}};
+    App().Get<SignalBus>().Fire(ShowMyContentViewedCommandSignal{});
+    User().Expect(Text(name));
+
+    _server.SetFault(ServerPaths::DeleteUserContent, Fault::Fail());
+    Tap(name, "Actions/Button_Delete");
+    DismissFailure("The file could not be deleted.");
+    EXPECT_TRUE(exists(file));
+
+    _server.SetFault(ServerPaths::DeleteUserContent, Fault::Answer(R"({"Success": true})"));
+    Tap(name, "Actions/Button_Delete");
+    User().Settle();
+    EXPECT_THAT(Titles(), ElementsAre("Other"));
+    EXPECT_THAT(list, SizeIs(1));
+    EXPECT_FALSE(exists(file));
+}
+
+class PcTiles : public Tiles {};
+VRK_JOURNEYS(PcTiles, Pc);
+
+TEST_P(PcTiles, TheMenuOffersWhatSuitsTheUserAndClosesEveryWay) {
+    ArriveAtFavourites("teacher");
+    Tap(Cell, "Actions/Button_More");
+    User().Expect("Button_Feedback");
+    EXPECT_FALSE(User().IsVisible("Button_Notes"));
+    User().ClickAt({5, 400});
+    User().ExpectGone("AssetMenu");
+
+    ArriveAtFavourites("pupil");
+    Tap(Cell, "Actions/Button_More");
+    User().Expect("Button_Notes");
+    EXPECT_FALSE(User().IsVisible("Button_Feedback"));
+    User().Press("Escape");
+    User().ExpectGone("AssetMenu");
+
+    // The focus is back on the button, and then on the first entry.
+    User().Press("Return");
+    User().Expect(Text("Remove from favourites"));
+    User().Press("Tab");
+    User().Press("Return");
+    User().ExpectGone("AssetMenu");
+    User().Settle();
+    EXPECT_TRUE(IsOn(Cell, Favourite) && IsOn(Cell, Download) && IsCellCached());
+}
+
+TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
+    Start();
+    SignIn();
+    const Path folder = Cache().GetPathToFilesFolder();
+    for (const char* name : {"AvailableLanguages", "../Escaped"}) {
+        App().Get<SignalBus>().Fire(SaveThumbnailInCacheCommandSignal{.ItemName = name, .DataResponse = "picture"});
+    }
+    EXPECT_NE(ReadFile(folder / "AvailableLanguages"), "picture");
+    EXPECT_FALSE(exists(folder / "../Escaped"));
+}
+
+} // namespace
+} // namespace VRK::Testing
