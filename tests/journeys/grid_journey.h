@@ -20,7 +20,10 @@ protected:
 
     /// A part of the tile with that title, shown or not.
     Ref<SceneObject> PartOf(const std::string& title, std::string_view path) {
-        return Shown().Find<Views::TileView>([&](const auto& tile) { return tile.Title() == title; })->Object().Child(path);
+        return Shown()
+            .Find<Views::TileView>([&](const auto& tile) { return tile.Title() == title; })
+            ->Object()
+            .Child(path);
     }
 
     /// None while the tile shows no bar.

@@ -31,7 +31,9 @@ protected:
     }
 
     void Tap(const std::string& title, std::string_view part) { User().Click(PartOf(title, part)); }
-    bool IsOn(const std::string& title, std::string_view toggle) { return PartOf(title, toggle)->Get<Toggle>()->IsOn(); }
+    bool IsOn(const std::string& title, std::string_view toggle) {
+        return PartOf(title, toggle)->Get<Toggle>()->IsOn();
+    }
     bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
     Services::ICacheService& Cache() { return App().Get<Services::ICacheService>(); }
 
@@ -64,8 +66,8 @@ TEST_P(Tiles, FavouritesAndRecentsAreKeptByTheServerAndPicturesByTheCache) {
     EXPECT_TRUE(Service<World>().FindScene("Module_3DModel"));
 
     ArriveAtFavourites();
-    EXPECT_THAT(Titles(), ElementsAre("DNA", "Flower", "Four-stroke engine", "Human eye", "Inside the Earth",
-                                      "Norwegian fjord"));
+    EXPECT_THAT(Titles(),
+                ElementsAre("DNA", "Flower", "Four-stroke engine", "Human eye", "Inside the Earth", "Norwegian fjord"));
     EXPECT_TRUE(IsOn("DNA", Download));
     EXPECT_TRUE(HasPicture("Flower")) << "the damaged picture was not kept";
 
