@@ -17,7 +17,8 @@ void InstallScreens(GameInstaller& app) {
 
     app.Declare<CreateScreensSignal, SplashScreenRequiredTimeEndedViewSignal, CloseAppClickViewSignal,
                 OnLoginActivatedViewSignal, OnLoginDeactivatedViewSignal, OnHomeActivatedViewSignal,
-                OnHomeDeactivatedViewSignal, AddObjectToMemoryManagerSignal>();
+                AddObjectToMemoryManagerSignal>();
+    app.Bindings.Declare<OnHomeDeactivatedViewSignal>(SignalBus::Subscribers::Optional);
 
     app.On<ReloadSceneCommandSignal, ReloadSceneCommand>();
     app.On<RegisterScreenCommandSignal, RegisterScreenCommand>();

@@ -130,6 +130,8 @@ void HomeViewMobileMediator::OnSearchEnded() {
     _showsSearchResults = false;
     const AnySignal& shown = _home.LastShownCategory;
     if (shown.Is<CreateGradesContentCommandSignal>()) return ShowGrades();
+    // What was opened from the results may have selected another grade.
+    if (shown.Is<CreateSubjectsContentCommandSignal>()) return _history->Replay();
     if (shown.Is<ShowFavouritesCommandSignal>()) return ShowTitleOfTab(HomeTab::Favourites);
     if (shown.Is<ShowRecentlyViewedCommandSignal>()) return ShowTitleOfTab(HomeTab::Recent);
     if (shown.Is<ShowMyContentViewedCommandSignal>()) return ShowTitleOfTab(HomeTab::MyContent);
