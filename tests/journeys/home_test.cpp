@@ -37,7 +37,9 @@ protected:
         return texts;
     }
 
-    const std::vector<std::string>& OpenedPages() { return dynamic_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened; }
+    const std::vector<std::string>& OpenedPages() {
+        return dynamic_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened;
+    }
 };
 
 class Home : public HomeJourney {};
