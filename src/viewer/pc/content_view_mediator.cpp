@@ -9,6 +9,7 @@
 #include "viewer/loading/load_asset_command.h"
 #include "viewer/scene/viewer_signals.h"
 #include "viewer/stage/language_list.h"
+#include "viewer/tools/paint/paint_view.h"
 
 namespace VRK::Views {
 
@@ -93,7 +94,16 @@ void ContentViewMediator::InitializeModule(const SceneObject& model, int assetId
     ShowReturnButton(*_contentView, {this, &ContentViewMediator::OpenNewAsset});
     _contentView->ShowAnimationButtons();
     _stage->ResetCamera(false);
+    InitializePaint();
     ModelShown.Fire();
+}
+
+void ContentViewMediator::InitializePaint() const {
+    const auto bar = _contentView->paintView->Get<PaintView>();
+    bar->smoothOrbitCam = _contentView->smoothOrbitCam;
+    bar->camera = _contentView->model3DCamera;
+    bar->model = _stage->Model();
+    _viewer.signals.Fire(InitializePaintSignal{.PaintView = bar});
 }
 
 void ContentViewMediator::SetupModelPart() {

@@ -55,6 +55,7 @@ private:
     void OnViewDisable() const { _viewer.descriptions.SetListening(false); }
     void ShowSearchModel(bool isShown);
 
+    void InitializePaint() const;
     void SetupModelPart();
     void ShowHotSpotListPanel(const Server::Assetlabel& label, const std::vector<RelatedAsset>& hotSpots);
     void ChangeLanguage(const std::string& culture);

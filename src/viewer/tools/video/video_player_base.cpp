@@ -28,6 +28,17 @@ void VideoPlayerBase::ConnectTools() {
     if (_screenshotButton) _screenshotButton->Clicked.Add(this, &VideoPlayerBase::TakeScreenshot);
     if (_videoRecordingToggle) _videoRecordingToggle->ValueChanged.Add(this, &VideoPlayerBase::StartVideoRecording);
     if (_helpVideoRecordingButton) _helpVideoRecordingButton->Clicked.Add(this, &VideoPlayerBase::HelpVideoRecording);
+    if (_paintView) Opened.Add(this, &VideoPlayerBase::InitializePaint);
+}
+
+void VideoPlayerBase::InitializePaint() {
+    _paintView->paintViewType = PaintViewType::VideoView;
+    _paintView->camera = Object().FindInChildren<Camera>();
+    _paintView->paint3DToggle->ValueChanged.Add(this, [this](bool isPainting) {
+        _videoRawImage->SetTakesPointer(!isPainting);
+        Play(!isPainting);
+    });
+    Signals().Fire(InitializePaintSignal{.PaintView = _paintView});
 }
 
 void VideoPlayerBase::InitializeModule(const Path& file) {

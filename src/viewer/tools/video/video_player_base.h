@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
 #include "viewer/tools/video/hosted_video_player.h"
+#include "viewer/tools/paint/paint_view.h"
 
 namespace VRK::Views {
 
@@ -43,6 +44,7 @@ private:
     void OnUpdate() override;
 
     void ConnectTools();
+    void InitializePaint();
     void BeginOpening();
     void VideoReady();
     void VideoFailed(const std::string& reason);
@@ -71,6 +73,7 @@ private:
     Ref<Button> _screenshotButton;
     Ref<Toggle> _videoRecordingToggle;
     Ref<Button> _helpVideoRecordingButton;
+    Ref<PaintView> _paintView;
 
     std::string _helpSite;
     int _assetId = -1;
@@ -78,7 +81,7 @@ private:
 
     VRK_COMPONENT(VideoPlayerBase, ViewBase, _videoPlayer, _hostedPlayer, _videoRawImage, _loadingImage,
                   _failureMessage, _transport, _playPauseToggle, _playbackSpeedSlider, _playbackSpeedText, _closeButton,
-                  _notesButton, _screenshotButton, _videoRecordingToggle, _helpVideoRecordingButton,
+                  _notesButton, _screenshotButton, _videoRecordingToggle, _helpVideoRecordingButton, _paintView,
                   ToggleVideoPlayback)
 };
 

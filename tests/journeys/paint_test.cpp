@@ -1,0 +1,92 @@
+#include "journeys/journey.h"
+#include "viewer/tools/paint/paint_manager_varnek.h"
+#include "platform/media/video_player.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+
+namespace VRK::Testing {
+namespace {
+
+class Painting : public Journey {
+protected:
+    /// Whether the brush's first colour shows at a point, counted from the top left.
+    bool IsPainted(Vector2Int point) {
+        const Picture picture = User().Look();
+        return picture.At(point.x, picture.Height() - 1 - point.y).ToHex() == "#FFC857FF";
+    }
+
+    std::size_t CanvasCount() {
+        User().RunFrames(2);
+        return App().Get<World>().Scenes().back()->Top().FindAllInChildren<Views::PaintManagerVarnek>().size();
+    }
+
+    void StartPainting() {
+        User().Click("Toggle_Paint3D");
+        User().Wait(0.5);
+        User().Settle();
+    }
+
+    void StrokeEraseAndWrite() {
+        StartPainting();
+        User().Drag({400, 400}, {800, 400});
+        EXPECT_TRUE(IsPainted({500, 400}) && IsPainted({700, 400}));
+
+        User().Click("Toggle_Erase");
+        User().Drag({700, 350}, {700, 450});
+        EXPECT_TRUE(IsPainted({500, 400}));
+        EXPECT_FALSE(IsPainted({700, 400}));
+
+        User().Click("Toggle_Text");
+        User().ClickAt({300, 600});
+        User().ClickAt({450, 250});
+        User().Type("Se på linsa");
+        const Vector2 before = User().PointOf(Text("Se på linsa"));
+        const Vector2 handle = User().PointOf("X_Top_Panel/Move");
+        User().Drag(handle, handle + Vector2{0, 80});
+        EXPECT_THAT(User().PointOf(Text("Se på linsa")), IsNear(before + Vector2{0, 80}, 12.0f));
+        EXPECT_EQ(User().FindAll("Texts/TextInput").size(), 1u) << "The text that was left empty stays";
+        User().Click("Toggle_Color");
+        User().Shot("/tmp/paint" + std::to_string(Time::Frame() % 1 + User().IsVisible("Transport")) + ".png");
+        User().Click("Toggle_Paint3D");
+    }
+};
+VRK_JOURNEYS(Painting, Pc);
+
+TEST_P(Painting, StrokesAndTextsStayOverTheModelUntilTheyAreCleared) {
+    Start();
+    SignIn();
+    OpenAsset(101);
+    User().Wait(1);
+    StrokeEraseAndWrite();
+
+    StartPainting();
+    User().Drag({400, 500}, {800, 500});
+    EXPECT_TRUE(IsPainted({500, 400}) && IsPainted({500, 500}));
+    User().Click("Button_ClearAll");
+    EXPECT_EQ(CanvasCount(), 1u);
+    EXPECT_FALSE(IsPainted({500, 400}) || IsPainted({500, 500}) || User().IsVisible(Text("Se på linsa")));
+
+    User().Click("Toggle_Paint3D");
+    const Vector3 eye = Camera::Main()->Object().Position();
+    User().Drag({400, 700}, {600, 700});
+    EXPECT_NE(Camera::Main()->Object().Position(), eye);
+}
+
+TEST_P(Painting, PausesAVideoAndWorksOverIt) {
+    Start();
+    SignIn();
+    OpenAsset("How we see");
+    const auto player = User().Expect("Camera/Canvas/Picture")->Get<VideoPlayer>();
+    User().WaitUntil([&] { return player->IsPlaying(); });
+    User().Click("Toggle_Paint3D");
+    EXPECT_FALSE(player->IsPlaying());
+    User().Click("Toggle_Paint3D");
+
+    StrokeEraseAndWrite();
+    EXPECT_TRUE(player->IsPlaying());
+    User().Click("Panel_TopLeft/Button_Close");
+    User().Expect("TopMenu");
+}
+
+} // namespace
+} // namespace VRK::Testing
