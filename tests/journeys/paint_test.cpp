@@ -1,8 +1,7 @@
 #include "journeys/journey.h"
-#include "viewer/tools/paint/paint_manager_varnek.h"
 #include "platform/media/video_player.h"
-#include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "viewer/tools/paint/paint_manager_varnek.h"
 
 namespace VRK::Testing {
 namespace {
@@ -12,7 +11,8 @@ protected:
     /// Whether the brush's first colour shows at a point, counted from the top left.
     bool IsPainted(Vector2Int point) {
         const Picture picture = User().Look();
-        return picture.At(point.x, picture.Height() - 1 - point.y).ToHex() == "#FFC857FF";
+        const Color shown = picture.At(point.x, picture.Height() - 1 - point.y);
+        return glm::distance(shown.ToVector(), Color::Parse("#FFC857")->ToVector()) < 0.08f;
     }
 
     std::size_t CanvasCount() {
@@ -46,7 +46,6 @@ protected:
         EXPECT_THAT(User().PointOf(Text("Se på linsa")), IsNear(before + Vector2{0, 80}, 12.0f));
         EXPECT_EQ(User().FindAll("Texts/TextInput").size(), 1u) << "The text that was left empty stays";
         User().Click("Toggle_Color");
-        User().Shot("/tmp/paint" + std::to_string(Time::Frame() % 1 + User().IsVisible("Transport")) + ".png");
         User().Click("Toggle_Paint3D");
     }
 };

@@ -1,8 +1,8 @@
 #include "app/features/features.h"
 #include "core/signals/tool_signals.h"
-#include "viewer/tools/paint/content_paint_3d_mediator.h"
 #include "viewer/tools/capture/content_screenshot_mediator.h"
 #include "viewer/tools/capture/content_video_recorder_mediator.h"
+#include "viewer/tools/paint/content_paint_3d_mediator.h"
 
 namespace VRK::Core {
 

@@ -37,7 +37,8 @@ void PaintStroke(Texture& texture, const Brush& brush, Vector2 fromUv, Vector2 t
     for (int y = min.y; y < max.y; ++y) {
         for (int x = min.x; x < max.x; ++x) {
             const float distance = DistanceToSegment(Vector2(x, y) + 0.5f, from, to);
-            if (distance < reach) pixels.Set(x, y, Painted(pixels.At(x, y), brush, Clamp01(brush.size / 2 + 0.5f - distance)));
+            if (distance < reach)
+                pixels.Set(x, y, Painted(pixels.At(x, y), brush, Clamp01(brush.size / 2 + 0.5f - distance)));
         }
     }
 }

@@ -30,7 +30,8 @@ void PaintController::Inject(SignalBus& signals, const UIElementTemplates& templ
     _view = Object().Get<PaintView>();
 
     signals.Subscribe<ContentPaint3DStateChangedSignal>(this, &PaintController::ContentPaint3DStateChanged);
-    ContentViewMediatorBase::InitializeModuleAction().Add(this, [this] { ContentPaint3DStateChanged({.IsClearAll = true}); });
+    ContentViewMediatorBase::InitializeModuleAction().Add(this,
+                                                          [this] { ContentPaint3DStateChanged({.IsClearAll = true}); });
 
     _view->paint3DToggle->ValueChanged.Add(this, &PaintController::PaintStateChanged);
     _view->paint3DClearAllButton->Clicked.Add(this, &PaintController::ClearAll);

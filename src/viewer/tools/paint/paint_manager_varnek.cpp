@@ -20,7 +20,8 @@ VRK_REGISTER_COMPONENT(PaintManagerVarnek);
 void PaintManagerVarnek::Place(const Ref<Camera>& camera, float depth) {
     const SceneObject& eye = camera->Object();
     Object().Get<Canvas>()->SetCamera(camera);
-    Object().Get<RectTransform>()->SetSize({SheetHeight * Clamp(camera->Aspect(), 1 / MaxAspect, MaxAspect), SheetHeight});
+    Object().Get<RectTransform>()->SetSize(
+        {SheetHeight * Clamp(camera->Aspect(), 1 / MaxAspect, MaxAspect), SheetHeight});
     Object().SetPosition(eye.Position() + eye.Forward() * depth);
     Object().SetRotation(eye.Rotation());
     Object().SetLocalScale(Vector3(camera->ViewSizeAt(depth).y / SheetHeight));

@@ -17,7 +17,8 @@ constexpr float FacingLimit = 0.85f;
 VRK_REGISTER_COMPONENT(PaintTextInputItem);
 
 bool PaintTextInputItem::IsVisible() const {
-    return glm::dot(Object().Forward(), Object().FindInParents<Canvas>()->GetCamera()->Object().Forward()) > FacingLimit;
+    return glm::dot(Object().Forward(), Object().FindInParents<Canvas>()->GetCamera()->Object().Forward()) >
+           FacingLimit;
 }
 
 void PaintTextInputItem::SetTextColor(Color color) const {

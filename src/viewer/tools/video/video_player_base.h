@@ -6,8 +6,8 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
-#include "viewer/tools/video/hosted_video_player.h"
 #include "viewer/tools/paint/paint_view.h"
+#include "viewer/tools/video/hosted_video_player.h"
 
 namespace VRK::Views {
 
