@@ -4,11 +4,14 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/accessibility/setting_commands.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
+#include "ui/speech/selectable_text_to_speech_mediator.h"
+#include "ui/speech/speech_client.h"
+#include "ui/speech/speech_commands.h"
 
 namespace VRK::Core {
 
 void InstallAccessibility(GameInstaller& app) {
-    app.Bind<AccessibilityModel, KeyboardNavigationMediator>();
+    app.Bind<AccessibilityModel, SpeechClient, KeyboardNavigationMediator, SelectableTextToSpeechMediator>();
 
     app.Declare<FocusKeyboardNavigationSignal, AccessibilityTextToAudioClickViewSignal,
                 AccessibilityGrayscaleClickViewSignal, AccessibilityLabelLinesClickViewSignal,
@@ -23,7 +26,7 @@ void InstallAccessibility(GameInstaller& app) {
            AccessibilityGrayscaleApplySettingCommand>();
     app.On<AccessibilityLabelLinesClickCommandSignal, AccessibilityLabelLinesSaveSettingCommand>();
     app.On<ResetAccessibilityCommandSignal, ResetAccessibilityCommand>();
-    app.On<AccessibilityTTSPlayCommandSignal>();
+    app.On<AccessibilityTTSPlayCommandSignal, AccessibilityTTSPlayCommand>();
 }
 
 } // namespace VRK::Core

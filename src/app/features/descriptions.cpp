@@ -1,29 +1,33 @@
 #include "app/features/features.h"
-#include "core/signals/description_signals.h"
-#include "ui/descriptions/opened_descriptions.h"
+#include "ui/descriptions/description_commands.h"
+#include "ui/descriptions/open_window_commands.h"
 
 namespace VRK::Core {
 
 void InstallDescriptions(GameInstaller& app) {
-    app.Bind<OpenedDescriptions>();
-    app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal, CloseDescriptionViewSignal,
+    app.Bind<OpenedDescriptions, DescriptionSources>();
+    app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal,
                 LoadAndPlayDescriptionViewSignal, PauseAllExceptActiveDescriptionViewSignal,
                 OnDescriptionBlockModelMovementsViewSignal>();
 
+    app.Bindings.Declare<CloseDescriptionViewSignal>(SignalBus::Subscribers::Optional);
+    // Modules speak on the phone too, and the synthesizer pauses the descriptions first.
+    app.On<PauseAllDescriptionsAudioCommandSignal, PauseAllDescriptionsAudioCommand>();
+
     if (app.IsPC) {
-        app.On<GetLabelDescriptionCommandSignal>();
-        app.On<GetDescriptionCommandSignal>();
-        app.On<GetAudioFileCommandSignal>();
-        app.On<CreateDescriptionViewCommandSignal>();
-        app.On<GetLanguageChangedDescriptionViewCommandSignal>();
-        app.On<ChangeLanguageDescriptionViewCommandSignal>();
-        app.On<UpdateDescriptionFontSizeCommandSignal>();
-        app.On<LoadAndPlayDescriptionCommandSignal>();
-        app.On<PauseAllExceptActiveDescriptionCommandSignal>();
-        app.On<PauseAllDescriptionsAudioCommandSignal>();
-        app.On<RemoveDescriptionFromArrayCommandSignal>();
-        app.On<CloseAllOpenedDescriptionsOnSecondMultiViewCommandSignal>();
-        app.On<CloseAllOpenedDescriptionsCommandSignal>();
+        app.BindPopup<DescriptionView>(app.Screens.PopupDescriptionPC, "PopupDescriptionPC");
+        app.On<GetLabelDescriptionCommandSignal, GetLabelDescriptionCommand>();
+        app.On<GetDescriptionCommandSignal, GetDescriptionCommand>();
+        app.On<GetAudioFileCommandSignal, GetAudioFileCommand>();
+        app.On<CreateDescriptionViewCommandSignal, PauseAllDescriptionsAudioCommand, CreateDescriptionViewCommand>();
+        app.On<GetLanguageChangedDescriptionViewCommandSignal, GetLanguageChangedDescriptionViewCommand>();
+        app.On<ChangeLanguageDescriptionViewCommandSignal, ChangeLanguageDescriptionViewCommand, PauseAllDescriptionsAudioCommand, ClearAllDescriptionsAudioCommand>();
+        app.On<UpdateDescriptionFontSizeCommandSignal, UpdateDescriptionFontSizeCommand>();
+        app.On<LoadAndPlayDescriptionCommandSignal, LoadAndPlayDescriptionCommand>();
+        app.On<PauseAllExceptActiveDescriptionCommandSignal, PauseAllExceptActiveDescriptionCommand>();
+        app.On<RemoveDescriptionFromArrayCommandSignal, RemoveDescriptionFromArrayCommand>();
+        app.On<CloseAllOpenedDescriptionsOnSecondMultiViewCommandSignal, CloseAllOpenedDescriptionsOnSecondMultiViewCommand>();
+        app.On<CloseAllOpenedDescriptionsCommandSignal, CloseAllOpenedDescriptionsCommand>();
     }
 }
 

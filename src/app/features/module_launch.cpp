@@ -8,7 +8,8 @@
 namespace VRK::Core {
 
 void InstallModuleLaunch(GameInstaller& app) {
-    app.Bind<ModuleLauncher, ContentViewModel, Content3DModelHistory>();
+    app.Bind<ModuleLauncher, Content3DModelHistory>();
+    app.Bindings.Bind<ContentViewModel>().As<ILayerLanguages>();
 
     app.On<StartModuleAssetContentCommandSignal, StartModuleAssetContentCommand>();
     app.On<StartMultipleModuleAssetContentCommandSignal, StartMultipleModuleAssetContentCommand>();

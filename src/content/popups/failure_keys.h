@@ -6,6 +6,7 @@ namespace VRK::inline Constants::FailureKeys {
 inline constexpr char SignIn[] = "Failure.SignIn";
 inline constexpr char Catalogue[] = "Failure.Catalogue";
 inline constexpr char Terms[] = "Failure.Terms";
+inline constexpr char Speech[] = "Failure.Speech";
 inline constexpr char Search[] = "Failure.Search";
 inline constexpr char AssetDetails[] = "Failure.AssetDetails";
 inline constexpr char Download[] = "Failure.Download";

@@ -66,7 +66,7 @@ public:
     virtual bool IsActiveItem() const = 0;
 };
 
-/// Bound by a scene whose views each have a language of their own.
+/// The language of each of the 3D viewer's views.
 class ILayerLanguages {
 public:
     virtual ~ILayerLanguages() = default;

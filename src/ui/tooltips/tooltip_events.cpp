@@ -1,5 +1,6 @@
 #include "ui/tooltips/tooltip_events.h"
 
+#include "core/services/device_info.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
 #include "platform/ui/controls/toggle.h"
@@ -12,6 +13,16 @@ VRK_REGISTER_COMPONENT(ToggleTooltipEvents, "toggleTooltip");
 VRK_REGISTER_COMPONENT(TextTooltipEvents, "textTooltip");
 VRK_REGISTER_COMPONENT(DynamicTooltipEvents, "dynamicTooltip");
 
+namespace {
+
+/// A finger gets no hints: it would cover them, and leave them behind when it is lifted.
+bool IsMousePointing() {
+    const Input& input = Service<Input>();
+    return input.HasPointer() && input.Touches().empty() && !DeviceInfo::IsMobile();
+}
+
+} // namespace
+
 void TooltipEvents::SetHintAndLanguage(std::string hint, std::string language) {
     _hint = std::move(hint);
     _language = std::move(language);
@@ -23,8 +34,7 @@ void TooltipEvents::Translate(const std::string& cultureCode) {
 
 void TooltipEvents::OnPointerEnter(const PointerEvent&) {
     const Ref<TooltipPanel> panel = GetTooltipPanel();
-    // A finger enters only by pressing, and would hide the hint anyway.
-    if (!panel || !Service<Input>().Touches().empty() || GetHint().empty()) return;
+    if (!panel || !IsMousePointing() || GetHint().empty()) return;
     _watch.Stop();
     _watch = StartRoutine(this, Watch(panel));
 }
@@ -52,7 +62,8 @@ void TooltipEvents::Hide() {
 Routine TooltipEvents::Watch(Ref<TooltipPanel> panel) {
     std::string shown = GetHint();
     panel->SetEnableTooltip(shown);
-    while ((_rectTransform ? *_rectTransform : GetRect()).ContainsScreenPoint(Service<Input>().MousePosition())) {
+    const Ref<RectTransform> area = _rectTransform ? _rectTransform : GetRect();
+    while (IsMousePointing() && area->ContainsScreenPoint(Service<Input>().MousePosition())) {
         co_await EndOfFrame{};
         if (!panel) co_return;
         if (const std::string hint = GetHint(); hint != shown) {

@@ -18,6 +18,7 @@ namespace {
 constexpr float RoomAtRightEdge = 35;
 constexpr float OffsetRight = 30; ///< Clears the pointer's arrow.
 constexpr float OffsetLeft = -5;
+constexpr float Drop = 30; ///< Clears the neighbours in a row of tools.
 
 struct SharedPanel {
     Ref<TooltipPanel> panel;
@@ -65,7 +66,7 @@ void TooltipPanel::SetPosition() {
     const Vector2 size = GetRect().Size();
     const bool hangsLeft = pointer->x > room.Max().x - (size.x + RoomAtRightEdge);
     const float x = hangsLeft ? std::max(pointer->x + OffsetLeft, room.x + size.x) : pointer->x + OffsetRight;
-    const float y = std::max(pointer->y, room.y + size.y);
+    const float y = std::max(pointer->y - Drop, room.y + size.y);
     GetRect().SetPivot({hangsLeft ? 1 : 0, 1});
     Object().SetPosition(canvas->Object().TransformPoint({x, y, 0}));
 }

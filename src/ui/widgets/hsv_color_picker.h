@@ -8,7 +8,7 @@
 namespace VRK::Views {
 
 /// Picks a colour with a strip of hues and a square of saturations and values. Its toggle says whether the colour is in
-/// use; switching that off goes back to white. Templates use it as `ColorPicker`.
+/// use; switching that off goes back to white. `ColorPalette` is the widget for both.
 class HsvColorPicker final : public ViewBase {
 public:
     void InitUiComponents() override;

@@ -4,6 +4,7 @@
 #include "content/localization/localization_model.h"
 #include "core/settings/template_settings.h"
 #include "platform/ui/text/label.h"
+#include "ui/speech/speech_markers.h"
 
 namespace VRK::Views {
 class ContentHomeView;
@@ -17,7 +18,7 @@ namespace VRK::Models {
 
 /// What the viewer shows, and in which languages. Each view is a render layer with a culture of its own, and the texts
 /// that are registered here follow that of their layer for as long as they live.
-class ContentViewModel {
+class ContentViewModel : public Views::ILayerLanguages {
 public:
     /// The name of one of an asset's labels, shown both in a text and on the 3D label.
     struct LabelText {
@@ -38,7 +39,7 @@ public:
     void SetCurrentContentViewCultureCode(std::string cultureCode) { _cultureCode = std::move(cultureCode); }
     /// Every view takes the interface's culture again.
     void UpdateCurrentLanguage();
-    std::string GetLanguageOnLayer(int layer) const;
+    std::string GetLanguageOnLayer(int layer) const override;
     void SetLanguageOnLayer(int layer, std::string cultureCode, bool isMainLanguage);
 
     std::string GetCurrentSystemTranslations(std::string_view key) const;

@@ -71,7 +71,7 @@ void InputField::SetTextSilently(const std::string& text) {
 }
 
 void InputField::SetPassword(bool isPassword) {
-    _password = isPassword;
+    _wasPassword |= std::exchange(_password, isPassword);
     ShowText();
 }
 

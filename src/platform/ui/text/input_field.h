@@ -36,6 +36,8 @@ public:
     /// A password is shown as dots, and cannot be copied.
     bool IsPassword() const { return _password; }
     void SetPassword(bool isPassword);
+    /// Whether it is or has been a password field: showing a password does not make it less of a secret.
+    bool HoldsSecret() const { return _password || _wasPassword; }
     /// A read-only text can still be selected, copied and scrolled.
     bool IsReadOnly() const { return _readOnly; }
     void SetReadOnly(bool isReadOnly);
@@ -97,6 +99,7 @@ private:
     Ref<Scrollbar> _scrollbar; ///< Shown while the text is too long.
     bool _multiline = false;
     bool _password = false;
+    bool _wasPassword = false;
     bool _readOnly = false;
     bool _markup = false; ///< Counts only while it is read-only.
     int _characterLimit = 0;

@@ -1,0 +1,153 @@
+#include "core/signals/description_signals.h"
+#include "journeys/journey.h"
+#include "platform/serial/json.h"
+#include "ui/accessibility/accessibility_model.h"
+#include "ui/descriptions/description_view.h"
+#include "ui/speech/synthesize_controller.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Speaking : public Journey {
+protected:
+    /// What the speech service has been asked to say, a line each, with the name of the voice.
+    std::string Said() {
+        User().RunFrames(2);
+        User().Settle();
+        std::string said;
+        for (const auto& request : _server.Requests(ServerPaths::Synthesize)) {
+            const Value order = ParseJson(request.body);
+            said += fmt::format("{}: {}\n", Decode<std::string>(order["voice"]["name"]),
+                                Decode<std::string>(order["input"]["text"]));
+        }
+        return said;
+    }
+
+    static bool IsSpeaking() { return Services::SynthesizeController::Instance()->Object().Get<AudioSource>()->IsPlaying(); }
+
+    void ChooseLanguage(const std::string& culture) {
+        App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode(culture);
+        User().Settle();
+    }
+
+    void OpenDescription(const std::string& title) {
+        User().Click(title + "/Actions/Button_More");
+        User().Click("Button_Description");
+        _window = User().Expect("PopupDescriptionPC");
+    }
+
+    std::string Description() const { return _window->Get<InputField>("ContentPanel/InputField")->Text(); }
+    AudioSource& Sound() const { return *_window->Get<AudioSource>(); }
+    bool IsToggleOn() const { return _window->Get<Toggle>("TopPanel/Buttons/PlayToggle")->IsOn(); }
+
+    void Play() {
+        User().Click("PlayToggle");
+        User().WaitUntil([this] { return Sound().IsPlaying(); }, "the description to play");
+    }
+
+    Ref<SceneObject> _window;
+};
+
+class SpokenInterface : public Speaking {};
+VRK_JOURNEYS(SpokenInterface, Pc, Phone);
+
+TEST_P(SpokenInterface, ReadsControlsOnThePcButNeverThePassword) {
+    Start();
+    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    User().Click("Button_Varnek");
+    User().Click("input_Password");
+    User().Type("hemmelig");
+    User().Click("Toggle_ShowPassword");
+    User().Click("input_Password");
+    if (IsPhone()) {
+        EXPECT_EQ(Said(), "");
+        return;
+    }
+    EXPECT_THAT(Said(), testing::EndsWith("Password\n"));
+    EXPECT_TRUE(IsSpeaking());
+
+    User().Press("Tab");
+    User().Press("Tab");
+    EXPECT_THAT(Said(), testing::EndsWith("en-US-Wavenet-A: Remember me is off\n"));
+    User().Hover("btn_LoginButton");
+    User().Wait(1.1);
+    EXPECT_THAT(Said(), testing::EndsWith(": " + User().TextOf("btn_LoginButton") + "\n"));
+
+    // A language whose voices could not be had costs one text, not the rest of the run.
+    _server.SetFault(ServerPaths::Voices, Fault::Fail(500));
+    ChooseLanguage("nn-NO");
+    User().Click("tgl_Remember");
+    EXPECT_THAT(Said(), Not(HasSubstr("nb-no")));
+    EXPECT_THAT(_log.TakeExceptions(), testing::Contains(HasSubstr("Speech request failed")));
+    _server.ClearFaults();
+    User().Press("Tab");
+    EXPECT_THAT(Said(), testing::EndsWith("nb-no-Wavenet-E: " + User().TextOf("btn_LoginButton") + "\n"));
+
+    EXPECT_THAT(Said(), Not(HasSubstr("hemmelig")));
+    EXPECT_THAT(_log.Text(), Not(HasSubstr(App().Get<SpeechSettings>().Key)));
+}
+
+class Descriptions : public Speaking {};
+VRK_JOURNEYS(Descriptions, Pc);
+
+TEST_P(Descriptions, PlayTheirRecordingAndFollowTheLanguage) {
+    Start();
+    SignIn("teacher");
+    Search("eye");
+    OpenDescription("Human eye");
+    Play();
+    const float englishLength = Sound().Clip()->Length();
+    EXPECT_EQ(Said(), "");
+
+    User().Click("RightMenuToggle");
+    User().Click("RightMenu/OptionsPanel/Viewport/Content/LanguagePanel/LanguageDropdown");
+    User().Click(Text(App().Get<Models::LocalizationModel>().GetLanguageNameByCultureCode("nn-NO")));
+    User().WaitUntil([this] { return Description().starts_with("Følg lyset frå"); }, "the text in Nynorsk");
+    EXPECT_FALSE(IsToggleOn());
+    Play();
+    EXPECT_NE(Sound().Clip()->Length(), englishLength);
+    User().Wait(Sound().Clip()->Length() + 0.1);
+    EXPECT_FALSE(IsToggleOn());
+
+    User().Drag(User().PointOf("Buttons/Move"), {5, 795});
+    const Rect place = _window->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(place.x, 0, 1);
+    EXPECT_NEAR(place.y, 0, 1);
+    User().Click("Buttons/Close");
+    User().ExpectGone("PopupDescriptionPC");
+
+    // The pupils' description stays theirs, even for a teacher.
+    App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{.AssetId = "101", .CultureCode = "nn-NO"});
+    _window = User().Expect("PopupDescriptionPC");
+    ChooseLanguage("en-US");
+    EXPECT_THAT(Description(), testing::StartsWith("The eye works like a camera."));
+}
+
+TEST_P(Descriptions, AreSpokenWithoutARecordingAndRecoverFromAFailure) {
+    Start();
+    SignIn();
+    std::string text;
+    for (int line = 0; line < 40; ++line) text += "<b>A</b>\n";
+    App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{
+        .AssetId = "0", .Title = "Long", .CultureCode = "en-US", .Description = text});
+    _window = User().Expect("PopupDescriptionPC");
+    User().Expect("PCScrollbar");
+    EXPECT_EQ(_window->Get<RectTransform>()->Size().y, 800);
+
+    _server.SetFault(ServerPaths::Synthesize, Fault::Garbage().Once());
+    User().Click("PlayToggle");
+    User().Click("btn_OK");
+    EXPECT_FALSE(IsToggleOn());
+    EXPECT_EQ(_log.TakeExceptions().size(), 1);
+
+    Play();
+    EXPECT_THAT(Said(), testing::StartsWith("en-US-Wavenet-A: A\nA\n"));
+    User().Click("PlayToggle");
+    EXPECT_TRUE(Sound().IsPaused());
+}
+
+} // namespace
+} // namespace VRK::Testing
