@@ -26,7 +26,9 @@ protected:
         return said;
     }
 
-    static bool IsSpeaking() { return Services::SynthesizeController::Instance()->Object().Get<AudioSource>()->IsPlaying(); }
+    static bool IsSpeaking() {
+        return Services::SynthesizeController::Instance()->Object().Get<AudioSource>()->IsPlaying();
+    }
 
     void ChooseLanguage(const std::string& culture) {
         App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode(culture);

@@ -108,7 +108,9 @@ TEST_F(Navigating, TagsInsertSwapAndConfine) {
 
 TEST_F(Navigating, ADropDownIsWorkedByKeysAlone) {
     Load("Main");
-    Show("[{name: Choice, use: TextDropdown, options: [a, b], rect: {anchor: top, size: [200, 72]}}, {name: Z, button: {}}]");
+    Show(
+        "[{name: Choice, use: TextDropdown, options: [a, b], rect: {anchor: top, size: [200, 72]}}, {name: Z, button: "
+        "{}}]");
     EXPECT_EQ(Walk(1), "Choice");
     Use();
     EXPECT_EQ(Walk(2), "Item 0: a, Item 1: b");

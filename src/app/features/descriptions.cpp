@@ -6,9 +6,8 @@ namespace VRK::Core {
 
 void InstallDescriptions(GameInstaller& app) {
     app.Bind<OpenedDescriptions, DescriptionSources>();
-    app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal,
-                LoadAndPlayDescriptionViewSignal, PauseAllExceptActiveDescriptionViewSignal,
-                OnDescriptionBlockModelMovementsViewSignal>();
+    app.Declare<DescriptionClickViewSignal, OnDescriptionCloseClickViewSignal, LoadAndPlayDescriptionViewSignal,
+                PauseAllExceptActiveDescriptionViewSignal, OnDescriptionBlockModelMovementsViewSignal>();
 
     app.Bindings.Declare<CloseDescriptionViewSignal>(SignalBus::Subscribers::Optional);
     // Modules speak on the phone too, and the synthesizer pauses the descriptions first.
@@ -21,12 +20,14 @@ void InstallDescriptions(GameInstaller& app) {
         app.On<GetAudioFileCommandSignal, GetAudioFileCommand>();
         app.On<CreateDescriptionViewCommandSignal, PauseAllDescriptionsAudioCommand, CreateDescriptionViewCommand>();
         app.On<GetLanguageChangedDescriptionViewCommandSignal, GetLanguageChangedDescriptionViewCommand>();
-        app.On<ChangeLanguageDescriptionViewCommandSignal, ChangeLanguageDescriptionViewCommand, PauseAllDescriptionsAudioCommand, ClearAllDescriptionsAudioCommand>();
+        app.On<ChangeLanguageDescriptionViewCommandSignal, ChangeLanguageDescriptionViewCommand,
+               PauseAllDescriptionsAudioCommand, ClearAllDescriptionsAudioCommand>();
         app.On<UpdateDescriptionFontSizeCommandSignal, UpdateDescriptionFontSizeCommand>();
         app.On<LoadAndPlayDescriptionCommandSignal, LoadAndPlayDescriptionCommand>();
         app.On<PauseAllExceptActiveDescriptionCommandSignal, PauseAllExceptActiveDescriptionCommand>();
         app.On<RemoveDescriptionFromArrayCommandSignal, RemoveDescriptionFromArrayCommand>();
-        app.On<CloseAllOpenedDescriptionsOnSecondMultiViewCommandSignal, CloseAllOpenedDescriptionsOnSecondMultiViewCommand>();
+        app.On<CloseAllOpenedDescriptionsOnSecondMultiViewCommandSignal,
+               CloseAllOpenedDescriptionsOnSecondMultiViewCommand>();
         app.On<CloseAllOpenedDescriptionsCommandSignal, CloseAllOpenedDescriptionsCommand>();
     }
 }

@@ -35,9 +35,8 @@ void DescriptionView::InitUiComponents() {
     Object().Get<Button>("TopPanel/Buttons/Close")->Clicked.Add(this, &DescriptionView::OnCloseClick);
     _playToggle->ValueChanged.Add(this, &DescriptionView::OnPlayClick);
     _audio->Ended.Add(this, [this] { PlaySound(false); });
-    Object().Get<FloatingWindow>()->BusyChanged.Add(this, [this](bool isBusy) {
-        Signals().Fire(OnDescriptionBlockModelMovementsViewSignal{.Status = !isBusy});
-    });
+    Object().Get<FloatingWindow>()->BusyChanged.Add(
+        this, [this](bool isBusy) { Signals().Fire(OnDescriptionBlockModelMovementsViewSignal{.Status = !isBusy}); });
 }
 
 const std::string& DescriptionView::WindowKey() const {

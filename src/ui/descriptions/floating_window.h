@@ -10,7 +10,8 @@ class FloatingWindow final : public UiComponent, public IHoverHandler {
 public:
     void ClampToWindow() const;
 
-    /// Whether the pointer is busy with the panel, by dragging or scrolling it, so that nothing behind should follow it.
+    /// Whether the pointer is busy with the panel, by dragging or scrolling it, so that nothing behind should follow
+    /// it.
     Event<bool> BusyChanged;
 
     void OnPointerEnter(const PointerEvent&) override { _isMouseOver = true; }

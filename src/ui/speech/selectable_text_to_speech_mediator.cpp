@@ -76,8 +76,8 @@ void SelectableTextToSpeechMediator::FollowPointer() {
 
     // What merely appears under a resting pointer was not asked for, and would cut a description short.
     if (hasChanged && control && _input.MouseDelta() != Vector2{} && !_input.IsHeld(Key::MouseLeft)) {
-        _hoverWait = Defer(this, Seconds{TextToSpeechOnHoverBase::DelayBeforePlay},
-                           [this] { ProcessTTS(_hoveredControl); });
+        _hoverWait =
+            Defer(this, Seconds{TextToSpeechOnHoverBase::DelayBeforePlay}, [this] { ProcessTTS(_hoveredControl); });
     }
 }
 

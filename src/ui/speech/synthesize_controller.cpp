@@ -94,7 +94,8 @@ std::optional<std::string> SynthesizeController::SpeechLanguage(std::string cult
 
 void SynthesizeController::ChooseVoice(const std::vector<Voice>& voices) {
     const std::string_view preferred = TextToSpeechConstants::FavoriteVoice(_voicesLanguage);
-    const auto found = std::ranges::find_if(voices, [&](const Voice& voice) { return Contains(voice.name, preferred); });
+    const auto found =
+        std::ranges::find_if(voices, [&](const Voice& voice) { return Contains(voice.name, preferred); });
     _voice = found == voices.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -129,8 +130,8 @@ void SynthesizeController::Play(std::shared_ptr<AudioClip> clip) {
     source->Play();
 
     _playbackWatch.Stop();
-    _playbackWatch = Defer(this, Until([source] { return !source || !source->IsPlaying(); }),
-                           [this] { StopPlayingEvent.Fire(); });
+    _playbackWatch =
+        Defer(this, Until([source] { return !source || !source->IsPlaying(); }), [this] { StopPlayingEvent.Fire(); });
     StartPlayingEvent.Fire();
 }
 
