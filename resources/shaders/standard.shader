@@ -15,6 +15,7 @@ properties:
   _OcclusionStrength: 1
   _EmissionColor: "#000000"
   _EmissionMap: null
+  _HighlightColor: "#FFFFFF00" # as Highlight/XRay lays it on, without drawing the mesh again
 keywords: [_ALPHATEST_ON, _ALPHABLEND_ON, _ALPHAPREMULTIPLY_ON]
 */
 
@@ -63,7 +64,7 @@ void main() {
 }
 #else
 uniform vec4 _ColorLinear;
-uniform vec4 _EmissionColorLinear;
+uniform vec4 _EmissionColorLinear, _HighlightColor;
 uniform float _Cutoff, _Metallic, _Glossiness, _BumpScale, _OcclusionStrength;
 uniform sampler2D _MainTex, _MetallicGlossMap, _BumpMap, _OcclusionMap, _EmissionMap;
 
@@ -177,5 +178,6 @@ void main() {
 #else
     fragColor = vec4(ToSrgb(Compress(diffuse + specular + emission)), 1.0);
 #endif
+    fragColor = mix(fragColor, vec4(_HighlightColor.rgb * (0.55 + 0.45 * facing), 1.0), _HighlightColor.a);
 }
 #endif

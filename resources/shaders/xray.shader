@@ -5,9 +5,10 @@ properties:
   _HighlightColor: "#FFFFFF00" # laid over what is seen of the part
   _XRAyColor: "#FFFFFF"
   _ZTestXRay: 1                # 8 shows the part through what covers it
+  _ZTestOverlay: 4             # 1 leaves the overlay to the part's own material
 passes:
   - {define: XRAY, shownBy: [_XRAyColor], _ZTest: _ZTestXRay, _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10}
-  - {shownBy: [_HighlightColor], _ZTest: 4, _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10}
+  - {shownBy: [_HighlightColor], _ZTest: _ZTestOverlay, _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10}
 */
 
 varying vec3 vNormal;

@@ -16,8 +16,7 @@ using testing::HasSubstr;
 
 constexpr int Eye = 101;
 constexpr int Cell = 102;
-constexpr int Earth = 103;
-constexpr int Engine = 106;
+constexpr int Dna = 105;
 
 std::string FileOf(int assetId) {
     return ServerPaths::AssetFiles + std::to_string(assetId) + "-";
@@ -27,7 +26,7 @@ class Viewer : public Journey {
 protected:
     void SetUp() override {
         Start();
-        SignIn();
+        SignIn("teacher");
     }
 
     const Models::ContentViewModel& Model() { return App().Get<Models::ContentViewModel>(); }
@@ -35,6 +34,13 @@ protected:
     Views::ContentViewBase& View() {
         if (IsPhone()) return *Model().contentViewMobile;
         return *Model().contentViewPC;
+    }
+
+    void Explore(const std::string& title) {
+        OpenAsset(title);
+        User().WaitUntil([&] { return User().IsVisible("Explore_Button") || User().IsVisible("btn_Reset"); },
+                         "the model");
+        if (User().IsVisible("Explore_Button")) User().Click("Explore_Button");
     }
 
     void ExpectAsset(std::string_view name) {
@@ -75,15 +81,15 @@ protected:
     }
 
     void Orbit() {
-        const Vector2 start = IsPhone() ? Vector2(100, 200) : Vector2(200, 300);
-        User().Drag(start, start + Vector2(90, 0));
+        const Vector2 start = IsPhone() ? Vector2(100, 200) : Vector2(60, 300);
+        User().Drag(start, start + Vector2(200, 0));
         User().Wait(1);
     }
 };
 VRK_JOURNEYS(Viewer, Pc, Phone);
 
 TEST_P(Viewer, ShowsALabelledModelThatTurnsAndTranslates) {
-    OpenAsset(Eye);
+    Explore("Human eye");
     ExpectAsset("Human eye");
     EXPECT_THAT(ShownLabels(), ElementsAre());
 
@@ -114,7 +120,7 @@ TEST_P(Viewer, ShowsALabelledModelThatTurnsAndTranslates) {
 
     const Ref<SceneObject> rig = View().cameraOrigin;
     Orbit();
-    EXPECT_GT(std::abs(rig->Position().x), 0.3);
+    EXPECT_GT(std::abs(rig->Position().x), 1);
     User().Click("btn_Reset");
     User().Wait(1);
     EXPECT_NEAR(rig->Position().x, 0, 0.01);
@@ -125,7 +131,7 @@ TEST_P(Viewer, ShowsALabelledModelThatTurnsAndTranslates) {
     User().Click("btn_Back");
     ExpectHome();
 
-    OpenAsset(Engine);
+    Explore("Four-stroke engine");
     ExpectAsset("Four-stroke engine");
     const Ref<Animation> animation = View().load3DModelContainer->Model()->Get<Animation>();
     User().Click("btn_PauseAnimation");
@@ -137,7 +143,7 @@ TEST_P(Viewer, ShowsALabelledModelThatTurnsAndTranslates) {
 }
 
 TEST_P(Viewer, LeadsToAPanoramaAndBackWithItsOwnCameraAndBackground) {
-    OpenAsset(Earth);
+    Explore("Inside the Earth");
     User().WaitUntil([&] { return View().backdrop->GetPicture() != nullptr; }, "the background");
 
     OpenRelated("Norwegian fjord");
@@ -163,14 +169,28 @@ TEST_P(Viewer, LeadsToAPanoramaAndBackWithItsOwnCameraAndBackground) {
     ExpectHome();
 }
 
+TEST_P(Viewer, ComesBackAsItWasAfterARelatedVideo) {
+    Explore("Human eye");
+    const Ref<SceneObject> model = View().load3DModelContainer->Model();
+    OpenRelated("How we see");
+    User().ExpectGone("btn_Reset");
+    User().Click("Button_Close");
+
+    ExpectAsset("Human eye");
+    EXPECT_TRUE(model && model->IsActiveInTree());
+    EXPECT_FALSE(User().IsVisible("TopMenu"));
+    User().Click("btn_Back");
+    ExpectHome();
+}
+
 TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
     _server.SetFault(FileOf(Eye), Fault::Garbage().Once());
-    TapAsset(Eye);
+    OpenAsset("Human eye");
     DismissFailure("We could not show this model. Please try again.");
     ExpectHome();
     EXPECT_THAT(_log.TakeExceptions(), Contains(HasSubstr("Load Asset Error /: The model is not compatible")));
 
-    OpenAsset(Eye);
+    Explore("Human eye");
     ExpectAsset("Human eye");
     EXPECT_EQ(_server.Requests(FileOf(Eye)).size(), 2u);
 }
@@ -179,7 +199,7 @@ class PcViewer : public Viewer {};
 VRK_JOURNEYS(PcViewer, Pc);
 
 TEST_P(PcViewer, KeepsTheModelAndTheWayBackWhenAnotherCannotBeOpened) {
-    OpenAsset(Eye);
+    Explore("Human eye");
     _server.SetFault(ServerPaths::AssetDetails, Fault::Fail().Once());
     OpenRelated("Animal cell");
     DismissFailure("We could not open this. Please try again.");
@@ -198,7 +218,7 @@ TEST_P(PcViewer, KeepsTheModelAndTheWayBackWhenAnotherCannotBeOpened) {
     _server.SetFault(FileOf(Eye), Fault::Drop().Once());
     User().Click("Button_Return");
     DismissFailure("The download did not finish. Please try again.");
-    _server.SetFault(FileOf(105), Fault::Garbage());
+    _server.SetFault(FileOf(Dna), Fault::Garbage());
     OpenRelated("DNA");
     DismissFailure("We could not show this model. Please try again.");
     ExpectAsset("Animal cell");
@@ -215,12 +235,33 @@ TEST_P(PcViewer, KeepsTheModelAndTheWayBackWhenAnotherCannotBeOpened) {
     ExpectHome();
 }
 
+TEST_P(PcViewer, SendsFeedbackOnTheAssetOnShowAndKeepsAMessageThatFailed) {
+    Explore("Human eye");
+    User().ExpectGone("btn_Note");
+    User().Click("tgl_Feedback");
+    User().Type("  ");
+    EXPECT_FALSE(User().Expect("SendButton")->Get<Button>()->IsInteractable());
+    User().Type("Sharp");
+
+    _server.SetFault(ServerPaths::Feedback, Fault::Fail().Once());
+    User().Click("SendButton");
+    User().Click("btn_OK");
+    _log.TakeExceptions();
+    User().Click("SendButton");
+    User().Click("panel_Sent_Feedback/OkButton");
+    User().ExpectGone("panel_Sent_Feedback");
+
+    const auto requests = _server.Requests(ServerPaths::Feedback);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].form, requests[1].form);
+}
+
 TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {
     const auto named = [](std::string culture, std::string name, std::string color = "#FF0000") {
         return fmt::format(R"({{"highlightColor": "{}", "labelLocal": [{{"Culture": "{}", "Name": "{}"}}]}})", color,
                            culture, name);
     };
-    OpenAsset(Eye);
+    Explore("Human eye");
     User().Click("btn_Back");
     _server.SetFault(ServerPaths::AssetDetails,
                      Fault::Answer(fmt::format(
@@ -228,7 +269,7 @@ TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {
               "AssociatedContents": [{{"AssetId": 7}}, {{"AssetId": 102}}, {{"AssetId": 102}}]}}])",
                          named("en-US", "Lens"), named("en-US", "Lens"), named("nb-NO", "Pupill"),
                          named("en-US", "Iris", "blueish"), named("en-US", "Tail"))));
-    OpenAsset(Eye);
+    Explore("Human eye");
 
     EXPECT_THAT(ListedLabels(), ElementsAre("Select all", "Iris", "Lens", "Tail"));
     User().Click("Toggle_RelatedContents");

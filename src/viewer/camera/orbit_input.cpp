@@ -15,9 +15,9 @@ constexpr float WheelGainPerNotch = 0.5f;
 
 OrbitGesture ReadMouse(const Input& input, Key orbitKey, Key panKey) {
     const Vector2 motion = input.MouseDelta() * MouseGainPerPixel;
-    return {.turn = input.IsHeld(orbitKey) ? motion : Vector2{},
-            .pan = input.IsHeld(panKey) ? motion : Vector2{},
-            .wheel = input.WheelDelta().y * WheelGainPerNotch};
+    // In the frame of the press, the motion is that which led up to it.
+    const auto dragWith = [&](Key key) { return input.IsHeld(key) && !input.WasPressed(key) ? motion : Vector2{}; };
+    return {.turn = dragWith(orbitKey), .pan = dragWith(panKey), .wheel = input.WheelDelta().y * WheelGainPerNotch};
 }
 
 OrbitGesture ReadFingers(const std::vector<Touch>& touches, bool oneFingerPans) {

@@ -1,6 +1,7 @@
 #include "viewer/camera/smooth_orbit_cam.h"
 
 #include "core/util/scene_object_extension.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
@@ -157,7 +158,10 @@ void SmoothOrbitCam::OnLateUpdate() {
 void SmoothOrbitCam::Follow(const OrbitGesture& gesture) {
     const bool isOverUi = Service<EventSystem>().IsPointerOverUi();
     if (gesture.wheel != 0 && !isOverUi) Zoom(gesture.wheel * zoomSpeed);
-    if (Service<InputBlocks>().pointer || (UiBlocksInteraction && isOverUi)) return;
+
+    const Input& input = Service<Input>();
+    if (input.WasPressed(orbitKey) || input.WasPressed(panKey)) _isPressOnUi = isOverUi;
+    if (Service<InputBlocks>().pointer || (UiBlocksInteraction && _isPressOnUi)) return;
 
     _velocity += gesture.turn * Vector2(limitToXAxis ? 0 : xSpeed, limitToYAxis ? 0 : ySpeed);
     if (useable && enablePanning) _pan += gesture.pan * panSpeed * (gesture.isTouch ? panSpeed : 1);

@@ -53,6 +53,7 @@ public:
     /// How fast motion dies away and goals are reached, per second.
     float smoothTime = 2;
     InputType InputSelection = InputType::AUTOMATIC;
+    /// For a drag that begins on the UI. One that only passes over a label goes on.
     bool UiBlocksInteraction = false;
     bool isBlockUserInputOnStart = true;
 
@@ -124,6 +125,7 @@ private:
     float _configuredMinPitch = 0;
     Vector2 _velocity;
     Vector2 _pan;
+    bool _isPressOnUi = false;
 
     VRK_COMPONENT(SmoothOrbitCam, Component, interactable, target, useable, smoothTime, InputSelection,
                   UiBlocksInteraction, isBlockUserInputOnStart, EnableOrbiting, orbitKey, xSpeed, ySpeed, limitToXAxis,

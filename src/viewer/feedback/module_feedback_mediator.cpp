@@ -15,8 +15,7 @@ void ModuleFeedbackMediator::Initialize() {
     SignalBus& signals = _viewer.signals;
     signals.Subscribe<ShowMainFeedbackPanelViewSignal>(this, &ModuleFeedbackMediator::OnShowMainFeedbackPanel);
     signals.Subscribe<SendFeedbackViewSignal>(this, &ModuleFeedbackMediator::SendFeedback);
-    signals.Subscribe<FeedbackSentFailResponseCommandSignal>(
-        this, [this] { ShowMainFeedback(_feedback.IsMainFeedbackActive()); });
+    signals.Subscribe<FeedbackSentFailResponseCommandSignal>(this, &ModuleFeedbackMediator::OnSendFailed);
     signals.Subscribe<CancelFeedbackViewSignal>(this, &ModuleFeedbackMediator::CloseFeedbackPopup);
     signals.Subscribe<FeedbackSentOkClickViewSignal>(this, &ModuleFeedbackMediator::CloseFeedbackPopup);
 }
@@ -29,9 +28,7 @@ void ModuleFeedbackMediator::OnShowMainFeedbackPanel() const {
 }
 
 void ModuleFeedbackMediator::ShowMainFeedback(bool isShown) const {
-    if (_feedback.Type != FeedbackType::Module) return;
-    _view->ShowMainFeedbackPanel(isShown);
-    if (!isShown) CloseFeedbackPopup();
+    if (_feedback.Type == FeedbackType::Module) _view->ShowMainFeedbackPanel(isShown);
 }
 
 void ModuleFeedbackMediator::ShowSentFeedback(bool isShown) const {
@@ -40,6 +37,10 @@ void ModuleFeedbackMediator::ShowSentFeedback(bool isShown) const {
 
 void ModuleFeedbackMediator::SendFeedback(const SendFeedbackViewSignal& signal) const {
     _viewer.signals.Fire(SendFeedbackCommandSignal{.Id = _viewer.view.mainAssetID, .Message = signal.FeedbackMessage});
+}
+
+void ModuleFeedbackMediator::OnSendFailed() const {
+    if (_view->IsOpen()) OnShowMainFeedbackPanel();
 }
 
 void ModuleFeedbackMediator::CloseFeedbackPopup() const {

@@ -20,6 +20,8 @@ private:
     void ShowMainFeedback(bool isShown) const;
     void ShowSentFeedback(bool isShown) const;
     void SendFeedback(const SendFeedbackViewSignal& signal) const;
+    /// Returns to the message as it was written.
+    void OnSendFailed() const;
     void CloseFeedbackPopup() const;
 
     const ViewerContext& _viewer;

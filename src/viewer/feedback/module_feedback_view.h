@@ -11,6 +11,7 @@ class ModuleFeedbackView final : public ViewBase {
 public:
     void InitUiComponents() override;
 
+    bool IsOpen() const { return _toggle->IsOn(); }
     void WithholdFeedback() const { _toggle->Object().SetActive(false); }
     /// Either of these ends the wait for the server.
     void ShowMainFeedbackPanel(bool isShown) const;

@@ -4,6 +4,7 @@
 #include "core/util/find_component_extension.h"
 #include "core/util/mesh_extension.h"
 #include "platform/input/input.h"
+#include "platform/render/shader.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
@@ -17,6 +18,7 @@ namespace VRK {
 namespace {
 
 constexpr char ShaderName[] = "Highlight/XRay";
+constexpr char ShaderPropertyZTestOverlay[] = "_ZTestOverlay";
 constexpr char ShaderPropertyHighlightColor[] = "_HighlightColor";
 constexpr char ShaderPropertyXRAyColor[] = "_XRAyColor";
 constexpr char ShaderPropertyZTestXRay[] = "_ZTestXRay";
@@ -40,6 +42,10 @@ std::size_t TouchCount() {
 
 bool IsPointerOverUi() {
     return Service<EventSystem>().IsPointerOverUi();
+}
+
+bool TakesHighlight(const std::shared_ptr<Material>& material) {
+    return material && material->GetShader().properties.contains(ShaderPropertyHighlightColor);
 }
 
 } // namespace
@@ -76,7 +82,14 @@ void ObjectHighlighter::SetColor(Color color) {
 
 void ObjectHighlighter::AddHighlightMaterial(Renderer& renderer) {
     Materials materials = renderer.OwnMaterials();
-    materials.push_back(_highlightMaterials.emplace_back(std::make_shared<Material>(ShaderName)));
+    const auto highlight = _highlightMaterials.emplace_back(std::make_shared<Material>(ShaderName));
+    // Where the part's own shader can lay the colour on, the mesh need not be drawn twice.
+    if (!materials.empty() && std::ranges::all_of(materials, TakesHighlight)) {
+        std::ranges::copy(materials, std::back_inserter(_tintedMaterials));
+        highlight->Set(ShaderPropertyZTestOverlay, Comparison::Never);
+    }
+    _tintedMaterials.push_back(highlight);
+    materials.push_back(highlight);
     renderer.SetOwnMaterials(std::move(materials));
 }
 
@@ -113,14 +126,14 @@ void ObjectHighlighter::OffHighlightMaterial(bool findMaterials) {
 
     for (const Ref<Renderer>& renderer : Object().FindAllInChildren<Renderer>(Inactive::Include)) {
         for (const auto& material : renderer->OwnMaterials()) {
-            if (material->ShaderName() == ShaderName) material->Set(ShaderPropertyHighlightColor, _color.WithAlpha(0));
+            if (TakesHighlight(material)) material->Set(ShaderPropertyHighlightColor, _color.WithAlpha(0));
         }
     }
 }
 
 void ObjectHighlighter::SetOpacity(float opacity) {
     _opacity = opacity;
-    for (const auto& material : _highlightMaterials) {
+    for (const auto& material : _tintedMaterials) {
         material->Set(ShaderPropertyHighlightColor, _color.WithAlpha(opacity));
     }
 }

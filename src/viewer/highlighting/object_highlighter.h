@@ -67,6 +67,8 @@ private:
     Color _color;
     float _opacity = 0;
     Materials _highlightMaterials;
+    /// Those, and any of the part's own that show the overlay in their place.
+    Materials _tintedMaterials;
     Ref<Toggle> _toggle;
 
     bool _isPointedAt = false;

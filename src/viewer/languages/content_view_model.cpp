@@ -1,7 +1,5 @@
 #include "viewer/languages/content_view_model.h"
 
-#include "core/constants/content_constants.h"
-#include "platform/base/strings.h"
 #include "platform/scene/runtime.h"
 #include "ui/tooltips/tooltip_events.h"
 #include "viewer/labels/label_data.h"
@@ -65,18 +63,6 @@ void ContentViewModel::AddSystemTextToTranslator(std::string key, Ref<Label> tex
 
 void ContentViewModel::AddTooltipToTranslator(Ref<Views::TooltipEvents> tooltip) {
     Translate(*_tooltips.emplace_back(std::move(tooltip)));
-}
-
-std::string ContentViewModel::GetSpriteType(std::string_view assetType) const {
-    using namespace AssetTypeConstants;
-    const std::map<std::string_view, const std::string*> icons{
-        {Type_3D_Model, &_icons.Type3DModel},   {Type_3D_Video, &_icons.Type3DVideo},
-        {Type_2D_Video, &_icons.Type2DVideo},   {Type_Multilayered, &_icons.TypeMultilayered},
-        {Type_360_Model, &_icons.Type360Model}, {Type_Rigged_Model, &_icons.TypeRiggedModel},
-        {Type_Module, &_icons.TypeModule},
-    };
-    const auto icon = icons.find(ToLowerAscii(assetType));
-    return icon == icons.end() ? "" : *icon->second;
 }
 
 void ContentViewModel::Translate(const LabelText& entry) const {

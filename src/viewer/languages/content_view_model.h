@@ -51,7 +51,7 @@ public:
     void AddTooltipToTranslator(Ref<Views::TooltipEvents> tooltip);
 
     /// The name of the icon for a type of asset; empty for an unknown one.
-    std::string GetSpriteType(std::string_view assetType) const;
+    std::string GetSpriteType(std::string_view assetType) const { return _icons.IconOf(assetType); }
 
     Ref<Views::ContentHomeView> contentHomeView;
     Ref<Views::ContentViewPC> contentViewPC;

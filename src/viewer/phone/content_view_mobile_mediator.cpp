@@ -1,11 +1,28 @@
 #include "viewer/phone/content_view_mobile_mediator.h"
 
 #include "core/services/async_processor_service.h"
+#include "core/util/scene_object_extension.h"
 #include "ui/panels/content_panel.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/scene/viewer_signals.h"
 
 namespace VRK::Views {
+
+namespace {
+
+constexpr float BadgeClearance = 0.35f;
+
+/// The server leaves room for whole names beside the model, which on an upright phone is beyond the screen's edge.
+void DrawBadgesIn(const ModelStage& stage) {
+    const Bounds model = SceneObjectExtension::GetBounds(*stage.Model(), true);
+    for (const ModelStage::Part& part : stage.Parts()) {
+        Vector3 position = part.label->Object().Position();
+        position.x = Clamp(position.x, model.min.x - BadgeClearance, model.max.x + BadgeClearance);
+        part.label->Object().SetPosition(position);
+    }
+}
+
+} // namespace
 
 void ContentViewMobileMediator::Initialize() {
     _viewer.view.UpdateCurrentLanguage();
@@ -34,6 +51,7 @@ void ContentViewMobileMediator::InitializeModule(const SceneObject& model, int a
 
     _labelList->Clear();
     _stage->Show(assetId, model);
+    DrawBadgesIn(*_stage);
     _labelList->Add(*_stage);
     CreateLanguagePanel();
     CreateRelatedPanel();

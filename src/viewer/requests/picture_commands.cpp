@@ -1,5 +1,6 @@
 #include "viewer/requests/picture_commands.h"
 
+#include "content/cache/picture_file.h"
 #include "platform/net/url.h"
 #include "platform/scene/task.h"
 #include "platform/ui/graphics/image.h"
@@ -35,7 +36,7 @@ void LoadThumbnailsCommand::Execute(const LoadThumbnailsCommandSignal& signal) {
     const std::string segment = Url(asset.ThumbnailUrl).LastSegment();
     if (segment.empty()) return;
 
-    const FileName name(segment);
+    const FileName name = Services::PictureFileName(segment);
     if (!_cache.IsFileExists(name))
         _server.DownloadThumbnail(std::to_string(asset.Id), name.Text(), asset.ThumbnailUrl, {});
     const auto show = [image = signal.image](std::shared_ptr<Texture> picture) {
@@ -50,7 +51,7 @@ void DownloadBackgroundCommand::Execute(const DownloadBackgroundCommandSignal& s
     if (!_content.HasBackground(signal.ID)) return signal.AssetDownloaded(nullptr, signal.ID);
 
     const std::string address = _content.GetAssetById(signal.ID)->File()->BackgroundUrl;
-    const FileName name(Url(address).LastSegment());
+    const FileName name = Services::PictureFileName(Url(address).LastSegment());
     if (!_cache.IsFileExists(name)) _server.DownloadBackground(std::to_string(signal.ID), name.Text(), address);
     const auto report = [signal](std::shared_ptr<Texture> picture) {
         signal.AssetDownloaded(std::move(picture), signal.ID);

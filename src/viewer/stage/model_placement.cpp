@@ -4,6 +4,7 @@
 #include "core/services/device_info.h"
 #include "core/util/find_component_extension.h"
 #include "core/util/mesh_extension.h"
+#include "core/util/scene_object_extension.h"
 #include "platform/base/strings.h"
 #include "platform/scene/instantiate.h"
 #include "viewer/materials/manager_materials.h"
@@ -41,6 +42,13 @@ void SetStartPose(SmoothOrbitCam& orbitCam, float defaultDistance, bool selfTarg
     const Vector3 sight = orbitCam.target->Position() - start->Position();
     const float distance = glm::length(sight);
     orbitCam.SetDefaultValue(distance, {}, distance > 0 ? ToEuler(LookRotation(sight)) : Vector3{});
+}
+
+void ZoomToFit(SmoothOrbitCam& orbitCam) {
+    orbitCam.AutoZoomOnTarget(false);
+    // That fits only the width and the height, and would leave the camera inside a model that points at it.
+    const Vector3 size = SceneObjectExtension::GetBounds(*orbitCam.target).Size();
+    if (size.z > 1.5f * std::max(size.x, size.y)) orbitCam.Zoom(-size.z / 2);
 }
 
 } // namespace
@@ -90,7 +98,7 @@ void ResetCamera(const Ref<SmoothOrbitCam>& orbitCam, const Camera3DModelSetting
         SetStartPose(*orbitCam, settings.Distance, reset.selfTarget);
         orbitCam->ResetMainValues();
         const bool isUprightTablet = DeviceInfo::IsTablet() && DeviceInfo::IsScreenPortrait();
-        if ((reset.autoZoom || isUprightTablet) && !reset.selfTarget) orbitCam->AutoZoomOnTarget(false);
+        if ((reset.autoZoom || isUprightTablet) && !reset.selfTarget) ZoomToFit(*orbitCam);
     });
 }
 
