@@ -186,6 +186,13 @@ TEST_P(MyContent, SurvivesWhateverTheServerSends) {
         EXPECT_FALSE(fs::exists(list[0].FilePath));
         User().Click("Top/Button_Close");
     }
+
+    _server.SetFault(ServerPaths::TeacherContent, Fault::Answer(R"({"Success": true, "UserAssignedContent": [
+        {"Id": 12, "Name": "Dog", "AssetName": "Heart", "ContentTypeId": 200}]})"));
+    User().Click("RightMenuToggle");
+    User().Click("MyTeacher");
+    User().Expect(Text("Dog"));
+    EXPECT_EQ(list.at(0).FilePath, cache.GetPathToTeacherContentFolder("Video") / "12_Heart_Dog.mp4");
 }
 
 } // namespace

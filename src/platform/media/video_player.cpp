@@ -14,8 +14,25 @@ constexpr double SlackWhenSkipping = 0.5;
 /// In real seconds: more than a slow frame takes.
 constexpr double SoundLead = 0.2;
 
-std::int64_t SampleAt(double time) {
-    return static_cast<std::int64_t>(SoundChunk::Format.SamplesIn(time));
+constexpr AudioFormat Sound = SoundChunk::Format;
+
+/// `count` frames of sound, taken `speed` frames apart from a place that may lie between two. The sound device could be
+/// given another rate instead, but its conversion clicks at every write.
+Samples SoundAtSpeed(const VideoFeed& feed, double from, int count, double speed) {
+    const auto first = static_cast<std::int64_t>(from);
+    const auto end = static_cast<std::int64_t>(from + count * speed) + 2;
+    const Samples source = feed.Sound(first * Sound.channels, end * Sound.channels);
+
+    Samples sound;
+    for (int frame = 0; frame < count; ++frame) {
+        const double place = from - static_cast<double>(first) + frame * speed;
+        const auto before = static_cast<std::size_t>(place) * Sound.channels;
+        for (std::size_t index = before; index < before + Sound.channels; ++index) {
+            const double sample = std::lerp(source[index], source[index + Sound.channels], place - std::floor(place));
+            sound.push_back(static_cast<std::int16_t>(sample));
+        }
+    }
+    return sound;
 }
 
 } // namespace
@@ -114,15 +131,15 @@ void VideoPlayer::ShowPicture() {
 void VideoPlayer::WriteSoundAhead() {
     if (!_info->hasSound) return;
 
-    const std::int64_t now = SampleAt(_position);
+    const double now = std::floor(_position * Sound.sampleRate);
     if (!_sound || _soundWritten < now) {
-        AudioFormat format = SoundChunk::Format;
-        format.sampleRate = static_cast<int>(static_cast<float>(format.sampleRate) * _speed);
-        _sound.emplace(format);
+        _sound.emplace(Sound);
         _soundWritten = now;
     }
-    const std::int64_t until = SampleAt(_position + SoundLead * _speed);
-    _sound->Write(_feed->Sound(std::exchange(_soundWritten, until), until));
+    const int count = static_cast<int>(SoundLead * Sound.sampleRate - (_soundWritten - now) / _speed);
+    if (count <= 0) return;
+    _sound->Write(SoundAtSpeed(*_feed, _soundWritten, count, _speed));
+    _soundWritten += count * static_cast<double>(_speed);
 }
 
 void VideoPlayer::SetWaiting(bool isWaiting) {

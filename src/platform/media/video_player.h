@@ -68,7 +68,7 @@ private:
     std::optional<VideoInfo> _info;
     std::shared_ptr<Texture> _texture;
     std::optional<AudioStream> _sound; ///< Only while time runs evenly. Dropping it silences what was written ahead.
-    std::int64_t _soundWritten = 0;
+    double _soundWritten = 0;          ///< Up to which of the video's frames of sound.
     Runtime::BusyToken _waiting;
     double _position = 0;
     float _speed = 1;

@@ -30,6 +30,10 @@ Samples Tone(double seconds) {
     return samples;
 }
 
+int Loudness(const VideoFeed& feed, double from, double to) {
+    return std::ranges::max(feed.Sound(Stereo.SamplesIn(from), Stereo.SamplesIn(to)));
+}
+
 class MediaTest : public RuntimeTest {
 protected:
     /// Four seconds, with a tone in the third.
@@ -114,11 +118,8 @@ TEST_F(MediaTest, SoundLiesWhereItsPicturesAreAlsoAfterASeek) {
     feed.Seek(1.7);
     RunUntil([&] { return feed.GetStatus().readyUntil.has_value(); });
 
-    const auto loudness = [&](double from, double to) {
-        return std::ranges::max(feed.Sound(Stereo.SamplesIn(from), Stereo.SamplesIn(to)));
-    };
-    EXPECT_LT(loudness(1.7, 1.97), 500);
-    EXPECT_GT(loudness(2.01, 2.03), 8000);
+    EXPECT_LT(Loudness(feed, 1.7, 1.97), 500);
+    EXPECT_GT(Loudness(feed, 2.01, 2.03), 8000);
 }
 
 TEST_F(MediaTest, RefusesDamagedVideosAndAnythingThatLeadsElsewhere) {
@@ -160,6 +161,18 @@ TEST_F(MediaTest, RecordingKeepsToTheClockWithFewPicturesAndNoMicrophone) {
     _player->Play();
     RunUntil([&] { return _player->Position() > 1.8; });
     EXPECT_NEAR(ShownTime(), 0.5, 0.08);
+}
+
+TEST_F(MediaTest, AMicrophoneThatStartsLateIsHeardAtTheRightTime) {
+    const Path file = _folder / "recording.mp4";
+    VideoRecorder recorder(file, {.size = Size, .sound = Stereo});
+    recorder.AddSound(Tone(0.2), 0.8);
+    recorder.Finish(1);
+
+    const VideoFeed feed(VideoSource::File(file), false);
+    RunUntil([&] { return feed.GetStatus().readyUntil.has_value(); });
+    EXPECT_LT(Loudness(feed, 0, 0.57), 500);
+    EXPECT_GT(Loudness(feed, 0.61, 0.63), 8000);
 }
 
 TEST_F(MediaTest, RecordingSaysWhenItsFileCannotBeWritten) {
