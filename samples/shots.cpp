@@ -53,7 +53,12 @@ private:
     std::shared_ptr<RenderTexture> _target;
 };
 
+constexpr Vector2Int ThumbnailSize{640, 480};
 constexpr Vector2Int FilmSize{640, 360};
+
+void ShootThumbnail(const Path& asset) {
+    WriteFileAtomically(asset / "thumbnail.png", Studio(asset, ThumbnailSize).Take().EncodePng());
+}
 
 void ShootEye(const Path& library, const Path& footage) {
     Studio studio(library / "human-eye", {1024, 1024});
@@ -92,6 +97,7 @@ Bytes FilmDna(const Path& library, int frames) {
 void TakeShots(const Path& library, const Path& footage, int frames) {
     Runtime runtime;
     runtime.Provide<Screen>(ScreenOptions{.size = {1, 1}, .isOffscreen = true});
+    for (const auto& [asset, make] : SampleModels) ShootThumbnail(library / asset);
     ShootEye(library, footage);
     WriteFileAtomically(footage / "the-four-strokes", FilmEngine(library, frames));
     WriteFileAtomically(footage / "the-double-helix", FilmDna(library, frames));
