@@ -12,6 +12,7 @@
 #include "viewer/scene/load_3d_model_mediator.h"
 #include "viewer/scene/load_3d_model_so_installer.h"
 #include "viewer/scene/viewer_signals.h"
+#include "viewer/tools/ar/augmented_reality_mediator.h"
 
 namespace VRK {
 
@@ -68,6 +69,7 @@ void Load3DModelInstaller(Container& container) {
 
     (DeviceInfo::IsPCInterface() ? InstallPc : InstallPhone)(container, settings->screens);
     container.Bind<Load3DModelMediator>();
+    container.Bind<AugmentedRealityMediator>();
 
     container.Bind<ViewerContext>();
     container.Bind<ViewerTexts>();

@@ -4,6 +4,7 @@
 #include "core/signals/module_signals.h"
 #include "viewer/languages/content_view_model.h"
 #include "viewer/related/content_3d_model_history.h"
+#include "viewer/tools/recognition/start_image_recognition_module_command.h"
 
 namespace VRK::Core {
 
@@ -13,7 +14,7 @@ void InstallModuleLaunch(GameInstaller& app) {
 
     app.On<StartModuleAssetContentCommandSignal, StartModuleAssetContentCommand>();
     app.On<StartMultipleModuleAssetContentCommandSignal, StartMultipleModuleAssetContentCommand>();
-    app.On<StartImageRecognitionModuleCommandSignal>();
+    app.On<StartImageRecognitionModuleCommandSignal, StartImageRecognitionModuleCommand>();
     app.On<StartDrawingToolModuleCommandSignal>();
     app.On<StartUserContentViewerModuleCommandSignal, StartUserContentViewerModuleCommand>();
     app.On<RunModuleCommandSignal, RunModuleCommand>();

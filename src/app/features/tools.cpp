@@ -1,5 +1,6 @@
 #include "app/features/features.h"
 #include "core/signals/tool_signals.h"
+#include "viewer/tools/camera/check_camera_permission_command.h"
 #include "viewer/tools/capture/content_screenshot_mediator.h"
 #include "viewer/tools/capture/content_video_recorder_mediator.h"
 #include "viewer/tools/paint/content_paint_3d_mediator.h"
@@ -15,7 +16,7 @@ void InstallTools(GameInstaller& app) {
     app.Declare<InitializePaintSignal, ImageRecognitionResponseSignal, TakeScreenshotSignal, StartVideoRecordingSignal,
                 VideoRecordingStateSignal, ContentPaint3DStateChangedSignal>();
 
-    app.On<CheckCameraPermissionCommandSignal>();
+    app.On<CheckCameraPermissionCommandSignal, CheckCameraPermissionCommand>();
 }
 
 } // namespace VRK::Core

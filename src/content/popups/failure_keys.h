@@ -21,5 +21,7 @@ inline constexpr char Picture[] = "Failure.Picture";
 inline constexpr char Recording[] = "Failure.Recording";
 inline constexpr char SaveCapture[] = "Failure.SaveCapture";
 inline constexpr char Upload[] = "Failure.Upload";
+inline constexpr char Camera[] = "Failure.Camera";
+inline constexpr char Recognition[] = "Failure.Recognition";
 
 } // namespace VRK::inline Constants::FailureKeys

@@ -164,7 +164,7 @@ void ContentViewMediator::OpenNewAsset(int assetId) {
 
 void ContentViewMediator::StartMultimodelMode(int assetId) {
     ClosePaintMode();
-    Download(assetId, {this, [this](int id) { SecondModelReady.Fire(_viewer.view.secondAssetID = id); }});
+    Download(assetId, {this, [this](int id) { HandOverSecondModel(_viewer.view.secondAssetID = id); }});
 }
 
 void ContentViewMediator::Download(int assetId, Callback<int> then) {

@@ -38,14 +38,10 @@ public:
     /// These three exist from `Initialize` on.
     ContentViewPC& ContentView() const { return *_contentView; }
     ModelStage& Stage() { return *_stage; }
-    LabelList& Labels() { return *_labelList; }
+    LabelList& Labels() override { return *_labelList; }
 
-    /// An asset has been built, and is on the stage.
-    Event<> ModelShown;
     /// The toggle of a label that has a part has changed: the part's name, and whether it is on.
     Event<std::string, bool> modelPartSelectedAction;
-    /// The file of the asset to compare with is in the cache, and its id is the view model's `secondAssetID`.
-    Event<int> SecondModelReady;
     /// False while a description window is dragged, when no camera may move.
     Event<bool> ModelMovementsAllowed;
 

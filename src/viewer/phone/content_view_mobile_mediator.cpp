@@ -42,7 +42,7 @@ void ContentViewMobileMediator::Initialize() {
     screen.resetButton->Clicked.Add(this, &ContentViewMobileMediator::ResetCamera);
     screen.Object().Get<RectTransform>()->SizeChanged.Add(this, &ContentViewMobileMediator::ResetCamera);
     _labelList->Toggled.Add(this, &ContentViewMobileMediator::SetActiveScreenLabel);
-    _addModel->Downloaded.Add(this, [this](int id) { SecondModelReady.Fire(_viewer.view.secondAssetID = id); });
+    _addModel->Downloaded.Add(this, [this](int id) { HandOverSecondModel(_viewer.view.secondAssetID = id); });
 }
 
 void ContentViewMobileMediator::InitializeModule(const SceneObject& model, int assetId) {
@@ -59,6 +59,7 @@ void ContentViewMobileMediator::InitializeModule(const SceneObject& model, int a
 
     ShowReturnButton(*_contentView, {this, &ContentViewMobileMediator::OpenInNewView});
     _contentView->ShowAnimationButtons();
+    ModelShown.Fire();
     _viewer.signals.Fire(StartAugmentedRealitySignal{.Callback = {&*_addModel, &AddModelMenu::SetOffered}});
     ResetCamera();
 }

@@ -24,10 +24,7 @@ public:
     /// These three exist from `Initialize` on.
     ContentViewMobile& ContentView() const { return *_contentView; }
     ModelStage& Stage() { return *_stage; }
-    LabelList& Labels() { return *_labelList; }
-
-    /// The file of a model to add in augmented reality is in the cache, and its id is the view model's `secondAssetID`.
-    Event<int> SecondModelReady;
+    LabelList& Labels() override { return *_labelList; }
 
 private:
     void ResetCamera() const { _stage->ResetCamera(true); }

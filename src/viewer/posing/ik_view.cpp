@@ -45,6 +45,11 @@ Ref<SceneObject> Spawn(const std::string& templateName, const Ref<SceneObject>& 
     return copy;
 }
 
+/// How much the model's container has been resized, as it is in augmented reality.
+float ContainerScaleOf(const SceneObject& model) {
+    return model.Parent() ? model.Parent()->WorldScale().x : 1;
+}
+
 Color RandomHandleColor() {
     const auto channel = [] { return Random::Range(0.2f, 0.8f); };
     return {channel(), channel(), channel(), 0.2f};
@@ -69,6 +74,7 @@ void IKView::OnStart() {
     RegisterCamera();
 
     _dragLine = Spawn("LineIK", Object())->Get<LineRenderer>();
+    _dragLine->SetWidth(_dragLine->Width() * ContainerScaleOf(Object()));
     if (const Ref<SceneObject> rootBone = RootBoneOf(Object())) {
         for (const auto& bone : rootBone->Subtree()) {
             if (IsMarked(*bone) && !bone->Children().empty())
@@ -93,11 +99,13 @@ void IKView::AddChain(const SceneObject& marked, const Ref<SceneObject>& handleP
     for (; !endBone->Children().empty() && !IsMarked(*endBone); ++length) endBone = endBone->Children().front();
 
     const Chain chain = _chains.emplace_back(Chain{Spawn("TargetIK", handleParent)->Get<IK::RelocatorView>(), endBone});
-    chain.handle->Object().SetPosition(endBone->Position());
+    SceneObject& handle = chain.handle->Object();
+    handle.SetLocalScale(handle.LocalScale() * ContainerScaleOf(Object()));
+    handle.SetPosition(endBone->Position());
     chain.handle->Prepare(RandomHandleColor());
     chain.handle->Dragged.Add(this, [this, chain] { OnDragged(chain); });
     chain.handle->Released.Add(this, &IKView::OnReleased);
-    endBone->GetOrAdd<FabrikChain>()->Initialize(length, chain.handle->Object());
+    endBone->GetOrAdd<FabrikChain>()->Initialize(length, handle);
 }
 
 void IKView::OnUpdate() {

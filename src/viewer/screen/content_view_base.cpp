@@ -4,6 +4,7 @@
 #include "platform/render/animation.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/scene/viewer_signals.h"
+#include "viewer/tools/camera/web_camera_renderer.h"
 
 namespace VRK::Views {
 
@@ -27,6 +28,7 @@ void ContentViewBase::FindTools(const SceneObject& bar) {
 void ContentViewBase::ConnectControls() {
     backdrop->Follow(*colorPicker);
     arCameraToggle->ValueChanged.Add(webCamera.Get(), &SceneObject::SetActive);
+    webCamera->Get<WebCameraRenderer>()->Unavailable.Add(this, [this] { arCameraToggle->SetOn(false); });
     fullscreenToggle->ValueChanged.Add(this, &ContentViewBase::SetFullScreenMode);
     playAnimationButton->Clicked.Add(this, [this] { SetAnimationPlaying(true); });
     pauseAnimationButton->Clicked.Add(this, [this] { SetAnimationPlaying(false); });

@@ -41,6 +41,7 @@ void ContentViewPC::FindMenus(const SceneObject& main) {
 
     rightMenuPanel = main.Child("Panel_Right");
     labelsListDropdownToggle = rightMenuPanel->Get<DropdownToggle>("Toggle_LabelList");
+    labelListSecondAsset = rightMenuPanel->Get<DropdownToggle>("Toggle_LabelList_2");
     languagesDropdownToggle = rightMenuPanel->Get<DropdownToggle>("Toggle_Languages");
     relatedContentsDropdownToggle = rightMenuPanel->Get<DropdownToggle>("Toggle_RelatedContents");
     DescriptionButton = rightMenuPanel->Get<Button>("Button_Description");

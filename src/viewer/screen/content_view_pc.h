@@ -31,6 +31,8 @@ public:
     Ref<Toggle> rightMenuToggle;
 
     Ref<SceneObject> rightMenuPanel;
+    /// For the second model in augmented reality.
+    Ref<DropdownToggle> labelListSecondAsset;
     Ref<DropdownToggle> languagesDropdownToggle;
     Ref<DropdownToggle> relatedContentsDropdownToggle;
     Ref<Button> DescriptionButton;

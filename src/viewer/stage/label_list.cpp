@@ -3,11 +3,29 @@
 #include <fmt/format.h>
 
 #include "platform/text/unicode.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/layout/layout_group.h"
 #include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data_mobile.h"
 #include "viewer/labels/label_line.h"
 
 namespace VRK::Views {
+
+namespace {
+
+/// Turns a check box into a teal bar, pale enough for its dark text.
+void StyleAsHeading(const SceneObject& entry) {
+    entry.Child("Box")->SetActive(false);
+    entry.Get<LayoutGroup>()->SetPadding({.left = 32, .right = 32});
+    CaptionOf(entry)->SetWeight(FontWeight::Semibold);
+
+    Image& bar = *entry.Get<Image>();
+    bar.SetColor({53 / 255.0f, 153 / 255.0f, 153 / 255.0f, 0.25f});
+    bar.SetBorderColor(Color::White);
+    bar.SetBorderWidth(6);
+}
+
+} // namespace
 
 void LabelList::Clear() {
     _groups.clear();
@@ -21,8 +39,19 @@ void LabelList::Add(const ModelStage& stage) {
     if (stage.Parts().empty()) return;
     _dropdown->DropdownListToggle->Object().SetActive(true);
 
-    Group& group = _groups.emplace_back(Group{.assetId = stage.AssetId()});
+    Group& group = _groups.emplace_back(Group{.stage = &stage});
     for (const ModelStage::Part& part : stage.Parts()) group.entries.push_back(CreateEntry(part));
+}
+
+void LabelList::Remove(const ModelStage& stage) {
+    const auto group = std::ranges::find(_groups, &stage, &Group::stage);
+    if (group == _groups.end()) return;
+    for (const Entry& entry : group->entries) {
+        entry.toggle->SetOn(false);
+        entry.toggle->Object().DestroyImmediately();
+    }
+    if (group->heading) group->heading->DestroyImmediately();
+    _groups.erase(group);
 }
 
 void LabelList::LinkModelsToToggles() const {
@@ -85,7 +114,7 @@ void LabelList::CheckSelectAllActive() const {
 void LabelList::Number(const std::string& culture) {
     int number = 0;
     for (Group& group : _groups) {
-        if (_groups.size() > 1) ShowHeading(group, culture);
+        if (_groups.size() > 1 || group.heading) ShowHeading(group, culture);
         SortByName(group.entries, &Entry::title);
         for (const Entry& entry : group.entries) {
             CaptionOf(entry.toggle->Object())->SetText(fmt::format("{}. {}", ++number, entry.title));
@@ -97,11 +126,15 @@ void LabelList::Number(const std::string& culture) {
 
 void LabelList::ShowHeading(Group& group, const std::string& culture) {
     if (!group.heading) {
-        const Ref<Toggle> all = _dropdown->CreateLabelToggle("Heading", nullptr, false);
-        for (const Entry& entry : group.entries) all->ValueChanged.Add(entry.toggle.Get(), &Toggle::SetOn);
-        group.heading = all->Object();
+        const Ref<Toggle> fold = _dropdown->CreateLabelToggle("Heading", nullptr, false);
+        for (const Entry& entry : group.entries)
+            fold->ValueChanged.Add(&entry.toggle->Object(), &SceneObject::SetActive);
+        fold->SetOnAndRaise(false);
+
+        group.heading = fold->Object();
+        StyleAsHeading(*group.heading);
     }
-    CaptionOf(*group.heading)->SetText("> " + _texts.GetAssociatedContentTranslation(group.assetId, culture));
+    CaptionOf(*group.heading)->SetText("> " + _texts.GetAssociatedContentTranslation(group.stage->AssetId(), culture));
     group.heading->SetAsLastSibling();
 }
 

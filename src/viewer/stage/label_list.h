@@ -20,8 +20,11 @@ public:
 
     /// Empties and closes the drop-down, and hides its button.
     void Clear();
-    /// Adds and links the stage's labels, all off. In a numbered list of several stages, each gets a heading.
+    /// Adds and links the stage's labels, all off. In a numbered list of several stages, each folds away under a
+    /// heading.
     void Add(const ModelStage& stage);
+    /// Switches that stage's labels off and takes them out. To be called before it shows another asset.
+    void Remove(const ModelStage& stage);
     /// Makes clicks on the parts switch this list's toggles again.
     void LinkModelsToToggles() const;
     /// Renames the entries, and sorts them by their new names.
@@ -42,7 +45,7 @@ private:
     };
 
     struct Group {
-        int assetId = 0;
+        const ModelStage* stage = nullptr;
         Ref<SceneObject> heading;
         std::vector<Entry> entries;
     };
