@@ -52,6 +52,13 @@ TEST_F(Vision, LocatesTheCameraFromAnySideOfTheBoard) {
     }
 }
 
+TEST_F(Vision, StillTracksThroughALensThatIsNotTheOneAssumed) {
+    const Picture frame = Photograph(PrintMarkerBoard(), {{0.3f, 0.8f, -1.1f}, {}});
+    for (const float error : {0.65f, 1.6f}) {
+        EXPECT_TRUE(IVision::Load().Locate(frame, error * DeviceCamera::FocalLength(frame.Size()))) << error;
+    }
+}
+
 TEST_F(Vision, ShowsTheWorldOnlyWhileTheBoardIsInSight) {
     const Picture board = PrintMarkerBoard();
     Play(CameraClip().Film(board, FromTheFront).Film(board, {{0, 1.5f, -1.3f}, {0, 0, -4}}, 2));

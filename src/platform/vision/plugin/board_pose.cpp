@@ -11,7 +11,8 @@ namespace {
 /// One marker alone fits two poses about equally well.
 constexpr std::size_t FewestCorners = 8;
 /// The mean distance from where the corners are seen to where the pose puts them, as a share of the focal length.
-constexpr double WorstFit = 0.01;
+/// It must allow for a lens that is much wider or narrower than the one assumed.
+constexpr double WorstFit = 0.05;
 
 /// The corners of the markers: on the sheet, with Y towards its top and Z out of it, and in the photograph.
 struct Corners {
