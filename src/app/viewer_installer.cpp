@@ -2,6 +2,8 @@
 
 #include "core/services/device_info.h"
 #include "platform/di/container.h"
+#include "viewer/compare/content_multimodel_view_mediator.h"
+#include "viewer/compare/content_multipart_view_mediator.h"
 #include "viewer/feedback/module_feedback_mediator.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/loading/load_asset_command.h"
@@ -29,9 +31,13 @@ constexpr char LabelGroup[] = "3DModelContainer/3DLabel";
 /// Later mediators rely on what earlier ones have made.
 void InstallPc(Container& container, const ScreenContainer& screens) {
     container.Bind<ContentViewMediator>().As<IMainViewMediator>();
+    container.Bind<ContentMultipartViewMediator>();
+    container.Bind<ContentMultimodelViewMediator>();
+    container.Bind<ContentMultimodelPartViewMediator>();
     container.Bind<ModuleFeedbackMediator>();
 
     container.BindFactory<ContentViewBase::Factory>({screens.screenPC, "ContentScreenPC", ScreenGroup});
+    container.BindFactory<MultiView::Factory>({.Template = screens.multiView, .Name = "MultiView"});
     container.BindFactory<LabelData::Factory>({.Template = screens.Label3DTemplate, .Group = LabelGroup});
 }
 

@@ -9,6 +9,11 @@ namespace VRK {
 
 VRK_REGISTER_COMPONENT(SmoothOrbitCamViewportInput);
 
+void SmoothOrbitCamViewportInput::Confine(SmoothOrbitCam& orbitCam, bool isConfined) {
+    orbitCam.Object().GetOrAdd<SmoothOrbitCamViewportInput>()->SetEnabled(isConfined);
+    orbitCam.SetEnabled(true);
+}
+
 void SmoothOrbitCamViewportInput::OnStart() {
     if (!smoothOrbitCam) smoothOrbitCam = Object().Find<SmoothOrbitCam>();
     if (!cameraViewport) cameraViewport = Object().FindInChildren<Camera>(Inactive::Include);

@@ -7,6 +7,9 @@ namespace VRK {
 /// Among several viewports, lets an orbit camera run only from a press or a turn of the wheel in its own.
 class SmoothOrbitCamViewportInput : public Component {
 public:
+    /// For a camera that shares the screen only at times.
+    static void Confine(SmoothOrbitCam& orbitCam, bool isConfined);
+
     /// By default the one on this object.
     Ref<SmoothOrbitCam> smoothOrbitCam;
     /// By default the first on or below this object.

@@ -122,7 +122,6 @@ void AugmentedRealityMediator::HideOrbitControls() const {
     if (const Ref<ContentViewPC> pc = _viewer.view.contentViewPC) {
         pc->zoomPlusButton->Object().SetActive(false);
         pc->zoomMinusButton->Object().SetActive(false);
-        pc->multimodelSearchButton->Object().SetActive(true);
     }
 }
 
