@@ -196,7 +196,8 @@ TEST_P(Compare, ShowsUpToThreePartsSideBySide) {
     EXPECT_THAT(ShownLabels(), ElementsAre("Lens", "Retina", "Optic nerve"));
 
     // Shown again before the first views have gone.
-    for (const char* button : {"btn_ApplyMultipart", "btn_BackToSelectPart", "btn_ApplyMultipart"}) User().Click(button);
+    for (const char* button : {"btn_ApplyMultipart", "btn_BackToSelectPart", "btn_ApplyMultipart"})
+        User().Click(button);
     User().Wait(Transition);
     EXPECT_THAT(Layout(), ElementsAre(Pair(9, TopLeftZero), Pair(10, LeftOfThree), Pair(11, MiddleOfThree),
                                       Pair(12, RightOfThree)));

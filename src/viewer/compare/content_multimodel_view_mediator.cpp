@@ -113,8 +113,7 @@ void ContentMultimodelViewMediator::SetActiveMainUI(bool isActive) const {
 
 void ContentMultimodelViewMediator::MoveMainView(const Rect& viewport, Callback<> then) {
     _transition.Kill();
-    _transition =
-        TweenViewport(_mainView.ContentView().model3DCamera, viewport).OnComplete(this, [then] { then(); });
+    _transition = TweenViewport(_mainView.ContentView().model3DCamera, viewport).OnComplete(this, [then] { then(); });
 }
 
 } // namespace VRK::Views

@@ -32,14 +32,14 @@ void ContentMultipartViewMediator::SetMultipartState(State newState) {
     _transition.Kill();
 
     switch (newState) {
-    case State::None: return;
-    case State::InitializeMode: return AddListenersMainView();
-    case State::StartMode: return StartMode();
-    case State::StartSelectPart: return StartSelectPart();
-    case State::SelectPart: return ClearMultiview();
-    case State::StartShowPart: return StartShowPart();
-    case State::ShowPart: return _mainView.ContentView().multipartCameraViewPanel->SetActive(true);
-    case State::DisposeMode: return DisposeMode();
+        case State::None: return;
+        case State::InitializeMode: return AddListenersMainView();
+        case State::StartMode: return StartMode();
+        case State::StartSelectPart: return StartSelectPart();
+        case State::SelectPart: return ClearMultiview();
+        case State::StartShowPart: return StartShowPart();
+        case State::ShowPart: return _mainView.ContentView().multipartCameraViewPanel->SetActive(true);
+        case State::DisposeMode: return DisposeMode();
     }
 }
 
