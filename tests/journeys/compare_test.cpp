@@ -61,8 +61,8 @@ protected:
             const Ref<SceneObject> object = Service<ColliderPointer>().Pick(point);
             return object && object->Name() == part && Service<EventSystem>().HitTestAll(point).empty();
         };
-        for (Vector2 point{0, 0}; point.y < size.y; point.y += 6) {
-            for (point.x = 0; point.x < size.x; point.x += 6) {
+        for (Vector2 point{0, 0}; point.y < size.y; point.y += 12) {
+            for (point.x = 0; point.x < size.x; point.x += 12) {
                 if (isOnPart(point) && isOnPart(point - 2.0f) && isOnPart(point + 2.0f)) {
                     return {point.x, size.y - point.y};
                 }

@@ -1,8 +1,17 @@
 #include "viewer/compare/compare_half.h"
 
+#include "viewer/labels/label_data.h"
 #include "viewer/stage/language_list.h"
+#include "viewer/stage/model_placement.h"
 
 namespace VRK::Views {
+
+namespace {
+
+/// How far a label of the usual length reaches beyond its place, in world units.
+constexpr float LabelReach = 2.5f;
+
+} // namespace
 
 CompareHalf::CompareHalf(ViewerContext& viewer, Ref<RenderView> block, const ModelStage& stage)
     : _viewer(viewer),
@@ -12,7 +21,7 @@ CompareHalf::CompareHalf(ViewerContext& viewer, Ref<RenderView> block, const Mod
     _labels.Clear();
     _labels.Add(stage);
     _block->MultiModelPartButton->Object().SetActive(!stage.Parts().empty());
-    _block->ResetButton->Clicked.Add(this, [this] { _stage.ResetCamera(true); });
+    _block->ResetButton->Clicked.Add(this, &CompareHalf::ResetCamera);
     ShowPartPanel(false);
 
     CreateLanguagesDropdownToggle(*_block->LanguageListDropdownToggle, viewer.localization, viewer.texts.Culture(),
@@ -26,6 +35,21 @@ void CompareHalf::Close() {
     _block->LanguageListDropdownToggle->DropdownListToggle->SetOn(false);
     _block->ColorPickerToggle->SetOn(false);
     _block->SetActiveUI(false);
+}
+
+void CompareHalf::ResetCamera() {
+    _stage.ResetCamera(true);
+    if (ModelPlacement::Is360Model(*_viewer.content.GetAssetById(_stage.AssetId()))) return;
+    Defer(this, EndOfFrame{}, &CompareHalf::MakeRoomForLabels);
+}
+
+void CompareHalf::MakeRoomForLabels() const {
+    SmoothOrbitCam& orbitCam = *_block->SmoothOrbitCam;
+    const float reachPerDistance = _block->RenderCamera->ViewSizeAt(1).x / 2;
+    for (const ModelStage::Part& part : _stage.Parts()) {
+        const float needed = (std::abs(part.label->Object().Position().x) + LabelReach) / reachPerDistance;
+        if (needed > orbitCam.distance) orbitCam.Zoom(orbitCam.distance - needed);
+    }
 }
 
 void CompareHalf::ShowPartPanel(bool isShown) const {

@@ -15,6 +15,9 @@ public:
     /// Switches its labels off, and leaves the block hidden and with its lists closed.
     void Close();
 
+    /// At the end of the frame, fits the model into the half, with room for its labels.
+    void ResetCamera();
+
     RenderView& Block() const { return *_block; }
     const ModelStage& Stage() const { return _stage; }
     const LabelList& Labels() const { return _labels; }
@@ -25,6 +28,7 @@ public:
     void ShowPartPanel(bool isShown) const;
 
 private:
+    void MakeRoomForLabels() const;
     void SetLanguage(const std::string& culture);
 
     ViewerContext& _viewer;

@@ -57,8 +57,8 @@ void ContentMultimodelViewMediator::AddAssetToMultiview(int assetId, const Scene
                                            .orbitCam = block->SmoothOrbitCam,
                                            .backdrop = block->GetBackdrop()});
     _secondStage->Show(assetId, model);
-    _secondStage->ResetCamera(true);
     OpenHalf(_secondHalf, block, *_secondStage);
+    _secondHalf->ResetCamera();
 }
 
 void ContentMultimodelViewMediator::StartShowModel() {
@@ -71,7 +71,7 @@ void ContentMultimodelViewMediator::StartShowModel() {
 
     const auto showControls = [this, block] {
         block->SetActiveUI(true);
-        _mainView.Stage().ResetCamera(true);
+        _mainHalf->ResetCamera();
     };
     MoveMainView(ViewportRectPresets::LeftOfTwo, {this, showControls});
 }
