@@ -57,6 +57,12 @@ Shelf::Shelf(const Library& library, Router& router, const SignIns& signIns, Pat
     }
 }
 
+Server::Asset Shelf::EntryFor(const AccountRecord& account, const AssetRecord& asset) const {
+    Server::Asset entry = Entry(asset);
+    if (!account.IsTeacher()) entry.LocalizedDescription = entry.LocalizedStudentDescription;
+    return entry;
+}
+
 std::string Shelf::CategoryThumbnail(const std::string& name) const {
     return _categoryThumbnails.contains(name) ? _categoryThumbnails.at(name) : "";
 }

@@ -20,6 +20,8 @@ public:
 
     /// What the catalogue lists of an asset, without anything that depends on the place or the user.
     const Server::Asset& Entry(const AssetRecord& asset) const { return _entries.at(asset.id); }
+    /// The same as a user gets it: the notes for teachers are in no pupil's catalogue.
+    Server::Asset EntryFor(const AccountRecord& account, const AssetRecord& asset) const;
     const Server::AssetDetail& Details(const AssetRecord& asset) const { return _details.at(asset.id); }
     /// Empty for a grade, subject, topic or subtopic that has no picture of its own.
     std::string CategoryThumbnail(const std::string& name) const;

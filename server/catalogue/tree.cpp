@@ -60,11 +60,12 @@ std::shared_ptr<Server::Asset> EntryIn(int gradeId, Server::Asset entry, const U
 } // namespace
 
 std::vector<std::shared_ptr<Server::Grade>> ListGrades(const Library& library, const Shelf& shelf,
-                                                       const UserData& user) {
+                                                       const AccountRecord& account, const UserData& user) {
     std::vector<std::shared_ptr<Server::Grade>> grades;
     for (const AssetRecord& asset : library.Assets()) {
+        const Server::Asset entry = shelf.EntryFor(account, asset);
         for (const Place& place : asset.places) {
-            Placement{library, shelf, place, EntryIn(CategoryId(place, 0), shelf.Entry(asset), user)}.AddTo(grades);
+            Placement{library, shelf, place, EntryIn(CategoryId(place, 0), entry, user)}.AddTo(grades);
         }
     }
     return grades;

@@ -11,7 +11,7 @@ namespace VRK::Serving {
 namespace {
 
 Reply Catalogue(Site& site, const Request&, const AccountRecord& user) {
-    const Server::ContentRoot root{.Grades = ListGrades(site.library, site.shelf, site.users.Of(user)),
+    const Server::ContentRoot root{.Grades = ListGrades(site.library, site.shelf, user, site.users.Of(user)),
                                    .Activities = ListActivities(site.library)};
     return Json(Server::ContentResponse{{.Success = true}, root});
 }

@@ -3,6 +3,7 @@
 #include "content/content_test.h"
 #include "content/downloads/download_asset_command.h"
 #include "core/signals/activity_signals.h"
+#include "core/signals/application_signals.h"
 #include "core/signals/asset_signals.h"
 #include "core/signals/download_signals.h"
 #include "core/signals/module_signals.h"
@@ -212,6 +213,31 @@ TEST_F(Download, AnActivityWhoseFilesFailSaysSoOnce) {
     Settle();
     ExpectFailureIsOver(Eye, "Failure.Download");
     EXPECT_FALSE((_tiles[{TileKind::MultipleQuiz, MultipleQuiz}].hasSlider));
+}
+
+TEST_F(Download, CancellingAnActivityRemovesEveryFileOfIt) {
+    _server.SetFault(FileOf(Cell), Fault::Stall());
+    StartMultipleQuiz();
+    RunUntil([&] { return exists(PathOf(Eye)) && exists(PathOf(Dna)) && Downloads().AssetsToDownload().size() == 1; });
+    EXPECT_TRUE((_tiles[{TileKind::MultipleQuiz, MultipleQuiz}].hasSlider));
+
+    Do(CancelMultipleDownloadProgressCommandSignal{});
+    EXPECT_TRUE(is_empty(Cache().GetPathToAssetsFolder()));
+    EXPECT_THAT(Downloads().AssetsToDownload(), IsEmpty());
+    EXPECT_FALSE((_tiles[{TileKind::MultipleQuiz, MultipleQuiz}].hasSlider));
+    EXPECT_THAT(_modules, IsEmpty());
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+TEST_F(Download, AReloadedModuleIsBuiltOnceMore) {
+    Open(Eye);
+    Do(ReloadSceneCommandSignal{.SceneName = "Module_3DModel"});
+    EXPECT_THAT(_modules, ElementsAre("Module_3DModel", "Module_3DModel"));
+
+    _world.FindScene("Module_3DModel")->Unload();
+    RunFrames(3);
+    Settle();
+    EXPECT_FALSE(_world.FindScene("Module_3DModel"));
 }
 
 TEST_F(Download, FailedDetailsOfAnActivityBlockNothing) {

@@ -34,7 +34,8 @@ TEST_F(SignInTest, SaysSoWhenItFails) {
     Start();
     Do(LoginClickCommandSignal{.UserName = "pupil", .UserPassword = "guess"});
     EXPECT_THAT(Login().GetLocalizedError(), HasSubstr("wrong"));
-    EXPECT_THAT(TakeMessages(), IsEmpty());
+    // In a box, because the form that would show it has not been opened.
+    EXPECT_THAT(TakeMessages(), ElementsAre("Service.WrongPassword"));
 
     for (const Fault& fault : {Fault::Fail(), Fault::Garbage(), Fault::Drop(), Fault::Answer(R"({"Success": true})")}) {
         SCOPED_TRACE(fault.body);
@@ -60,6 +61,11 @@ TEST_F(SignInTest, SaysSoWhenTheCatalogueFails) {
         EXPECT_THAT(TakeMessages(), ElementsAre("Failure.Catalogue"));
     }
     _log.TakeExceptions();
+
+    // The user is left on the login screen, whose link must still open the terms that they have accepted.
+    const auto& popups = Record<PopupInfoViewSignal>();
+    Do(OpenTermCommandSignal{.IsAcceptable = false});
+    EXPECT_THAT(popups, SizeIs(1));
 }
 
 TEST_F(SignInTest, ThroughTheBrowserEndsWhenTheUserComesBack) {

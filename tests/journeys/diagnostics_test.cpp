@@ -1,8 +1,11 @@
 #include "core/diagnostics/overlay/debugging_overlay.h"
 #include "core/diagnostics/overlay/performance_panels.h"
+#include "core/screens/window_service.h"
 #include "core/services/device_info.h"
+#include "core/settings/server_settings.h"
 #include "journeys/journey.h"
 #include "platform/console/developer_console.h"
+#include "platform/device/browser.h"
 #include "platform/templates/templates.h"
 
 namespace VRK::Testing {
@@ -14,29 +17,41 @@ using testing::Not;
 
 class Diagnostics : public Journey {
 protected:
-    void Run(std::string_view line) { App().Get<DeveloperConsole>().Commands().Execute(line); }
+    void TapLogo(int count) {
+        for (int i = 0; i < count; ++i) User().Click("Logo");
+    }
+
+    void ClickConsoleButton() {
+        User().RunFrames(2);
+        const Vector2 size = User().Look().Size();
+        User().ClickAt({size.x - 50, size.y / 2});
+        User().RunFrames(3);
+    }
+
+    /// Types a command into the open console, and returns what was logged until all that follows had happened.
+    std::string Run(std::string_view line) {
+        const std::size_t start = _log.Text().size();
+        User().Type(line);
+        User().RunFrames(2);
+        User().Press("Return");
+        if (!Runtime::Current().IsQuitting()) User().Settle();
+        return _log.Text().substr(start);
+    }
 };
 VRK_JOURNEYS(Diagnostics, Pc, Phone);
 
 TEST_P(Diagnostics, SevenQuickTapsBringTheConsoleAndItSwitchesTheOverlayOn) {
     Start();
-    Service<Templates>().Build(
-        "{use: Screen, order: 5000, children: [{name: Corner, rect: {anchor: topLeft, size: 100}, image: {}, "
-        "DebugLogOpener: {}}]}");
     const DeveloperConsole& console = App().Get<DeveloperConsole>();
-    const auto tap = [&](int count) {
-        for (int i = 0; i < count; ++i) User().Click("Corner");
-    };
-    tap(6);
+    User().Expect("Button_Varnek");
+    TapLogo(6);
     User().Wait(1);
-    tap(7);
+    TapLogo(7);
     EXPECT_FALSE(console.IsPopupVisible());
-    tap(1);
+    TapLogo(1);
     ASSERT_TRUE(console.IsPopupVisible());
 
-    const Vector2 size = User().Look().Size();
-    User().ClickAt({size.x - 50, size.y / 2});
-    User().RunFrames(3);
+    ClickConsoleButton();
     User().ClickAt({125, 17});
     User().Wait(1);
     EXPECT_THAT(User().TextOf("Performance/FPS"), testing::AnyOf("FPS: 59", "FPS: 60"));
@@ -65,24 +80,59 @@ TEST_P(Diagnostics, TheFirstOverlayStaysInChargeAndColoursTheFrameRate) {
     }
 }
 
-TEST_P(Diagnostics, CommandsReachTheServerTheCacheAndThePreferences) {
+TEST_P(Diagnostics, EveryCommandWorksFromThePrompt) {
     Start();
+    User().Expect("Button_Varnek");
+    TapLogo(7);
+    ClickConsoleButton();
+
+    auto& settings = App().Get<ServerSettings>();
+    settings.ApiTestUrl = "http://stage.invalid";
     const Path cache = _dataFolder / "CacheData";
+    const std::vector<std::pair<std::string, std::string>> answers{
+        {"stage_server true", "Server set to: http://stage.invalid"},
+        {"server", "Current Server: http://stage.invalid"},
+        {"stage_server false", "Server set to: " + settings.apiUrl},
+        {"cache", cache.string()},
+        {"duid", "DeviceUID: " + DeviceInfo::GetDeviceUID()},
+        {"gmic", "Get Audio Devices"},
+        {"smic -1", "Set Default Microphone > Error > Wrong ID: -1"},
+        {"rmic", "Reset Default Microphone > Successful"},
+        {"tmic 99", "Test Microphone > Wrong ID: 99"},
+        {"start_mic 99", "> start_mic 99"},
+        {"stop_mic", "> stop_mic"},
+        {"sdr true", "> sdr true"},
+        {"login pupil pupil", "GetLogin :: Request Finished Successfully!"},
+        {"dte", "AcceptTerm = False"},
+        {"vte", "Term Is Accept = False"},
+        {"ate", "AcceptTerm = True"},
+        {"vte", "Term Is Accept = True"},
+    };
+    for (const auto& [line, answer] : answers) EXPECT_THAT(Run(line), HasSubstr(answer)) << line;
+    EXPECT_THAT(_log.Text(), Not(HasSubstr("pupil pupil")));
+
+    Run("oc");
+    EXPECT_THAT(dynamic_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened, testing::ElementsAre(cache.string()));
     for (const char* file : {"Loose", "Assets/1_1", "UserContent/Image/Kept"}) WriteFileAtomically(cache / file, "x");
     Run("cc");
     EXPECT_FALSE(exists(cache / "Loose"));
     EXPECT_TRUE(is_empty(cache / "Assets"));
     EXPECT_TRUE(exists(cache / "UserContent/Image/Kept"));
 
-    Run("dt 3");
-    EXPECT_TRUE(DeviceInfo::IsChromebook());
-    Run("dt 0");
-    EXPECT_EQ(DeviceInfo::IsMobile(), IsPhone());
+    for (const char* reset : {"dt 0", "cp"}) {
+        Run("dt 3");
+        EXPECT_TRUE(DeviceInfo::IsChromebook());
+        Run(reset);
+        EXPECT_FALSE(DeviceInfo::IsChromebook()) << reset;
+    }
 
-    Run("login pupil not-the-password");
-    User().Settle();
-    EXPECT_EQ(_server.Requests(ServerPaths::Login).size(), 1);
-    EXPECT_THAT(_log.Text(), Not(HasSubstr("not-the-password")));
+    // This logs the whole translation table, which the window then has to draw.
+    Run("sdr true");
+    EXPECT_THAT(Run("gar"), HasSubstr("GetAvailableLanguages :: Request Finished Successfully!"));
+    EXPECT_TRUE(App().Get<Services::IWindowService>().IsCurrentWindow(WindowConstants::Home));
+
+    Run("quit");
+    EXPECT_TRUE(Runtime::Current().IsQuitting());
 }
 
 } // namespace

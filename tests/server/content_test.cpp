@@ -109,6 +109,14 @@ TEST_F(ContentRoutes, SpeechNeedsItsKeyAndFollowsTheRate) {
     EXPECT_GT(slow.size(), speak(1).size());
 }
 
+TEST_F(ContentRoutes, OnlyATeacherGetsTheTeachersDescription) {
+    for (const auto& [user, text] : {std::pair{"nora", "It sees."}, {"teacher", "Ask what it does."}}) {
+        SignIn(user);
+        const auto description = Catalogue().Grades->at(1)->Subjects.at(0)->Assets.at(0)->LocalizedDescription.at(0);
+        EXPECT_EQ(Get(Url(description.DescriptionUrl).With("token", ReplaceAll(token, "Bearer ", ""))).body, text);
+    }
+}
+
 TEST_F(ContentRoutes, OnlyNarratedCulturesHaveSoundFiles) {
     SignIn("nora");
     const auto descriptions = Catalogue().Grades->at(1)->Subjects.at(0)->Assets.at(0)->LocalizedStudentDescription;

@@ -78,8 +78,9 @@ TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {
 TEST(Translations, EveryKeyOfTheClientHasATextInEachCulture) {
     const XmlElement table = ParseXml(Translations().ToTable());
     const Path source = std::filesystem::canonical(ResourceFolder()).parent_path() / "src";
-    const std::string constants = ReadFile(source / "core/constants/localization_constants.h");
-    const std::regex keyConstant(R"re(Key\[\] = "([^"]+)")re");
+    const std::string constants = ReadFile(source / "core/constants/localization_constants.h") +
+                                  ReadFile(source / "content/popups/failure_keys.h");
+    const std::regex keyConstant(R"re((?:Key\[\] = "|"(?=Failure\.))([^"]+)")re");
 
     ASSERT_EQ(table.children.size(), 3);
     for (const XmlElement& culture : table.children) {

@@ -21,9 +21,9 @@ void InstallHome(GameInstaller& app) {
     app.Bindings.Bind<HomeModel>().NonLazy();
     app.Bind<ImageRecognitionLauncher>();
     app.BindScreen<HomeViewBase>(app.Either(app.Screens.HomeScreenPC, app.Screens.HomeScreenMobile));
+    app.BindFactory<GradeMenuItemView>(app.Elements.GradeMenuItem);
+    app.BindFactory<SubjectMenuItemView>(app.Elements.SubjectMenuItem);
     if (app.IsPC) {
-        app.BindFactory<GradeMenuItemView>(app.Elements.GradeMenuItem);
-        app.BindFactory<SubjectMenuItemView>(app.Elements.SubjectMenuItem);
         app.Bind<HomeViewMediator, HomeDescriptionsMediator>();
     } else {
         app.Bind<ScreenOrientationMediator, HomeViewMobileMediator>();

@@ -26,9 +26,9 @@ void InstallSignIn(GameInstaller& app) {
     app.On<LoginFeideClickCommandSignal, LoginFeideClickCommand>();
     app.On<CreateUserLoginModelSignal, CreateUserLoginModelCommand>();
     app.On<OnLoginSuccessCommandSignal, GetContentCommand, GetMetaDataCommand, RememberUserCommand>();
-    app.On<SignOutClickCommandSignal, ClearLeftMenuCommand, CancelAllDownloadsCommand, ClearModelsCommand,
-           ClearAllContentCommand, ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand,
-           ShowLoginScreenCommand>();
+    if (app.IsPC) app.Bindings.BindCommands<SignOutClickCommandSignal, ClearLeftMenuCommand>();
+    app.On<SignOutClickCommandSignal, CancelAllDownloadsCommand, ClearModelsCommand, ClearAllContentCommand,
+           ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand, ShowLoginScreenCommand>();
 }
 
 } // namespace VRK::Core

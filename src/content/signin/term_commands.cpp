@@ -12,7 +12,7 @@ void OpenTermCommand::Execute(const OpenTermCommandSignal& signal) {
 }
 
 void OpenTermCommand::Fetch(bool isAcceptable) {
-    if (_login.TermAccepted() || (isAcceptable && !_login.IsLogged())) return;
+    if (isAcceptable && (_login.TermAccepted() || !_login.IsLogged())) return;
     _notifier.ShowOverlay();
     _signals.Fire(GetTermTextCommandSignal{
         .CultureCode = _localization.CurrentLanguageCultureCode(),

@@ -8,7 +8,7 @@
 
 namespace VRK::Commands {
 
-/// Shows the terms of use to a user who has not accepted them: to read, or to accept or be signed out.
+/// Shows the terms of use: to read or, to a user who has not accepted them yet, to accept or be signed out.
 class OpenTermCommand final : public ICommandWithParameters<OpenTermCommandSignal> {
 public:
     OpenTermCommand(Models::UserLoginModel& login, Models::LocalizationModel& localization, SignalBus& signals,

@@ -16,8 +16,6 @@ void CreateLeftMenuGradesSubjectsCommand::Execute() {
 }
 
 void ClearLeftMenuCommand::Execute() {
-    // The phone has no left menu.
-    if (!_home.LeftMenuContent) return;
     for (const auto& heading : _home.LeftMenuContent->Children()) heading->Destroy();
 }
 

@@ -16,6 +16,16 @@ ImVec4 ColorOf(Log::Level level) {
     return level == Log::Level::Warning ? ImVec4{0.93f, 0.88f, 0.35f, 1} : ImVec4{1, 0.45f, 0.45f, 1};
 }
 
+/// In pieces, since the library indexes the corners of one text's glyphs with 16 bits, and an entry may be a whole
+/// reply.
+void ShowText(std::string_view text) {
+    constexpr std::size_t LongestPiece = 2000;
+    for (std::size_t start = 0; start < text.size(); start += LongestPiece) {
+        const std::string_view piece = text.substr(start, LongestPiece);
+        ImGui::TextUnformatted(piece.data(), piece.data() + piece.size());
+    }
+}
+
 } // namespace
 
 void ConsoleWindow::Update() {
@@ -63,7 +73,7 @@ void ConsoleWindow::ShowLog() {
     ImGui::PushTextWrapPos();
     for (const Log::Entry& entry : _console._log.Entries()) {
         ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(entry.level));
-        ImGui::TextUnformatted(entry.message.c_str());
+        ShowText(entry.message);
         ImGui::PopStyleColor();
     }
     ImGui::PopTextWrapPos();

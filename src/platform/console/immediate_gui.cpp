@@ -52,6 +52,7 @@ ImmediateGui::ImmediateGui() : _context(ImGui::CreateContext()) {
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset; // A page of text outgrows its 16-bit indices.
     for (const auto& [theirs, ours] : EditingKeys) io.KeyMap[theirs] = static_cast<int>(ours);
 
     _material = MakeFontMaterial(*io.Fonts);
@@ -122,6 +123,7 @@ void ImmediateGui::TakeDraws(const ImDrawList& list, const std::shared_ptr<Mesh>
             .needsAntialiasing = false,
         });
         data.subMeshes.push_back({command.IdxOffset, command.ElemCount});
+        for (unsigned i = 0; i < command.ElemCount; ++i) data.indices[command.IdxOffset + i] += command.VtxOffset;
     }
     mesh->SetData(std::move(data));
 }

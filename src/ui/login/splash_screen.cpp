@@ -24,7 +24,8 @@ void SplashScreenMediator::Initialize() {
 void SplashScreenMediator::Meet(bool& condition) {
     condition = true;
     if (!_isRequiredTimeEnded || !_isLoginScreenReady) return;
-    _signals.Fire(ShowLoginScreenCommandSignal{});
+    // The console can fetch the translations again at any time, and that signs nobody out.
+    if (!_login.IsLogged()) _signals.Fire(ShowLoginScreenCommandSignal{});
     _view->DisableOnNextFrame();
 }
 

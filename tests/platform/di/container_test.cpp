@@ -160,6 +160,23 @@ TEST_F(ContainerTest, CommandsRunFirstInOrderWithOneObjectPerBinding) {
     EXPECT_THAT(_journal.Take(), ElementsAre("count 1", "count 2", "echo 7", "count 1", "heard 7"));
 }
 
+TEST_F(ContainerTest, AFiringSkipsWhoeverLeavesOrJoinsDuringItAndEndsAtAnError) {
+    SignalBus signals;
+    signals.Declare(typeid(PingSignal), SignalBus::Subscribers::Expected);
+    signals.Subscribe<PingSignal>(this, [&](const PingSignal& signal) {
+        if (signal.Number == 1) signals.Subscribe<PingSignal>(this, &ContainerTest::OnPing);
+        if (signal.Number == 2) signals.Fire(PingSignal{.Number = 20});
+        if (signal.Number == 3) throw Error("Out of order");
+        if (signal.Number == 4) signals.Unsubscribe<PingSignal>(this, &ContainerTest::OnPing);
+    });
+
+    signals.Fire(PingSignal{.Number = 1});
+    signals.Fire(PingSignal{.Number = 2});
+    EXPECT_THAT([&] { signals.Fire(PingSignal{.Number = 3}); }, FailsWith("Out of order"));
+    signals.Fire(PingSignal{.Number = 4});
+    EXPECT_THAT(_journal.Take(), ElementsAre("heard 20", "heard 2"));
+}
+
 TEST_F(ContainerTest, AKeptSignalIsFiredAgainUnderItsOwnClassEvenIfReplacedMeanwhile) {
     SignalBus& signals = Load("Main", [](Container& container) { container.Declare<PingSignal>(); }).Signals();
     AnySignal kept = PingSignal{.Number = 7};
