@@ -7,6 +7,7 @@
 #include "platform/base/error.h"
 #include "platform/device/preferences.h"
 #include "platform/render/screen.h"
+#include "platform/templates/templates.h"
 #include "support/runtime_test.h"
 
 namespace VRK {
@@ -63,6 +64,18 @@ TEST_F(ApplicationTest, AMistakeInTheSettingsIsReportedWithItsLine) {
     for (const char* mistake : {"Server:\n  ApiUlr: x", "Server:\n  UseApiTestUrl: [1]", "Sites: {}\nSever: {}"}) {
         OverrideSettings(mistake);
         EXPECT_THAT([&] { Application(_runtime, _options); }, ThrowsMessage<Error>(HasSubstr("override.yaml:2")));
+    }
+}
+
+TEST_F(ApplicationTest, EveryTemplateBuildsOnBothInterfaces) {
+    for (const DeviceClass device : {DeviceClass::Tablet, DeviceClass::Phone}) {
+        _options.device = device;
+        const Application application(_runtime, _options);
+        auto& templates = Service<Templates>();
+        for (const std::string& name : templates.TemplateNames()) {
+            SCOPED_TRACE(name);
+            EXPECT_NO_THROW(templates.Get(name));
+        }
     }
 }
 
