@@ -61,6 +61,8 @@ std::optional<std::string> ContentVideoRecorderMediator::SaveAs(const std::strin
 }
 
 void ContentVideoRecorderMediator::DiscardCapture() {
+    if (_videoPath.empty()) return;
+    _view->videoPlayer->Stop(); // It lets go of the file before the file goes.
     std::error_code ignored;
     std::filesystem::remove(std::exchange(_videoPath, {}), ignored);
 }

@@ -115,6 +115,8 @@ void VideoPlayerBase::OnChangeRecordingState(const VideoRecordingStateSignal& si
 }
 
 void VideoPlayerBase::CloseModule() {
+    // Painting ends first, so that its tools let go of the picture before the scene does.
+    if (_paintView && _paintView->paint3DToggle) _paintView->paint3DToggle->SetOn(false);
     Closing.Fire();
     Object().GetScene().Unload();
 }

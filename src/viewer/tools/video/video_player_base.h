@@ -31,6 +31,8 @@ public:
 
     void Play(bool isPlay) { _playPauseToggle->SetOnAndRaise(!isPlay); }
     void ToggleVideoPlayback() { Play(_playPauseToggle->IsOn()); }
+    /// Lets go of the video, which can then be opened anew.
+    void Stop() { _videoPlayer->Close(); }
     void ClearTexture();
 
     /// The asset that notes and captures belong to.
