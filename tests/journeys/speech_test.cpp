@@ -1,3 +1,4 @@
+#include "core/signals/accessibility_signals.h"
 #include "core/signals/description_signals.h"
 #include "journeys/journey.h"
 #include "platform/serial/json.h"
@@ -87,6 +88,12 @@ TEST_P(SpokenInterface, ReadsControlsOnThePcButNeverThePassword) {
     _server.ClearFaults();
     User().Press("Tab");
     EXPECT_THAT(Said(), testing::EndsWith("nb-no-Wavenet-E: " + User().TextOf("btn_LoginButton") + "\n"));
+
+    // Marked-up text loses its tags, and with them its claim to be SSML.
+    App().Signals().Fire(AccessibilityTTSPlayCommandSignal{.Text = "<b>Bold</b> words", .SsmlToggle = true});
+    EXPECT_THAT(Said(), testing::EndsWith(": Bold words\n"));
+    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
+        EXPECT_FALSE(ParseJson(request.body)["input"].Find("ssml"));
 
     EXPECT_THAT(Said(), Not(HasSubstr("hemmelig")));
     EXPECT_THAT(_log.Text(), Not(HasSubstr(App().Get<SpeechSettings>().Key)));
