@@ -85,6 +85,12 @@ TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     SignIn("newcomer");
     User().Hover("Ok_Button");
     ExpectNothingClippedIn("Body/Toggle");
+    User().Click("Body/Toggle");
+    User().Click("Ok_Button");
+
+    // A title of one long word would be split on its tile.
+    Browse({"The human body", "Aktivitetar"});
+    ExpectNothingClippedIn("ActivityClassification");
     _log.TakeExceptions();
 }
 
