@@ -4,6 +4,7 @@
 #include "platform/di/signal_bus.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas/mask.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
 
@@ -28,7 +29,7 @@ protected:
     void Fire(AnySignal signal) { App().Get<SignalBus>().Fire(std::move(signal)); }
     float FontSizeOf(const char* target) { return User().Expect(target)->FindInChildren<Label>()->FontSize(); }
 
-    /// Every text in a panel is whole, within its own rectangle, and on the screen.
+    /// Every text in a panel is whole, within its own rectangle, and on the screen; a button's on one line.
     void ExpectNothingClippedIn(const char* panel) {
         User().Wait(0.5);
         for (const auto& label : User().Expect(panel)->FindAllInChildren<Label>()) {
@@ -40,6 +41,7 @@ protected:
             EXPECT_LE(label->Layout().Area().height, rect.LocalRect().height + 1);
             EXPECT_NEAR(VisibleScreenRect(rect).width, rect.ScreenRect().width, 1);
             EXPECT_NEAR(VisibleScreenRect(rect).height, rect.ScreenRect().height, 1);
+            if (label->Object().Parent()->Find<Button>()) EXPECT_EQ(label->Layout().Lines().size(), 1u);
         }
     }
 };
@@ -85,6 +87,12 @@ TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     SignIn("newcomer");
     User().Hover("Ok_Button");
     ExpectNothingClippedIn("Body/Toggle");
+    User().Click("Body/Toggle");
+    User().Click("Ok_Button");
+
+    // A title of one long word would be split on its tile.
+    Browse({"The human body", "Aktivitetar"});
+    ExpectNothingClippedIn("ActivityClassification");
     _log.TakeExceptions();
 }
 

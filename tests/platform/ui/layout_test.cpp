@@ -76,6 +76,18 @@ TEST_F(LayoutTest, SharesOutARow) {
     EXPECT_EQ(PlaceOf("Row/Last"), "255 10 80 30");
 }
 
+TEST_F(LayoutTest, SharesARowEquallyWhileTheLongestFits) {
+    Show(R"([{name: Row, rect: {anchor: fillTop, height: 50}, row: {spacing: 10, equal: true}, children: [
+        {name: Short, layout: {preferredWidth: 40}},
+        {name: Long, layout: {preferredWidth: 150}}]}])");
+    EXPECT_EQ(PlaceOf("Row/Short"), "0 0 195 50");
+    EXPECT_EQ(PlaceOf("Row/Long"), "205 0 195 50");
+
+    _user.Resize({230, 300});
+    EXPECT_EQ(PlaceOf("Row/Short"), "0 0 55 50") << "Each keeps what it needs, and they share the rest";
+    EXPECT_EQ(PlaceOf("Row/Long"), "65 0 165 50");
+}
+
 TEST_F(LayoutTest, FollowsWrappedTextThroughNestedGroupsWithinAFrame) {
     Show(R"([{name: Card, rect: {anchor: topLeft, width: 200}, column: {padding: 10}, children: [
         {name: Row, row: {}, children: [{name: Text, label: {text: Short, size: 20}}]},

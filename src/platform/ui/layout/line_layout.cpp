@@ -82,12 +82,21 @@ float LineLayout::GapsBetween(std::size_t count) const {
 }
 
 std::vector<float> LineLayout::ShareOut(const std::vector<Ref<RectTransform>>& members) const {
-    float spare = Room(_direction) - GapsBetween(members.size());
+    const float room = Room(_direction) - GapsBetween(members.size());
     std::vector<LayoutSize> sizes;
+    float largest = 0;
     for (const auto& member : members) {
-        sizes.push_back(_equal ? LayoutSize{.grow = 1} : member->Measure(_direction));
-        spare -= sizes.back().preferred;
+        sizes.push_back(member->Measure(_direction));
+        largest = std::max(largest, sizes.back().preferred);
     }
+    // Equal lengths only while the longest fits in its share; then the others give it what they can spare.
+    if (_equal) {
+        const bool fits = largest * static_cast<float>(sizes.size()) <= room;
+        for (LayoutSize& size : sizes)
+            size = fits ? LayoutSize{.grow = 1} : LayoutSize{.min = size.min, .preferred = size.preferred, .grow = 1};
+    }
+    float spare = room;
+    for (const LayoutSize& size : sizes) spare -= size.preferred;
     if (spare >= 0) {
         Grow(sizes, spare);
     } else {
