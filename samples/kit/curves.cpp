@@ -15,7 +15,7 @@ Outline RegularPolygon(int corners, float radius) {
 Outline Rounded(const Outline& corners, float radius) {
     Outline outline{corners.front()};
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
-        const Vector2 corner = corners[i];
+        const Vector2& corner = corners[i];
         const auto towards = [&](Vector2 other) {
             return Lerp(corner, other, std::min(0.45f, radius / glm::distance(corner, other)));
         };

@@ -55,7 +55,8 @@ Point Along(const std::vector<Point>& points, float t) {
     const int last = static_cast<int>(points.size()) - 1;
     const int i = std::min(static_cast<int>(Clamp01(t) * last), last - 1);
     const float s = Clamp01(t) * last - i;
-    const Point b = points[i], c = points[i + 1];
+    const Point& b = points[i];
+    const Point& c = points[i + 1];
     const Point a = i > 0 ? points[i - 1] : b * 2.0f - c, d = i + 2 <= last ? points[i + 2] : c * 2.0f - b;
     return b + (c - a + (a * 2.0f - b * 5.0f + c * 4.0f - d + ((b - c) * 3.0f + d - a) * s) * s) * (s / 2);
 }

@@ -155,7 +155,8 @@ Mesh Mitochondrion() {
 Mesh Centriole() {
     Mesh mesh;
     for (int i = 0; i < 27; ++i) {
-        const Vector3 foot = Around({0.085f + 0.018f * (i % 3), -0.2f}, 40.0f * (i / 3) + 12 * (i % 3));
+        const int triplet = i / 3, tube = i % 3;
+        const Vector3 foot = Around({0.085f + 0.018f * tube, -0.2f}, 40.0f * triplet + 12.0f * tube);
         mesh.Add(Rod(foot, foot + Axis::Up * 0.4f, 0.015f, 6));
     }
     return mesh.Paint(Rgb(0xFFD23F));

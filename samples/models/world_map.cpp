@@ -29,7 +29,8 @@ constexpr const char* Coasts[] = {
     // The Black Sea and the Caspian Sea
     "28 42 30.5 46.5 34 44.5 38.5 47 37 45 41.5 42 39 41 34.5 42 29.5 41.2",
     "47 45 51 47 53 46.5 50.5 44.5 53 41 54 37 49 37.5 49.5 40.5",
-    // Africa and Madagascar
+    // Africa and Madagascar, whose coast takes several lines
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     "-6 35.6 -2 35 3 36.8 11 37 10 34 15 32.3 19 30.3 21.5 33 29 31 32.3 31.2 33 28 37 21 39 16 43 11.5 44.5 10.5 "
     "51 12 48 5 40 -3 39 -6.5 40.7 -15 35 -20 35.5 -24 32.5 -26 32.5 -28.5 27 -33.7 20 -34.8 18 -33 15 -27 12 -18 "
     "13.7 -11 12 -5 9 -1 9.7 3.5 6 4.3 4.5 6.3 -2 4.8 -8 4.4 -13 8 -17.3 14.5 -16 18 -17 21 -13 27.7 -10 29.5 -9.3 "
@@ -99,7 +100,8 @@ std::vector<std::vector<float>> Shores() {
         for (int row = 0; row < Height; ++row) {
             const float latitude = 90 - 180 * (row + 0.5f) / Height;
             for (size_t i = 0; i < coast.size(); ++i) {
-                const Vector2 a = coast[i], b = coast[(i + 1) % coast.size()];
+                const Vector2& a = coast[i];
+                const Vector2& b = coast[(i + 1) % coast.size()];
                 if ((a.y > latitude) != (b.y > latitude))
                     rows[row].push_back(Lerp(a.x, b.x, InverseLerp(a.y, b.y, latitude)));
             }

@@ -6,7 +6,8 @@ namespace {
 
 std::string ValueOr(const Request::Fields& fields, const std::string& name, std::string otherwise = {}) {
     const auto field = fields.find(name);
-    return field == fields.end() ? std::move(otherwise) : field->second;
+    if (field == fields.end()) return otherwise;
+    return field->second;
 }
 
 } // namespace

@@ -22,7 +22,7 @@ Quaternion FromEuler(Vector3 angles) {
 
 Vector3 ToEuler(Quaternion rotation) {
     const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
-    const Vector3 forward = axes[2];
+    const Vector3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float x = std::atan2(-forward.y, level);
 

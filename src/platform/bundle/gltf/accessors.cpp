@@ -40,7 +40,7 @@ Number Convert(Stored stored, bool isNormalized) {
 
 template <class T, class Stored>
 void UnpackAs(const Source& source, const Storage& storage, bool isNormalized, std::vector<T>& elements) {
-    constexpr std::size_t Width = sizeof(T) / sizeof(float);
+    constexpr std::size_t Width = sizeof(T) / sizeof(float); // NOLINT(bugprone-sizeof-expression): T is made of floats
     std::array<Stored, Width> stored;
     std::array<NumberOf<T>, Width> numbers;
 

@@ -14,7 +14,8 @@ EventSystem::EventSystem() {
 
 void EventSystem::Select(const Ref<SceneObject>& object) {
     if (object == _selected) return;
-    const Ref<SceneObject> chosen = object;
+    // A copy, as `object` may be what a handler is about to change.
+    const Ref<SceneObject> chosen = object; // NOLINT(performance-unnecessary-copy-initialization)
     TellHandlers(std::exchange(_selected, chosen), &ISelectHandler::OnDeselect);
     if (chosen != _selected) return; // A handler has chosen another.
 
