@@ -120,6 +120,16 @@ TEST_P(AssetHome, ComesFirstLeadsToTheModelAndComesBackInTheViewsLanguage) {
     EXPECT_FALSE(Service<World>().FindScene("Module_3DModel"));
 }
 
+TEST_P(AssetHome, ExplainsTheModelWhileTheScreenIsRecorded) {
+    ArriveAt(Eye);
+    User().Click("Explain_Button");
+    User().Expect("X_RecordingFrame");
+    User().Expect("btn_Reset");
+    EXPECT_TRUE(Turns());
+    User().Click("Toggle_Recorder");
+    User().Expect("Video/Picture");
+}
+
 TEST_P(AssetHome, ALaterExploreOrLessonOutrunsTheWaitThatStillsTheCamera) {
     ArriveAt(Eye);
     User().Click("Explore_Button");

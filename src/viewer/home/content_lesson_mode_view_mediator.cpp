@@ -25,11 +25,14 @@ void ContentLessonModeViewMediator::Initialize() {
     };
     InitializeModuleAction().Add(this, [rebuild](int) { rebuild(); });
     ShowContentHomeScreenAction().Add(this, [rebuild](bool) { rebuild(); });
-    Services::SynthesizeController::Instance()->StartPlayingEvent.Add(this, [this] {
-        if (!_isInitPlaying) return;
-        _viewer.notifier.HideOverlay();
-        _isPlayTextAudioLoaded = true;
-    });
+    if (const auto synthesizer = Services::SynthesizeController::Instance()) {
+        // It speaks for others too.
+        synthesizer->StartPlayingEvent.Add(this, [this] {
+            if (!_isInitPlaying) return;
+            _viewer.notifier.HideOverlay();
+            _isPlayTextAudioLoaded = true;
+        });
+    }
 
     const ContentHomeLectureModeView& lecture = Lecture();
     HomeView().lessonButton->Clicked.Add(this, [this] { InteractiveMode(true); });
@@ -60,7 +63,8 @@ void ContentLessonModeViewMediator::UpdateLocalization() const {
 
 void ContentLessonModeViewMediator::InteractiveMode(bool isOn) {
     HomeView().homePanel->SetActive(!isOn);
-    HomeView().rayCastBlock->SetTakesPointer(!isOn);
+    // It also shades the stage, which the step's view must not be.
+    HomeView().rayCastBlock->SetEnabled(!isOn);
 
     Lecture().SetActive(isOn);
     _isInitPlaying = false;
