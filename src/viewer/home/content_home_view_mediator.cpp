@@ -90,13 +90,15 @@ void ContentHomeViewMediator::ExploreMode() {
     screen.Object().SetActive(true);
     screen.smoothOrbitCam->interactable = true;
 
-    _viewer.signals.Fire(StartAugmentedRealitySignal{.Callback = {this, [this](bool isOn) {
-                                                                      InitializeARAction().Fire(isOn);
-                                                                      if (!isOn) return;
-                                                                      const ContentViewPC& pc = _mainView.ContentView();
-                                                                      pc.paintView->SetActive(false);
-                                                                      pc.multipartButton->Object().SetActive(false);
-                                                                  }}});
+    _viewer.signals.Fire(StartAugmentedRealitySignal{.Callback = {this, &ContentHomeViewMediator::OnExploring}});
+}
+
+void ContentHomeViewMediator::OnExploring(bool isInAugmentedReality) {
+    InitializeARAction().Fire(isInAugmentedReality);
+    if (!isInAugmentedReality) return;
+    const ContentViewPC& screen = _mainView.ContentView();
+    screen.paintView->SetActive(false);
+    screen.multipartButton->Object().SetActive(false);
 }
 
 void ContentHomeViewMediator::ExplainMode() {
@@ -117,52 +119,37 @@ void ContentHomeViewMediator::RelatedMode(bool isOn) const {
 void ContentHomeViewMediator::SetupActivitiesView() {
     _captions.clear();
     const int mainId = _viewer.view.mainAssetID;
-    const auto asset = _viewer.content.GetAssetById(mainId);
-    const ContentHomeActivitiesView& view = *_view->contentHomeActivitiesPanel;
-
-    const auto ownStart = [this, mainId](auto start) {
-        return
-            [this, mainId, start](const Server::ActivityItem& item) { StartWithDetails(start(item.itemId), {mainId}); };
-    };
-    const auto multipleStart = [this](auto start) {
-        return
-            [this, start](const Server::ActivityItem& item) { StartWithDetails(start(item.itemId), AssetsOf(item)); };
-    };
-
+    const Models::ContentModel& content = _viewer.content;
     std::vector<Entry> quizzes;
     std::vector<Entry> puzzles;
-    if (asset) {
-        AddOwn(quizzes, asset->Quiz,
-               ownStart([mainId](int id) { return StartQuizCommandSignal{.Id = mainId, .SelectedQuizItemId = id}; }));
-        AddOwn(puzzles, asset->Puzzle, ownStart([mainId](int id) {
-                   return StartPuzzleCommandSignal{.Id = mainId, .SelectedPuzzleItemId = id};
-               }));
-    }
     std::vector<Entry> classifications;
-    AddMultiple(quizzes, _viewer.content.MultipleQuiz, mainId,
-                multipleStart([](int id) { return StartMultipleQuizCommandSignal{.Id = id}; }));
-    AddMultiple(puzzles, _viewer.content.MultiplePuzzle, mainId,
-                multipleStart([](int id) { return StartMultiplePuzzleCommandSignal{.Id = id}; }));
-    AddMultiple(classifications, _viewer.content.Classifications, mainId,
-                multipleStart([](int id) { return GetClassificationDetailsCommandSignal{.Id = id}; }));
+    if (const auto asset = content.GetAssetById(mainId)) {
+        for (const auto& quiz : asset->Quiz) {
+            quizzes.push_back(
+                {quiz, StartQuizCommandSignal{.Id = mainId, .SelectedQuizItemId = quiz->itemId}, {mainId}});
+        }
+        for (const auto& puzzle : asset->Puzzle) {
+            puzzles.push_back(
+                {puzzle, StartPuzzleCommandSignal{.Id = mainId, .SelectedPuzzleItemId = puzzle->itemId}, {mainId}});
+        }
+    }
+    AddMultiple<StartMultipleQuizCommandSignal>(quizzes, content.MultipleQuiz, mainId);
+    AddMultiple<StartMultiplePuzzleCommandSignal>(puzzles, content.MultiplePuzzle, mainId);
+    AddMultiple<GetClassificationDetailsCommandSignal>(classifications, content.Classifications, mainId);
 
+    const ContentHomeActivitiesView& view = *_view->contentHomeActivitiesPanel;
     const bool isAnyShown =
         std::array{ShowActivities(view.quiz, quizzes), ShowActivities(view.puzzle, puzzles),
                    ShowActivities(view.classification, classifications)} != std::array{false, false, false};
     _view->activitiesButton->Object().SetActive(isAnyShown);
 }
 
-void ContentHomeViewMediator::AddOwn(std::vector<Entry>& entries, const Models::ActivityItems& items,
-                                     const Start& start) {
-    for (const auto& item : items) entries.push_back({item, start});
-}
-
+template <class Start>
 void ContentHomeViewMediator::AddMultiple(std::vector<Entry>& entries, const Models::ActivityList& activities,
-                                          int assetId, const Start& start) {
+                                          int assetId) {
     for (const auto& activity : activities) {
-        if (activity->ActivityItem && HasAsset(*activity->ActivityItem, assetId)) {
-            entries.push_back({activity->ActivityItem, start});
-        }
+        const auto& item = activity->ActivityItem;
+        if (item && HasAsset(*item, assetId)) entries.push_back({item, Start{.Id = item->itemId}, AssetsOf(*item)});
     }
 }
 
@@ -171,9 +158,11 @@ bool ContentHomeViewMediator::ShowActivities(const HomeList& list, const std::ve
     if (entries.empty()) return false;
 
     list.Clear();
-    for (const auto& [item, start] : entries) {
+    for (const auto& [item, action, assetIds] : entries) {
         const Ref<SceneObject> entry = list.Add(_viewer.texts.GetCurrentTranslationsForItem(item->activityLocal));
-        entry->FindInChildren<Button>(Inactive::Include)->Clicked.Add(this, [start, item] { start(*item); });
+        entry->FindInChildren<Button>(Inactive::Include)->Clicked.Add(this, [this, action, assetIds] {
+            StartWithDetails(action, assetIds);
+        });
         AddCaption(entry, [this, item](const std::string& culture) {
             const std::string name = _viewer.texts.GetAllTranslationsForItem(item->activityLocal, culture);
             return name.empty() ? item->itemName : name;

@@ -29,22 +29,24 @@ public:
 
 private:
     using Caption = std::function<std::string(const std::string& culture)>;
-    using Start = std::function<void(const Server::ActivityItem&)>;
+    /// An activity, and what starts it once the details of its assets have come.
     struct Entry {
         std::shared_ptr<Server::ActivityItem> item;
-        Start start;
+        AnySignal action;
+        std::vector<int> assetIds;
     };
 
     void SetupHomeView();
     void FreezeCameraAfter(RealSeconds delay);
+    /// Neither painting nor choosing parts goes with augmented reality.
+    void OnExploring(bool isInAugmentedReality);
     void SetupActivitiesView();
     void SetupRelatedView();
     void UpdateLocalization() const;
 
-    static void AddOwn(std::vector<Entry>& entries, const Models::ActivityItems& items, const Start& start);
     /// Those that have the asset among theirs.
-    static void AddMultiple(std::vector<Entry>& entries, const Models::ActivityList& activities, int assetId,
-                            const Start& start);
+    template <class Start>
+    static void AddMultiple(std::vector<Entry>& entries, const Models::ActivityList& activities, int assetId);
     /// Each of these two shows its panel if it has entries, and says whether it has. Without any, the list is left as
     /// it was.
     bool ShowActivities(const HomeList& list, const std::vector<Entry>& entries);
