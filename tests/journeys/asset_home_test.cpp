@@ -256,6 +256,11 @@ TEST_P(Lesson, WalksItsStepsInOrderReadsTheFirstAndReturnsHome) {
     User().Wait(Transition);
     EXPECT_EQ(App().Get<Models::ContentViewModel>().contentViewPC->model3DCamera->Viewport(),
               ViewportRectPresets::TopLeft);
+    const SceneObject& partCamera = PartViews().at(0)->MultipartView->SmoothOrbitCam->Object();
+    const Vector3 before = partCamera.Position();
+    User().Drag({300, 400}, {500, 400});
+    User().Wait(1);
+    EXPECT_GT(glm::distance(before, partCamera.Position()), 0.5f) << "the step's view turns";
 
     const Strings labels = {"Cornea", "Iris",    "Pupil",  "Lens",        "Ciliary body",
                             "Retina", "Choroid", "Sclera", "Optic nerve", "Eye muscles"};
