@@ -308,6 +308,21 @@ TEST_P(Lesson, AShortNarrationThatEndsOffersToPlayAgain) {
     User().Expect("Play_Button");
 }
 
+TEST_P(Lesson, ReadsAStepThatHasNoNarrationAloudOnce) {
+    // The cell has no English narration.
+    Enter(Cell);
+    EXPECT_EQ(Step(), "Animal cell");
+    User().WaitUntil([&] { return IsPlaying(); }, "the speech");
+    EXPECT_FALSE(IsBusy());
+    EXPECT_THAT(_server.Requests(ServerPaths::Synthesize), SizeIs(1));
+    EXPECT_THAT(_server.Requests(ServerPaths::Narrations), IsEmpty());
+
+    User().Click("Pause_Button");
+    User().Click("Play_Button");
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_THAT(_server.Requests(ServerPaths::Synthesize), SizeIs(1)) << "the spoken text is kept";
+}
+
 TEST_P(Lesson, ReleasesTheOverlayWhateverFails) {
     // The cell has no English narration, so its steps are read aloud.
     _server.SetFault(ServerPaths::Synthesize, Fault::Fail());
