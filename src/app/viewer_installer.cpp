@@ -5,6 +5,7 @@
 #include "viewer/compare/content_multimodel_view_mediator.h"
 #include "viewer/compare/content_multipart_view_mediator.h"
 #include "viewer/feedback/module_feedback_mediator.h"
+#include "viewer/home/content_lesson_mode_view_mediator.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/loading/load_asset_command.h"
 #include "viewer/pc/content_view_mediator.h"
@@ -31,11 +32,14 @@ constexpr char LabelGroup[] = "3DModelContainer/3DLabel";
 /// Later mediators rely on what earlier ones have made.
 void InstallPc(Container& container, const ScreenContainer& screens) {
     container.Bind<ContentViewMediator>().As<IMainViewMediator>();
+    container.Bind<ContentHomeViewMediator>();
+    container.Bind<ContentLessonModeViewMediator>();
     container.Bind<ContentMultipartViewMediator>();
     container.Bind<ContentMultimodelViewMediator>();
     container.Bind<ContentMultimodelPartViewMediator>();
     container.Bind<ModuleFeedbackMediator>();
 
+    container.BindFactory<ContentHomeView::Factory>({screens.screenHome, "ContentHomeScreen", ScreenGroup});
     container.BindFactory<ContentViewBase::Factory>({screens.screenPC, "ContentScreenPC", ScreenGroup});
     container.BindFactory<MultiView::Factory>({.Template = screens.multiView, .Name = "MultiView"});
     container.BindFactory<LabelData::Factory>({.Template = screens.Label3DTemplate, .Group = LabelGroup});

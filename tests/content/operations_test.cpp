@@ -43,11 +43,17 @@ TEST_F(Operations, ASearchTermStaysOneValueAndAFailedSearchSaysSo) {
 
 TEST_F(Operations, ADescriptionCarriesTheTokenInItsAddressAndAudioInItsHeader) {
     const auto description = Content().GetAssetLocalDesc(-1, Eye, false).at(0);
-    const auto text =
-        Await<const std::string&>([&](auto done) { Api().GetLabelDescription(description.DescriptionUrl, done); });
-    EXPECT_THAT(text, Optional(Not(IsEmpty())));
+    const auto fetchText = [&] {
+        return Await<const std::string&>(
+            [&](auto done) { Api().GetLabelDescription(description.DescriptionUrl, done); });
+    };
+    EXPECT_THAT(fetchText(), Optional(Not(IsEmpty())));
     EXPECT_EQ("Bearer " + Last(ServerPaths::Descriptions).Field("token"), Login().AuthorizationToken());
     EXPECT_EQ(Last(ServerPaths::Descriptions).Header("Authorization"), "");
+    for (const Fault& fault : {Fault::Fail(), Fault::Drop()}) {
+        _server.SetFault(ServerPaths::Descriptions, fault.Once());
+        EXPECT_THAT(fetchText(), Optional(IsEmpty())) << "a waiting caller always hears back";
+    }
 
     const auto fetchAudio = [&] {
         return Await<std::shared_ptr<AudioClip>>(

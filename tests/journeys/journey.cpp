@@ -56,6 +56,7 @@ void Journey::TapAsset(int assetId) {
 
 void Journey::OpenAsset(int assetId) {
     TapAsset(assetId);
+    if (!IsPhone()) User().Click("Explore_Button");
     User().Expect("btn_Reset");
 }
 

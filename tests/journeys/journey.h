@@ -49,7 +49,7 @@ protected:
 
     /// Asks for an asset from anywhere on the home screen, with the signals of its tile.
     void TapAsset(int assetId);
-    /// The same for a model, and goes on until it can be explored in the viewer.
+    /// The same for a model, and goes on from its home panel until it can be explored in the viewer.
     void OpenAsset(int assetId);
 
     /// These three start from the home screen. Searching leaves the grid with what was found.

@@ -96,7 +96,7 @@ public:
     /// `ChangeLanguageDescriptionViewCommandSignal`
     void GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
                                        const std::string& cultureCode, const std::string& descriptionUrl);
-    /// The text is empty when the server refuses. Without any reply there is no call.
+    /// The text is empty when the server refuses, or does not answer.
     void GetLabelDescription(const std::string& labelDescriptionUrl, Callback<const std::string&> done);
     /// The clip is null after any failure.
     void GetAudioFile(const std::string& audioFileUrl, Callback<std::shared_ptr<AudioClip>> done);

@@ -128,9 +128,8 @@ void ServerService::GetLanguageChangedDescription(const std::string& assetId, co
 void ServerService::GetLabelDescription(const std::string& labelDescriptionUrl, Callback<const std::string&> done) {
     GetText(_api, _login, labelDescriptionUrl)
         .OnSuccess(done)
-        .OnFailure([done](const HttpResponse* reply) {
-            if (reply) done("");
-        })
+        // Also without a reply, since the caller may be waiting under the overlay.
+        .OnFailure([done](const HttpResponse*) { done(""); })
         .Send();
 }
 

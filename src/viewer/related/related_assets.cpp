@@ -12,15 +12,17 @@ bool RelatedAsset::IsVideo() const {
 }
 
 std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId,
-                                             const std::vector<Server::AssociatedAsset>& links) {
+                                             const std::vector<Server::AssociatedAsset>& links, LinkFaults faults) {
+    const auto report = [&](std::string message) {
+        if (faults == LinkFaults::Reported) viewer.notifier.Report(std::move(message));
+    };
     std::vector<RelatedAsset> known;
     for (const Server::AssociatedAsset& link : links) {
         if (!viewer.content.HasAssetById(link.AssetId)) {
-            viewer.notifier.Report(fmt::format("Missing Associated Content ID: {} -- Name: {} | Model id = {}", link.Id,
-                                               link.Name, link.ModelId));
+            report(fmt::format("Missing Associated Content ID: {} -- Name: {} | Model id = {}", link.Id, link.Name,
+                               link.ModelId));
         } else if (std::ranges::count(known, link.AssetId, &RelatedAsset::assetId) > 0) {
-            viewer.notifier.Report(
-                fmt::format("Already added associated content: {}, assetID: {}", link.Name, assetId));
+            report(fmt::format("Already added associated content: {}, assetID: {}", link.Name, assetId));
         } else {
             known.push_back({.assetId = link.AssetId, .type = ToLowerAscii(link.Type)});
         }
@@ -28,9 +30,10 @@ std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int as
     return known;
 }
 
-std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId) {
+std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId, LinkFaults faults) {
     const auto details = viewer.content.GetAssetById(assetId)->AssetDetail;
-    return details ? KnownRelatedAssets(viewer, assetId, details->AssociatedContents) : std::vector<RelatedAsset>{};
+    return details ? KnownRelatedAssets(viewer, assetId, details->AssociatedContents, faults)
+                   : std::vector<RelatedAsset>{};
 }
 
 } // namespace VRK

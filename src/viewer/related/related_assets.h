@@ -14,10 +14,16 @@ struct RelatedAsset {
     bool IsVideo() const;
 };
 
-/// Those of the links that the catalogue knows, each once. The others are reported.
+/// Whether the links that are left out are reported. The viewer reports them; a second reader of the same links does
+/// not.
+enum class LinkFaults { Reported, Ignored };
+
+/// Those of the links that the catalogue knows, each once.
 std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId,
-                                             const std::vector<Server::AssociatedAsset>& links);
+                                             const std::vector<Server::AssociatedAsset>& links,
+                                             LinkFaults faults = LinkFaults::Reported);
 /// The same for the links of the asset as a whole.
-std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId);
+std::vector<RelatedAsset> KnownRelatedAssets(const ViewerContext& viewer, int assetId,
+                                             LinkFaults faults = LinkFaults::Reported);
 
 } // namespace VRK
