@@ -63,15 +63,11 @@ double SecondsBeforeMain() {
     return now - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double FrameTimes::Median() const {
+double FrameTimes::Quantile(double share) const {
     if (_times.empty()) return 0;
     std::vector<double> sorted = _times;
     std::ranges::sort(sorted);
-    return sorted[sorted.size() / 2];
-}
-
-double FrameTimes::Longest() const {
-    return _times.empty() ? 0 : std::ranges::max(_times);
+    return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5)];
 }
 
 std::string Milliseconds(double seconds) {

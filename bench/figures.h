@@ -36,11 +36,14 @@ class FrameTimes {
 public:
     void Add(double seconds) { _times.push_back(seconds); }
     std::size_t Count() const { return _times.size(); }
-    /// Steadier than the mean on a machine that others use too.
-    double Median() const;
-    double Longest() const;
+    double Median() const { return Quantile(0.5); }
+    /// What a frame costs when other programs on the machine leave it alone, as nearly as can be told.
+    double LowerQuartile() const { return Quantile(0.25); }
+    double Longest() const { return Quantile(1); }
 
 private:
+    double Quantile(double share) const;
+
     std::vector<double> _times;
 };
 

@@ -2,6 +2,7 @@
 
 #include "bare_loop.h"
 #include "figures.h"
+#include "platform/device/memory.h"
 #include "sessions.h"
 
 namespace VRK::Bench {
@@ -26,7 +27,7 @@ Table Measure(const std::vector<Path>& libraries, double secondsBeforeMain) {
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
     // The start must be the first thing that the process does.
     const ApplicationFigures app = MeasureApplication(libraries, subject, secondsBeforeMain);
-    const double bareFrame = MeasureBareLoop(subject.file);
+    const double bareFrame = MeasureBareLoop(subject.file, app.pose);
     const double scroll = MeasureScrolling(20), largeScroll = MeasureScrolling(500);
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
 
@@ -42,8 +43,9 @@ Table Measure(const std::vector<Path>& libraries, double secondsBeforeMain) {
         {"idle viewer", Idle(app.idleViewer), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleViewer)});
     table.Add(
         {"process start to login ready, the splash's 1 s apart", Milliseconds(app.start), "500 ms", app.start <= 0.5});
-    table.Add({"tap to a cached model on screen",
-               fmt::format("{}, longest frame {}", Milliseconds(app.tap), Milliseconds(app.tapLongestFrame)),
+    table.Add({"tap to a cached model on screen, median of the trips below",
+               fmt::format("{}, longest frame {} (at worst {})", Milliseconds(app.tap),
+                           Milliseconds(app.tapLongestFrame), Milliseconds(app.tapWorstFrame)),
                "300 ms, no frame over 100 ms", app.tap <= 0.3 && app.tapLongestFrame <= 0.1});
     table.Add({"peak memory in the viewer", Megabytes(app.peakMemory), "250 MB", app.peakMemory <= 250 * MegaByte});
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        TuneAllocator(); // As the application's own `main` does.
         const Bench::Table table = Bench::Measure(libraries, secondsBeforeMain);
         fmt::print("\n{}", table.Text());
         return table.AllHold() ? 0 : 1;

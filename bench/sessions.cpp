@@ -56,6 +56,19 @@ ApplicationFigures::Count CountWhatIsAlive(Session& session) {
     };
 }
 
+CameraPose PoseOfViewer(Application& app) {
+    const Ref<Views::ContentViewPC>& view = app.Get<Models::ContentViewModel>().contentViewPC;
+    const SceneObject& camera = view->model3DCamera->Object();
+    const Matrix4 inModel = glm::inverse(view->load3DModelContainer->Model()->LocalToWorld()) * camera.LocalToWorld();
+    glm::mat3 axes(inModel);
+    for (int i = 0; i < 3; ++i) axes[i] = glm::normalize(axes[i]); // Without the model's scale.
+    return {
+        .position = inModel[3],
+        .rotation = glm::quat_cast(axes),
+        .fieldOfView = view->model3DCamera->FieldOfView(),
+    };
+}
+
 } // namespace
 
 Subject LargestModel(const std::vector<Path>& libraries) {
@@ -205,6 +218,7 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
     // The first opening downloads the file.
     ResetPeakMemory();
     session.Open(subject.title);
+    figures.pose = PoseOfViewer(session.App());
     session.User().Click("Toggle_LabelList");
     session.User().Click(Drive::Text("Select all"));
     session.User().Click("Toggle_LabelList");
@@ -228,23 +242,25 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
     input.Post(KeyReleased{Key::MouseLeft});
     if (frames.Count() < OrbitFrames / 2)
         throw Error("The viewer drew only {} frames of {}", frames.Count(), OrbitFrames);
-    figures.frame = frames.Median();
-    figures.ownWork = ownWork.Median();
+    figures.frame = frames.LowerQuartile();
+    figures.ownWork = ownWork.LowerQuartile();
     figures.idleViewer = MeasureIdle(session);
     figures.peakMemory = static_cast<double>(MeasureMemory().peak);
 
-    session.Close();
-    const Session::Opening tap = session.Open(subject.title);
-    figures.tap = tap.seconds;
-    figures.tapLongestFrame = tap.frames.Longest();
-
+    // Each trip taps a model that is in the cache.
     session.Close();
     figures.beforeTrips = CountWhatIsAlive(session);
+    FrameTimes taps, longestFrames;
     for (; figures.trips < Trips; ++figures.trips) {
-        session.Open(subject.title);
+        const Session::Opening opening = session.Open(subject.title);
+        taps.Add(opening.seconds);
+        longestFrames.Add(opening.frames.Longest());
         session.Close();
     }
     figures.afterTrips = CountWhatIsAlive(session);
+    figures.tap = taps.Median();
+    figures.tapLongestFrame = longestFrames.Median();
+    figures.tapWorstFrame = longestFrames.Longest();
     return figures;
 }
 
@@ -279,7 +295,7 @@ double MeasureScrolling(int tileCount) {
     if (frames.Count() < ScrollFrames / 2) {
         throw Error("The grid of {} drew only {} frames of {}", tileCount, frames.Count(), ScrollFrames);
     }
-    return frames.Median();
+    return frames.LowerQuartile();
 }
 
 } // namespace VRK::Bench

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "bare_loop.h"
 #include "drive/driven_application.h"
 #include "figures.h"
 
@@ -69,10 +70,14 @@ struct ApplicationFigures {
     double start = 0;
     IdleUse idleHome;
     IdleUse idleViewer;
+    /// The median of the trips, and of their longest frames.
     double tap = 0;
     double tapLongestFrame = 0;
+    double tapWorstFrame = 0;
     double peakMemory = 0;
     std::size_t labels = 0;
+    /// The viewer's, as it first shows the model.
+    CameraPose pose;
     double frame = 0;
     double ownWork = 0;
     struct Count {
