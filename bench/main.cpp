@@ -81,9 +81,11 @@ int main(int argc, char** argv) {
     std::vector<Path> libraries;
     CLI::App commandLine(
         "Measures Varnek against its performance budgets, and exits with 1 where one is missed. "
-        "Figures are taken on the real clock, with no display; the run takes a few minutes.",
+        "Figures are taken on the real clock, with no display; a run takes about two minutes.",
         "varnek-bench");
-    commandLine.add_option("--library", libraries, "More content for the local server; its largest model is measured")
+    commandLine
+        .add_option("--library", libraries,
+                    "More content for the local server. The viewer's figures take the largest model of all")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
