@@ -26,12 +26,6 @@ constexpr int GestureFrames = 12;
 /// For what an event has put off until the next frame to happen, and to be laid out.
 constexpr int ReactionFrames = 2;
 
-VirtualClock& VirtualClockOf(Runtime& runtime) {
-    auto* clock = dynamic_cast<VirtualClock*>(&runtime.Get<IClock>());
-    if (!clock) throw Error("Only a runtime on a virtual clock can be driven");
-    return *clock;
-}
-
 int DepthOf(const SceneObject& object) {
     const Ref<SceneObject> parent = object.Parent();
     return parent ? 1 + DepthOf(*parent) : 0;
@@ -39,7 +33,10 @@ int DepthOf(const SceneObject& object) {
 
 } // namespace
 
-Driver::Driver(Runtime& runtime) : _runtime(runtime), _clock(VirtualClockOf(runtime)) {
+Driver::Driver(Runtime& runtime)
+    : _runtime(runtime),
+      _clock(runtime.Get<IClock>()),
+      _virtualClock(dynamic_cast<VirtualClock*>(&runtime.Get<IClock>())) {
     _runtime.Get<Rendering>().SetPaused(true);
 }
 
@@ -118,13 +115,16 @@ void Driver::Resize(Vector2Int size) {
 void Driver::RunFrames(int count) {
     for (; count > 0 && !_runtime.IsQuitting(); --count) {
         if (_runtime.IsBusy()) std::this_thread::sleep_for(BusyPause);
-        _clock.Advance(FrameTime);
+        if (_virtualClock) _virtualClock->Advance(FrameTime);
         _runtime.RunFrame();
     }
 }
 
 void Driver::Wait(double seconds) {
-    RunFrames(static_cast<int>(std::ceil(seconds / FrameTime)));
+    if (_virtualClock) return RunFrames(static_cast<int>(std::ceil(seconds / FrameTime)));
+
+    const double end = _clock.Now() + seconds;
+    while (_clock.Now() < end && !_runtime.IsQuitting()) RunFrames();
 }
 
 bool Driver::TryWaitUntil(const std::function<bool()>& condition) {
@@ -133,8 +133,9 @@ bool Driver::TryWaitUntil(const std::function<bool()>& condition) {
         if (waited >= PatienceSeconds || _runtime.IsQuitting()) return false;
         // Looking costs more than a frame does, so a long wait looks less often.
         const int frames = waited < 0.5 ? 1 : 6;
+        const double start = _clock.Now();
         RunFrames(frames);
-        if (!_runtime.IsBusy() || std::chrono::steady_clock::now() > deadline) waited += frames * FrameTime;
+        if (!_runtime.IsBusy() || std::chrono::steady_clock::now() > deadline) waited += _clock.Now() - start;
     }
     return true;
 }

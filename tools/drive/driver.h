@@ -12,8 +12,11 @@
 
 namespace VRK::Drive {
 
-/// Uses whatever runs on a runtime as a person would, through input events, and runs its frames on a virtual clock. A
-/// frame is drawn only when a picture is asked for.
+/// Uses whatever runs on a runtime as a person would, through input events, and runs its frames. A frame is drawn only
+/// when a picture is asked for, unless rendering is resumed.
+///
+/// On a virtual clock each frame takes `FrameTime`. On any other, frames follow one another at once, and time passes as
+/// it does, which is what measuring needs.
 ///
 /// A step waits up to ten seconds for its target, not counting what background work takes, and otherwise throws with
 /// the reason. Points are pixels from the top left, as in a picture.
@@ -21,7 +24,7 @@ class Driver {
 public:
     static constexpr double FrameTime = 1.0 / 60;
 
-    /// The runtime must have its `VirtualClock` and its screen already.
+    /// The runtime must have its clock and its screen already.
     explicit Driver(Runtime& runtime);
 
     /// Waits until the target stands still, uncovered and enabled.
@@ -75,7 +78,9 @@ private:
     Vector2 Flipped(Vector2 point) const;
 
     Runtime& _runtime;
-    VirtualClock& _clock;
+    const IClock& _clock;
+    /// Null on a real clock.
+    VirtualClock* _virtualClock;
 };
 
 } // namespace VRK::Drive

@@ -3,9 +3,18 @@
 #include <limits>
 
 #include "platform/base/error.h"
+#include "platform/render/animation.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/instantiate.h"
 
 namespace VRK {
+
+Ref<SceneObject> PlaceModel(const Bundle& bundle, float time) {
+    const auto model = SceneObject::Create("Model");
+    for (const auto& root : bundle.Roots()) Instantiate(*root, model);
+    for (const auto& animation : model->FindAllInChildren<Animation>()) animation->Seek(time);
+    return model;
+}
 
 namespace {
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/bundle/bundle.h"
 #include "platform/render/camera.h"
 
 namespace VRK {
+
+/// A new object with a copy of each of the bundle's roots, its animations at `time` seconds.
+Ref<SceneObject> PlaceModel(const Bundle& bundle, float time = 0);
 
 /// Places a camera so that all that is shown of a model just fills a picture of that aspect, with a margin.
 ///

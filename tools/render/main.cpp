@@ -4,10 +4,7 @@
 
 #include "framing.h"
 #include "platform/base/error.h"
-#include "platform/bundle/bundle.h"
-#include "platform/render/animation.h"
 #include "platform/render/screen.h"
-#include "platform/scene/instantiate.h"
 #include "platform/scene/runtime.h"
 
 namespace VRK {
@@ -32,13 +29,6 @@ void DescribeFlags(CLI::App& flags, Options& options) {
     flags.add_option("--time", options.time, "How far into its animation the model is shown")
         ->check(CLI::NonNegativeNumber)
         ->option_text("SECONDS");
-}
-
-Ref<SceneObject> PlaceModel(const Bundle& bundle, float time) {
-    const auto model = SceneObject::Create("Model");
-    for (const auto& root : bundle.Roots()) Instantiate(*root, model);
-    for (const auto& animation : model->FindAllInChildren<Animation>()) animation->Seek(time);
-    return model;
 }
 
 Picture Portray(const Options& options) {

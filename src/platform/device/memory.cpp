@@ -1,11 +1,28 @@
 #include "platform/device/memory.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
 #include <malloc.h>
 #include <unistd.h>
 
 namespace VRK {
+
+namespace {
+
+/// In bytes, from a line of /proc/self/status such as "VmHWM:  1234 kB"; 0 where there is none.
+std::int64_t StatusFigure(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            return std::stoll(line.substr(key.size() + 1)) * 1024;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 MemoryUse MeasureMemory() {
     std::int64_t mappedPages = 0;
@@ -13,11 +30,17 @@ MemoryUse MeasureMemory() {
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
 
     const auto heap = mallinfo2();
+    const std::int64_t total = residentPages * sysconf(_SC_PAGESIZE);
     return {
-        .total = residentPages * sysconf(_SC_PAGESIZE),
+        .total = total,
         .allocated = static_cast<std::int64_t>(heap.arena + heap.hblkhd),
         .heap = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
+        .peak = std::max(total, StatusFigure("VmHWM")),
     };
+}
+
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void TuneAllocator() {

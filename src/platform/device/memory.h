@@ -12,9 +12,13 @@ struct MemoryUse {
     std::int64_t allocated = 0;
     /// The part of that which is in use.
     std::int64_t heap = 0;
+    /// The most that the process has held in main memory, since it started or since `ResetPeakMemory`.
+    std::int64_t peak = 0;
 };
 
 MemoryUse MeasureMemory();
+/// Lets the peak start again from what is held now.
+void ResetPeakMemory();
 
 /// Keeps large blocks in the heap. A software renderer frees and takes them again in every frame, which is three times
 /// slower when each goes back to the system.

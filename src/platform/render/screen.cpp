@@ -1,5 +1,7 @@
 #include "platform/render/screen.h"
 
+#include <chrono>
+
 #include "platform/base/error.h"
 #include "platform/render/gl/compositor.h"
 #include "platform/render/gl/window.h"
@@ -77,6 +79,7 @@ void Screen::SetFullScreen(bool isFullScreen) {
 bool Screen::Present(std::vector<View> views) {
     if (!CanDraw()) return false;
 
+    const auto start = std::chrono::steady_clock::now();
     Gl::Painter& painter = CurrentPainter();
     const bool isNew = _compositor->Compose(std::move(views), _size, _isGrayscale);
     painter.Sweep();
@@ -84,6 +87,7 @@ bool Screen::Present(std::vector<View> views) {
         painter.Copy(_compositor->Result(), nullptr);
         _window->Swap();
     }
+    if (isNew) _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return isNew;
 }
 
@@ -111,8 +115,15 @@ Picture Screen::ReadPicture(const std::shared_ptr<RenderTexture>& texture) {
     return picture;
 }
 
+void Screen::Finish() {
+    if (CanDraw()) CurrentPainter().Finish();
+}
+
 RenderStats Screen::Stats() const {
-    return CanDraw() ? _compositor->Stats() : RenderStats{};
+    if (!CanDraw()) return {};
+    RenderStats stats = _compositor->Stats();
+    stats.presentSeconds = _presentSeconds;
+    return stats;
 }
 
 bool Screen::HasWindow() const {

@@ -32,6 +32,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int multisampledPixels = 0;
+    /// What presenting it took this thread, which is the renderer's part of the frame.
+    double presentSeconds = 0;
 
     int meshes = 0;
     int textures = 0;
@@ -82,6 +84,9 @@ public:
     /// Draws a view into a texture, at once. Like a frame, it is skipped when it would change nothing.
     void DrawInto(const std::shared_ptr<RenderTexture>& target, View view);
 
+    /// Returns once the GPU has drawn all that it was given, so that a frame can be timed whole.
+    void Finish();
+
     /// What was presented last.
     Picture ReadPicture();
     Picture ReadPicture(const std::shared_ptr<RenderTexture>& texture);
@@ -93,6 +98,7 @@ private:
     void TakeSize(Vector2Int size);
 
     Vector2Int _size = ScreenOptions().size;
+    double _presentSeconds = 0;
     Vector4 _safeInsets;
     bool _isFullScreen = false;
     bool _isGrayscale = false;

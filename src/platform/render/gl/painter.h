@@ -27,6 +27,8 @@ public:
 
     /// Frees the GPU's copies of the meshes and textures that are gone.
     void Sweep();
+    /// Returns when all that was asked of the GPU has been drawn.
+    void Finish() const { glFinish(); }
     void ResetCounters() { _counters = {}; }
     RenderStats Stats() const;
 

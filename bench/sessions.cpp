@@ -1,0 +1,301 @@
+#include "sessions.h"
+
+#include <thread>
+
+#include "core/screens/window_service.h"
+#include "generated_library.h"
+#include "platform/base/error.h"
+#include "platform/device/memory.h"
+#include "platform/input/input.h"
+#include "platform/render/rendering.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+#include "server/library/library.h"
+#include "ui/login/splash_screen.h"
+#include "viewer/labels/label_data.h"
+#include "viewer/languages/content_view_model.h"
+#include "viewer/scene/load_3d_model_container.h"
+#include "viewer/screen/content_view_pc.h"
+
+namespace VRK::Bench {
+namespace {
+
+constexpr double FrameRate = 60;
+constexpr double Patience = 30;
+constexpr int Trips = 50;
+constexpr int OrbitFrames = 120;
+constexpr int ScrollFrames = 90;
+
+ApplicationOptions OptionsOfBench() {
+    ApplicationOptions options;
+    options.display = ApplicationOptions::Display::Offscreen;
+    options.size = Vector2Int(1280, 800);
+    return options;
+}
+
+LocalServer::Options ServerOptions(std::vector<Path> libraries) {
+    return {.libraries = std::move(libraries), .keepsRequests = false};
+}
+
+Ref<Views::Load3DModelContainer> ModelContainer(Application& app) {
+    const Ref<Views::ContentViewPC>& view = app.Get<Models::ContentViewModel>().contentViewPC;
+    return view ? view->load3DModelContainer : Ref<Views::Load3DModelContainer>();
+}
+
+ApplicationFigures::Count CountWhatIsAlive(Session& session) {
+    session.Idle(1); // Which lets the application tidy up, and frees what the GPU holds of what is gone.
+    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
+    const MemoryUse memory = MeasureMemory();
+    return {
+        .objects = session.GetRuntime().Get<World>().ObjectCount(),
+        .meshes = stats.meshes,
+        .textures = stats.textures,
+        .programs = stats.programs,
+        .heap = static_cast<double>(memory.heap),
+        .resident = static_cast<double>(memory.total),
+    };
+}
+
+CameraPose PoseOfViewer(Application& app) {
+    const Ref<Views::ContentViewPC>& view = app.Get<Models::ContentViewModel>().contentViewPC;
+    const SceneObject& camera = view->model3DCamera->Object();
+    const Matrix4 inModel = glm::inverse(view->load3DModelContainer->Model()->LocalToWorld()) * camera.LocalToWorld();
+    glm::mat3 axes(inModel);
+    for (int i = 0; i < 3; ++i) axes[i] = glm::normalize(axes[i]); // Without the model's scale.
+    return {
+        .position = inModel[3],
+        .rotation = glm::quat_cast(axes),
+        .fieldOfView = view->model3DCamera->FieldOfView(),
+    };
+}
+
+} // namespace
+
+Subject LargestModel(const std::vector<Path>& libraries) {
+    std::vector<Path> folders{InstallFolder() / "samples"};
+    folders.insert(folders.end(), libraries.begin(), libraries.end());
+    const Serving::Library library(folders);
+
+    std::optional<Subject> largest;
+    for (const Serving::AssetRecord& asset : library.Assets()) {
+        if (asset.type != "3d model") continue;
+        const Path file = asset.folder / asset.file;
+        if (!largest || std::filesystem::file_size(file) > std::filesystem::file_size(largest->file)) {
+            largest = Subject{asset.name.at("en-US"), file};
+        }
+    }
+    if (!largest) throw Error("There is no 3D model");
+    return *largest;
+}
+
+Session::Session(const LocalServer& server) {
+    _running.emplace(server, OptionsOfBench(), [](Runtime& runtime) { runtime.Provide<IClock, SteadyClock>(); });
+}
+
+double Session::Frame() {
+    Rendering& rendering = GetRuntime().Get<Rendering>();
+    rendering.SetPaused(false);
+    const double start = Now();
+    GetRuntime().RunFrame();
+    GetRuntime().Get<Screen>().Finish();
+    const double end = Now();
+    rendering.SetPaused(true);
+
+    _due = std::max(_due + 1 / FrameRate, end);
+    std::this_thread::sleep_for(std::chrono::duration<double>(_due - end));
+    return end - start;
+}
+
+FrameTimes Session::FramesUntil(const std::function<bool()>& condition, std::string_view what) {
+    FrameTimes times;
+    for (const double end = Now() + Patience; !condition();) {
+        if (Now() > end) throw Error("Gave up waiting for {}", what);
+        times.Add(Frame());
+    }
+    return times;
+}
+
+void Session::Idle(double seconds) {
+    for (const double end = Now() + seconds; Now() < end;) Frame();
+}
+
+double Session::SignIn(const std::string& user) {
+    if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    for (const auto& field : {"input_Login", "input_Password"}) {
+        User().Click(field);
+        User().Press("Ctrl+A");
+        User().Type(user);
+    }
+
+    const double start = Now();
+    Tap(User().PointOf("btn_LoginButton"));
+    int restingFrames = 0;
+    FramesUntil(
+        [&] {
+            restingFrames = IsHome() && !GetRuntime().IsBusy() ? restingFrames + 1 : 0;
+            return restingFrames > 2;
+        },
+        "the home screen");
+    return Now() - start;
+}
+
+void Session::Tap(Vector2 point) {
+    Input& input = GetRuntime().Get<Input>();
+    input.Post(MouseMoved{{point.x, static_cast<float>(GetRuntime().Get<Screen>().Size().y) - point.y}});
+    input.Post(KeyPressed{Key::MouseLeft});
+    input.Post(KeyReleased{Key::MouseLeft});
+}
+
+void Session::Search(const std::string& words) {
+    if (User().IsVisible("OpenSearch")) User().Click("OpenSearch");
+    User().Click("SearchInputField");
+    User().Press("Ctrl+A");
+    User().Type(words);
+    User().Press("Return");
+    User().Settle();
+}
+
+bool Session::IsHome() {
+    return App().Get<Services::IWindowService>().IsCurrentWindow(WindowConstants::Home) &&
+           !GetRuntime().Get<World>().FindScene("Module_3DModel");
+}
+
+bool Session::IsModelShown() {
+    const auto container = ModelContainer(App());
+    const Ref<SceneObject> model = container ? container->Model() : Ref<SceneObject>();
+    return model && model->IsActiveInTree();
+}
+
+Session::Opening Session::Open(const std::string& title) {
+    const std::string tile = title + "/Thumbnail";
+    if (!User().IsVisible(tile)) Search(title);
+    const Vector2 point = User().PointOf(tile);
+
+    const double start = Now();
+    Tap(point);
+    Opening opening{.frames = FramesUntil([&] { return IsModelShown(); }, title)};
+    opening.frames.Add(Frame()); // The first that shows it.
+    opening.seconds = Now() - start;
+
+    if (User().IsVisible("Explore_Button")) User().Click("Explore_Button");
+    User().Expect("btn_Reset");
+    return opening;
+}
+
+void Session::Close() {
+    User().Click("btn_Back");
+    User().WaitUntil([&] { return IsHome(); }, "the home screen");
+    User().Settle();
+}
+
+IdleUse MeasureIdle(Session& session) {
+    session.Idle(1);
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const int drawnBefore = screen.Stats().framesDrawn;
+    const double processorBefore = ProcessorTime();
+    const double start = Now();
+    session.Idle(3);
+    return {
+        .framesDrawn = screen.Stats().framesDrawn - drawnBefore,
+        .processorShare = (ProcessorTime() - processorBefore) / (Now() - start),
+    };
+}
+
+ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
+                                      double secondsBeforeMain) {
+    ApplicationFigures figures;
+    const LocalServer server(ServerOptions(libraries));
+
+    const double start = Now();
+    Session session(server);
+    session.FramesUntil([&] { return session.User().IsVisible("Button_Varnek"); }, "the login screen");
+    figures.start = secondsBeforeMain + Now() - start - Views::SplashScreenView::MinimalShowingTime;
+
+    session.SignIn("pupil");
+    session.User().Settle();
+    figures.idleHome = MeasureIdle(session);
+
+    // The first opening downloads the file.
+    ResetPeakMemory();
+    session.Open(subject.title);
+    figures.pose = PoseOfViewer(session.App());
+    session.User().Click("Toggle_LabelList");
+    session.User().Click(Drive::Text("Select all"));
+    session.User().Click("Toggle_LabelList");
+    figures.labels = ModelContainer(session.App())->Object().FindAllInChildren<Views::LabelData>().size();
+
+    // A drag to and fro turns the model in every frame.
+    Input& input = session.GetRuntime().Get<Input>();
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector2 grip(60, static_cast<float>(screen.Size().y) - 300);
+    input.Post(MouseMoved{grip});
+    input.Post(KeyPressed{Key::MouseLeft});
+    FrameTimes frames, ownWork;
+    for (int i = 0; i < OrbitFrames; ++i) {
+        input.Post(MouseMoved{grip + Vector2(200 * std::sin(i / 10.0f), 0)});
+        const int drawnBefore = screen.Stats().framesDrawn;
+        const double seconds = session.Frame();
+        if (screen.Stats().framesDrawn == drawnBefore) continue;
+        frames.Add(seconds);
+        ownWork.Add(seconds - screen.Stats().presentSeconds);
+    }
+    input.Post(KeyReleased{Key::MouseLeft});
+    if (frames.Count() < OrbitFrames / 2)
+        throw Error("The viewer drew only {} frames of {}", frames.Count(), OrbitFrames);
+    figures.frame = frames.LowerQuartile();
+    figures.ownWork = ownWork.LowerQuartile();
+    figures.idleViewer = MeasureIdle(session);
+    figures.peakMemory = static_cast<double>(MeasureMemory().peak);
+
+    // Each trip taps a model that is in the cache.
+    session.Close();
+    figures.beforeTrips = CountWhatIsAlive(session);
+    FrameTimes taps, longestFrames;
+    for (; figures.trips < Trips; ++figures.trips) {
+        const Session::Opening opening = session.Open(subject.title);
+        taps.Add(opening.seconds);
+        longestFrames.Add(opening.frames.Longest());
+        session.Close();
+    }
+    figures.afterTrips = CountWhatIsAlive(session);
+    figures.tap = taps.Median();
+    figures.tapLongestFrame = longestFrames.Median();
+    figures.tapWorstFrame = longestFrames.Longest();
+    return figures;
+}
+
+double MeasureSignIn(int assetCount) {
+    const GeneratedLibrary library(assetCount);
+    const LocalServer server(ServerOptions({library.Folder()}));
+    Session session(server);
+    return session.SignIn("pupil");
+}
+
+double MeasureScrolling(int tileCount) {
+    const GeneratedLibrary library(tileCount);
+    const LocalServer server(ServerOptions({library.Folder()}));
+    Session session(server);
+    session.SignIn("pupil");
+    session.User().Click("LeftMenuToggle");
+    session.User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
+    session.User().Click(Drive::Text(GeneratedTopic));
+    session.User().Settle();
+
+    // Down and up again, through the first rows, which even the smallest grid has.
+    Input& input = session.GetRuntime().Get<Input>();
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    input.Post(MouseMoved{Vector2(screen.Size()) / 2.0f});
+    FrameTimes frames;
+    for (int i = 0; i < ScrollFrames; ++i) {
+        input.Post(WheelTurned{{0, (i / 8) % 2 == 0 ? -1.0f : 1.0f}});
+        const int drawnBefore = screen.Stats().framesDrawn;
+        const double seconds = session.Frame();
+        if (screen.Stats().framesDrawn > drawnBefore) frames.Add(seconds);
+    }
+    if (frames.Count() < ScrollFrames / 2) {
+        throw Error("The grid of {} drew only {} frames of {}", tileCount, frames.Count(), ScrollFrames);
+    }
+    return frames.LowerQuartile();
+}
+
+} // namespace VRK::Bench

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "bare_loop.h"
+#include "drive/driven_application.h"
+#include "figures.h"
+
+namespace VRK::Bench {
+
+/// The model that the viewer's figures are taken with.
+struct Subject {
+    std::string title;
+    Path file;
+};
+
+/// The largest file of a 3D model in the samples and the libraries.
+Subject LargestModel(const std::vector<Path>& libraries);
+
+/// The whole application on the real clock, in a window of 1280x800 that is not shown, driven as `varnek-drive` does.
+/// Rendering is paused while the driver steps, and resumed where frames are timed.
+class Session {
+public:
+    explicit Session(const LocalServer& server);
+
+    Drive::Driver& User() { return _running->GetDriver(); }
+    Application& App() { return _running->GetApplication(); }
+    Runtime& GetRuntime() { return _running->GetRuntime(); }
+
+    /// One frame at the program's rate, drawn, and the GPU's work for it. Its seconds, waiting apart.
+    double Frame();
+    /// Frames until the condition holds. Throws after half a minute.
+    FrameTimes FramesUntil(const std::function<bool()>& condition, std::string_view what);
+    void Idle(double seconds);
+
+    /// From the login screen, with the user's name for a password. The seconds from the tap on the button until the
+    /// home screen is at rest.
+    double SignIn(const std::string& user);
+    /// At a point of a picture, whose origin is at the top left.
+    void Tap(Vector2 point);
+    void Search(const std::string& words);
+    bool IsHome();
+    bool IsModelShown();
+    struct Opening {
+        /// From the tap to the first frame that shows the model.
+        double seconds = 0;
+        FrameTimes frames;
+    };
+    /// Taps a tile, finding it first if need be, and waits until its model can be explored.
+    Opening Open(const std::string& title);
+    void Close();
+
+private:
+    std::optional<Drive::DrivenApplication> _running;
+    double _due = 0;
+};
+
+struct IdleUse {
+    int framesDrawn = 0;
+    /// Of one core.
+    double processorShare = 0;
+};
+
+/// Three seconds at rest, after one to come to rest.
+IdleUse MeasureIdle(Session& session);
+
+/// What one run of the application through the viewer finds.
+struct ApplicationFigures {
+    double start = 0;
+    IdleUse idleHome;
+    IdleUse idleViewer;
+    /// The median of the trips, and of their longest frames.
+    double tap = 0;
+    double tapLongestFrame = 0;
+    double tapWorstFrame = 0;
+    double peakMemory = 0;
+    std::size_t labels = 0;
+    /// The viewer's, as it first shows the model.
+    CameraPose pose;
+    double frame = 0;
+    double ownWork = 0;
+    struct Count {
+        std::size_t objects = 0;
+        int meshes = 0, textures = 0, programs = 0;
+        double heap = 0;
+        double resident = 0;
+    };
+    Count beforeTrips, afterTrips;
+    int trips = 0;
+};
+
+/// From the start of the process, which must not have had another.
+ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
+                                      double secondsBeforeMain);
+
+/// A frame's seconds in the grid of a topic with so many tiles, while it scrolls.
+double MeasureScrolling(int tileCount);
+/// From signing in until the home screen is ready, with so many assets.
+double MeasureSignIn(int assetCount);
+
+} // namespace VRK::Bench
