@@ -1,0 +1,237 @@
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
+#include "content/localization/localization_model.h"
+#include "core/screens/window_service.h"
+#include "journeys/grid_journey.h"
+#include "platform/serial/yaml.h"
+#include "platform/ui/controls/toggle.h"
+
+namespace VRK::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Not;
+
+class Faults;
+
+/// One operation of the content API, as the user starts it.
+struct Operation {
+    std::string name;
+    /// Where its request goes.
+    std::string route;
+    /// Its processing time-out, in seconds.
+    double timeout = 60;
+    /// Whether its reply can say `Success` false.
+    bool canRefuse = false;
+    /// Gets to where the user starts it, with the server as it is.
+    std::function<void(Faults&)> reach;
+    std::function<void(Faults&)> act;
+    /// What the user sees once it has worked.
+    std::function<bool(Faults&)> isDone;
+};
+
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.name;
+}
+
+const std::string Cell = "Animal cell";
+const std::string Favourite = "Actions/Toggle_Favourite";
+const std::string Download = "Actions/Toggle_Download";
+constexpr int CellId = 102;
+
+class Faults : public GridJourneyBase, public testing::WithParamInterface<Operation> {
+public:
+    Faults() : GridJourneyBase(Pc) {}
+
+    bool IsAtLogin() { return User().IsVisible("Button_Varnek") && !User().IsVisible("RetryButton"); }
+    bool IsHome() {
+        return IsStarted() && App().Get<Services::IWindowService>().IsCurrentWindow(WindowConstants::Home) &&
+               User().IsVisible("TopMenu");
+    }
+
+    bool HasLanguages() { return !App().Get<Models::LocalizationModel>().AvailableLanguages.empty(); }
+
+    void Restart() {
+        Start();
+        User().Expect("Button_Varnek");
+        User().Settle();
+    }
+
+    void Home() {
+        if (!IsHome()) {
+            Restart();
+            SignIn();
+        }
+    }
+
+    void Tap(const std::string& title, std::string_view part) { User().Click(PartOf(title, part)); }
+    bool IsOn(const std::string& title, std::string_view toggle) {
+        return PartOf(title, toggle)->Get<Toggle>()->IsOn();
+    }
+    bool IsShown(const std::string& title) {
+        const auto titles = Titles();
+        return std::ranges::find(titles, title) != titles.end();
+    }
+    bool IsCellCached() {
+        return App().Get<Services::ICacheService>().IsAssetExists(
+            CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
+    }
+
+    /// Closes whatever says that something went wrong.
+    void Dismiss() {
+        for (const char* ok : {"Panel/btn_OK", "X_TextBox/btn_OK"}) {
+            while (User().IsVisible(ok)) User().Click(ok);
+        }
+        _log.TakeExceptions();
+    }
+
+    bool IsOverlayShown() {
+        return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
+               User().IsVisible("Panel/ProgressPanel");
+    }
+
+    /// Every file of the cache is one that the server sent whole.
+    void ExpectNoPartialFile() {
+        std::map<std::string, Path> wholeFiles;
+        for (const Path& sample : fs::directory_iterator(InstallFolder() / "samples")) {
+            if (!exists(sample / "asset.yaml")) continue;
+            const Value asset = LoadYaml(sample / "asset.yaml");
+            wholeFiles[asset["id"].AsText()] = sample / asset["file"].AsText();
+        }
+        const Path assets = App().Get<Services::ICacheService>().GetPathToAssetsFolder();
+        for (const auto& entry : fs::recursive_directory_iterator(assets.parent_path())) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename();
+            EXPECT_FALSE(name.starts_with(".partial")) << entry.path();
+            if (entry.path().parent_path() != assets) continue;
+            const auto whole = wholeFiles.find(name.substr(0, name.find('_')));
+            ASSERT_NE(whole, wholeFiles.end()) << entry.path();
+            EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(whole->second)) << entry.path();
+        }
+    }
+
+    /// The operations, each as the user starts it.
+    static std::vector<Operation> Table() {
+        const auto reachCell = [](Faults& test) {
+            test.Home();
+            test.ShowFavourites();
+            test.User().Settle();
+        };
+        return {
+            {.name = "GetAvailableResources",
+             .route = ServerPaths::Resources,
+             .timeout = 10,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Stop(); },
+             .act = [](Faults& test) { test.Start(); },
+             .isDone = [](Faults& test) { return test.IsAtLogin(); }},
+            {.name = "DownloadAvailableResources",
+             .route = ServerPaths::TranslationTable,
+             .reach = [](Faults& test) { test.Stop(); },
+             .act = [](Faults& test) { test.Start(); },
+             .isDone = [](Faults& test) { return test.IsAtLogin(); }},
+            {.name = "GetAvailableLanguages",
+             .route = ServerPaths::Languages,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Stop(); },
+             .act = [](Faults& test) { test.Start(); },
+             .isDone = [](Faults& test) { return test.IsAtLogin() && test.HasLanguages(); }},
+            {.name = "GetLogin",
+             .route = ServerPaths::Login,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone = [](Faults& test) { return test.IsHome(); }},
+            {.name = "GetContent",
+             .route = ServerPaths::Catalogue,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone = [](Faults& test) { return test.IsHome(); }},
+            {.name = "GetSearch",
+             .route = ServerPaths::Search,
+             .reach = [](Faults& test) { test.Home(); },
+             .act = [](Faults& test) { test.SubmitSearch("DNA"); },
+             .isDone = [](Faults& test) { return test.Titles() == std::vector<std::string>{"DNA"}; }},
+            {.name = "AddToFavourites",
+             .route = ServerPaths::AddFavourite,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.Search("DNA");
+                 },
+             .act = [](Faults& test) { test.Tap("DNA", Favourite); },
+             .isDone = [](Faults& test) { return test.IsOn("DNA", Favourite); }},
+            {.name = "RemoveFromFavourites",
+             .route = ServerPaths::RemoveFavourite,
+             .canRefuse = true,
+             .reach = reachCell,
+             .act = [](Faults& test) { test.Tap(Cell, Favourite); },
+             .isDone = [](Faults& test) { return !test.IsShown(Cell) || !test.IsOn(Cell, Favourite); }},
+            {.name = "GetAssetDetails",
+             .route = ServerPaths::AssetDetails,
+             .reach = reachCell,
+             .act = [](Faults& test) { test.Tap(Cell, Download); },
+             .isDone = [](Faults& test) { return test.IsOn(Cell, Download) && test.IsCellCached(); }},
+            // Only the viewer can tell a damaged file from a whole one.
+            {.name = "DownloadAsset",
+             .route = ServerPaths::AssetFiles + std::to_string(CellId) + "-",
+             .timeout = 600,
+             .reach = reachCell,
+             .act = [](Faults& test) { test.User().Click(Cell + "/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("btn_Reset"); }},
+        };
+    }
+};
+
+/// Each kind of fault by its name.
+std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation) {
+    std::vector<std::pair<std::string, Fault>> faults = {
+        {"an error page", Fault::Fail(500)}, {"a dropped connection", Fault::Drop()}, {"a stall", Fault::Stall()},
+        {"garbage", Fault::Garbage()},       {"an empty body", Fault::Answer("")},
+    };
+    if (operation.canRefuse) faults.emplace_back("a refusal", Fault::Answer(R"({"Success": false})"));
+    return faults;
+}
+
+TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
+    const Operation& operation = GetParam();
+    for (const auto& [kind, fault] : FaultsFor(operation)) {
+        SCOPED_TRACE(kind);
+        operation.reach(*this);
+        _server.SetFault(operation.route, fault);
+        const std::size_t sent = _server.Requests(operation.route).size();
+        operation.act(*this);
+        User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
+        if (fault.kind == Fault::Kind::Stall) User().Pass(operation.timeout + 1);
+        User().Settle();
+        User().Wait(1.5);
+        User().Settle();
+        _server.ClearFaults();
+        Dismiss();
+
+        EXPECT_FALSE(IsOverlayShown());
+        EXPECT_FALSE(operation.isDone(*this));
+        ExpectNoPartialFile();
+    }
+
+    if (User().IsVisible("RetryButton")) {
+        User().Click("RetryButton");
+    } else {
+        operation.reach(*this);
+        operation.act(*this);
+    }
+    User().Settle();
+    User().Wait(1.5);
+    User().Settle();
+    EXPECT_TRUE(operation.isDone(*this));
+    ExpectNoPartialFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(Faults::Table()),
+                         [](const testing::TestParamInfo<Operation>& info) { return info.param.name; });
+
+} // namespace
+} // namespace VRK::Testing
