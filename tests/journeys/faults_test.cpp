@@ -1,5 +1,6 @@
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
+#include "content/catalogue/meta_data_model.h"
 #include "content/localization/localization_model.h"
 #include "core/screens/window_service.h"
 #include "journeys/grid_journey.h"
@@ -24,11 +25,15 @@ struct Operation {
     double timeout = 60;
     /// Whether its reply can say `Success` false.
     bool canRefuse = false;
+    /// Whether a success needs more than the status of the reply.
+    bool readsReply = true;
     /// Gets to where the user starts it, with the server as it is.
     std::function<void(Faults&)> reach;
     std::function<void(Faults&)> act;
-    /// What the user sees once it has worked.
+    /// What the user sees once it has worked; none where only a failure shows.
     std::function<bool(Faults&)> isDone;
+    /// Whether the user is always told when it fails.
+    bool isTold = true;
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) {
@@ -58,11 +63,11 @@ public:
         User().Settle();
     }
 
-    void Home() {
-        if (!IsHome()) {
-            Restart();
-            SignIn();
-        }
+    void Home(const std::string& user = "pupil") {
+        if (IsHome() && _user == user) return;
+        Restart();
+        SignIn(user);
+        _user = user;
     }
 
     void Tap(const std::string& title, std::string_view part) { User().Click(PartOf(title, part)); }
@@ -78,12 +83,14 @@ public:
             CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
     }
 
-    /// Closes whatever says that something went wrong.
-    void Dismiss() {
+    /// Closes whatever says that something went wrong, and tells whether there was any.
+    bool Dismiss() {
+        bool isTold = User().IsVisible("RetryButton");
         for (const char* ok : {"Panel/btn_OK", "X_TextBox/btn_OK"}) {
-            while (User().IsVisible(ok)) User().Click(ok);
+            for (; User().IsVisible(ok); isTold = true) User().Click(ok);
         }
         _log.TakeExceptions();
+        return isTold;
     }
 
     bool IsOverlayShown() {
@@ -111,6 +118,8 @@ public:
         }
     }
 
+    std::string _user;
+
     /// The operations, each as the user starts it.
     static std::vector<Operation> Table() {
         const auto reachCell = [](Faults& test) {
@@ -136,7 +145,8 @@ public:
              .canRefuse = true,
              .reach = [](Faults& test) { test.Stop(); },
              .act = [](Faults& test) { test.Start(); },
-             .isDone = [](Faults& test) { return test.IsAtLogin() && test.HasLanguages(); }},
+             .isDone = [](Faults& test) { return test.IsAtLogin() && test.HasLanguages(); },
+             .isTold = false},
             {.name = "GetLogin",
              .route = ServerPaths::Login,
              .canRefuse = true,
@@ -149,6 +159,21 @@ public:
              .reach = [](Faults& test) { test.Restart(); },
              .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
              .isDone = [](Faults& test) { return test.IsHome(); }},
+            // The home screen does without the link of the user menu.
+            {.name = "GetMetaData",
+             .route = ServerPaths::Metadata,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone =
+                 [](Faults& test) { return test.IsHome() && test.App().Get<Models::MetaDataModel>().Link.has_value(); },
+             .isTold = false},
+            {.name = "GetTermText",
+             .route = ServerPaths::TermText,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.User().Click("Button_PrivacyAndTerms"); },
+             .isDone =
+                 [](Faults& test) { return VRK::Contains(test.User().Tree(), "Varnek is for learning at school."); }},
             {.name = "GetSearch",
              .route = ServerPaths::Search,
              .reach = [](Faults& test) { test.Home(); },
@@ -182,6 +207,44 @@ public:
              .reach = reachCell,
              .act = [](Faults& test) { test.User().Click(Cell + "/Thumbnail"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("btn_Reset"); }},
+            {.name = "GetUserContent",
+             .route = ServerPaths::UserContent,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.User().Click("RecentTab");
+                 },
+             .act = [](Faults& test) { test.User().Click("MyContentTab"); }},
+            // A refusal is taken for an empty list.
+            {.name = "GetTeacherContent",
+             .route = ServerPaths::TeacherContent,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.User().Click("RecentTab");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("RightMenuToggle");
+                     test.User().Click("MyTeacher");
+                 }},
+            // The service acknowledges feedback by the status alone.
+            {.name = "SendFeedback",
+             .route = ServerPaths::Feedback,
+             .canRefuse = true,
+             .readsReply = false,
+             .reach =
+                 [](Faults& test) {
+                     if (test.IsStarted() && test.User().IsVisible("Main_Panel/Message")) return;
+                     test.Home("teacher");
+                     test.Search("Human eye");
+                     test.User().Click("Human eye/Actions/Button_More");
+                     test.User().Click("Button_Feedback");
+                     test.User().Click("Main_Panel/Message");
+                     test.User().Type("Good");
+                 },
+             .act = [](Faults& test) { test.User().Click("SendButton"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); }},
         };
     }
 };
@@ -189,9 +252,9 @@ public:
 /// Each kind of fault by its name.
 std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation) {
     std::vector<std::pair<std::string, Fault>> faults = {
-        {"an error page", Fault::Fail(500)}, {"a dropped connection", Fault::Drop()}, {"a stall", Fault::Stall()},
-        {"garbage", Fault::Garbage()},       {"an empty body", Fault::Answer("")},
-    };
+        {"an error page", Fault::Fail(500)}, {"a dropped connection", Fault::Drop()}, {"a stall", Fault::Stall()}};
+    if (operation.readsReply)
+        faults.insert(faults.end(), {{"garbage", Fault::Garbage()}, {"an empty body", Fault::Answer("")}});
     if (operation.canRefuse) faults.emplace_back("a refusal", Fault::Answer(R"({"Success": false})"));
     return faults;
 }
@@ -210,10 +273,10 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         User().Wait(1.5);
         User().Settle();
         _server.ClearFaults();
-        Dismiss();
-
+        const bool isTold = Dismiss();
+        if (operation.isTold) EXPECT_TRUE(isTold);
         EXPECT_FALSE(IsOverlayShown());
-        EXPECT_FALSE(operation.isDone(*this));
+        if (operation.isDone) EXPECT_FALSE(operation.isDone(*this));
         ExpectNoPartialFile();
     }
 
@@ -226,7 +289,8 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
     User().Settle();
     User().Wait(1.5);
     User().Settle();
-    EXPECT_TRUE(operation.isDone(*this));
+    if (operation.isDone) EXPECT_TRUE(operation.isDone(*this));
+    EXPECT_FALSE(Dismiss());
     ExpectNoPartialFile();
 }
 
