@@ -78,9 +78,17 @@ public:
         const auto titles = Titles();
         return std::ranges::find(titles, title) != titles.end();
     }
+    bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
     bool IsCellCached() {
         return App().Get<Services::ICacheService>().IsAssetExists(
             CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
+    }
+
+    /// Explores the human eye.
+    void Viewer() {
+        if (IsStarted() && User().IsVisible("btn_Reset")) return;
+        Home();
+        OpenAsset(101);
     }
 
     /// Closes whatever says that something went wrong, and tells whether there was any.
@@ -228,6 +236,49 @@ public:
                      test.User().Click("RightMenuToggle");
                      test.User().Click("MyTeacher");
                  }},
+            {.name = "GetAllNotes",
+             .route = ServerPaths::Notes,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Viewer();
+                     if (test.User().IsVisible("StudentNotesView")) {
+                         test.User().Click("StudentNotesView/Panel/Top/Button_Close");
+                     }
+                 },
+             .act = [](Faults& test) { test.User().Click("btn_Note"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("NotesPanel/Empty"); }},
+            // A tile without its picture says nothing.
+            {.name = "DownloadThumbnail",
+             .route = ServerPaths::Thumbnails + "104-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone =
+                 [](Faults& test) {
+                     test.ShowFavourites();
+                     return test.HasPicture("Flower");
+                 },
+             .isTold = false},
+            // A description that cannot be fetched is not opened. Whatever text comes is the description.
+            {.name = "GetDescription",
+             .route = ServerPaths::Descriptions,
+             .readsReply = false,
+             .reach =
+                 [](Faults& test) {
+                     if (test.IsStarted() && test.User().IsVisible("PopupDescriptionPC")) {
+                         test.User().Click("Buttons/Close");
+                     }
+                     test.Home("teacher");
+                     test.Search("eye");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("Human eye/Actions/Button_More");
+                     test.User().Click("Button_Description");
+                 },
+             .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); },
+             .isTold = false},
             // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
