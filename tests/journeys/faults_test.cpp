@@ -11,8 +11,6 @@ namespace VRK::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Contains;
-using testing::Not;
 
 class Faults;
 
