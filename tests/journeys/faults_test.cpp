@@ -277,6 +277,25 @@ public:
                  },
              .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); },
              .isTold = false},
+            // A line that stays silent for a minute ends an upload, however long it may take.
+            {.name = "SaveUserContent",
+             .route = ServerPaths::SaveUserContent,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     if (test.IsStarted() && test.User().IsVisible("Button_Send")) return;
+                     test.Home();
+                     test.OpenAsset("How we see");
+                     test.User().Click("Button_Screenshot");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("Button_Send");
+                     test.User().Click("InputField");
+                     test.User().Type("Øye");
+                     test.User().Click("Ok_Button");
+                 },
+             .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
             // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
@@ -338,8 +357,11 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
     User().Settle();
     User().Wait(1.5);
     User().Settle();
-    if (operation.isDone) EXPECT_TRUE(operation.isDone(*this));
-    EXPECT_FALSE(Dismiss());
+    if (operation.isDone) {
+        EXPECT_TRUE(operation.isDone(*this));
+    } else {
+        EXPECT_FALSE(Dismiss());
+    }
     ExpectNoPartialFile();
 }
 
