@@ -89,6 +89,38 @@ public:
         OpenAsset(101);
     }
 
+    /// A picture of a video, ready to be sent.
+    void Capture() {
+        if (IsStarted() && User().IsVisible("Button_Send")) return;
+        Home();
+        OpenAsset("How we see");
+        User().Click("Button_Screenshot");
+    }
+
+    void SendCapture() {
+        User().Click("Button_Send");
+        User().Click("InputField");
+        User().Type("Øye");
+        User().Click("Ok_Button");
+    }
+
+    /// My content, with a picture that the user sent.
+    void MyContent() {
+        if (IsStarted() && User().IsVisible("Top/Button_Close")) User().Click("Top/Button_Close");
+        if (!_hasSent) {
+            Capture();
+            SendCapture();
+            User().Click("btn_OK");
+            User().Click("Buttons/Button_Close");
+            User().Click("Panel_TopLeft/Button_Close");
+            _hasSent = true;
+        }
+        Home();
+        User().Click("RecentTab");
+        User().Click("MyContentTab");
+        User().Settle();
+    }
+
     /// Closes whatever says that something went wrong, and tells whether there was any.
     bool Dismiss() {
         bool isTold = User().IsVisible("RetryButton");
@@ -125,6 +157,7 @@ public:
     }
 
     std::string _user;
+    bool _hasSent = false;
 
     /// The operations, each as the user starts it.
     static std::vector<Operation> Table() {
@@ -281,21 +314,17 @@ public:
             {.name = "SaveUserContent",
              .route = ServerPaths::SaveUserContent,
              .canRefuse = true,
-             .reach =
-                 [](Faults& test) {
-                     if (test.IsStarted() && test.User().IsVisible("Button_Send")) return;
-                     test.Home();
-                     test.OpenAsset("How we see");
-                     test.User().Click("Button_Screenshot");
-                 },
-             .act =
-                 [](Faults& test) {
-                     test.User().Click("Button_Send");
-                     test.User().Click("InputField");
-                     test.User().Type("Øye");
-                     test.User().Click("Ok_Button");
-                 },
+             .reach = [](Faults& test) { test.Capture(); },
+             .act = [](Faults& test) { test.SendCapture(); },
              .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
+            // The viewer says why in place of the picture.
+            {.name = "GetUserContentFile",
+             .route = ServerPaths::UserContentFiles,
+             .timeout = 60,
+             .reach = [](Faults& test) { test.MyContent(); },
+             .act = [](Faults& test) { test.User().Click("Øye/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("Body/Picture"); },
+             .isTold = false},
             // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
