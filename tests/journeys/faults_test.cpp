@@ -25,6 +25,8 @@ struct Operation {
     bool canRefuse = false;
     /// Whether a success needs more than the status of the reply.
     bool readsReply = true;
+    /// Whether a reply may say nothing when all went well.
+    bool mayBeEmpty = false;
     /// Gets to where the user starts it, with the server as it is.
     std::function<void(Faults&)> reach;
     std::function<void(Faults&)> act;
@@ -107,18 +109,20 @@ public:
     /// My content, with a picture that the user sent.
     void MyContent() {
         if (IsStarted() && User().IsVisible("Top/Button_Close")) User().Click("Top/Button_Close");
-        if (!_hasSent) {
-            Capture();
-            SendCapture();
-            User().Click("btn_OK");
-            User().Click("Buttons/Button_Close");
-            User().Click("Panel_TopLeft/Button_Close");
-            _hasSent = true;
-        }
-        Home();
-        User().Click("RecentTab");
-        User().Click("MyContentTab");
-        User().Settle();
+        const auto show = [this] {
+            Home();
+            User().Click("RecentTab");
+            User().Click("MyContentTab");
+            User().Settle();
+        };
+        show();
+        if (IsShown("Øye")) return;
+        Capture();
+        SendCapture();
+        User().Click("btn_OK");
+        User().Click("Buttons/Button_Close");
+        User().Click("Panel_TopLeft/Button_Close");
+        show();
     }
 
     /// Closes whatever says that something went wrong, and tells whether there was any.
@@ -157,7 +161,6 @@ public:
     }
 
     std::string _user;
-    bool _hasSent = false;
 
     /// The operations, each as the user starts it.
     static std::vector<Operation> Table() {
@@ -325,6 +328,13 @@ public:
              .act = [](Faults& test) { test.User().Click("Øye/Thumbnail"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("Body/Picture"); },
              .isTold = false},
+            {.name = "DeleteUserContent",
+             .route = ServerPaths::DeleteUserContent,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach = [](Faults& test) { test.MyContent(); },
+             .act = [](Faults& test) { test.Tap("Øye", "Actions/Button_Delete"); },
+             .isDone = [](Faults& test) { return !test.IsShown("Øye"); }},
             // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
@@ -350,8 +360,8 @@ public:
 std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation) {
     std::vector<std::pair<std::string, Fault>> faults = {
         {"an error page", Fault::Fail(500)}, {"a dropped connection", Fault::Drop()}, {"a stall", Fault::Stall()}};
-    if (operation.readsReply)
-        faults.insert(faults.end(), {{"garbage", Fault::Garbage()}, {"an empty body", Fault::Answer("")}});
+    if (operation.readsReply) faults.emplace_back("garbage", Fault::Garbage());
+    if (operation.readsReply && !operation.mayBeEmpty) faults.emplace_back("an empty body", Fault::Answer(""));
     if (operation.canRefuse) faults.emplace_back("a refusal", Fault::Answer(R"({"Success": false})"));
     return faults;
 }
