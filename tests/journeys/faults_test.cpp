@@ -282,6 +282,24 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click("btn_Note"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("NotesPanel/Empty"); }},
+            // The recent list is the server's, and it says nothing when it cannot be changed.
+            {.name = "AddRecentAsset",
+             .route = ServerPaths::AddRecent,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.Search("DNA");
+                 },
+             .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
+             .isDone =
+                 [](Faults& test) {
+                     test.User().Click("btn_Back");
+                     test.User().Click("RecentTab");
+                     test.User().Settle();
+                     return test.IsShown("DNA");
+                 },
+             .isTold = false},
             // A tile without its picture says nothing.
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
