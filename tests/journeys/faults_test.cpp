@@ -4,6 +4,7 @@
 #include "content/localization/localization_model.h"
 #include "core/screens/window_service.h"
 #include "journeys/grid_journey.h"
+#include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
 #include "platform/ui/controls/toggle.h"
 
@@ -300,6 +301,19 @@ public:
                      return test.IsShown("DNA");
                  },
              .isTold = false},
+            {.name = "GetClassificationDetails",
+             .route = ServerPaths::Classification,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Restart();
+                     test.SignIn();
+                     // The activity itself is not the application's.
+                     Service<World>().DefineScene("Module_Classification", [](Scene&) {});
+                     test.Browse({"The human body", "Activities", "Classifications"});
+                 },
+             .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
+             .isDone = [](Faults&) { return static_cast<bool>(Service<World>().FindScene("Module_Classification")); }},
             // A tile without its picture says nothing.
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
