@@ -92,6 +92,34 @@ public:
         OpenAsset(101);
     }
 
+    /// The list of the eye's notes as the server has it, with at least `count` of them.
+    void NotesList(std::size_t count = 0) {
+        Viewer();
+        if (User().IsVisible("X_EditorPanel/Top/Button_Back")) User().Click("X_EditorPanel/Top/Button_Back");
+        if (User().IsVisible("StudentNotesView")) User().Click("StudentNotesView/Panel/Top/Button_Close");
+        User().ExpectGone("StudentNotesView");
+        User().Click("btn_Note");
+        User().Expect("Button_Add");
+        User().Settle();
+        for (std::size_t row = Rows(); row < count; ++row) {
+            User().Click("Button_Add");
+            User().Type("The iris is a muscle");
+            User().Click("X_Button_Apply");
+            User().Click("X_EditorPanel/Top/Button_Back");
+            User().Settle();
+        }
+        _rows = Rows();
+    }
+
+    std::size_t Rows() { return User().FindAll("DeleteButton").size(); }
+
+    /// A note that is being written.
+    void Editor() {
+        NotesList();
+        User().Click("Button_Add");
+        User().Expect("X_Button_Apply");
+    }
+
     /// A picture of a video, ready to be sent.
     void Capture() {
         if (IsStarted() && User().IsVisible("Button_Send")) return;
@@ -162,6 +190,7 @@ public:
     }
 
     std::string _user;
+    std::size_t _rows = 0;
 
     /// The operations, each as the user starts it.
     static std::vector<Operation> Table() {
@@ -314,6 +343,30 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
              .isDone = [](Faults&) { return static_cast<bool>(Service<World>().FindScene("Module_Classification")); }},
+            // A new note is made on the server before it is written.
+            {.name = "AddNote",
+             .route = ServerPaths::AddNote,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.NotesList(); },
+             .act = [](Faults& test) { test.User().Click("Button_Add"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("X_Button_Apply"); }},
+            {.name = "UpdateNote",
+             .route = ServerPaths::UpdateNote,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach = [](Faults& test) { test.Editor(); },
+             .act =
+                 [](Faults& test) {
+                     test.User().Type("The lens bends light");
+                     test.User().Click("X_Button_Apply");
+                 }},
+            {.name = "DeleteNote",
+             .route = ServerPaths::DeleteNote,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach = [](Faults& test) { test.NotesList(1); },
+             .act = [](Faults& test) { test.User().Click("DeleteButton"); },
+             .isDone = [](Faults& test) { return test.Rows() < test._rows; }},
             // A tile without its picture says nothing.
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
