@@ -20,7 +20,7 @@ struct Operation {
     std::string name;
     /// Where its request goes.
     std::string route;
-    /// Its processing time-out, in seconds.
+    /// After how many seconds a stalled request of it gives up.
     double timeout = 60;
     /// Whether its reply can say `Success` false.
     bool canRefuse = false;
@@ -405,10 +405,9 @@ public:
              .reach = [](Faults& test) { test.Capture(); },
              .act = [](Faults& test) { test.SendCapture(); },
              .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
-            // The viewer says why in place of the picture.
+            // The viewer says why in place of the picture. Like an upload, it gives up after a minute of silence.
             {.name = "GetUserContentFile",
              .route = ServerPaths::UserContentFiles,
-             .timeout = 60,
              .reach = [](Faults& test) { test.MyContent(); },
              .act = [](Faults& test) { test.User().Click("Øye/Thumbnail"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("Body/Picture"); },
