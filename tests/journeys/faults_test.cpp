@@ -4,6 +4,8 @@
 #include "content/localization/localization_model.h"
 #include "core/screens/window_service.h"
 #include "journeys/grid_journey.h"
+#include "platform/device/browser.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
 #include "platform/ui/controls/toggle.h"
@@ -120,6 +122,15 @@ public:
         User().Expect("X_Button_Apply");
     }
 
+    /// Signs the pupil in on the page that the application opened in the browser.
+    void SignInInTheBrowser() {
+        const Url page(static_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened.back());
+        const auto request = Service<HttpClient>().Create(HttpMethod::Post, page);
+        request->form.fields = {{"userName", "pupil"}, {"password", "pupil"}};
+        request->Send();
+        User().WaitUntil([&] { return request->GetState() != HttpRequest::State::Running; }, "the browser");
+    }
+
     /// A picture of a video, ready to be sent.
     void Capture() {
         if (IsStarted() && User().IsVisible("Button_Send")) return;
@@ -224,6 +235,17 @@ public:
              .canRefuse = true,
              .reach = [](Faults& test) { test.Restart(); },
              .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone = [](Faults& test) { return test.IsHome(); }},
+            {.name = "FeideResp",
+             .route = ServerPaths::FeideLogin,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("Button_Feide");
+                     test.SignInInTheBrowser();
+                     test.User().Send({FocusChanged{false}, FocusChanged{true}});
+                 },
              .isDone = [](Faults& test) { return test.IsHome(); }},
             {.name = "GetContent",
              .route = ServerPaths::Catalogue,
