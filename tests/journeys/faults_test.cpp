@@ -9,6 +9,7 @@
 #include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/input_field.h"
 
 namespace VRK::Testing {
 namespace {
@@ -129,6 +130,31 @@ public:
         request->form.fields = {{"userName", "pupil"}, {"password", "pupil"}};
         request->Send();
         User().WaitUntil([&] { return request->GetState() != HttpRequest::State::Running; }, "the browser");
+    }
+
+    /// In the user menu, which it leaves open.
+    void ChooseLanguageInTheMenu(const std::string& culture) {
+        if (!User().IsVisible("RightMenu/OptionsPanel")) User().Click("RightMenuToggle");
+        User().Click("RightMenu/OptionsPanel/Viewport/Content/LanguagePanel/LanguageDropdown");
+        User().Click(Text(App().Get<Models::LocalizationModel>().GetLanguageNameByCultureCode(culture)));
+    }
+
+    /// The eye's description, in English.
+    void Description() {
+        Home("teacher");
+        if (User().IsVisible("PopupDescriptionPC")) User().Click("Buttons/Close");
+        ChooseLanguageInTheMenu("en-US");
+        User().Click("RightMenuToggle");
+        User().Settle();
+        Search("eye");
+        User().Click("Human eye/Actions/Button_More");
+        User().Click("Button_Description");
+        User().Expect("PopupDescriptionPC");
+        User().Settle();
+    }
+
+    std::string DescriptionText() {
+        return User().Expect("PopupDescriptionPC")->Get<InputField>("ContentPanel/InputField")->Text();
     }
 
     /// A picture of a video, ready to be sent.
@@ -441,6 +467,14 @@ public:
              .reach = [](Faults& test) { test.MyContent(); },
              .act = [](Faults& test) { test.Tap("Øye", "Actions/Button_Delete"); },
              .isDone = [](Faults& test) { return !test.IsShown("Øye"); }},
+            // The window keeps the text that it had.
+            {.name = "GetLanguageChangedDescription",
+             .route = ServerPaths::Descriptions,
+             .readsReply = false,
+             .reach = [](Faults& test) { test.Description(); },
+             .act = [](Faults& test) { test.ChooseLanguageInTheMenu("nn-NO"); },
+             .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
+             .isTold = false},
             // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
