@@ -9,8 +9,10 @@
 namespace VRK::Testing {
 
 /// A journey that stays on the home screen, and looks at its grid.
-class GridJourney : public Journey {
+class GridJourneyBase : public JourneyBase {
 protected:
+    using JourneyBase::JourneyBase;
+
     /// In the grid's order, whether scrolled into view or not.
     std::vector<std::string> Titles() {
         std::vector<std::string> titles;
@@ -42,6 +44,11 @@ protected:
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }
     Models::ShownTiles& Shown() { return App().Get<Models::HomeModel>().Tiles; }
+};
+
+class GridJourney : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    GridJourney() : GridJourneyBase(GetParam()) {}
 };
 
 } // namespace VRK::Testing

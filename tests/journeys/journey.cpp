@@ -10,36 +10,36 @@ void PrintTo(Interface interface, std::ostream* out) {
     *out << (interface == Phone ? "Phone" : "Pc");
 }
 
-Journey::Journey() {
+JourneyBase::JourneyBase(Interface interface) : _interface(interface) {
     _options.dataFolder = _dataFolder.GetPath();
     _options.device = IsPhone() ? DeviceClass::Phone : DeviceClass::Tablet;
 }
 
-void Journey::TearDown() {
+void JourneyBase::TearDown() {
     if (HasFailure() && _running) RecordFailure();
     Stop();
 }
 
-void Journey::Start() {
+void JourneyBase::Start() {
     Stop();
     _running.emplace(_server, _options,
                      [&](Runtime& runtime) { runtime.Provide<IKeyring, SimulatedKeyring>(_keyring); });
 }
 
-void Journey::Stop() {
+void JourneyBase::Stop() {
     if (!_running) return;
     _keyring = static_cast<SimulatedKeyring&>(Service<IKeyring>());
     _running.reset();
 }
 
-void Journey::SignIn(const std::string& user) {
+void JourneyBase::SignIn(const std::string& user) {
     SubmitLogin(user, user);
     const auto& windows = App().Get<Services::IWindowService>();
     User().WaitUntil([&] { return windows.IsCurrentWindow(WindowConstants::Home); }, "the home screen");
     User().Settle();
 }
 
-void Journey::SubmitLogin(const std::string& user, const std::string& password) {
+void JourneyBase::SubmitLogin(const std::string& user, const std::string& password) {
     if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
     for (const auto& [field, text] : {std::pair{"input_Login", user}, {"input_Password", password}}) {
         User().Click(field);
@@ -49,33 +49,37 @@ void Journey::SubmitLogin(const std::string& user, const std::string& password) 
     User().Click("btn_LoginButton");
 }
 
-void Journey::TapAsset(int assetId) {
+void JourneyBase::TapAsset(int assetId) {
     User().Expect("TopMenu");
     Services::AssetFetcher::OpenThroughCatalogue(assetId, App().Get<Models::ContentModel>(), App().Get<SignalBus>());
 }
 
-void Journey::OpenAsset(int assetId) {
+void JourneyBase::OpenAsset(int assetId) {
     TapAsset(assetId);
     if (!IsPhone()) User().Click("Explore_Button");
     User().Expect("btn_Reset");
 }
 
-void Journey::Search(const std::string& words) {
+void JourneyBase::Search(const std::string& words) {
+    SubmitSearch(words);
+    User().Settle();
+}
+
+void JourneyBase::SubmitSearch(const std::string& words) {
     if (User().IsVisible("OpenSearch")) User().Click("OpenSearch");
     User().Click("SearchInputField");
     User().Press("Ctrl+A");
     User().Type(words);
     User().Press("Return");
-    User().Settle();
 }
 
-void Journey::OpenAsset(const std::string& title) {
+void JourneyBase::OpenAsset(const std::string& title) {
     Search(title);
     User().Click(title + "/Thumbnail");
     User().Settle();
 }
 
-void Journey::Browse(const std::vector<std::string>& titles) {
+void JourneyBase::Browse(const std::vector<std::string>& titles) {
     if (IsPhone()) {
         User().Click("HomeToggle");
         User().Click("Grade 8/Thumbnail");
@@ -88,14 +92,14 @@ void Journey::Browse(const std::vector<std::string>& titles) {
     User().Settle();
 }
 
-void Journey::ChooseLanguage(const std::string& name) {
+void JourneyBase::ChooseLanguage(const std::string& name) {
     if (IsPhone() && !User().IsVisible("input_Login")) User().Click("Button_Varnek");
     User().Click("LanguageDropdown");
     User().Click(Text(name));
     if (IsPhone()) User().Click("RightButton");
 }
 
-void Journey::RecordFailure() {
+void JourneyBase::RecordFailure() {
     fmt::print("On the screen:\n{}", User().Tree());
     if (!Service<Screen>().CanDraw()) return;
 

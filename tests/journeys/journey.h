@@ -30,15 +30,16 @@ using Drive::Text;
 ///         User().Click("Button_Varnek");
 ///         User().Expect(Text("Remember me"));
 ///     }
-class Journey : public testing::TestWithParam<Interface>, public Owner {
+class JourneyBase : public testing::Test, public Owner {
 protected:
-    Journey();
+    explicit JourneyBase(Interface interface);
     void TearDown() override;
 
     /// With `_options` as they are now. Starting again quits first, and keeps the data folder, the keyring and the
     /// server.
     void Start();
     void Stop();
+    bool IsStarted() const { return _running.has_value(); }
 
     /// Goes from the login screen to the home screen as a user of the sample library, whose password is their name.
     void SignIn(const std::string& user = "pupil");
@@ -54,12 +55,14 @@ protected:
 
     /// These three start from the home screen. Searching leaves the grid with what was found.
     void Search(const std::string& words);
+    /// Types the words into the search field and sends them.
+    void SubmitSearch(const std::string& words);
     /// Finds an asset and taps its tile. It returns when the file has come and the module's scene has been asked for.
     void OpenAsset(const std::string& title);
     /// Goes to Grade 8's Science, and from there through the tiles with these titles.
     void Browse(const std::vector<std::string>& titles);
 
-    bool IsPhone() const { return GetParam() == Phone; }
+    bool IsPhone() const { return _interface == Phone; }
     Drive::Driver& User() { return _running.value().GetDriver(); }
     Application& App() { return _running.value().GetApplication(); }
 
@@ -71,8 +74,15 @@ protected:
 private:
     void RecordFailure();
 
+    Interface _interface;
     SimulatedKeyring _keyring;
     std::optional<Drive::DrivenApplication> _running;
+};
+
+/// On the interface that is its parameter.
+class Journey : public JourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    Journey() : JourneyBase(GetParam()) {}
 };
 
 } // namespace VRK::Testing

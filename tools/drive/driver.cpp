@@ -127,6 +127,11 @@ void Driver::Wait(double seconds) {
     while (_clock.Now() < end && !_runtime.IsQuitting()) RunFrames();
 }
 
+void Driver::Pass(double seconds) {
+    _clock.Advance(seconds - FrameTime);
+    RunFrames();
+}
+
 bool Driver::TryWaitUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + BusyPatience;
     for (double waited = 0; !condition();) {

@@ -48,6 +48,8 @@ public:
     /// Does nothing once the application has quit.
     void RunFrames(int count = 1);
     void Wait(double seconds);
+    /// Lets that much time go by in one frame, as when the machine is held up. Game time does not follow.
+    void Pass(double seconds);
     /// `what` completes "Gave up waiting for ...".
     void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
     /// Until no background work is left, nor is started by what has just ended.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/base/error.h"
+#include "platform/base/strings.h"
 
 namespace VRK {
 
@@ -28,6 +30,8 @@ std::size_t CharacterStart(std::string_view text, std::size_t offset) {
     while (offset > earliest && (text[offset] & 0xC0) == 0x80) --offset;
     return offset;
 }
+
+constexpr std::string_view PartialPrefix = ".partial-";
 
 void WriteNewFile(const Path& file, std::string_view content) {
     const File stream(std::fopen(file.c_str(), "wbx"), &std::fclose);
@@ -67,7 +71,7 @@ void WriteFileAtomically(const Path& file, std::string_view content, const Path&
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(staging);
 
-    const Path partial = staging / fmt::format(".partial-{}-{:x}", getpid(), std::random_device{}());
+    const Path partial = staging / fmt::format("{}{}-{:x}", PartialPrefix, getpid(), std::random_device{}());
     try {
         WriteNewFile(partial, content);
         std::filesystem::rename(partial, file);
@@ -75,6 +79,18 @@ void WriteFileAtomically(const Path& file, std::string_view content, const Path&
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);
         throw;
+    }
+}
+
+void RemoveAbandonedWrites(const Path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with(PartialPrefix)) continue;
+        // A process that still runs may still rename its file into place.
+        const std::string_view writer = std::string_view(name).substr(PartialPrefix.size());
+        const auto pid = ParseInteger(writer.substr(0, writer.find('-')));
+        if (pid && kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH) std::filesystem::remove(entry, ignored);
     }
 }
 

@@ -34,6 +34,8 @@ Bytes ReadFile(const Path& file);
 /// Makes or replaces a file, and its folders, so that whatever happens the file is whole or as it was. The content is
 /// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. Throws on failure.
 void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {});
+/// Removes what such writes left in the folder when their process was killed.
+void RemoveAbandonedWrites(const Path& folder);
 
 /// The folder that holds bin/, resources/ and whatever else was built with the programs.
 Path InstallFolder();

@@ -12,6 +12,7 @@ namespace VRK {
 Preferences::Preferences() : Preferences(Service<UserFolders>().Data() / "preferences.json") {}
 
 Preferences::Preferences(Path file) : _file(std::move(file)) {
+    RemoveAbandonedWrites(_file.parent_path());
     try {
         if (std::filesystem::exists(_file)) Load();
     } catch (const std::exception& error) {

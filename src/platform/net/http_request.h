@@ -39,7 +39,7 @@ struct HttpForm {
     bool allowsLongFields = false;
 };
 
-/// In real time. Zero is no limit.
+/// Zero is no limit. Connecting is timed in real time, and the rest on the runtime's clock.
 struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(20);
     /// For the whole exchange, once connected.

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/scene/time.h"
 
 namespace VRK {
 
@@ -47,8 +48,6 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* connecti
 
     const auto limit = _request->timeouts.connect;
     curl_easy_setopt(_handle.get(), CURLOPT_CONNECTTIMEOUT_MS, limit.count() > 0 ? long{limit.count()} : long{INT_MAX});
-    curl_easy_setopt(_handle.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(_handle.get(), CURLOPT_LOW_SPEED_TIME, long{_request->timeouts.silence.count()});
     curl_easy_setopt(_handle.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle.get(), CURLOPT_BUFFERSIZE, DownloadBufferSize);
     curl_easy_setopt(_handle.get(), CURLOPT_UPLOAD_BUFFERSIZE, UploadBufferSize);
@@ -121,8 +120,8 @@ void HttpTransfer::SetCallbacks() {
         return Guarded([&] { static_cast<HttpTransfer*>(self)->OnBody({data, size}); }) ? size : 0;
     };
     const curl_prereq_callback onConnected = [](void* self, char*, char*, int, int) {
-        auto& connectedAt = static_cast<HttpTransfer*>(self)->_connectedAt;
-        if (!connectedAt) connectedAt = Clock::now();
+        auto& transfer = *static_cast<HttpTransfer*>(self);
+        if (!transfer._connectedAt) transfer._connectedAt = transfer._lastMovedAt = Time::RealNow();
         return CURL_PREREQFUNC_OK;
     };
     curl_easy_setopt(_handle.get(), CURLOPT_HEADERFUNCTION, onHeader);
@@ -182,9 +181,18 @@ void HttpTransfer::ReportProgress(const HttpRequest::Progress& callback, CURLINF
     Guarded([&] { callback(bytesDone, std::max<curl_off_t>(bytesInAll, 0)); });
 }
 
-bool HttpTransfer::IsOverdue() const {
-    const auto limit = _request->timeouts.processing;
-    return _connectedAt && limit.count() > 0 && Clock::now() - *_connectedAt > limit;
+bool HttpTransfer::IsOverdue() {
+    if (!_connectedAt) return false;
+    const double now = Time::RealNow();
+    const std::size_t moved = static_cast<std::size_t>(_uploaded) + _response.body.size();
+    if (moved != _moved) {
+        _moved = moved;
+        _lastMovedAt = now;
+    }
+    const auto isPast = [now](double since, auto limit) {
+        return limit.count() > 0 && now - since > std::chrono::duration<double>(limit).count();
+    };
+    return isPast(*_connectedAt, _request->timeouts.processing) || isPast(_lastMovedAt, _request->timeouts.silence);
 }
 
 void HttpTransfer::Conclude(CURLcode result) {

@@ -27,7 +27,6 @@ public:
 private:
     template <class T>
     using Handle = std::unique_ptr<T, void (*)(T*)>;
-    using Clock = std::chrono::steady_clock;
 
     void SetAddress();
     void SetBody();
@@ -38,7 +37,8 @@ private:
     void OnHeaderLine(std::string_view line);
     void OnBody(std::string_view piece);
     void ReportProgress(const HttpRequest::Progress& callback, CURLINFO done, CURLINFO total, curl_off_t& reported);
-    bool IsOverdue() const;
+    /// On the runtime's clock, so that a virtual one can run a request out of time.
+    bool IsOverdue();
     void Conclude(CURLcode result);
 
     std::shared_ptr<HttpRequest> _request;
@@ -50,7 +50,9 @@ private:
     Handle<CURL> _handle{curl_easy_init(), curl_easy_cleanup};
 
     HttpResponse _response;
-    std::optional<Clock::time_point> _connectedAt;
+    std::optional<double> _connectedAt;
+    double _lastMovedAt = 0;
+    std::size_t _moved = 0;
     std::optional<CURLcode> _result;
     curl_off_t _uploaded = 0;
     curl_off_t _downloaded = 0;

@@ -1,5 +1,7 @@
 #include "platform/base/files.h"
 
+#include <unistd.h>
+
 #include "platform/base/crash_reporter.h"
 #include "platform/base/error.h"
 #include "support/matchers.h"
@@ -35,6 +37,19 @@ TEST(Files, AreReplacedWholeOrNotAtAll) {
     EXPECT_ANY_THROW(WriteFileAtomically(folder / "a", "over a folder", folder / "staging"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "staging"));
     EXPECT_THAT([&] { ReadFile(folder / "missing"); }, FailsWith("Cannot read"));
+}
+
+TEST(Files, LeftByAKilledWriterAreRemovedButNotThoseOfALiveOne) {
+    const TemporaryFolder folder;
+    const std::string live = fmt::format(".partial-{}-1", getpid());
+    for (const std::string& name : {std::string(".partial-2147483647-1"), live, std::string("b.txt")}) {
+        WriteFileAtomically(folder / name, "part");
+    }
+    RemoveAbandonedWrites(folder.GetPath());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.GetPath()))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre(live, "b.txt"));
 }
 
 TEST(CrashReporter, KeepsOnlyExceptions) {

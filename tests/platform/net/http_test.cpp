@@ -2,6 +2,7 @@
 
 #include "platform/net/http_client.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 
 namespace VRK {
 
@@ -149,6 +150,24 @@ TEST_F(Http, ASilentServerTimesOut) {
     const auto request = Get("/slow");
     request->timeouts.processing = 50ms;
     EXPECT_EQ(Run(request)->GetState(), State::TimedOut);
+}
+
+TEST_F(Http, ATimeOutRunsOnTheRuntimesClock) {
+    auto& clock = runtime.Provide<IClock, VirtualClock>();
+    for (const HttpTimeouts timeouts :
+         {HttpTimeouts{.processing = 1h}, HttpTimeouts{.processing = {}, .silence = 1h}}) {
+        const auto request = Get("/slow");
+        request->timeouts = timeouts;
+        request->Send();
+        for (int frame = 0; frame < 10; ++frame) {
+            std::this_thread::sleep_for(10ms);
+            runtime.RunFrame();
+        }
+        EXPECT_EQ(request->GetState(), State::Running);
+        clock.Advance(2 * 3600);
+        runtime.RunFrame();
+        EXPECT_EQ(request->GetState(), State::TimedOut);
+    }
 }
 
 TEST_F(Http, CredentialsStayWithTheirHost) {

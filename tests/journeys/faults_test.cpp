@@ -1,0 +1,551 @@
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
+#include "content/catalogue/meta_data_model.h"
+#include "content/localization/localization_model.h"
+#include "core/screens/window_service.h"
+#include "journeys/grid_journey.h"
+#include "platform/device/browser.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/world.h"
+#include "platform/serial/yaml.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/input_field.h"
+
+namespace VRK::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Faults;
+
+/// One operation of the content API, as the user starts it.
+struct Operation {
+    std::string name;
+    /// Where its request goes.
+    std::string route;
+    /// After how many seconds a stalled request of it gives up.
+    double timeout = 60;
+    /// Whether its reply can say `Success` false.
+    bool canRefuse = false;
+    /// Whether a success needs more than the status of the reply.
+    bool readsReply = true;
+    /// Whether a reply may say nothing when all went well.
+    bool mayBeEmpty = false;
+    /// Gets to where the user starts it, with the server as it is.
+    std::function<void(Faults&)> reach;
+    std::function<void(Faults&)> act;
+    /// What the user sees once it has worked; none where only a failure shows.
+    std::function<bool(Faults&)> isDone;
+    /// Whether the user is always told when it fails.
+    bool isTold = true;
+};
+
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.name;
+}
+
+const std::string Cell = "Animal cell";
+const std::string Favourite = "Actions/Toggle_Favourite";
+const std::string Download = "Actions/Toggle_Download";
+constexpr int CellId = 102;
+
+class Faults : public GridJourneyBase, public testing::WithParamInterface<Operation> {
+public:
+    Faults() : GridJourneyBase(Pc) {}
+
+    bool IsAtLogin() { return User().IsVisible("Button_Varnek") && !User().IsVisible("RetryButton"); }
+    bool IsHome() {
+        return IsStarted() && App().Get<Services::IWindowService>().IsCurrentWindow(WindowConstants::Home) &&
+               User().IsVisible("TopMenu");
+    }
+
+    bool HasLanguages() { return !App().Get<Models::LocalizationModel>().AvailableLanguages.empty(); }
+
+    void Restart() {
+        Start();
+        User().Expect("Button_Varnek");
+        User().Settle();
+    }
+
+    void Home(const std::string& user = "pupil") {
+        if (IsHome() && _user == user) return;
+        Restart();
+        SignIn(user);
+        _user = user;
+    }
+
+    void Tap(const std::string& title, std::string_view part) { User().Click(PartOf(title, part)); }
+    bool IsOn(const std::string& title, std::string_view toggle) {
+        return PartOf(title, toggle)->Get<Toggle>()->IsOn();
+    }
+    bool IsShown(const std::string& title) {
+        const auto titles = Titles();
+        return std::ranges::find(titles, title) != titles.end();
+    }
+    bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
+    bool IsCellCached() {
+        return App().Get<Services::ICacheService>().IsAssetExists(
+            CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
+    }
+
+    /// Explores the human eye.
+    void Viewer() {
+        if (IsStarted() && User().IsVisible("btn_Reset")) return;
+        Home();
+        OpenAsset(101);
+    }
+
+    /// The list of the eye's notes as the server has it, with at least `count` of them.
+    void NotesList(std::size_t count = 0) {
+        Viewer();
+        if (User().IsVisible("X_EditorPanel/Top/Button_Back")) User().Click("X_EditorPanel/Top/Button_Back");
+        if (User().IsVisible("StudentNotesView")) User().Click("StudentNotesView/Panel/Top/Button_Close");
+        User().ExpectGone("StudentNotesView");
+        User().Click("btn_Note");
+        User().Expect("Button_Add");
+        User().Settle();
+        for (std::size_t row = Rows(); row < count; ++row) {
+            User().Click("Button_Add");
+            User().Type("The iris is a muscle");
+            User().Click("X_Button_Apply");
+            User().Click("X_EditorPanel/Top/Button_Back");
+            User().Settle();
+        }
+        _rows = Rows();
+    }
+
+    std::size_t Rows() { return User().FindAll("DeleteButton").size(); }
+
+    /// A note that is being written.
+    void Editor() {
+        NotesList();
+        User().Click("Button_Add");
+        User().Expect("X_Button_Apply");
+    }
+
+    /// Signs the pupil in on the page that the application opened in the browser.
+    void SignInInTheBrowser() {
+        const Url page(static_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened.back());
+        const auto request = Service<HttpClient>().Create(HttpMethod::Post, page);
+        request->form.fields = {{"userName", "pupil"}, {"password", "pupil"}};
+        request->Send();
+        User().WaitUntil([&] { return request->GetState() != HttpRequest::State::Running; }, "the browser");
+    }
+
+    /// In the user menu, which it leaves open.
+    void ChooseLanguageInTheMenu(const std::string& culture) {
+        if (!User().IsVisible("RightMenu/OptionsPanel")) User().Click("RightMenuToggle");
+        User().Click("RightMenu/OptionsPanel/Viewport/Content/LanguagePanel/LanguageDropdown");
+        User().Click(Text(App().Get<Models::LocalizationModel>().GetLanguageNameByCultureCode(culture)));
+    }
+
+    /// The eye's description, in English.
+    void Description() {
+        Home("teacher");
+        if (User().IsVisible("PopupDescriptionPC")) User().Click("Buttons/Close");
+        ChooseLanguageInTheMenu("en-US");
+        User().Click("RightMenuToggle");
+        User().Settle();
+        Search("eye");
+        User().Click("Human eye/Actions/Button_More");
+        User().Click("Button_Description");
+        User().Expect("PopupDescriptionPC");
+        User().Settle();
+    }
+
+    std::string DescriptionText() {
+        return User().Expect("PopupDescriptionPC")->Get<InputField>("ContentPanel/InputField")->Text();
+    }
+
+    /// A picture of a video, ready to be sent.
+    void Capture() {
+        if (IsStarted() && User().IsVisible("Button_Send")) return;
+        Home();
+        OpenAsset("How we see");
+        User().Click("Button_Screenshot");
+    }
+
+    void SendCapture() {
+        User().Click("Button_Send");
+        User().Click("InputField");
+        User().Type("Øye");
+        User().Click("Ok_Button");
+    }
+
+    /// My content, with a picture that the user sent.
+    void MyContent() {
+        if (IsStarted() && User().IsVisible("Top/Button_Close")) User().Click("Top/Button_Close");
+        const auto show = [this] {
+            Home();
+            User().Click("RecentTab");
+            User().Click("MyContentTab");
+            User().Settle();
+        };
+        show();
+        if (IsShown("Øye")) return;
+        Capture();
+        SendCapture();
+        User().Click("btn_OK");
+        User().Click("Buttons/Button_Close");
+        User().Click("Panel_TopLeft/Button_Close");
+        show();
+    }
+
+    /// Closes whatever says that something went wrong, and tells whether there was any.
+    bool Dismiss() {
+        bool isTold = User().IsVisible("RetryButton");
+        for (const char* ok : {"Panel/btn_OK", "X_TextBox/btn_OK"}) {
+            for (; User().IsVisible(ok); isTold = true) User().Click(ok);
+        }
+        _log.TakeExceptions();
+        return isTold;
+    }
+
+    bool IsOverlayShown() {
+        return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
+               User().IsVisible("Panel/ProgressPanel");
+    }
+
+    /// Every file of the cache is one that the server sent whole.
+    void ExpectNoPartialFile() {
+        std::map<std::string, Path> wholeFiles;
+        for (const Path& sample : fs::directory_iterator(InstallFolder() / "samples")) {
+            if (!exists(sample / "asset.yaml")) continue;
+            const Value asset = LoadYaml(sample / "asset.yaml");
+            wholeFiles[asset["id"].AsText()] = sample / asset["file"].AsText();
+        }
+        const Path assets = App().Get<Services::ICacheService>().GetPathToAssetsFolder();
+        for (const auto& entry : fs::recursive_directory_iterator(assets.parent_path())) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().filename();
+            EXPECT_FALSE(name.starts_with(".partial")) << entry.path();
+            if (entry.path().parent_path() != assets) continue;
+            const auto whole = wholeFiles.find(name.substr(0, name.find('_')));
+            ASSERT_NE(whole, wholeFiles.end()) << entry.path();
+            EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(whole->second)) << entry.path();
+        }
+    }
+
+    std::string _user;
+    std::size_t _rows = 0;
+
+    /// The operations, each as the user starts it.
+    static std::vector<Operation> Table() {
+        const auto reachCell = [](Faults& test) {
+            test.Home();
+            test.ShowFavourites();
+            test.User().Settle();
+        };
+        return {
+            {.name = "GetAvailableResources",
+             .route = ServerPaths::Resources,
+             .timeout = 10,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Stop(); },
+             .act = [](Faults& test) { test.Start(); },
+             .isDone = [](Faults& test) { return test.IsAtLogin(); }},
+            {.name = "DownloadAvailableResources",
+             .route = ServerPaths::TranslationTable,
+             .reach = [](Faults& test) { test.Stop(); },
+             .act = [](Faults& test) { test.Start(); },
+             .isDone = [](Faults& test) { return test.IsAtLogin(); }},
+            {.name = "GetAvailableLanguages",
+             .route = ServerPaths::Languages,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Stop(); },
+             .act = [](Faults& test) { test.Start(); },
+             .isDone = [](Faults& test) { return test.IsAtLogin() && test.HasLanguages(); },
+             .isTold = false},
+            {.name = "GetLogin",
+             .route = ServerPaths::Login,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone = [](Faults& test) { return test.IsHome(); }},
+            {.name = "FeideResp",
+             .route = ServerPaths::FeideLogin,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("Button_Feide");
+                     test.SignInInTheBrowser();
+                     test.User().Send({FocusChanged{false}, FocusChanged{true}});
+                 },
+             .isDone = [](Faults& test) { return test.IsHome(); }},
+            {.name = "GetContent",
+             .route = ServerPaths::Catalogue,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone = [](Faults& test) { return test.IsHome(); }},
+            // The home screen does without the link of the user menu.
+            {.name = "GetMetaData",
+             .route = ServerPaths::Metadata,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone =
+                 [](Faults& test) { return test.IsHome() && test.App().Get<Models::MetaDataModel>().Link.has_value(); },
+             .isTold = false},
+            {.name = "GetTermText",
+             .route = ServerPaths::TermText,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.User().Click("Button_PrivacyAndTerms"); },
+             .isDone =
+                 [](Faults& test) { return VRK::Contains(test.User().Tree(), "Varnek is for learning at school."); }},
+            {.name = "GetSearch",
+             .route = ServerPaths::Search,
+             .reach = [](Faults& test) { test.Home(); },
+             .act = [](Faults& test) { test.SubmitSearch("DNA"); },
+             .isDone = [](Faults& test) { return test.Titles() == std::vector<std::string>{"DNA"}; }},
+            {.name = "AddToFavourites",
+             .route = ServerPaths::AddFavourite,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.Search("DNA");
+                 },
+             .act = [](Faults& test) { test.Tap("DNA", Favourite); },
+             .isDone = [](Faults& test) { return test.IsOn("DNA", Favourite); }},
+            {.name = "RemoveFromFavourites",
+             .route = ServerPaths::RemoveFavourite,
+             .canRefuse = true,
+             .reach = reachCell,
+             .act = [](Faults& test) { test.Tap(Cell, Favourite); },
+             .isDone = [](Faults& test) { return !test.IsShown(Cell) || !test.IsOn(Cell, Favourite); }},
+            {.name = "GetAssetDetails",
+             .route = ServerPaths::AssetDetails,
+             .reach = reachCell,
+             .act = [](Faults& test) { test.Tap(Cell, Download); },
+             .isDone = [](Faults& test) { return test.IsOn(Cell, Download) && test.IsCellCached(); }},
+            // Only the viewer can tell a damaged file from a whole one.
+            {.name = "DownloadAsset",
+             .route = ServerPaths::AssetFiles + std::to_string(CellId) + "-",
+             .timeout = 600,
+             .reach = reachCell,
+             .act = [](Faults& test) { test.User().Click(Cell + "/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("btn_Reset"); }},
+            {.name = "GetUserContent",
+             .route = ServerPaths::UserContent,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.User().Click("RecentTab");
+                 },
+             .act = [](Faults& test) { test.User().Click("MyContentTab"); }},
+            // A refusal is taken for an empty list.
+            {.name = "GetTeacherContent",
+             .route = ServerPaths::TeacherContent,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.User().Click("RecentTab");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("RightMenuToggle");
+                     test.User().Click("MyTeacher");
+                 }},
+            {.name = "GetAllNotes",
+             .route = ServerPaths::Notes,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Viewer();
+                     if (test.User().IsVisible("StudentNotesView")) {
+                         test.User().Click("StudentNotesView/Panel/Top/Button_Close");
+                     }
+                 },
+             .act = [](Faults& test) { test.User().Click("btn_Note"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("NotesPanel/Empty"); }},
+            // The recent list is the server's, and it says nothing when it cannot be changed.
+            {.name = "AddRecentAsset",
+             .route = ServerPaths::AddRecent,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.Search("DNA");
+                 },
+             .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
+             .isDone =
+                 [](Faults& test) {
+                     test.User().Click("btn_Back");
+                     test.User().Click("RecentTab");
+                     test.User().Settle();
+                     return test.IsShown("DNA");
+                 },
+             .isTold = false},
+            {.name = "GetClassificationDetails",
+             .route = ServerPaths::Classification,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     test.Restart();
+                     test.SignIn();
+                     // The activity itself is not the application's.
+                     Service<World>().DefineScene("Module_Classification", [](Scene&) {});
+                     test.Browse({"The human body", "Activities", "Classifications"});
+                 },
+             .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
+             .isDone = [](Faults&) { return static_cast<bool>(Service<World>().FindScene("Module_Classification")); }},
+            // A new note is made on the server before it is written.
+            {.name = "AddNote",
+             .route = ServerPaths::AddNote,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.NotesList(); },
+             .act = [](Faults& test) { test.User().Click("Button_Add"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("X_Button_Apply"); }},
+            {.name = "UpdateNote",
+             .route = ServerPaths::UpdateNote,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach = [](Faults& test) { test.Editor(); },
+             .act =
+                 [](Faults& test) {
+                     test.User().Type("The lens bends light");
+                     test.User().Click("X_Button_Apply");
+                 }},
+            {.name = "DeleteNote",
+             .route = ServerPaths::DeleteNote,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach = [](Faults& test) { test.NotesList(1); },
+             .act = [](Faults& test) { test.User().Click("DeleteButton"); },
+             .isDone = [](Faults& test) { return test.Rows() < test._rows; }},
+            // A tile without its picture says nothing.
+            {.name = "DownloadThumbnail",
+             .route = ServerPaths::Thumbnails + "104-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.Restart(); },
+             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .isDone =
+                 [](Faults& test) {
+                     test.ShowFavourites();
+                     return test.HasPicture("Flower");
+                 },
+             .isTold = false},
+            // A description that cannot be fetched is not opened. Whatever text comes is the description.
+            {.name = "GetDescription",
+             .route = ServerPaths::Descriptions,
+             .readsReply = false,
+             .reach =
+                 [](Faults& test) {
+                     if (test.IsStarted() && test.User().IsVisible("PopupDescriptionPC")) {
+                         test.User().Click("Buttons/Close");
+                     }
+                     test.Home("teacher");
+                     test.Search("eye");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("Human eye/Actions/Button_More");
+                     test.User().Click("Button_Description");
+                 },
+             .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); },
+             .isTold = false},
+            // A line that stays silent for a minute ends an upload, however long it may take.
+            {.name = "SaveUserContent",
+             .route = ServerPaths::SaveUserContent,
+             .canRefuse = true,
+             .reach = [](Faults& test) { test.Capture(); },
+             .act = [](Faults& test) { test.SendCapture(); },
+             .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
+            // The viewer says why in place of the picture. Like an upload, it gives up after a minute of silence.
+            {.name = "GetUserContentFile",
+             .route = ServerPaths::UserContentFiles,
+             .reach = [](Faults& test) { test.MyContent(); },
+             .act = [](Faults& test) { test.User().Click("Øye/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("Body/Picture"); },
+             .isTold = false},
+            {.name = "DeleteUserContent",
+             .route = ServerPaths::DeleteUserContent,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach = [](Faults& test) { test.MyContent(); },
+             .act = [](Faults& test) { test.Tap("Øye", "Actions/Button_Delete"); },
+             .isDone = [](Faults& test) { return !test.IsShown("Øye"); }},
+            // The window keeps the text that it had.
+            {.name = "GetLanguageChangedDescription",
+             .route = ServerPaths::Descriptions,
+             .readsReply = false,
+             .reach = [](Faults& test) { test.Description(); },
+             .act = [](Faults& test) { test.ChooseLanguageInTheMenu("nn-NO"); },
+             .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
+             .isTold = false},
+            // The service acknowledges feedback by the status alone.
+            {.name = "SendFeedback",
+             .route = ServerPaths::Feedback,
+             .canRefuse = true,
+             .readsReply = false,
+             .reach =
+                 [](Faults& test) {
+                     if (test.IsStarted() && test.User().IsVisible("Main_Panel/Message")) return;
+                     test.Home("teacher");
+                     test.Search("Human eye");
+                     test.User().Click("Human eye/Actions/Button_More");
+                     test.User().Click("Button_Feedback");
+                     test.User().Click("Main_Panel/Message");
+                     test.User().Type("Good");
+                 },
+             .act = [](Faults& test) { test.User().Click("SendButton"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); }},
+        };
+    }
+};
+
+/// Each kind of fault by its name.
+std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation) {
+    std::vector<std::pair<std::string, Fault>> faults = {
+        {"an error page", Fault::Fail(500)}, {"a dropped connection", Fault::Drop()}, {"a stall", Fault::Stall()}};
+    if (operation.readsReply) faults.emplace_back("garbage", Fault::Garbage());
+    if (operation.readsReply && !operation.mayBeEmpty) faults.emplace_back("an empty body", Fault::Answer(""));
+    if (operation.canRefuse) faults.emplace_back("a refusal", Fault::Answer(R"({"Success": false})"));
+    return faults;
+}
+
+TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
+    const Operation& operation = GetParam();
+    for (const auto& [kind, fault] : FaultsFor(operation)) {
+        SCOPED_TRACE(kind);
+        operation.reach(*this);
+        _server.SetFault(operation.route, fault);
+        const std::size_t sent = _server.Requests(operation.route).size();
+        operation.act(*this);
+        User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
+        if (fault.kind == Fault::Kind::Stall) User().Pass(operation.timeout + 1);
+        User().Settle();
+        User().Wait(1.5);
+        User().Settle();
+        _server.ClearFaults();
+        const bool isTold = Dismiss();
+        if (operation.isTold) EXPECT_TRUE(isTold);
+        EXPECT_FALSE(IsOverlayShown());
+        if (operation.isDone) EXPECT_FALSE(operation.isDone(*this));
+        ExpectNoPartialFile();
+    }
+
+    if (User().IsVisible("RetryButton")) {
+        User().Click("RetryButton");
+    } else {
+        operation.reach(*this);
+        operation.act(*this);
+    }
+    User().Settle();
+    User().Wait(1.5);
+    User().Settle();
+    if (operation.isDone) {
+        EXPECT_TRUE(operation.isDone(*this));
+    } else {
+        EXPECT_FALSE(Dismiss());
+    }
+    ExpectNoPartialFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(Faults::Table()),
+                         [](const testing::TestParamInfo<Operation>& info) { return info.param.name; });
+
+} // namespace
+} // namespace VRK::Testing
