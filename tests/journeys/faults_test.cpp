@@ -88,6 +88,9 @@ public:
             CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
     }
 
+    /// On the asset's home panel, or in the viewer where there is none.
+    bool IsInViewer() { return User().IsVisible(IsPhone() ? "btn_Reset" : "Explore_Button"); }
+
     /// Explores the human eye.
     void Viewer() {
         if (IsStarted() && User().IsVisible("btn_Reset")) return;
@@ -326,7 +329,7 @@ public:
              .timeout = 600,
              .reach = reachCell,
              .act = [](Faults& test) { test.User().Click(Cell + "/Thumbnail"); },
-             .isDone = [](Faults& test) { return test.User().IsVisible("btn_Reset"); }},
+             .isDone = [](Faults& test) { return test.IsInViewer(); }},
             {.name = "GetUserContent",
              .route = ServerPaths::UserContent,
              .reach =
@@ -372,7 +375,7 @@ public:
              .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
              .isDone =
                  [](Faults& test) {
-                     test.User().Click("btn_Back");
+                     test.User().Click(test.User().IsVisible("Home_Panel") ? "Home_Panel/Close_Button" : "btn_Back");
                      test.User().Click("RecentTab");
                      test.User().Settle();
                      return test.IsShown("DNA");

@@ -128,7 +128,8 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::Pass(double seconds) {
-    _clock.Advance(seconds - FrameTime);
+    if (!_virtualClock) return Wait(seconds);
+    _virtualClock->Advance(seconds - FrameTime);
     RunFrames();
 }
 
