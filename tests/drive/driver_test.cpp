@@ -117,5 +117,18 @@ TEST_F(DriverTest, TheMonkeyClicksButCannotQuit) {
     EXPECT_THAT([&] { Run("click Go\nclick Go"); }, FailsWith("line 2: click Go: The application has quit"));
 }
 
+TEST_F(DriverTest, TheMonkeyLeavesTheApplicationAndComesBack) {
+    std::vector<bool> focus;
+    _runtime.FocusChanged.Add(this, [&](bool hasFocus) { focus.push_back(hasFocus); });
+    Run("monkey 1 200");
+    ASSERT_FALSE(focus.empty());
+    EXPECT_TRUE(focus.back());
+}
+
+TEST_F(DriverTest, TheMonkeyStopsWhereNothingCanBePressed) {
+    _form->SetActive(false);
+    EXPECT_THAT([&] { Run("monkey 1 2000"); }, FailsWith("Nothing on the screen could be pressed"));
+}
+
 } // namespace
 } // namespace VRK::Drive

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "platform/base/error.h"
 #include "platform/render/screen.h"
 #include "platform/ui/events/handlers.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr std::array Chords{"Tab",   "Tab", "Shift+Tab", "Return", "Space", "Escape", "Backspace", "Delete", "Left",
                             "Right", "Up",  "Down",      "Home",   "End",   "Ctrl+A", "Ctrl+C",    "Ctrl+V"};
+/// Tries in a row to find something to press, after which the screen is taken for one that nobody can leave.
+constexpr int DeadEndTries = 300;
 constexpr std::array Texts{"a", "eye", "Blåbær og ØL", "-12,5", "<b><size=900>", "../%s{0}\"'", "漢字 😀", "  "};
 
 class Dice {
@@ -47,12 +50,21 @@ std::optional<Vector2> PickControl(Dice& dice) {
 void Driver::Monkey(int seed, int steps) {
     const Runtime::QuitVeto veto = _runtime.VetoQuitting();
     Dice dice(seed);
+    int triesInVain = 0;
+    const auto pickControl = [&] {
+        const auto control = PickControl(dice);
+        triesInVain = control ? 0 : triesInVain + 1;
+        if (triesInVain == DeadEndTries)
+            throw Error("Nothing on the screen could be pressed {} times in a row", triesInVain);
+        return control;
+    };
+
     for (int step = 0; step < steps; ++step) {
         const Vector2Int size = _runtime.Get<Screen>().Size();
         const Vector2 point = dice.PointIn(size);
         const int roll = dice.Below(100);
         if (roll < 50) {
-            ClickAt(Flipped(PickControl(dice).value_or(point)));
+            ClickAt(Flipped(pickControl().value_or(point)));
         } else if (roll < 58) {
             ClickAt(point);
         } else if (roll < 68) {
@@ -66,9 +78,17 @@ void Driver::Monkey(int seed, int steps) {
             Press(dice.OneOf(Chords));
         } else if (roll < 93) {
             Type(dice.OneOf(Texts));
-        } else {
-            Send({MouseMoved{PickControl(dice).value_or(point)}});
+        } else if (roll < 97) {
+            Send({MouseMoved{pickControl().value_or(point)}});
             Wait(dice.Below(15) / 10.0);
+        } else {
+            // Goes to another program, or puts the application aside, and comes back.
+            const bool isPutAside = dice.Below(3) == 0;
+            Send({FocusChanged{false}});
+            if (isPutAside) Send({PauseChanged{true}});
+            Wait(dice.Below(30) / 10.0);
+            if (isPutAside) Send({PauseChanged{false}});
+            Send({FocusChanged{true}});
         }
     }
 }
