@@ -28,7 +28,8 @@ Table Measure(const std::vector<Path>& libraries, double secondsBeforeMain) {
     // The start must be the first thing that the process does.
     const ApplicationFigures app = MeasureApplication(libraries, subject, secondsBeforeMain);
     const double bareFrame = MeasureBareLoop(subject.file, app.pose);
-    const double scroll = MeasureScrolling(20), largeScroll = MeasureScrolling(500);
+    const GridFigures grid = MeasureGrid(20), largeGrid = MeasureGrid(500);
+    const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
 
     Table table;
@@ -64,6 +65,9 @@ Table Measure(const std::vector<Path>& libraries, double secondsBeforeMain) {
         {"catalogue of 10,000 assets against 1,000, sign-in to home at rest",
          fmt::format("{} against {}: {}", Milliseconds(largeSignIn), Milliseconds(signIn), Ratio(largeSignIn, signIn)),
          "12 times", largeSignIn <= 12 * signIn});
+    table.Add({"grid of 500 tiles, from the tap on its topic until it is at rest",
+               fmt::format("longest frame {}", Milliseconds(largeGrid.longestOpeningFrame)), "no frame over 100 ms",
+               largeGrid.longestOpeningFrame <= 0.1});
     table.Add(
         {"grid of 500 tiles against 20, scrolling",
          fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),

@@ -271,19 +271,30 @@ double MeasureSignIn(int assetCount) {
     return session.SignIn("pupil");
 }
 
-double MeasureScrolling(int tileCount) {
+GridFigures MeasureGrid(int tileCount) {
     const GeneratedLibrary library(tileCount);
     const LocalServer server(ServerOptions({library.Folder()}));
     Session session(server);
     session.SignIn("pupil");
     session.User().Click("LeftMenuToggle");
     session.User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
-    session.User().Click(Drive::Text(GeneratedTopic));
+
+    Input& input = session.GetRuntime().Get<Input>();
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector2 topic = session.User().PointOf(Drive::Text(GeneratedTopic));
+    input.Post(MouseMoved{{topic.x, static_cast<float>(screen.Size().y) - topic.y}});
+    input.Post(KeyPressed{Key::MouseLeft});
+    input.Post(KeyReleased{Key::MouseLeft});
+    GridFigures figures;
+    const Runtime& runtime = session.GetRuntime();
+    figures.longestOpeningFrame =
+        session
+            .FramesUntil([&] { return session.User().IsVisible(Drive::Text("Specimen 1")) && !runtime.IsBusy(); },
+                         "the grid at rest")
+            .Longest();
     session.User().Settle();
 
     // Down and up again, through the first rows, which even the smallest grid has.
-    Input& input = session.GetRuntime().Get<Input>();
-    Screen& screen = session.GetRuntime().Get<Screen>();
     input.Post(MouseMoved{Vector2(screen.Size()) / 2.0f});
     FrameTimes frames;
     for (int i = 0; i < ScrollFrames; ++i) {
@@ -295,7 +306,8 @@ double MeasureScrolling(int tileCount) {
     if (frames.Count() < ScrollFrames / 2) {
         throw Error("The grid of {} drew only {} frames of {}", tileCount, frames.Count(), ScrollFrames);
     }
-    return frames.LowerQuartile();
+    figures.scrollFrame = frames.LowerQuartile();
+    return figures;
 }
 
 } // namespace VRK::Bench

@@ -94,8 +94,15 @@ struct ApplicationFigures {
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
                                       double secondsBeforeMain);
 
-/// A frame's seconds in the grid of a topic with so many tiles, while it scrolls.
-double MeasureScrolling(int tileCount);
+struct GridFigures {
+    /// The longest frame from the tap on the topic until its grid is at rest.
+    double longestOpeningFrame = 0;
+    /// A frame's seconds while the grid scrolls.
+    double scrollFrame = 0;
+};
+
+/// In the grid of a topic with so many tiles.
+GridFigures MeasureGrid(int tileCount);
 /// From signing in until the home screen is ready, with so many assets.
 double MeasureSignIn(int assetCount);
 
