@@ -54,9 +54,13 @@ void Journey::TapAsset(int assetId) {
     Services::AssetFetcher::OpenThroughCatalogue(assetId, App().Get<Models::ContentModel>(), App().Get<SignalBus>());
 }
 
-void Journey::OpenAsset(int assetId) {
+void Journey::ExploreAsset(int assetId) {
     TapAsset(assetId);
     if (!IsPhone()) User().Click("Explore_Button");
+}
+
+void Journey::OpenAsset(int assetId) {
+    ExploreAsset(assetId);
     User().Expect("btn_Reset");
 }
 
