@@ -51,11 +51,6 @@ protected:
         User().Click(IsPhone() ? "HomeToggle" : "RightMenuToggle");
     }
 
-    void Explore(int assetId) {
-        TapAsset(assetId);
-        if (!IsPhone()) User().Click("Explore_Button");
-    }
-
     void MoveCamera(const CameraShot& shot) {
         PointCamera(_board, shot);
         User().WaitUntil([&] { return glm::distance(TrackerCamera().Object().Position(), shot.position) < 0.05f; });
@@ -102,13 +97,13 @@ protected:
 
     const Picture _board = PrintMarkerBoard();
 };
-VRK_JOURNEYS(AugmentedReality, Phone);
+VRK_JOURNEYS(AugmentedReality, Pc, Phone);
 
 TEST_P(AugmentedReality, PlacesMovesTurnsAndScalesTwoModels) {
     const CameraShot first{{-0.6f, 1.5f, -1.9f}, {-0.3f, 0, 0}};
     PointCamera(_board, first);
     SignInWithArMode();
-    Explore(Eye);
+    ExploreAsset(Eye);
     User().Click("PopupWarningAR/Panel/Body/Ok_Button");
     EXPECT_THAT(User().TextOf("Body/Scroll View"), HasSubstr("marker board"));
     User().Click(Text("Don’t show this again"));
@@ -116,6 +111,7 @@ TEST_P(AugmentedReality, PlacesMovesTurnsAndScalesTwoModels) {
     User().Click(Text("Place here"));
     EXPECT_EQ(User().TextOf(PlaceToggle()), "Move");
     EXPECT_FALSE(User().IsVisible("btn_Reset"));
+    EXPECT_FALSE(User().IsVisible("Toggle_Paint3D") || User().IsVisible("Button_Multipart"));
 
     const Ref<SceneObject> model = InViewer("3DModelContainer/model");
     const float scale = IsPhone() ? 1.0f / 6 : 1.0f / 9;
@@ -170,7 +166,7 @@ TEST_P(AugmentedReality, PlacesMovesTurnsAndScalesTwoModels) {
     WaitForCameraToClose();
 
     PointCamera(_board, second);
-    Explore(Eye);
+    ExploreAsset(Eye);
     User().Click("PopupWarningAR/Panel/Body/Ok_Button");
     User().Click(Text("Place here"));
     if (IsPhone()) return;
@@ -184,11 +180,18 @@ TEST_P(AugmentedReality, PlacesMovesTurnsAndScalesTwoModels) {
     ExpectStanding(*InViewer("3DModelContainer/model"), second.target);
     EXPECT_FLOAT_EQ(InViewer("3DModelContainer/model")->WorldScale().x, scale);
     EXPECT_FALSE(User().IsVisible("Button_Multipart"));
+
+    // Coming back from the home panel keeps the model on the board, still without painting or choosing parts.
+    User().Click("Button_Home");
+    User().Click("Explore_Button");
+    User().Expect(PlaceToggle());
+    ExpectStanding(*InViewer("3DModelContainer/model"), second.target);
+    EXPECT_FALSE(User().IsVisible("Toggle_Paint3D") || User().IsVisible("Button_Multipart"));
 }
 
 TEST_P(AugmentedReality, GivesTheOrdinaryViewBackWithoutACamera) {
     SignInWithArMode();
-    Explore(Eye);
+    ExploreAsset(Eye);
     User().Expect(Text(NoCamera));
     EXPECT_THAT(_log.TakeExceptions(), ElementsAre(HasSubstr("No camera is present")));
     User().Click(Text("OK"));
@@ -198,6 +201,8 @@ TEST_P(AugmentedReality, GivesTheOrdinaryViewBackWithoutACamera) {
     EXPECT_TRUE(InViewer("3DModelContainer/3DLabel")->IsActiveInTree());
     EXPECT_FALSE(FindScene("Module_3DModel")->Top().FindInChildren<BoardTracker>());
     EXPECT_FALSE(User().IsVisible(PlaceToggle()));
+    User().Expect("btn_Reset");
+    if (!IsPhone()) EXPECT_TRUE(User().IsVisible("Toggle_Paint3D") && User().IsVisible("Button_Multipart"));
 
     User().Click("tgl_ARcamera");
     User().Expect(Text(NoCamera));

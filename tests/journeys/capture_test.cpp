@@ -1,11 +1,13 @@
 #include "content/cache/cache_service.h"
 #include "content/user_content/user_content_app_model.h"
+#include "core/signals/tool_signals.h"
 #include "journeys/journey.h"
 #include "platform/device/user_folders.h"
 #include "platform/media/video_player.h"
 #include "platform/media/video_reader.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
 #include "server/paths.h"
 #include "viewer/tools/capture/screen_recorder_manager.h"
@@ -130,8 +132,39 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     EXPECT_GT(std::abs(model.r - stage.r) + std::abs(model.b - stage.b), 0.05f);
 
     Upload("Eye");
-    User().Click("Buttons/Button_Close");
+
+    // A recording made from elsewhere while the preview is open takes its place, and its controls still act once.
+    const char* const playPauseToggle = "Video/Controls/Transport/Toggle_PlayPause";
+    const auto playPause = User().Expect(playPauseToggle)->Get<Toggle>();
+    const auto listeners = [&] {
+        return std::array{preview->Prepared.ListenerCount(), preview->Ended.ListenerCount(),
+                          preview->Failed.ListenerCount(), playPause->ValueChanged.ListenerCount()};
+    };
+    const auto firstListeners = listeners();
+    const auto recordAgain = [&] {
+        const std::size_t count = recordings.size();
+        for (const bool isRecording : {true, false}) {
+            App().Get<SignalBus>().Fire(StartVideoRecordingSignal{.IsRecording = isRecording, .AssetID = 101});
+            User().Wait(0.5);
+        }
+        User().WaitUntil([&] { return recordings.size() > count; }, "the recording");
+    };
+    recordAgain();
     EXPECT_FALSE(fs::exists(recordings.at(0)));
+    User().WaitUntil([&] { return preview->IsPlaying(); }, "the new recording to play");
+    EXPECT_EQ(listeners(), firstListeners);
+    User().Click(playPauseToggle);
+    EXPECT_FALSE(preview->IsPlaying());
+    User().Click(playPauseToggle);
+    EXPECT_TRUE(preview->IsPlaying());
+
+    // Closed as soon as it opens, the preview lets go of the file and never opens it again.
+    recordAgain();
+    EXPECT_FALSE(fs::exists(recordings.at(1)));
+    User().Click("Buttons/Button_Close");
+    User().Wait(1.5);
+    EXPECT_FALSE(fs::exists(recordings.at(2)));
+    EXPECT_FALSE(preview->IsWaiting() || preview->IsPrepared()) << "It holds a video";
 
     User().Click("btn_Back");
     ShowMyContent();
@@ -148,7 +181,7 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     User().Click("Toggle_Recorder");
     User().Expect("Button_Save");
     Stop();
-    EXPECT_FALSE(fs::exists(recordings.at(1)));
+    EXPECT_FALSE(fs::exists(recordings.back()));
 }
 
 class MyContent : public Capture {};

@@ -54,9 +54,13 @@ void JourneyBase::TapAsset(int assetId) {
     Services::AssetFetcher::OpenThroughCatalogue(assetId, App().Get<Models::ContentModel>(), App().Get<SignalBus>());
 }
 
-void JourneyBase::OpenAsset(int assetId) {
+void JourneyBase::ExploreAsset(int assetId) {
     TapAsset(assetId);
     if (!IsPhone()) User().Click("Explore_Button");
+}
+
+void JourneyBase::OpenAsset(int assetId) {
+    ExploreAsset(assetId);
     User().Expect("btn_Reset");
 }
 

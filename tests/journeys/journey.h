@@ -50,7 +50,9 @@ protected:
 
     /// Asks for an asset from anywhere on the home screen, with the signals of its tile.
     void TapAsset(int assetId);
-    /// The same for a model, and goes on from its home panel until it can be explored in the viewer.
+    /// The same for a model, and explores it from its home panel on the PC.
+    void ExploreAsset(int assetId);
+    /// Explores a model, and waits until the viewer shows it in the ordinary way.
     void OpenAsset(int assetId);
 
     /// These three start from the home screen. Searching leaves the grid with what was found.

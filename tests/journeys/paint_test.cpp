@@ -1,6 +1,8 @@
 #include "journeys/journey.h"
 #include "platform/media/video_player.h"
 #include "platform/scene/world.h"
+#include "viewer/mediator/content_view_mediator_base.h"
+#include "viewer/tools/paint/paint_controller.h"
 #include "viewer/tools/paint/paint_manager_varnek.h"
 
 namespace VRK::Testing {
@@ -85,6 +87,22 @@ TEST_P(Painting, PausesAVideoAndWorksOverIt) {
     EXPECT_TRUE(player->IsPlaying());
     User().Click("Panel_TopLeft/Button_Close");
     User().Expect("TopMenu");
+}
+
+TEST_P(Painting, LeavesNothingBehindWhereNothingWasPainted) {
+    Start();
+    SignIn();
+    const Event<int>& modelShown = Views::ContentViewMediatorBase::InitializeModuleAction();
+    const std::size_t listeners = modelShown.ListenerCount();
+    const std::function<void()> openings[] = {[&] { OpenAsset(101); }, [&] { OpenAsset("How we see"); }};
+    for (const auto& open : openings) {
+        open();
+        const Ref<Views::PaintController> controller = User().Expect("PaintView")->Get<Views::PaintController>();
+        User().Click(User().IsVisible("btn_Back") ? "btn_Back" : "Panel_TopLeft/Button_Close");
+        User().Expect("TopMenu");
+        User().WaitUntil([&] { return !controller; }, "the paint bar's controller to go");
+        EXPECT_EQ(modelShown.ListenerCount(), listeners);
+    }
 }
 
 } // namespace
