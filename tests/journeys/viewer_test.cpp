@@ -280,5 +280,31 @@ TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {
                             HasSubstr("Already added associated content")));
 }
 
+class PhoneViewer : public Viewer {};
+VRK_JOURNEYS(PhoneViewer, Phone);
+
+TEST_P(PhoneViewer, NumbersALabelWhoseNameHasDotsOfItsOwn) {
+    Explore("Human eye");
+    User().Click("btn_Back");
+    _server.SetFault(ServerPaths::AssetDetails, Fault::Answer(R"([{"AssetContents": [{"assetLabel": [
+        {"highlightColor": "#FF0000", "labelLocal": [{"Culture": "en-US", "Name": "Lens"},
+                                                      {"Culture": "nb-NO", "Name": "1. St. John"}]},
+        {"highlightColor": "#00FF00", "labelLocal": [{"Culture": "en-US", "Name": "Iris"},
+                                                      {"Culture": "nb-NO", "Name": "Regnbuehinne"}]}]}]}])"));
+    Explore("Human eye");
+    User().Click("Toggle_LabelList");
+    User().Click("Content/Lens");
+    EXPECT_THAT(ListedLabels(), ElementsAre("1. Iris", "2. Lens"));
+    EXPECT_EQ(User().TextOf("Screen_Label"), "2. Lens");
+
+    User().Click("Button_Language");
+    User().Click(Text("Norsk bokmål"));
+    User().Click("Panel_Language/Panel/Buttons/RightButton");
+    User().Settle();
+    EXPECT_THAT(ListedLabels(), ElementsAre("1. 1. St. John", "2. Regnbuehinne"));
+    EXPECT_EQ(User().TextOf("Screen_Label"), "1. 1. St. John");
+    EXPECT_THAT(ShownLabels(), ElementsAre("1"));
+}
+
 } // namespace
 } // namespace VRK::Testing
