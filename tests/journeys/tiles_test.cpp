@@ -7,6 +7,7 @@
 #include "core/signals/home_signals.h"
 #include "journeys/grid_journey.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
 
 namespace VRK::Testing {
@@ -167,6 +168,22 @@ TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
     EXPECT_THAT(Titles(), ElementsAre("Other"));
     EXPECT_THAT(list, SizeIs(1));
     EXPECT_FALSE(exists(file));
+}
+
+TEST_P(Tiles, ACategoryAndAnAssetOfTheSameIdShowTheirOwnPictures) {
+    Start();
+    SignIn();
+    Browse({"The human body"});
+    // The senses take the id of the eye, whose picture is another.
+    for (const auto& subtopic : App().Get<Models::ContentModel>().GetSubtopics()) {
+        if (subtopic->Subtopic->name == "The senses") subtopic->Id = subtopic->Subtopic->id = 101;
+    }
+    Browse({"The human body"});
+    const auto pictureOf = [&](const std::string& title) {
+        return PartOf(title, "Thumbnail/Picture")->Get<Image>()->GetTexture();
+    };
+    ASSERT_TRUE(pictureOf("The senses") && pictureOf("Human eye"));
+    EXPECT_NE(pictureOf("The senses"), pictureOf("Human eye"));
 }
 
 class PcTiles : public Tiles {};
