@@ -225,5 +225,16 @@ TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
     EXPECT_FALSE(exists(folder / "../Escaped"));
 }
 
+class PhoneTiles : public Tiles {};
+VRK_JOURNEYS(PhoneTiles, Phone);
+
+TEST_P(PhoneTiles, OnlyPupilsKeepNotesFromATile) {
+    ArriveAtFavourites("teacher");
+    EXPECT_FALSE(PartOf(Cell, "Actions/Button_Notes")->IsActiveSelf());
+    ArriveAtFavourites("pupil");
+    Tap(Cell, "Actions/Button_Notes");
+    User().Expect("StudentNotesView");
+}
+
 } // namespace
 } // namespace VRK::Testing
