@@ -280,6 +280,22 @@ TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {
                             HasSubstr("Already added associated content")));
 }
 
+TEST_P(PcViewer, ShowsEachAssetItsOwnModelWhereTheirFilesHaveOneName) {
+    Explore("Animal cell");
+    User().Click("btn_Back");
+    Explore("Human eye");
+
+    // The cell's file, in the cache by now, is said to lie elsewhere under the name of the eye's.
+    auto& content = App().Get<Models::ContentModel>();
+    const std::string eyeFile = content.GetAssetById(Eye)->File()->FileUrl;
+    const std::size_t name = eyeFile.rfind('/');
+    content.GetAssetById(Cell)->File()->FileUrl = eyeFile.substr(0, name) + "/elsewhere" + eyeFile.substr(name);
+    OpenRelated("Animal cell");
+    ExpectAsset("Animal cell");
+    const Ref<SceneObject> model = View().load3DModelContainer->Model();
+    EXPECT_TRUE(model->FindChild("Cell membrane") && !model->FindChild("Cornea"));
+}
+
 class PhoneViewer : public Viewer {};
 VRK_JOURNEYS(PhoneViewer, Phone);
 
