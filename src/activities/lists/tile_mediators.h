@@ -61,6 +61,7 @@ private:
     using Click = typename Kind::TileClick;
 
     void StartActivity(const Click& click) const {
+        if constexpr (requires { Kind::TapOverlayKey; }) _notifier.ShowOverlay(Kind::TapOverlayKey);
         const auto activity = (this->_tiles.content.*Kind::ById)(click.Id);
         if (!activity) return _notifier.ShowFailure(LocalizationConstants::ActivityIdNotFoundKey);
 
