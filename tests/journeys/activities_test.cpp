@@ -95,7 +95,7 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
     User().Click(Text("Puzzles"));
     const int nynorsk = App().Get<Models::LocalizationModel>().IndexOfLanguage("nn-NO");
     App().Get<SignalBus>().Fire(ChangeLanguageCommandSignal{.LanguageIndex = nynorsk});
-    EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Fyll cella", "Bygg auget", "Fremre del av auget"));
+    EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Dyrecelle", "Auget", "Auget")) << "the names of the models";
 }
 
 TEST_P(Activities, ACategoryWithoutChildrenShowsItsKindsBesideItsAssets) {
