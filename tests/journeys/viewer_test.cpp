@@ -4,6 +4,7 @@
 #include "platform/scene/world.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/languages/content_view_model.h"
+#include "viewer/materials/manager_materials.h"
 #include "viewer/screen/content_view_mobile.h"
 #include "viewer/screen/content_view_pc.h"
 
@@ -193,6 +194,20 @@ TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
     Explore("Human eye");
     ExpectAsset("Human eye");
     EXPECT_EQ(_server.Requests(FileOf(Eye)).size(), 2u);
+}
+
+TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Explore("Flower");
+        User().Click("btn_Back");
+        ExpectHome();
+    }
+    std::vector<Ref<ManagerMaterials>> kept;
+    for (const auto& scene : Service<World>().Scenes()) {
+        std::ranges::copy(scene->Top().FindAllInChildren<ManagerMaterials>(Inactive::Include),
+                          std::back_inserter(kept));
+    }
+    EXPECT_THAT(kept, ElementsAre(ManagerMaterials::Instance()));
 }
 
 class PcViewer : public Viewer {};
