@@ -100,6 +100,8 @@ struct ClassificationKind {
     using TileClick = ClassificationAssetItemClickViewSignal;
     using Start = StartClassificationCommandSignal;
     using AfterDetails = GetClassificationDetailsCommandSignal;
+    /// On the busy overlay from the tap, before the details of the models are asked for.
+    static constexpr auto TapOverlayKey = LocalizationConstants::LoadingKey;
 
     static ClientAssetModel AssetFor(ActivityItems::value_type item) {
         return {.Classification = std::move(item), .IsClassificationSelected = true};

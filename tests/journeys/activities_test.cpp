@@ -3,6 +3,7 @@
 #include "content/localization/localization_model.h"
 #include "content/popups/notifier.h"
 #include "core/signals/language_signals.h"
+#include "core/signals/popup_signals.h"
 #include "journeys/grid_journey.h"
 
 namespace VRK::Testing {
@@ -94,7 +95,7 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
     User().Click(Text("Puzzles"));
     const int nynorsk = App().Get<Models::LocalizationModel>().IndexOfLanguage("nn-NO");
     App().Get<SignalBus>().Fire(ChangeLanguageCommandSignal{.LanguageIndex = nynorsk});
-    EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Fyll cella", "Bygg auget", "Fremre del av auget"));
+    EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Dyrecelle", "Auget", "Auget")) << "the names of the models";
 }
 
 TEST_P(Activities, ACategoryWithoutChildrenShowsItsKindsBesideItsAssets) {
@@ -150,6 +151,11 @@ TEST_P(Activities, OverASlowLineTheBarNeverFallsAndTheModuleStartsOnce) {
 TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
     Arrive();
     Browse({"The human body", "Activities", "Classifications"});
+    Strings overlays;
+    Owner watching;
+    App().Get<SignalBus>().Subscribe<PopupOverlaySignal>(&watching, [&](const PopupOverlaySignal& overlay) {
+        if (overlay.Active && overlay.Type == Views::PopupOverlayType::Overlay) overlays.push_back(overlay.Message);
+    });
     const std::pair<std::string, Fault> faults[] = {
         {ServerPaths::AssetDetails, Fault::Fail()},
         {ServerPaths::Classification, Fault::Garbage()},
@@ -163,6 +169,8 @@ TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
         _log.TakeExceptions();
         EXPECT_FALSE(BarOf("Living or not")) << route;
     }
+    ASSERT_THAT(overlays, SizeIs(testing::Ge(2)));
+    EXPECT_THAT(Strings(overlays.begin(), overlays.begin() + 2), ElementsAre("Loading…", "Fetching details…"));
 
     Content().GetClassificationById(9003)->ActivityItem->assetContent.clear();
     User().Click(Text("Living or not"));

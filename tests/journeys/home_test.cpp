@@ -155,6 +155,7 @@ protected:
                });
     }
 
+    bool IsOn(const Drive::Target& toggle) { return User().Expect(toggle)->Get<Toggle>()->IsOn(); }
     bool IsMarked(const Drive::Target& entry) { return User().Expect(entry)->Get<Graphic>()->GetColor().a > 0; }
 };
 VRK_JOURNEYS(PcHome, Pc);
@@ -275,6 +276,22 @@ TEST_P(PcHome, WorksByKeyboardAlone) {
     Use("Content/RecentlyViewed");
     Use("FavouritesTab");
     User().Expect(Text("Human eye"));
+
+    // A tile's toggles, and the tile itself.
+    Use("Flower/Actions/Toggle_Download");
+    User().Settle();
+    EXPECT_TRUE(IsOn("Flower/Actions/Toggle_Download"));
+    Use("Flower/Actions/Toggle_Favourite");
+    User().Settle();
+    EXPECT_FALSE(IsOn("Flower/Actions/Toggle_Favourite"));
+    EXPECT_EQ(_server.Requests(ServerPaths::RemoveFavourite).size(), 1u);
+    Use(Text("Human eye"));
+    User().Expect("Explore_Button");
+    Use("Close_Button");
+    User().Expect("TopMenu");
+    Use("MyContentTab");
+    User().Expect("MyContentTab/Underline");
+    Use("FavouritesTab");
 
     Use("RightMenuToggle");
     Use("LanguageDropdown");

@@ -158,5 +158,33 @@ TEST_P(Descriptions, AreSpokenWithoutARecordingAndRecoverFromAFailure) {
     EXPECT_TRUE(Sound().IsPaused());
 }
 
+TEST_P(Descriptions, GiveUpASoundThatNeverComes) {
+    Start();
+    SignIn("teacher");
+    Search("eye");
+    for (const std::string& route : {ServerPaths::Narrations, ServerPaths::Synthesize}) {
+        SCOPED_TRACE(route);
+        _server.SetFault(route, Fault::Stall());
+        if (route == ServerPaths::Narrations) {
+            OpenDescription("Human eye");
+        } else {
+            App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{
+                .AssetId = "0", .Title = "Spoken", .CultureCode = "en-US", .Description = "Never said"});
+            _window = User().Expect("PopupDescriptionPC");
+        }
+        User().Click("PlayToggle");
+        User().Expect(Text("Loading…"));
+
+        // However long the server keeps it waiting.
+        User().Expect(Text("We could not read this aloud. Please try again."));
+        User().Click("btn_OK");
+        User().ExpectGone(Text("Loading…"));
+        EXPECT_FALSE(IsToggleOn());
+        _server.ClearFaults();
+        _log.TakeExceptions();
+        User().Click("Buttons/Close");
+    }
+}
+
 } // namespace
 } // namespace VRK::Testing

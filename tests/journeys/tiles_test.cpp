@@ -7,6 +7,7 @@
 #include "core/signals/home_signals.h"
 #include "journeys/grid_journey.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
 
 namespace VRK::Testing {
@@ -169,6 +170,22 @@ TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
     EXPECT_FALSE(exists(file));
 }
 
+TEST_P(Tiles, ACategoryAndAnAssetOfTheSameIdShowTheirOwnPictures) {
+    Start();
+    SignIn();
+    Browse({"The human body"});
+    // The senses take the id of the eye, whose picture is another.
+    for (const auto& subtopic : App().Get<Models::ContentModel>().GetSubtopics()) {
+        if (subtopic->Subtopic->name == "The senses") subtopic->Id = subtopic->Subtopic->id = 101;
+    }
+    Browse({"The human body"});
+    const auto pictureOf = [&](const std::string& title) {
+        return PartOf(title, "Thumbnail/Picture")->Get<Image>()->GetTexture();
+    };
+    ASSERT_TRUE(pictureOf("The senses") && pictureOf("Human eye"));
+    EXPECT_NE(pictureOf("The senses"), pictureOf("Human eye"));
+}
+
 class PcTiles : public Tiles {};
 VRK_JOURNEYS(PcTiles, Pc);
 
@@ -206,6 +223,17 @@ TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
     }
     EXPECT_NE(ReadFile(folder / "AvailableLanguages"), "picture");
     EXPECT_FALSE(exists(folder / "../Escaped"));
+}
+
+class PhoneTiles : public Tiles {};
+VRK_JOURNEYS(PhoneTiles, Phone);
+
+TEST_P(PhoneTiles, OnlyPupilsKeepNotesFromATile) {
+    ArriveAtFavourites("teacher");
+    EXPECT_FALSE(PartOf(Cell, "Actions/Button_Notes")->IsActiveSelf());
+    ArriveAtFavourites("pupil");
+    Tap(Cell, "Actions/Button_Notes");
+    User().Expect("StudentNotesView");
 }
 
 } // namespace

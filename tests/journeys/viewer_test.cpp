@@ -4,6 +4,7 @@
 #include "platform/scene/world.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/languages/content_view_model.h"
+#include "viewer/materials/manager_materials.h"
 #include "viewer/screen/content_view_mobile.h"
 #include "viewer/screen/content_view_pc.h"
 
@@ -195,6 +196,20 @@ TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
     EXPECT_EQ(_server.Requests(FileOf(Eye)).size(), 2u);
 }
 
+TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Explore("Flower");
+        User().Click("btn_Back");
+        ExpectHome();
+    }
+    std::vector<Ref<ManagerMaterials>> kept;
+    for (const auto& scene : Service<World>().Scenes()) {
+        std::ranges::copy(scene->Top().FindAllInChildren<ManagerMaterials>(Inactive::Include),
+                          std::back_inserter(kept));
+    }
+    EXPECT_THAT(kept, ElementsAre(ManagerMaterials::Instance()));
+}
+
 class PcViewer : public Viewer {};
 VRK_JOURNEYS(PcViewer, Pc);
 
@@ -278,6 +293,48 @@ TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {
                 ElementsAre(HasSubstr("repeats the name Lens"), HasSubstr("has no name"), HasSubstr("no valid colour"),
                             HasSubstr("Label not found: Tail, assetID: 101"), HasSubstr("Missing Associated Content"),
                             HasSubstr("Already added associated content")));
+}
+
+TEST_P(PcViewer, ShowsEachAssetItsOwnModelWhereTheirFilesHaveOneName) {
+    Explore("Animal cell");
+    User().Click("btn_Back");
+    Explore("Human eye");
+
+    // The cell's file, in the cache by now, is said to lie elsewhere under the name of the eye's.
+    auto& content = App().Get<Models::ContentModel>();
+    const std::string eyeFile = content.GetAssetById(Eye)->File()->FileUrl;
+    const std::size_t name = eyeFile.rfind('/');
+    content.GetAssetById(Cell)->File()->FileUrl = eyeFile.substr(0, name) + "/elsewhere" + eyeFile.substr(name);
+    OpenRelated("Animal cell");
+    ExpectAsset("Animal cell");
+    const Ref<SceneObject> model = View().load3DModelContainer->Model();
+    EXPECT_TRUE(model->FindChild("Cell membrane") && !model->FindChild("Cornea"));
+}
+
+class PhoneViewer : public Viewer {};
+VRK_JOURNEYS(PhoneViewer, Phone);
+
+TEST_P(PhoneViewer, NumbersALabelWhoseNameHasDotsOfItsOwn) {
+    Explore("Human eye");
+    User().Click("btn_Back");
+    _server.SetFault(ServerPaths::AssetDetails, Fault::Answer(R"([{"AssetContents": [{"assetLabel": [
+        {"highlightColor": "#FF0000", "labelLocal": [{"Culture": "en-US", "Name": "Lens"},
+                                                      {"Culture": "nb-NO", "Name": "1. St. John"}]},
+        {"highlightColor": "#00FF00", "labelLocal": [{"Culture": "en-US", "Name": "Iris"},
+                                                      {"Culture": "nb-NO", "Name": "Regnbuehinne"}]}]}]}])"));
+    Explore("Human eye");
+    User().Click("Toggle_LabelList");
+    User().Click("Content/Lens");
+    EXPECT_THAT(ListedLabels(), ElementsAre("1. Iris", "2. Lens"));
+    EXPECT_EQ(User().TextOf("Screen_Label"), "2. Lens");
+
+    User().Click("Button_Language");
+    User().Click(Text("Norsk bokmål"));
+    User().Click("Panel_Language/Panel/Buttons/RightButton");
+    User().Settle();
+    EXPECT_THAT(ListedLabels(), ElementsAre("1. 1. St. John", "2. Regnbuehinne"));
+    EXPECT_EQ(User().TextOf("Screen_Label"), "1. 1. St. John");
+    EXPECT_THAT(ShownLabels(), ElementsAre("1"));
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 /// of the tiles and the start after a download are `DownloadFollower`'s.
 namespace VRK::Views {
 
-/// Keeps the tiles of a kind in the current language.
+/// Keeps the tiles of a kind in the current language. The tiles of an activity of one model take the model's name then,
+/// whichever of its activities they stand for.
 template <class Kind>
 class ActivityTileMediator : public TileMediator {
 public:
@@ -20,7 +21,12 @@ public:
     void Initialize() override {
         _tiles.localization.OnLanguageChanged.Add(this, [this] {
             for (const auto& tile : _tiles.home.Tiles.All<ActivityAssetView<Kind>>()) {
-                tile->SetTitle(TitleOf(*tile->Item, _tiles.localization));
+                if constexpr (Models::OfOneModel<Kind>) {
+                    if (const auto asset = _tiles.content.GetAssetById(tile->Id))
+                        tile->SetTitle(AssetTitleOf(*asset, _tiles.localization));
+                } else {
+                    tile->SetTitle(TitleOf(*tile->Item, _tiles.localization));
+                }
             }
         });
     }
@@ -61,6 +67,7 @@ private:
     using Click = typename Kind::TileClick;
 
     void StartActivity(const Click& click) const {
+        if constexpr (requires { Kind::TapOverlayKey; }) _notifier.ShowOverlay(Kind::TapOverlayKey);
         const auto activity = (this->_tiles.content.*Kind::ById)(click.Id);
         if (!activity) return _notifier.ShowFailure(LocalizationConstants::ActivityIdNotFoundKey);
 

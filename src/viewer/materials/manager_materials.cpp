@@ -57,6 +57,8 @@ std::shared_ptr<Material> GetMaterial(const Material& current, const MaterialVar
 VRK_REGISTER_COMPONENT(ManagerMaterials);
 
 void ManagerMaterials::OnStart() {
+    // The viewer's scene brings one each time that it is loaded, and the first is kept.
+    if (Instance() != this) return Object().Destroy();
     Object().Root().MoveToScene(Service<World>().PersistentScene());
 }
 
