@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/rotation.h"
@@ -105,7 +106,7 @@ public:
     template <class T>
     Ref<T> Find() const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = CastTo<T>(*component)) return match;
         }
         return {};
     }
@@ -201,10 +202,19 @@ private:
     void InvalidatePose();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
+    /// `dynamic_cast`, which compares class names at each miss, is asked only once for each class of component.
+    template <class T>
+    static T* CastTo(Component& component) {
+        thread_local std::unordered_map<const std::type_info*, bool> isOne;
+        const auto [known, isNew] = isOne.try_emplace(&typeid(component), false);
+        if (isNew) known->second = dynamic_cast<T*>(&component) != nullptr;
+        return known->second ? dynamic_cast<T*>(&component) : nullptr;
+    }
+
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (T* match = CastTo<T>(*component)) found.emplace_back(match);
         }
     }
 
