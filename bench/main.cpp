@@ -33,10 +33,11 @@ Table Measure(const std::vector<Path>& libraries, double secondsBeforeMain) {
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
 
     Table table;
-    table.Add({fmt::format("viewer frame, {}, {} labels, 1280x800", subject.title, app.labels),
-               fmt::format("{} against {}: {}", Milliseconds(app.frame), Milliseconds(bareFrame),
-                           Ratio(app.frame, bareFrame)),
-               "1.5 times the bare GL loop", app.frame <= 1.5 * bareFrame});
+    table.Add(
+        {fmt::format("viewer frame, {}, {} labels, {} triangles, 1280x800", subject.title, app.labels, app.triangles),
+         fmt::format("{} against {}: {}", Milliseconds(app.frame), Milliseconds(bareFrame),
+                     Ratio(app.frame, bareFrame)),
+         "1.5 times the bare GL loop", app.frame <= 1.5 * bareFrame});
     table.Add({"the application's own work in that frame, GL apart", Milliseconds(app.ownWork), "2 ms",
                app.ownWork <= 0.002});
     table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleHome)});

@@ -243,6 +243,7 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
     if (frames.Count() < OrbitFrames / 2)
         throw Error("The viewer drew only {} frames of {}", frames.Count(), OrbitFrames);
     figures.frame = frames.LowerQuartile();
+    figures.triangles = screen.Stats().triangles;
     figures.ownWork = ownWork.LowerQuartile();
     figures.idleViewer = MeasureIdle(session);
     figures.peakMemory = static_cast<double>(MeasureMemory().peak);

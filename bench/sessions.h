@@ -76,6 +76,8 @@ struct ApplicationFigures {
     double tapWorstFrame = 0;
     double peakMemory = 0;
     std::size_t labels = 0;
+    /// In the last frame of the viewer's that was drawn.
+    int triangles = 0;
     /// The viewer's, as it first shows the model.
     CameraPose pose;
     double frame = 0;
