@@ -14,27 +14,12 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using Strings = std::vector<std::string>;
 
-/// The modules are stand-ins, which note what they are handed.
 class Activities : public GridJourney {
 protected:
     void Arrive() {
         Start();
-        for (const std::string module : {"Quiz", "Puzzle", "Classification"}) {
-            Service<World>().DefineScene("Module_" + module, [this, module](Scene& scene) {
-                _module = scene;
-                _started.push_back(fmt::format("{} {}", module, SelectedItemId(module)));
-                App().Get<Services::Notifier>().HideOverlay();
-            });
-        }
+        StandInForActivities();
         SignIn();
-    }
-
-    /// Waits for a module, and closes it. It tells what was started since the last call.
-    Strings Started() {
-        User().WaitUntil([&] { return !_started.empty(); }, "a module");
-        User().Settle();
-        _module->Unload();
-        return std::exchange(_started, {});
     }
 
     void BackToKinds() { User().Click(IsPhone() ? "Back" : "BreadcrumbsPanel/Activities"); }
@@ -48,16 +33,7 @@ protected:
 
     Models::ContentModel& Content() { return App().Get<Models::ContentModel>(); }
 
-    Strings _started;
-
 private:
-    int SelectedItemId(std::string_view module) {
-        const Models::ClientAssetModel& selected = *Content().SelectedAsset();
-        if (const auto activity = selected.SelectedMultipleActivity()) return activity->itemId;
-        return module == "Quiz" ? selected.SelectedQuizItemId : selected.SelectedPuzzleItemId;
-    }
-
-    Ref<Scene> _module;
 };
 VRK_JOURNEYS(Activities, Pc, Phone);
 
@@ -87,7 +63,7 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
         User().Click(Text(list.kind));
         EXPECT_EQ(Titles(), list.titles);
         User().Click(Text(list.choice));
-        EXPECT_THAT(Started(), ElementsAre(list.started));
+        EXPECT_THAT(StartedActivities(), ElementsAre(list.started));
         BackToKinds();
     }
     EXPECT_THAT(App().Get<Models::ClassificationDetailsModel>().Properties, SizeIs(2));
@@ -115,9 +91,9 @@ TEST_P(Activities, ADropDownStartsItsEntryEvenAfterAnAbandonedStart) {
     DismissFailure("The download did not finish. Please try again.");
 
     ChooseOnEyeTile("Button_Quiz", "The three coats");
-    EXPECT_THAT(Started(), ElementsAre("Quiz 1013"));
+    EXPECT_THAT(StartedActivities(), ElementsAre("Quiz 1013"));
     ChooseOnEyeTile("Button_Puzzle", "The front of the eye");
-    EXPECT_THAT(Started(), ElementsAre("Puzzle 1016"));
+    EXPECT_THAT(StartedActivities(), ElementsAre("Puzzle 1016"));
 }
 
 TEST_P(Activities, OverASlowLineTheBarNeverFallsAndTheModuleStartsOnce) {
@@ -140,10 +116,10 @@ TEST_P(Activities, OverASlowLineTheBarNeverFallsAndTheModuleStartsOnce) {
             highest = *percent;
         }
         if (highest > 10) _server.ClearFaults();
-        return !_started.empty();
+        return !_startedActivities.empty();
     });
     EXPECT_GT(highest, 10);
-    EXPECT_THAT(Started(), ElementsAre("Quiz 9001"));
+    EXPECT_THAT(StartedActivities(), ElementsAre("Quiz 9001"));
     EXPECT_FALSE(BarOf("From cell to eye"));
     EXPECT_THAT(App().Get<Models::DownloadModel>().MultipleAssetIdQueueToDownload, IsEmpty());
 }
@@ -175,7 +151,7 @@ TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
     Content().GetClassificationById(9003)->ActivityItem->assetContent.clear();
     User().Click(Text("Living or not"));
     DismissFailure("This activity has no models yet.");
-    EXPECT_THAT(_started, IsEmpty());
+    EXPECT_THAT(_startedActivities, IsEmpty());
 
     OpenAsset("Flower");
     EXPECT_TRUE(Service<World>().FindScene("Module_3DModel"));

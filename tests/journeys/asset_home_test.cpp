@@ -26,23 +26,11 @@ constexpr double Transition = ViewportTweenTime + 0.1;
 const std::string ModelRelated = "ModelRelated_Panel/Body/Scroll View/Viewport/Content/";
 const std::string LabelRelated = "LabelRelated_Panel/Body/Scroll View/Viewport/Content/";
 
-/// The activities' modules are stand-ins, which note what they are handed.
 class AssetHome : public Journey {
 protected:
     void SetUp() override {
         Start();
-        for (const std::string module : {"Quiz", "Puzzle", "Classification"}) {
-            Service<World>().DefineScene("Module_" + module, [this, module](Scene& scene) {
-                _module = scene;
-                const Models::ClientAssetModel& selected = *App().Get<Models::ContentModel>().SelectedAsset();
-                const auto activity = selected.SelectedMultipleActivity();
-                const int item = activity           ? activity->itemId
-                                 : module == "Quiz" ? selected.SelectedQuizItemId
-                                                    : selected.SelectedPuzzleItemId;
-                _started.push_back(fmt::format("{} {}", module, item));
-                App().Get<Services::Notifier>().HideOverlay();
-            });
-        }
+        StandInForActivities();
         SignIn();
     }
 
@@ -76,17 +64,6 @@ protected:
         User().Wait(1);
         return glm::distance(before, View().cameraOrigin->Position()) > 0.5f;
     }
-
-    Strings Started() {
-        User().WaitUntil([&] { return !_started.empty(); }, "a module");
-        User().Settle();
-        _module->Unload();
-        User().Expect("TopMenu");
-        return std::exchange(_started, {});
-    }
-
-    Strings _started;
-    Ref<Scene> _module;
 };
 VRK_JOURNEYS(AssetHome, Pc);
 
@@ -180,7 +157,7 @@ TEST_P(AssetHome, ListsTheActivitiesOfTheAssetAndStartsEachWithItsSelection) {
         ArriveAt(Eye);
         User().Click("Activities_Button");
         User().Click(Text(entry));
-        EXPECT_THAT(Started(), ElementsAre(started)) << entry;
+        EXPECT_THAT(StartedActivities(), ElementsAre(started)) << entry;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "journeys/journey.h"
 
+#include "content/popups/notifier.h"
 #include "core/screens/window_service.h"
 #include "platform/render/screen.h"
+#include "platform/scene/world.h"
 #include "viewer/requests/asset_fetcher.h"
 
 namespace VRK::Testing {
@@ -62,6 +64,29 @@ void JourneyBase::ExploreAsset(int assetId) {
 void JourneyBase::OpenAsset(int assetId) {
     ExploreAsset(assetId);
     User().Expect("btn_Reset");
+}
+
+void JourneyBase::StandInForActivities() {
+    for (const std::string module : {"Quiz", "Puzzle", "Classification"}) {
+        Service<World>().DefineScene("Module_" + module, [this, module](Scene& scene) {
+            _activity = scene;
+            const Models::ClientAssetModel& selected = *App().Get<Models::ContentModel>().SelectedAsset();
+            const auto activity = selected.SelectedMultipleActivity();
+            const int item = activity           ? activity->itemId
+                             : module == "Quiz" ? selected.SelectedQuizItemId
+                                                : selected.SelectedPuzzleItemId;
+            _startedActivities.push_back(fmt::format("{} {}", module, item));
+            App().Get<Services::Notifier>().HideOverlay();
+        });
+    }
+}
+
+std::vector<std::string> JourneyBase::StartedActivities() {
+    User().WaitUntil([&] { return !_startedActivities.empty(); }, "an activity");
+    User().Settle();
+    _activity->Unload();
+    User().Expect("TopMenu");
+    return std::exchange(_startedActivities, {});
 }
 
 void JourneyBase::Search(const std::string& words) {

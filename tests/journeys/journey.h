@@ -64,6 +64,12 @@ protected:
     /// Goes to Grade 8's Science, and from there through the tiles with these titles.
     void Browse(const std::vector<std::string>& titles);
 
+    /// Stands in for the activities' modules, which are not built yet. Each notes what it was started with ("Quiz
+    /// 3001") in `_startedActivities`, and lets the overlay go.
+    void StandInForActivities();
+    /// Waits for an activity, closes it and waits for the home screen. It tells what was started since the last call.
+    std::vector<std::string> StartedActivities();
+
     bool IsPhone() const { return _interface == Phone; }
     Drive::Driver& User() { return _running.value().GetDriver(); }
     Application& App() { return _running.value().GetApplication(); }
@@ -72,12 +78,14 @@ protected:
     TemporaryFolder _dataFolder;
     LocalServer _server;
     ApplicationOptions _options;
+    std::vector<std::string> _startedActivities;
 
 private:
     void RecordFailure();
 
     Interface _interface;
     SimulatedKeyring _keyring;
+    Ref<Scene> _activity;
     std::optional<Drive::DrivenApplication> _running;
 };
 
