@@ -7,15 +7,16 @@
 #include "content/signin/user_login_model.h"
 #include "server/local_server.h"
 #include "support/runtime_test.h"
+#include "support/sample_assets.h"
 
 namespace VRK::Testing {
 
 /// The real application against the local server, driven by its signals and not through its screens.
 class ContentTest : public RuntimeTest {
 protected:
-    static constexpr int Eye = 101;
-    static constexpr int Cell = 102;
-    static constexpr int Dna = 105;
+    static constexpr int Eye = SampleAssets::Eye;
+    static constexpr int Cell = SampleAssets::Cell;
+    static constexpr int Dna = SampleAssets::Dna;
 
     /// Starts the application and lets its start-up requests run.
     void Start();

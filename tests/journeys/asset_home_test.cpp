@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "platform/scene/world.h"
 #include "server/media/speech.h"
+#include "support/sample_assets.h"
 #include "viewer/compare/multi_view.h"
 #include "viewer/compare/viewport_rect_presets.h"
 #include "viewer/home/content_home_view.h"
@@ -12,15 +13,13 @@
 namespace VRK::Testing {
 namespace {
 
+using namespace SampleAssets;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using Strings = std::vector<std::string>;
 
-constexpr int Eye = 101;
-constexpr int Cell = 102;
-constexpr int Flower = 104;
-constexpr int Arm = 107;
 constexpr double Transition = ViewportTweenTime + 0.1;
 
 const std::string ModelRelated = "ModelRelated_Panel/Body/Scroll View/Viewport/Content/";

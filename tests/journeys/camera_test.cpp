@@ -8,16 +8,18 @@
 #include "platform/vision/board_tracker.h"
 #include "server/paths.h"
 #include "support/camera_clip.h"
+#include "support/sample_assets.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/languages/content_view_model.h"
 
 namespace VRK::Testing {
 namespace {
 
+using namespace SampleAssets;
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int Eye = 101;
 constexpr char NoCamera[] =
     "We could not start a camera. Check that one is connected, and that no other program is using it.";
 

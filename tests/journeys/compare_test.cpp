@@ -3,6 +3,7 @@
 #include "platform/render/rendering.h"
 #include "platform/render/screen.h"
 #include "platform/ui/events/event_system.h"
+#include "support/sample_assets.h"
 #include "viewer/compare/multi_view.h"
 #include "viewer/compare/viewport_rect_presets.h"
 #include "viewer/labels/label_data.h"
@@ -12,6 +13,8 @@
 namespace VRK::Testing {
 namespace {
 
+using namespace SampleAssets;
+
 using namespace ViewportRectPresets;
 using testing::Contains;
 using testing::ElementsAre;
@@ -19,8 +22,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
-constexpr int Eye = 101;
-constexpr int Cell = 102;
 constexpr double Transition = ViewportTweenTime + 0.1;
 
 const std::string Left = "X_Multimodel_Panel/";

@@ -10,6 +10,7 @@
 #include "platform/serial/yaml.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/text/input_field.h"
+#include "support/sample_assets.h"
 
 namespace VRK::Testing {
 namespace {
@@ -47,7 +48,7 @@ void PrintTo(const Operation& operation, std::ostream* out) {
 const std::string Cell = "Animal cell";
 const std::string Favourite = "Actions/Toggle_Favourite";
 const std::string Download = "Actions/Toggle_Download";
-constexpr int CellId = 102;
+constexpr int CellId = SampleAssets::Cell;
 
 class Faults : public GridJourneyBase, public testing::WithParamInterface<Operation> {
 public:

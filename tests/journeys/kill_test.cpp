@@ -8,6 +8,7 @@
 #include "journeys/grid_journey.h"
 #include "platform/device/preferences.h"
 #include "platform/serial/json.h"
+#include "support/sample_assets.h"
 
 namespace VRK::Testing {
 namespace {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const std::string Cell = "Animal cell";
-constexpr int CellId = 102;
+constexpr int CellId = SampleAssets::Cell;
 constexpr char Probe[] = "Probe";
 
 /// What a preference holds after its nth write: long, so that a write takes a while.

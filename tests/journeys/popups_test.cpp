@@ -10,6 +10,7 @@
 #include "platform/di/signal_bus.h"
 #include "platform/templates/templates.h"
 #include "platform/ui/text/input_field.h"
+#include "support/sample_assets.h"
 #include "ui/popups/popup_bubble.h"
 #include "ui/popups/popup_progress.h"
 
@@ -17,11 +18,11 @@ namespace VRK::Testing {
 
 namespace {
 
+using namespace SampleAssets;
+
 using testing::ElementsAre;
 using testing::SizeIs;
 using Type = Views::PopupOverlayType;
-
-constexpr int Eye = 101;
 
 class Popups : public Journey {
 protected:

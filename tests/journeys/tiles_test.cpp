@@ -9,6 +9,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
+#include "support/sample_assets.h"
 
 namespace VRK::Testing {
 namespace {
@@ -20,7 +21,7 @@ using testing::SizeIs;
 const std::string Cell = "Animal cell";
 const std::string Favourite = "Actions/Toggle_Favourite";
 const std::string Download = "Actions/Toggle_Download";
-constexpr int CellId = 102;
+constexpr int CellId = SampleAssets::Cell;
 
 class Tiles : public GridJourney {
 protected:

@@ -2,6 +2,7 @@
 #include "journeys/journey.h"
 #include "platform/render/animation.h"
 #include "platform/scene/world.h"
+#include "support/sample_assets.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/languages/content_view_model.h"
 #include "viewer/materials/manager_materials.h"
@@ -11,13 +12,11 @@
 namespace VRK::Testing {
 namespace {
 
+using namespace SampleAssets;
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr int Eye = 101;
-constexpr int Cell = 102;
-constexpr int Dna = 105;
 
 std::string FileOf(int assetId) {
     return ServerPaths::AssetFiles + std::to_string(assetId) + "-";
