@@ -1,8 +1,10 @@
 #include "platform/render/gl/painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/log.h"
+#include "platform/render/gl/software_driver.h"
 
 namespace VRK::Gl {
 namespace {
@@ -80,6 +82,8 @@ PixelRect WholeOf(const Target& target) {
 
 } // namespace
 
+Painter::Painter() : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::numeric_limits<int>::max()) {}
+
 void Painter::Prepare(View& view) const {
     view.CullAndSort();
     if (view.background) view.draws.insert(view.draws.begin(), Covering(view.background));
@@ -138,6 +142,12 @@ Picture Painter::Read(const Target& target) {
     return picture;
 }
 
+void Painter::Finish() {
+    glFinish();
+    _trianglesInHand = 0;
+    _batchDrawn.reset();
+}
+
 void Painter::Sweep() {
     _meshes.Sweep();
     _textures.Sweep();
@@ -182,8 +192,10 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target) 
     const auto offset = (indices.data() - mesh.Data().indices.data()) * sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
+    const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;
-    _counters.triangles += static_cast<int>(indices.size() / 3);
+    _counters.triangles += triangles;
+    Pace(triangles);
 }
 
 const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {
@@ -195,6 +207,15 @@ const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {
 
 GLuint Painter::FramebufferOf(const Target& target, bool needsDepth) {
     return _textures.Of(target).Framebuffer(needsDepth);
+}
+
+void Painter::Pace(int triangles) {
+    if ((_trianglesInHand += triangles) < _batch) return;
+
+    if (_batchDrawn) glClientWaitSync(_batchDrawn.get(), 0, GL_TIMEOUT_IGNORED);
+    _batchDrawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    _trianglesInHand = 0;
 }
 
 Draw Painter::Covering(std::shared_ptr<const Material> material) const {

@@ -14,6 +14,8 @@ using Target = std::shared_ptr<RenderTexture>;
 /// Carries out plans, and owns all the GL objects that this takes. Its context must be current.
 class Painter {
 public:
+    Painter();
+
     /// Readies a view for `Plan`: sorts its draws, and puts its background before them.
     void Prepare(View& view) const;
     void Paint(const Target& target, std::span<const Stretch> stretches);
@@ -28,7 +30,7 @@ public:
     /// Frees the GPU's copies of the meshes and textures that are gone.
     void Sweep();
     /// Returns when all that was asked of the GPU has been drawn.
-    void Finish() const { glFinish(); }
+    void Finish();
     void ResetCounters() { _counters = {}; }
     RenderStats Stats() const;
 
@@ -41,6 +43,8 @@ private:
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
     GLuint FramebufferOf(const Target& target, bool needsDepth = false);
+    /// Keeps the driver from holding more than two batches of triangles at a time.
+    void Pace(int triangles);
     Draw Covering(std::shared_ptr<const Material> material) const;
 
     Copies<Mesh, MeshCopy> _meshes;
@@ -48,6 +52,9 @@ private:
     std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
     MultisampleBuffer _multisample;
     RenderStats _counters;
+    const int _batch;
+    int _trianglesInHand = 0;
+    std::unique_ptr<__GLsync, void (*)(GLsync)> _batchDrawn{nullptr, glDeleteSync};
 
     std::shared_ptr<Texture> _white = std::make_shared<Texture>(Picture({1, 1}, Color::White));
     std::shared_ptr<const Mesh> _cover = std::make_shared<Mesh>(Shapes::Quad());

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
@@ -68,6 +70,12 @@ void KeepDriverLoaded() {
         if (!library.ends_with("_dri.so") && library.find("_mesa.so") == std::string::npos) continue;
         if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
     }
+}
+
+bool IsSoftwareDriver() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
 } // namespace VRK::Gl

@@ -10,4 +10,13 @@ void TuneAllocatorForSoftwareDriver();
 /// The driver leaks a little each time that it is unloaded, and a leak report cannot name a library that has gone.
 void KeepDriverLoaded();
 
+/// Whether the current context draws on the processor.
+bool IsSoftwareDriver();
+
+/// The software driver copies each triangle that it is given, with all that filling it takes, and keeps the copies
+/// until it has drawn them: a model of 176,000 triangles held 30 MB of them in every frame. Handing them over in
+/// batches of this many, each once the batch before the last is drawn, keeps two batches' worth. The model's frames
+/// took no longer for it, and the first frame that shows it grew shorter.
+constexpr int SoftwareDriverBatch = 10'000;
+
 } // namespace VRK::Gl
