@@ -3,6 +3,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/text/input_field.h"
 
 namespace VRK::Testing {
@@ -109,6 +110,20 @@ TEST_P(SigningIn, ARememberedUserIsFilledInUntilTheySignOut) {
     EXPECT_EQ(Field("input_Password")->Text(), "");
     EXPECT_TRUE(Field("input_Password")->IsPassword());
     EXPECT_FALSE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+}
+
+TEST_P(SigningIn, TheArtIsHeldOnlyWhileTheLoginScreenShows) {
+    Start();
+    const Ref<Image> art = User().Expect("Art/Picture")->Get<Image>();
+    const auto isShown = [&] { return art && art->GetTexture() && art->GetColor() == Color::White; };
+    User().WaitUntil(isShown, "the art");
+
+    SignIn();
+    EXPECT_FALSE(art && art->GetTexture());
+
+    if (!User().IsVisible("SignOut")) User().Click("RightMenuToggle");
+    User().Click("SignOut");
+    User().WaitUntil(isShown, "the art again");
 }
 
 TEST_P(SigningIn, TheKeyboardAloneWillDo) {
