@@ -210,7 +210,8 @@ GLuint Painter::FramebufferOf(const Target& target, bool needsDepth) {
 }
 
 void Painter::Pace(int triangles) {
-    if ((_trianglesInHand += triangles) < _batch) return;
+    _trianglesInHand += triangles;
+    if (_trianglesInHand < _batch) return;
 
     if (_batchDrawn) glClientWaitSync(_batchDrawn.get(), 0, GL_TIMEOUT_IGNORED);
     _batchDrawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
