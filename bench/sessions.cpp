@@ -120,12 +120,7 @@ void Session::Idle(double seconds) {
 }
 
 double Session::SignIn(const std::string& user) {
-    if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
-    for (const auto& field : {"input_Login", "input_Password"}) {
-        User().Click(field);
-        User().Press("Ctrl+A");
-        User().Type(user);
-    }
+    Drive::FillInLogin(User(), user, user);
 
     const double start = Now();
     Tap(User().PointOf("btn_LoginButton"));
@@ -147,11 +142,7 @@ void Session::Tap(Vector2 point) {
 }
 
 void Session::Search(const std::string& words) {
-    if (User().IsVisible("OpenSearch")) User().Click("OpenSearch");
-    User().Click("SearchInputField");
-    User().Press("Ctrl+A");
-    User().Type(words);
-    User().Press("Return");
+    Drive::SubmitSearch(User(), words);
     User().Settle();
 }
 

@@ -42,12 +42,7 @@ void JourneyBase::SignIn(const std::string& user) {
 }
 
 void JourneyBase::SubmitLogin(const std::string& user, const std::string& password) {
-    if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
-    for (const auto& [field, text] : {std::pair{"input_Login", user}, {"input_Password", password}}) {
-        User().Click(field);
-        User().Press("Ctrl+A");
-        User().Type(text);
-    }
+    Drive::FillInLogin(User(), user, password);
     User().Click("btn_LoginButton");
 }
 
@@ -95,11 +90,7 @@ void JourneyBase::Search(const std::string& words) {
 }
 
 void JourneyBase::SubmitSearch(const std::string& words) {
-    if (User().IsVisible("OpenSearch")) User().Click("OpenSearch");
-    User().Click("SearchInputField");
-    User().Press("Ctrl+A");
-    User().Type(words);
-    User().Press("Return");
+    Drive::SubmitSearch(User(), words);
 }
 
 void JourneyBase::OpenAsset(const std::string& title) {

@@ -1,5 +1,7 @@
 #include "drive/driven_application.h"
 
+#include <utility>
+
 #include "platform/scene/random.h"
 
 namespace VRK::Drive {
@@ -18,6 +20,23 @@ DrivenApplication::DrivenApplication(const LocalServer& server, ApplicationOptio
     _application.emplace(_runtime, options);
     _driver.emplace(_runtime);
     _driver->RunFrames();
+}
+
+void FillInLogin(Driver& user, const std::string& name, const std::string& password) {
+    if (!user.IsVisible("input_Login")) user.Click("Button_Varnek");
+    for (const auto& [field, text] : {std::pair{"input_Login", name}, {"input_Password", password}}) {
+        user.Click(field);
+        user.Press("Ctrl+A");
+        user.Type(text);
+    }
+}
+
+void SubmitSearch(Driver& user, const std::string& words) {
+    if (user.IsVisible("OpenSearch")) user.Click("OpenSearch");
+    user.Click("SearchInputField");
+    user.Press("Ctrl+A");
+    user.Type(words);
+    user.Press("Return");
 }
 
 } // namespace VRK::Drive

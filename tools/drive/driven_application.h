@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/application.h"
 #include "drive/driver.h"
@@ -26,5 +27,10 @@ private:
     std::optional<Application> _application;
     std::optional<Driver> _driver;
 };
+
+/// Fills in the login form, which it opens first where it is not shown, and leaves it unsent.
+void FillInLogin(Driver& user, const std::string& name, const std::string& password);
+/// Puts these words in the search field, in place of any there, and sends them.
+void SubmitSearch(Driver& user, const std::string& words);
 
 } // namespace VRK::Drive
