@@ -113,6 +113,13 @@ std::shared_ptr<Bundle> Bundles::LoadNow(const Path& file) {
     return Add(file, held ? held : LoadContent(file));
 }
 
+std::shared_ptr<Bundle> Bundles::Share(const Bundle& loaded) {
+    if (!loaded.IsLoaded() || !loaded._content) return nullptr;
+    const auto bundle = std::make_shared<Bundle>(loaded.Name(), loaded._content);
+    _bundles.push_back(bundle);
+    return bundle;
+}
+
 std::vector<std::shared_ptr<Bundle>> Bundles::Loaded() const {
     std::vector<std::shared_ptr<Bundle>> loaded;
     for (const auto& entry : _bundles) {

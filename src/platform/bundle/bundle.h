@@ -34,6 +34,8 @@ public:
     void Unload(Objects objects);
 
 private:
+    friend class Bundles;
+
     std::string _name;
     std::shared_ptr<const BundleContent> _content;
     std::vector<Ref<SceneObject>> _roots;
@@ -49,6 +51,9 @@ public:
     Routine Load(Path file, std::shared_ptr<Bundle>& result);
     /// Holds up the frame. Throws, with the reason, when the file is refused.
     std::shared_ptr<Bundle> LoadNow(const Path& file);
+    /// Another bundle of the same name on what a loaded one holds, which the file is not read for, and which either
+    /// may unload without taking the other's templates. Null when that one has been unloaded.
+    std::shared_ptr<Bundle> Share(const Bundle& loaded);
 
     /// Those that are held and have not been unloaded, the oldest first.
     std::vector<std::shared_ptr<Bundle>> Loaded() const;

@@ -10,11 +10,32 @@
 namespace VRK {
 namespace {
 
+bool Listens(const SceneObject& object) {
+    return std::ranges::any_of(object.FindAll<IColliderPointerHandler>(), [](const auto& handler) {
+        return handler.template As<Component>()->IsActiveAndEnabled();
+    });
+}
+
+/// The object whose handlers hear of a hit on `hit`: it, or the nearest above it that has one that runs.
+Ref<SceneObject> TargetOf(const Ref<SceneObject>& hit) {
+    for (Ref<SceneObject> object = hit; object; object = object->Parent()) {
+        if (Listens(*object)) return object;
+    }
+    return {};
+}
+
 void Tell(const Ref<SceneObject>& object, void (IColliderPointerHandler::*method)()) {
     if (!object) return;
     for (const Ref<IColliderPointerHandler>& handler : object->FindAll<IColliderPointerHandler>()) {
         if (handler && handler.As<Component>()->IsActiveAndEnabled()) Guarded([&] { (*handler.*method)(); });
     }
+}
+
+ColliderPointerEvent PointerOf(const Input& input) {
+    for (const Touch& touch : input.Touches()) {
+        return {.pointerId = touch.finger, .isTouch = true, .position = touch.position};
+    }
+    return {.position = input.MousePosition()};
 }
 
 } // namespace
@@ -43,7 +64,8 @@ Ref<SceneObject> ColliderPointer::Pick(Vector2 screenPoint) {
 
 void ColliderPointer::Update() {
     const Input& input = Service<Input>();
-    const Ref<SceneObject> under = input.HasPointer() ? Pick(input.MousePosition()) : nullptr;
+    _current = PointerOf(input);
+    const Ref<SceneObject> under = input.HasPointer() ? TargetOf(Pick(input.MousePosition())) : nullptr;
     if (under != _hovered) {
         Tell(std::exchange(_hovered, under), &IColliderPointerHandler::OnMouseExit);
         Tell(under, &IColliderPointerHandler::OnMouseEnter);

@@ -17,7 +17,7 @@ public:                                                   \
 /// The same for an abstract class or a class template, which is not registered.
 #define VRK_FIELDS(Class, Base, ...)  \
 public:                               \
-    using ComponentBase = Base;       \
+    using DescribedBase = Base;       \
     using DescribedComponent = Class; \
     BOOST_DESCRIBE_CLASS(Class, (), (), (), (__VA_ARGS__))
 

@@ -60,7 +60,7 @@ private:
         if constexpr (!std::is_same_v<T, Component>) {
             using namespace boost::describe;
             using Described = typename T::DescribedComponent;
-            AddMembersOf<typename T::ComponentBase>();
+            AddMembersOf<typename T::DescribedBase>();
 
             const auto add = [this](auto member) { this->AddMember<Described>(member.name, member.pointer); };
             boost::mp11::mp_for_each<describe_members<Described, mod_any_access>>(add);
@@ -94,7 +94,7 @@ private:
     template <class T>
     static void InjectAs(T& component, IResolver& resolver) {
         if constexpr (!std::is_same_v<T, Component>) {
-            using Base = typename T::ComponentBase;
+            using Base = typename T::DescribedBase;
             InjectAs<Base>(component, resolver);
             if constexpr (requires { &T::Inject; }) InjectUnlessInherited<Base>(component, &T::Inject, resolver);
         }

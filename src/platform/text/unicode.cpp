@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
@@ -55,6 +56,34 @@ std::string ToUpper(std::string_view text) {
 
 std::string ToLower(std::string_view text) {
     return Encoded(Decoded(text).toLower(icu::Locale::getRoot()));
+}
+
+std::vector<std::string> SplitIntoWords(std::string_view name) {
+    const icu::UnicodeString text = Decoded(name);
+    const auto isCapital = [](UChar32 c) { return u_isdigit(c) || u_isupper(c) || u_istitle(c); };
+    // Letters without case go with the small ones.
+    const auto isSmall = [](UChar32 c) { return u_isdigit(c) || (u_isalpha(c) && !u_isupper(c) && !u_istitle(c)); };
+
+    std::vector<std::string> words;
+    int32_t at = 0;
+    const auto takeWhile = [&](auto isPart) {
+        while (at < text.length() && isPart(text.char32At(at))) at = text.moveIndex32(at, 1);
+    };
+    while (at < text.length()) {
+        const int32_t start = at;
+        const UChar32 first = text.char32At(at);
+        if (isCapital(first)) {
+            takeWhile(isCapital);
+            takeWhile(isSmall);
+        } else if (isSmall(first)) {
+            takeWhile(isSmall);
+        } else {
+            at = text.moveIndex32(at, 1);
+            continue;
+        }
+        words.push_back(Encoded(icu::UnicodeString(text, start, at - start).toLower(icu::Locale::getRoot())));
+    }
+    return words;
 }
 
 std::vector<std::size_t> Boundaries(std::string_view text, TextUnit unit) {

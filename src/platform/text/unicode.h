@@ -17,6 +17,12 @@ std::string RepairUtf8(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+/// The words of a name as its maker ran them together, lower-cased: a run of capitals or digits with the small letters
+/// or digits after it is one word ("LeftVentricle" gives left and ventricle, "HTMLParser" htmlparser, "Rib12Left" rib12
+/// and left), and anything that is neither a letter nor a digit only separates. Letters are those of any script, so
+/// "Lårbein" is one word.
+std::vector<std::string> SplitIntoWords(std::string_view name);
+
 enum class TextUnit {
     Character, ///< As a reader counts them: a letter and its accents are one.
     Word,      ///< Each run of blanks and each punctuation mark is a unit too.

@@ -13,10 +13,14 @@ public:
     void OnMouseEnter() override { heard += "enter "; }
     void OnMouseExit() override { heard += "exit "; }
     void OnMouseDown() override { heard += "down "; }
-    void OnMouseClick() override { heard += "click "; }
+    void OnMouseClick() override {
+        heard += "click ";
+        clickedBy = ColliderPointer::Current();
+    }
     void OnMouseUp() override { heard += "up "; }
 
     std::string heard;
+    ColliderPointerEvent clickedBy;
 
     VRK_COMPONENT(PointerProbe, Component)
 };
@@ -59,6 +63,28 @@ TEST_F(ColliderPointerTest, TheReleaseGoesToWhatWasPressedAndClicksOnlyOverIt) {
 
     Play({FingerChanged{1, TouchPhase::Began, Middle}, FingerChanged{1, TouchPhase::Ended, Middle}});
     EXPECT_EQ(box->heard, "enter down click up exit ");
+}
+
+TEST_F(ColliderPointerTest, AHitOnAChildWithoutAHandlerReachesTheNearestParentThatHasOne) {
+    AddCamera(9, 0);
+    const auto part = SceneObject::Create("Part");
+    const auto probe = part->Add<PointerProbe>();
+    for (const float distance : {5.0F, 6.0F}) {
+        const auto mesh = SceneObject::Create("Mesh", part);
+        mesh->SetLayer(9);
+        mesh->SetPosition({0, 0, distance});
+        mesh->Add<BoxCollider>();
+    }
+
+    Play({FingerChanged{3, TouchPhase::Began, Middle}, FingerChanged{3, TouchPhase::Ended, Middle}});
+    EXPECT_EQ(std::exchange(probe->heard, {}), "enter down click up exit ");
+    EXPECT_TRUE(probe->clickedBy.isTouch);
+    EXPECT_EQ(probe->clickedBy.pointerId, 3);
+
+    Play({MouseMoved{Middle}, KeyPressed{Key::MouseLeft}, KeyReleased{Key::MouseLeft}});
+    EXPECT_EQ(probe->heard, "enter down click up ");
+    EXPECT_FALSE(probe->clickedBy.isTouch);
+    EXPECT_EQ(probe->clickedBy.pointerId, -1);
 }
 
 TEST_F(ColliderPointerTest, PicksThroughTheTopCameraAndItsLayers) {

@@ -1,0 +1,118 @@
+#include "modules/framework/model/model_controller_base.h"
+
+#include <set>
+
+#include "platform/render/material.h"
+#include "platform/scene/world.h"
+#include "platform/text/unicode.h"
+
+namespace VRK::Module::Core::Model {
+
+ModelControllerBase::ModelControllerBase(const Ref<SceneObject>& parent, std::shared_ptr<const ModelDataBase> data,
+                                         std::shared_ptr<Bundle::ICurrentObjectHandler> handler)
+    : _data(std::move(data)), _handler(std::move(handler)) {
+    if (!_handler) _handler = Bundle::CurrentObjectController::ConnectCurrentObjectHandler(nullptr);
+    _handler->Instantiate(parent, _data->ModelName(), _data->PurposeName());
+}
+
+Routine ModelControllerBase::LoadHandlers(std::vector<Path> files,
+                                          std::vector<std::shared_ptr<Bundle::ICurrentObjectHandler>>& result) {
+    result.assign(files.size(), nullptr);
+    std::vector<RoutineHandle> loads;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        loads.push_back(StartRoutine(
+            &Service<World>(), Bundle::CurrentObjectController::ConnectCurrentObjectHandler(files[i], result[i])));
+    }
+    for (const RoutineHandle& load : loads) co_await load;
+}
+
+std::vector<std::pair<Ref<SceneObject>, Words>> ModelControllerBase::GetModifiedPartLabelsFromSceneObjects(
+    const std::vector<Ref<SceneObject>>& instances) {
+    std::vector<std::pair<Ref<SceneObject>, Words>> parts;
+    for (const Ref<SceneObject>& root : instances) {
+        if (!root) continue;
+        for (const Ref<SceneObject>& child : root->Children())
+            parts.emplace_back(child, GetModifiedLabels(child->Name()));
+    }
+    return parts;
+}
+
+std::map<const Data::ModelPartData*, std::vector<Words>> ModelControllerBase::GetModifiedPartLabelsFromData(
+    const Data::ModelParts& records) {
+    std::map<const Data::ModelPartData*, std::vector<Words>> words;
+    for (const auto& record : records) {
+        auto& names = words[record.get()];
+        for (const std::string& name : record->LabelName) {
+            if (!name.empty()) names.push_back(GetModifiedLabels(name));
+        }
+    }
+    return words;
+}
+
+Words ModelControllerBase::GetModifiedLabels(std::string_view value) {
+    return SplitIntoWords(value);
+}
+
+std::vector<PartClaim> MatchParts(const std::vector<Ref<SceneObject>>& instances, const Data::ModelParts& asked) {
+    const auto askedWords = ModelControllerBase::GetModifiedPartLabelsFromData(asked);
+    std::set<const Data::ModelPartData*> claimed;
+    std::vector<PartClaim> claims;
+    for (auto& [part, words] : ModelControllerBase::GetModifiedPartLabelsFromSceneObjects(instances)) {
+        PartClaim claim{.part = part};
+        if (!words.empty()) {
+            for (const auto& record : asked) {
+                if (claimed.contains(record.get())) continue;
+                const auto& names = askedWords.at(record.get());
+                if (std::ranges::find(names, words) != names.end()) {
+                    claim.claimer = record;
+                    claimed.insert(record.get());
+                    break;
+                }
+            }
+        }
+        claims.push_back(std::move(claim));
+    }
+    return claims;
+}
+
+ModelPartViewBase::ModelPartViewBase(const Ref<SceneObject>& part)
+    : Name(part->Name()),
+      Object(part),
+      RendererArray(part->FindAllInChildren<Renderer>()),
+      MeshColliderArray(part->FindAllInChildren<MeshCollider>()),
+      MeshFilterArray(part->FindAllInChildren<MeshRenderer>()) {
+    for (const Ref<Renderer>& renderer : RendererArray) {
+        for (const auto& material : renderer->OwnMaterials()) {
+            DefaultMaterialArray.push_back(material);
+            DefaultMaterialShaderArray.push_back(material ? material->ShaderName() : std::string());
+            if (material && material->Has("_Color")) DefaultMaterialColorArray.push_back(material->GetColor());
+        }
+    }
+}
+
+void ModelPartViewBase::RestoreMaterials() const {
+    std::size_t material = 0;
+    std::size_t color = 0;
+    for (const Ref<Renderer>& renderer : RendererArray) {
+        if (!renderer) continue;
+        Materials own;
+        for (std::size_t i = 0; i < renderer->OwnMaterials().size() && material < DefaultMaterialArray.size(); ++i) {
+            const auto& original = DefaultMaterialArray[material++];
+            if (original && original->Has("_Color") && color < DefaultMaterialColorArray.size()) {
+                original->Set("_Color", DefaultMaterialColorArray[color++]);
+            }
+            own.push_back(original);
+        }
+        renderer->SetOwnMaterials(std::move(own));
+    }
+}
+
+ModelPartControllerBase::ModelPartControllerBase(std::shared_ptr<ModelPartViewBase> view) : _view(std::move(view)) {
+    IsActive = true;
+}
+
+void ModelPartControllerBase::RefreshVisible() {
+    if (_view->Object && _view->Object->IsActiveSelf() != IsActive) _view->Object->SetActive(IsActive);
+}
+
+} // namespace VRK::Module::Core::Model
