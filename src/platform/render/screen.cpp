@@ -126,6 +126,12 @@ RenderStats Screen::Stats() const {
     return stats;
 }
 
+float Screen::DotsPerInch() const {
+    constexpr float DesktopDotsPerInch = 96;
+    const auto dots = HasWindow() ? _window->DotsPerInch() : std::nullopt;
+    return dots.value_or(DesktopDotsPerInch);
+}
+
 bool Screen::HasWindow() const {
     return _window && !_window->IsOffscreen();
 }

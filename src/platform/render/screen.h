@@ -65,6 +65,9 @@ public:
     /// Converts a position in the window's events, which counts points from the top left.
     Vector2 FromWindowPoint(Vector2 point) const;
 
+    /// Of the display; 96, a desktop's usual, where it does not say or there is no window.
+    float DotsPerInch() const;
+
     /// The part that no notch or system bar covers.
     Rect SafeArea() const;
     /// Left, bottom, right and top.

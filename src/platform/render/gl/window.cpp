@@ -119,4 +119,11 @@ int Window::Watch(void* window, SDL_Event* event) {
     return 0;
 }
 
+std::optional<float> Window::DotsPerInch() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0) return {};
+    return diagonal;
+}
+
 } // namespace VRK::Gl

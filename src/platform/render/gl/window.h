@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "platform/render/screen.h"
 
@@ -27,6 +28,8 @@ public:
 
     Vector2Int PixelSize() const;
     Vector2 PixelsPerPoint() const;
+    /// Of the display that holds the window; none when it does not say.
+    std::optional<float> DotsPerInch() const;
     void Resize(Vector2Int pixels);
     void SetTitle(const std::string& title);
     void SetFullScreen(bool isFullScreen);

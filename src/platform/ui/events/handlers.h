@@ -14,6 +14,8 @@ enum class PointerButton { Left, Right, Middle };
 /// Places are screen pixels: `RectTransform::ScreenToLocal` converts them.
 struct PointerEvent {
     PointerButton button = PointerButton::Left;
+    /// -1, -2 and -3 for the mouse's left, right and middle buttons; 0 for the finger that drives the mouse.
+    int pointerId = -1;
     Vector2 position;
     Vector2 delta; ///< Since the last frame.
     Vector2 pressPosition;

@@ -32,6 +32,8 @@ void PointerRouter::Update(const Input& input, const Ref<SceneObject>& hit) {
     for (std::size_t i = 0; i < _gestures.size(); ++i) {
         Gesture& gesture = _gestures[i];
         gesture.event.button = static_cast<PointerButton>(i);
+        if (input.WasPressed(ButtonKeys[i]))
+            gesture.event.pointerId = input.Touches().empty() ? -1 - static_cast<int>(i) : 0;
         gesture.event.position = now.position;
         gesture.event.delta = now.delta;
         gesture.event.hit = hit;

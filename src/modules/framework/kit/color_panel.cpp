@@ -1,0 +1,106 @@
+#include "modules/framework/kit/color_panel.h"
+
+#include "modules/framework/kit/family.h"
+
+namespace VRK::Module::Kit {
+
+VRK_REGISTER_COMPONENT(ContentColorPicker);
+
+void ContentColorPickerController::Initialize() {
+    ContentControllerWithViewBase::Initialize();
+    if (const auto& picker = View().ColorPicker) {
+        picker->OnValueChanged.Add(this, &ContentColorPickerController::ChangeColor);
+        picker->ActivationChanged.Add(this, &ContentColorPickerController::ChangeActive);
+    }
+}
+
+void ContentColorPickerController::Release() {
+    if (const auto& picker = View().ColorPicker) {
+        picker->OnValueChanged.Remove(this, &ContentColorPickerController::ChangeColor);
+        picker->ActivationChanged.Remove(this, &ContentColorPickerController::ChangeActive);
+    }
+    ContentControllerWithViewBase::Release();
+}
+
+void ContentColorPickerController::Refresh() {
+    const auto& picker = View().ColorPicker;
+    if (!picker) return;
+    picker->ResetColor(ChosenColor);
+    if (const auto toggle = picker->ActivatedToggle()) toggle->SetOn(IsOn);
+    Notify();
+}
+
+void ContentColorPickerController::ChangeColor(Color color) {
+    ChosenColor = color;
+    Notify();
+}
+
+void ContentColorPickerController::ChangeActive(bool isOn) {
+    IsOn = isOn;
+    // The picker goes back to white when it is switched off; switched on again it shows the chosen colour.
+    if (isOn && View().ColorPicker) View().ColorPicker->ResetColor(ChosenColor);
+    Notify();
+}
+
+void ContentColorPickerController::Notify() {
+    if (OnChangeColorEvent.HasListeners()) OnChangeColorEvent.Invoke(IsOn ? ChosenColor : Color::White);
+}
+
+std::vector<ContentColorPickerController*> ComponentColorPickerController::Contents() const {
+    std::vector<ContentColorPickerController*> contents;
+    for (const auto& content : {View().Landscape, View().Portrait}) {
+        if (content) contents.push_back(&content->Controller());
+    }
+    return contents;
+}
+
+void ComponentColorPickerController::Reset() {
+    for (auto* content : Contents()) {
+        content->ChosenColor = Color::White;
+        content->IsOn = false;
+        content->Refresh();
+    }
+}
+
+void ComponentColorPickerBase::ShowLayout(bool isLandscape) {
+    if (View().Landscape) View().Landscape->SetStateComponent(isLandscape);
+    if (View().Portrait) View().Portrait->SetStateComponent(!isLandscape);
+}
+
+} // namespace VRK::Module::Kit
+
+#define VRK_FAMILY "Quiz"
+namespace VRK::Quiz {
+VRK_REGISTER_COMPONENT_FAMILY(ComponentColorPicker);
+} // namespace VRK::Quiz
+#undef VRK_FAMILY
+
+#define VRK_FAMILY "Puzzle"
+namespace VRK::Puzzle {
+VRK_REGISTER_COMPONENT_FAMILY(ComponentColorPicker);
+} // namespace VRK::Puzzle
+#undef VRK_FAMILY
+
+#define VRK_FAMILY "Universal"
+namespace VRK::Universal {
+
+VRK_REGISTER_COMPONENT_FAMILY(ComponentColorPicker);
+
+void ComponentColorPickerController::Initialize() {
+    ComponentControllerBase::Initialize();
+    if (const auto& picker = View().ColorPicker) {
+        picker->OnValueChanged.Add(this, [this](Color color) { ChosenColor = color; });
+    }
+}
+
+void ComponentColorPickerController::Release() {
+    if (const auto& picker = View().ColorPicker) picker->OnValueChanged.RemoveAllOf(this);
+    ComponentControllerBase::Release();
+}
+
+void ComponentColorPickerController::Reset() const {
+    if (const auto& picker = View().ColorPicker) picker->ResetColorToDefault();
+}
+
+} // namespace VRK::Universal
+#undef VRK_FAMILY

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "modules/framework/component/component_base.h"
+#include "ui/widgets/hsv_color_picker.h"
+
+/// The panel that chooses the background colour of an activity's 3D view. Its picker is the application's one; the
+/// panel keeps the chosen colour and whether it is on, and tells its listeners the colour to use: the chosen one while
+/// on, white while off.
+namespace VRK::Module::Kit {
+
+struct ContentColorPickerView {
+    Ref<Views::HsvColorPicker> ColorPicker;
+    VRK_RECORD(ContentColorPickerView, (), ColorPicker)
+};
+
+class ContentColorPickerController final : public Core::ContentControllerWithViewBase<ContentColorPickerView> {
+public:
+    void Initialize() override;
+    void Release() override;
+
+    /// The picker takes the chosen colour and the toggle its state again, which reports them.
+    void Refresh();
+    void ChangeColor(Color color);
+    void ChangeActive(bool isOn);
+
+    Color ChosenColor = Color::White;
+    bool IsOn = false;
+    Core::EventAction<Color> OnChangeColorEvent;
+
+private:
+    void Notify();
+};
+
+class ContentColorPicker final : public Core::ContentVCBase<ContentColorPickerView, ContentColorPickerController> {
+    VRK_COMPONENT(ContentColorPicker, ContentVCBase)
+};
+
+struct ComponentColorPickerView {
+    Ref<ContentColorPicker> Landscape;
+    Ref<ContentColorPicker> Portrait;
+    VRK_RECORD(ComponentColorPickerView, (), Landscape, Portrait)
+};
+
+class ComponentColorPickerController final : public Core::ComponentControllerBase<ComponentColorPickerView> {
+public:
+    template <class O, class F>
+    void AddOnSetColorListener(O* owner, F handler) {
+        for (auto* content : Contents()) content->OnChangeColorEvent.AddListener(owner, handler, owner);
+    }
+    void RemoveOnSetColorListener(const Owner* owner) {
+        for (auto* content : Contents()) content->OnChangeColorEvent.RemoveListenersOf(owner);
+    }
+    /// White, and off.
+    void Reset();
+
+private:
+    std::vector<ContentColorPickerController*> Contents() const;
+};
+
+/// The quiz's and the puzzle's panel, with a layout for each shape.
+class ComponentColorPickerBase
+    : public Core::ComponentVCBase<ComponentColorPickerView, ComponentColorPickerController> {
+public:
+    void ScreenOrientationToLandscape() override { ShowLayout(true); }
+    void ScreenOrientationToPortrait() override { ShowLayout(false); }
+
+private:
+    void ShowLayout(bool isLandscape);
+
+    VRK_FIELDS(ComponentColorPickerBase, ComponentVCBase)
+};
+
+} // namespace VRK::Module::Kit
+
+namespace VRK::Quiz {
+class ComponentColorPicker final : public Module::Kit::ComponentColorPickerBase {
+    VRK_COMPONENT(ComponentColorPicker, ComponentColorPickerBase)
+};
+} // namespace VRK::Quiz
+
+namespace VRK::Puzzle {
+class ComponentColorPicker final : public Module::Kit::ComponentColorPickerBase {
+    VRK_COMPONENT(ComponentColorPicker, ComponentColorPickerBase)
+};
+} // namespace VRK::Puzzle
+
+namespace VRK::Universal {
+
+struct ComponentColorPickerView {
+    Ref<Views::HsvColorPicker> ColorPicker;
+    VRK_RECORD(ComponentColorPickerView, (), ColorPicker)
+};
+
+/// The spot game's one picker, which its state listens to directly.
+class ComponentColorPickerController final : public Module::Core::ComponentControllerBase<ComponentColorPickerView> {
+public:
+    void Initialize() override;
+    void Release() override;
+    void Reset() const;
+
+    Color ChosenColor = Color::White;
+};
+
+class ComponentColorPicker final
+    : public Module::Core::ComponentVCBase<ComponentColorPickerView, ComponentColorPickerController> {
+    VRK_COMPONENT(ComponentColorPicker, ComponentVCBase)
+};
+
+} // namespace VRK::Universal

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "modules/framework/component/component_base.h"
+#include "modules/framework/kit/texts.h"
+#include "modules/framework/kit/ui_states.h"
+
+/// The activity popups: a result after each answer, a confirmation, and an information box. The quiz has all three; the
+/// puzzle and the spot game the information box alone. Each shows and hides its canvas group, over the others.
+namespace VRK::Module::Kit {
+
+/// An inner popup: shown, hidden and asked whether it shows through its canvas group.
+class ItemPopupViewBase : public Component {
+public:
+    bool IsVisibility() const;
+    void SetVisibility(bool isActive) const;
+    Ref<CanvasGroup> Group() const { return Object().Find<CanvasGroup>(); }
+
+    VRK_FIELDS(ItemPopupViewBase, Component)
+};
+
+class ItemPopupResultView final : public ItemPopupViewBase {
+public:
+    void SetState(Core::SelectStateType state) const;
+    void SelectStateTypeOfNone() const { SetState(Core::SelectStateType::None); }
+    void SelectStateTypeOfWarning() const { SetState(Core::SelectStateType::Warning); }
+    void SelectStateTypeOfError() const { SetState(Core::SelectStateType::Error); }
+    void SelectStateTypeOfAccept() const { SetState(Core::SelectStateType::Accept); }
+    void HideAllCanvasGroup() const;
+
+    Ref<Label> DescriptionText;
+    Core::UIComponent::ComponentButton CloseButton;
+    Ref<CanvasGroup> StateBgNoneCanvasGroup;
+    Ref<CanvasGroup> StateBgWarningCanvasGroup;
+    Ref<CanvasGroup> StateBgErrorCanvasGroup;
+    Ref<CanvasGroup> StateBgAcceptCanvasGroup;
+    Ref<Views::SelectableButtonTextEvent> CloseTextEvent;
+
+    VRK_COMPONENT(ItemPopupResultView, ItemPopupViewBase, DescriptionText, CloseButton, StateBgNoneCanvasGroup,
+                  StateBgWarningCanvasGroup, StateBgErrorCanvasGroup, StateBgAcceptCanvasGroup, CloseTextEvent)
+};
+
+class ItemPopupConfirmView final : public ItemPopupViewBase {
+public:
+    Core::UIComponent::ComponentButton CancelButton;
+    Core::UIComponent::ComponentButton ApplyButton;
+    Ref<Label> ConfirmSelectionText;
+    Ref<Label> ConfirmCancelText;
+    Ref<Label> ConfirmApplyText;
+
+    VRK_COMPONENT(ItemPopupConfirmView, ItemPopupViewBase, CancelButton, ApplyButton, ConfirmSelectionText,
+                  ConfirmCancelText, ConfirmApplyText)
+};
+
+/// The same for all three families.
+class ItemPopupInfoView final : public ItemPopupViewBase {
+public:
+    void SetDescription(const std::string& description) const {
+        if (InfoDescriptionText) InfoDescriptionText->SetText(description);
+    }
+
+    Core::UIComponent::ComponentButton OkButton;
+    Ref<Label> InfoDescriptionText;
+    Ref<Label> InfoTitleText;
+    Ref<Label> InfoOkText;
+
+    VRK_COMPONENT(ItemPopupInfoView, ItemPopupViewBase, OkButton, InfoDescriptionText, InfoTitleText, InfoOkText)
+};
+
+enum class PopupResultType { Completed = 0, WellDone = 1, WrongAnswer = 2, CorrectAnswer = 3 };
+
+/// What runs when a popup is closed; none may be given.
+using PopupAction = std::function<void()>;
+
+struct InfoPopupView {
+    Ref<ItemPopupInfoView> InfoView;
+    VRK_RECORD(InfoPopupView, (), InfoView)
+};
+
+struct QuizPopupView {
+    Ref<ItemPopupConfirmView> ConfirmView;
+    Ref<ItemPopupResultView> ResultView;
+    Ref<ItemPopupInfoView> InfoView;
+    VRK_RECORD(QuizPopupView, (), ConfirmView, ResultView, InfoView)
+};
+
+/// The information box, which every family has. `Title` and `Ok` are the keys that `ShowInfo` uses, where the family
+/// sets them on every call; the puzzle's are set once, at `Localize`.
+template <class TView>
+class InfoPopupController : public Core::ComponentControllerBase<TView> {
+public:
+    void Localize(const SystemTranslations& translations) { _systemTranslations = translations; }
+    void ShowInfo(const std::string& description, PopupAction okAction) {
+        ShowInfoTitled(std::nullopt, description, std::move(okAction));
+    }
+    void HideInfo(const PopupAction& resultAction);
+    void Reset() { HideInfo(nullptr); }
+
+protected:
+    /// With no title, the one that the box has keeps.
+    void ShowInfoTitled(std::optional<std::string_view> titleKey, const std::string& description, PopupAction okAction);
+    std::string Text(std::string_view key) const { return TextOf(_systemTranslations, key); }
+    const ItemPopupInfoView* Info() const { return this->View().InfoView.Get(); }
+
+    SystemTranslations _systemTranslations;
+};
+
+} // namespace VRK::Module::Kit
+
+namespace VRK::Quiz {
+
+using Module::Kit::ItemPopupConfirmView;
+using Module::Kit::ItemPopupInfoView;
+using Module::Kit::ItemPopupResultView;
+
+class ComponentPopupController final : public Module::Kit::InfoPopupController<Module::Kit::QuizPopupView> {
+public:
+    using PopupResultType = Module::Kit::PopupResultType;
+    using PopupAction = Module::Kit::PopupAction;
+    static constexpr float PopupTimerDefault = 3.0f;
+
+    void Localize(const Module::Kit::SystemTranslations& translations);
+    void Reset();
+
+    void ShowResult(PopupResultType type, PopupAction closeAction, bool isTimer, std::string_view modelName,
+                    int attempts);
+    void ShowPopupAboutCompleted(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::Completed, std::move(close), false, model, attempts);
+    }
+    void ShowPopupAboutWellDone(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::WellDone, std::move(close), false, model, attempts);
+    }
+    void ShowPopupAboutWrongAnswer(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::WrongAnswer, std::move(close), false, model, attempts);
+    }
+    void ShowPopupAboutCorrectAnswer(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::CorrectAnswer, std::move(close), false, model, attempts);
+    }
+    void ShowTimerPopupAboutCompleted(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::Completed, std::move(close), true, model, attempts);
+    }
+    void ShowTimerPopupAboutWellDone(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::WellDone, std::move(close), true, model, attempts);
+    }
+    void ShowTimerPopupAboutWrongAnswer(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::WrongAnswer, std::move(close), true, model, attempts);
+    }
+    void ShowTimerPopupAboutCorrectAnswer(PopupAction close, std::string_view model = {}, int attempts = 0) {
+        ShowResult(PopupResultType::CorrectAnswer, std::move(close), true, model, attempts);
+    }
+    std::string GetResultDescription() const;
+
+    void ShowConfirm(PopupAction cancelAction, PopupAction applyAction);
+    void ShowInfo(const std::string& description, PopupAction okAction);
+    void ShowCompleted(const std::string& description, PopupAction okAction);
+    void ShowError(PopupAction okAction);
+    std::string GetCompletedDescription(const std::string& time, int excellentAnswers, int goodAnswers,
+                                        int wrongAnswers) const;
+
+    void HideResult(const PopupAction& resultAction);
+    void HideConfirm(const PopupAction& resultAction);
+
+    /// While one of its popups shows; the states ignore taps on the model meanwhile.
+    bool IsShowInnerPopup() const;
+    /// The countdown, and Escape.
+    void Update(float deltaSeconds);
+
+private:
+    float _timer = 0;
+    bool _isStartTimer = false;
+};
+
+/// The quiz's popup panel, which runs its controller's countdown every frame.
+class ComponentPopup final
+    : public Module::Core::ComponentVCBase<Module::Kit::QuizPopupView, ComponentPopupController> {
+private:
+    void OnUpdate() override;
+
+    VRK_COMPONENT(ComponentPopup, ComponentVCBase)
+};
+
+} // namespace VRK::Quiz
+
+namespace VRK::Puzzle {
+
+using Module::Kit::ItemPopupInfoView;
+
+class ComponentPopupController final : public Module::Kit::InfoPopupController<Module::Kit::InfoPopupView> {
+public:
+    /// Titles the box and names its button once.
+    void Localize(const Module::Kit::SystemTranslations& translations);
+};
+
+class ComponentPopup final
+    : public Module::Core::ComponentVCBase<Module::Kit::InfoPopupView, ComponentPopupController> {
+    VRK_COMPONENT(ComponentPopup, ComponentVCBase)
+};
+
+} // namespace VRK::Puzzle
+
+namespace VRK::Universal {
+
+using Module::Kit::ItemPopupInfoView;
+
+class ComponentPopupController final : public Module::Kit::InfoPopupController<Module::Kit::InfoPopupView> {
+public:
+    /// Titles the box and names its button at every call.
+    void ShowInfo(const std::string& description, Module::Kit::PopupAction okAction);
+};
+
+class ComponentPopup final
+    : public Module::Core::ComponentVCBase<Module::Kit::InfoPopupView, ComponentPopupController> {
+    VRK_COMPONENT(ComponentPopup, ComponentVCBase)
+};
+
+} // namespace VRK::Universal

@@ -1,0 +1,81 @@
+#include "modules/framework/kit/timer.h"
+
+#include "modules/framework/kit/family.h"
+
+namespace VRK::Module::Kit {
+
+VRK_REGISTER_COMPONENT(ContentTimer);
+
+namespace {
+
+struct MinutesAndSeconds {
+    long long minutes;
+    long long seconds;
+};
+
+/// Seconds are cut, not rounded; the minutes are all of them.
+MinutesAndSeconds Split(WallClock::duration elapsed) {
+    const auto seconds = std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+    return {seconds / 60, seconds % 60};
+}
+
+} // namespace
+
+std::string ClockText(WallClock::duration elapsed) {
+    const auto [minutes, seconds] = Split(elapsed);
+    return fmt::format("{:02}:{:02}", minutes, seconds);
+}
+
+void ComponentTimerControllerBase::Initialize() {
+    ComponentControllerBase::Initialize();
+    std::vector<Ref<Label>> labels;
+    for (const auto& content : {View().Landscape, View().Portrait}) {
+        if (content) labels.push_back(content->View().TimeText);
+    }
+    TimeText = Core::UIContent::ContentText(std::move(labels));
+}
+
+void ComponentTimerControllerBase::StartTime() {
+    StartDateTime = WallClock::now();
+    IsStarted = true;
+    UpdateTime();
+}
+
+void ComponentTimerControllerBase::StopTime() {
+    StopDateTime = WallClock::now();
+    IsStarted = false;
+}
+
+void ComponentTimerControllerBase::UpdateTime() {
+    if (IsStarted) TimeText.SetText(ClockText(WallClock::now() - StartDateTime));
+}
+
+} // namespace VRK::Module::Kit
+
+#define VRK_FAMILY "Quiz"
+namespace VRK::Quiz {
+
+VRK_REGISTER_COMPONENT_FAMILY(ComponentTimer);
+
+std::string ComponentTimerController::ResultTime() const {
+    const auto [minutes, seconds] = Module::Kit::Split(ResultTimeSpan());
+    std::string text;
+    if (minutes == 1)
+        text = fmt::format("{} {} ", minutes, Module::Kit::TextOf(_systemTranslations, "Quiz.Time.Minute"));
+    if (minutes >= 2)
+        text = fmt::format("{} {} ", minutes, Module::Kit::TextOf(_systemTranslations, "Quiz.Time.Minutes"));
+    return text + fmt::format("{} {}", seconds,
+                              Module::Kit::TextOf(_systemTranslations,
+                                                  seconds == 1 ? "Quiz.Time.Second" : "Quiz.Time.Seconds"));
+}
+
+} // namespace VRK::Quiz
+#undef VRK_FAMILY
+
+#define VRK_FAMILY "Puzzle"
+namespace VRK::Puzzle {
+
+VRK_REGISTER_COMPONENT_FAMILY(ComponentTimer);
+
+} // namespace VRK::Puzzle
+#undef VRK_FAMILY

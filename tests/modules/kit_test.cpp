@@ -1,0 +1,164 @@
+#include "modules/framework/kit/control_bar.h"
+#include "modules/framework/kit/popups.h"
+#include "modules/framework/kit/progress_steps.h"
+#include "modules/framework/kit/swipe.h"
+#include "modules/framework/kit/timer.h"
+#include "platform/input/input.h"
+#include "platform/templates/templates.h"
+#include "support/runtime_test.h"
+
+namespace VRK::Module::Kit {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WidgetKitTest : public Testing::RuntimeTest {};
+
+TEST_F(WidgetKitTest, TheProgressRowShowsTheFirstTasksTheLastAndSlidesWithTheCurrentOne) {
+    // A strip seven cells wide.
+    const auto area = Service<Templates>().Build(R"(
+name: Area
+rect: {anchor: center, size: [458, 64]}
+children:
+  - name: Strip
+    aspect: {}
+    ContentProgressStep: {_view: {Fitter: ., Content: Cells}}
+    children: [{name: Cells, row: {}}]
+)");
+    const auto content = area->Get<ContentProgressStep>("Strip");
+    content->Initialize();
+    auto& row = content->Controller();
+
+    const auto shown = [&] { return Join(row.Shown(), " "); };
+    row.Initialize(0);
+    EXPECT_EQ(shown(), "...");
+    row.Initialize(3);
+    EXPECT_EQ(shown(), "1 2 3");
+
+    row.Initialize(20);
+    EXPECT_EQ(row.MaxCapacity, 7);
+    EXPECT_EQ(shown(), "1 2 3 4 5 ... 20");
+    const std::pair<int, std::string> steps[] = {
+        {4, "1 2 3 4 5 ... 20"},      {5, "2 3 4 5 6 ... 20"},      {16, "13 14 15 16 17 ... 20"},
+        {17, "14 15 16 17 18 19 20"}, {18, "14 15 16 17 18 19 20"}, {20, "14 15 16 17 18 19 20"},
+    };
+    int current = 0;
+    for (const auto& [task, expected] : steps) {
+        while (current < task) {
+            row.NextTaskStep();
+            ++current;
+        }
+        EXPECT_EQ(shown(), expected) << "with task " << task << " current";
+    }
+}
+
+TEST_F(WidgetKitTest, AResultWithACountdownClosesItselfOnceAndASecondOneDropsTheFirstsAction) {
+    const auto panel = Service<Templates>().Build(R"(
+name: Popup
+Quiz.ComponentPopup: {_view: {ResultView: Result}}
+children:
+  - name: Result
+    group: {}
+    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
+    children: [{name: Text, label: {}}, {name: Close, button: {}}]
+)");
+    const auto popup = panel->Find<Quiz::ComponentPopup>();
+    popup->Initialize();
+    auto& controller = popup->Controller();
+    controller.Localize({{"Quiz.Popup.WrongAnswer", "Wrong"}, {"Quiz.Popup.AttemptsRemaining", "{0} left"}});
+
+    int first = 0;
+    int second = 0;
+    controller.ShowTimerPopupAboutWrongAnswer([&] { ++first; }, {}, 2);
+    EXPECT_EQ(controller.GetResultDescription(), "Wrong\n2 left");
+    EXPECT_TRUE(controller.IsShowInnerPopup());
+    RunFor(1);
+    controller.ShowTimerPopupAboutWellDone([&] { ++second; });
+    RunFor(2.5);
+    EXPECT_EQ(second, 0) << "the countdown began again";
+    RunFor(1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(controller.IsShowInnerPopup());
+    EXPECT_EQ(controller.GetCompletedDescription("42 s", 0, 0, 0), "42 s");
+    EXPECT_EQ(controller.GetCompletedDescription("42 s", 2, 0, 1),
+              "42 s\n2 Quiz.Popup.Completed.ExcellentAnswers\n1 Quiz.Popup.Completed.WrongAnswers");
+}
+
+TEST(WidgetKitTimes, TheClockAndTheWordsCountAllTheMinutes) {
+    EXPECT_EQ(ClockText(0s), "00:00");
+    EXPECT_EQ(ClockText(59min + 59s), "59:59");
+    EXPECT_EQ(ClockText(65min + 7s + 900ms), "65:07") << "an hour and five minutes are 65, and seconds are cut";
+
+    Quiz::ComponentTimerController timer;
+    timer.Localize({{"Quiz.Time.Minute", "minute"},
+                    {"Quiz.Time.Minutes", "minutes"},
+                    {"Quiz.Time.Second", "second"},
+                    {"Quiz.Time.Seconds", "seconds"}});
+    const std::pair<WallClock::duration, std::string> cases[] = {
+        {1s, "1 second"}, {42s, "42 seconds"}, {60s, "1 minute 0 seconds"}, {65min, "65 minutes 0 seconds"}};
+    for (const auto& [elapsed, words] : cases) {
+        timer.StartDateTime = WallClock::time_point{};
+        timer.StopDateTime = timer.StartDateTime + elapsed;
+        EXPECT_EQ(timer.ResultTime(), words);
+    }
+}
+
+TEST_F(WidgetKitTest, TheInputSurfaceClicksForATapOfOnePointerAndNotForADrag) {
+    const auto surface = SceneObject::Create("Surface")->Add<InputHandler>();
+    std::string heard;
+    surface->AddPointerDownListener(this, [&] { heard += "down "; });
+    surface->AddPointerUpListener(this, [&] { heard += "up "; });
+    surface->AddPointerClickListener(this, [&](const PointerEvent&) { heard += "click "; });
+
+    const auto tap = [&](int pointerId, bool drags) {
+        const PointerEvent event{.pointerId = pointerId};
+        surface->OnPointerDown(event);
+        surface->OnDragPossible(event);
+        if (drags) surface->OnBeginDrag(event);
+        surface->OnPointerUp(event);
+        surface->OnPointerClick(event);
+        return std::exchange(heard, {});
+    };
+    EXPECT_EQ(tap(InputHandler::MouseId0, false), "down up click ");
+    EXPECT_EQ(tap(InputHandler::MouseId0, true), "down up ");
+    EXPECT_EQ(tap(-2, false), "down up ") << "another button of the mouse";
+    surface->Interactable = false;
+    EXPECT_EQ(tap(InputHandler::TouchId0, false), "");
+}
+
+TEST_F(WidgetKitTest, ASwipeCountsOnlyFromTheEdgeTowardsTheMiddle) {
+    const auto camera = SceneObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->Add<Camera>();
+    Swipe::SwipeMouse source;
+    Swipe::SwipeLeft left;
+    int swipes = 0;
+    struct Counter : Owner {
+        void Count() { ++*count; }
+        int* count;
+    } counter;
+    counter.count = &swipes;
+    left.AddListener(&counter, &Counter::Count);
+    left.AddListener(&counter, &Counter::Count);
+    source.AddPhaseEndedListener(&left, &Swipe::SwipeLeft::SwipeProcess);
+
+    const float width = Camera::Main()->PixelArea().width;
+    const auto drag = [&](float fromShare, Vector2 by) {
+        const Vector2 start{width * fromShare, 300};
+        source.OnPhaseBegan(start);
+        source.OnPhaseMoved(start + by);
+        source.OnPhaseEnded();
+    };
+    drag(0.95f, {-60, 0});
+    EXPECT_EQ(swipes, 1) << "once, though added twice";
+    drag(0.5f, {-60, 0});
+    EXPECT_EQ(swipes, 1);
+    drag(0.95f, {-50, 0});
+    EXPECT_EQ(swipes, 1) << "exactly the tolerance is no direction";
+    drag(0.95f, {-60, -60});
+    EXPECT_EQ(swipes, 1) << "equal distances count as vertical";
+}
+
+} // namespace
+} // namespace VRK::Module::Kit
