@@ -78,8 +78,12 @@ TEST_P(Home, ASearchReplacesTheGridUntilItEnds) {
     EXPECT_THAT(Crumbs(), IsEmpty());
     if (IsPhone()) User().Expect(Text("SEARCH RESULTS (1)"));
 
-    Search("xyzzy");
+    _server.SetFault(ServerPaths::Search, Fault::Stall());
+    SubmitSearch("xyzzy");
+    User().Expect(Text("Searching…"));
+    _server.ClearFaults();
     User().Expect(Text("Nothing was found"));
+    User().ExpectGone(Text("Searching…"));
     EXPECT_FALSE(User().IsVisible(Text("Norwegian fjord")));
 
     EndSearch();
