@@ -14,9 +14,16 @@ struct CameraPose {
     float fieldOfView = 60;
 };
 
-/// A frame's seconds when a model turns on the stage at 1280x800, seen from `pose`, with the lit shader and
-/// multisampling as the application has them, and nothing of the application around it. It needs a runtime of its
-/// own.
-double MeasureBareLoop(const Path& model, const CameraPose& pose);
+/// A frame's seconds, the lower quartile, when a model turns at 1280x800, seen from `pose`.
+struct BareFrames {
+    double plain = 0;
+    /// With four samples a pixel, resolved into a plain picture.
+    double multisampled = 0;
+};
+
+/// Draws the model's triangles as a plain GL program does: one buffer, one lit shader of a few lines, one draw call
+/// for each mesh, and no platform between it and the driver. The platform only reads the file. It must be called
+/// where no runtime is current.
+BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose);
 
 } // namespace VRK::Bench

@@ -2,6 +2,7 @@
 
 #include "bare_loop.h"
 #include "figures.h"
+#include "generated_library.h"
 #include "platform/device/memory.h"
 #include "sessions.h"
 
@@ -9,6 +10,9 @@ namespace VRK::Bench {
 namespace {
 
 constexpr double MegaByte = 1 << 20;
+/// Models up to so many triangles turn at the display's rate.
+constexpr int SmoothlyTurned = 200'000;
+constexpr double DisplayFrame = 1.0 / 60;
 
 std::string Ratio(double large, double small) {
     return fmt::format("{:.2f} times", large / small);
@@ -22,23 +26,48 @@ bool HoldsWhenIdle(const IdleUse& use) {
     return use.framesDrawn == 0 && use.processorShare < 0.05;
 }
 
-Table Measure(const std::vector<Path>& libraries, double secondsBeforeMain) {
+void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject& subject) {
+    fmt::print("Turning {} ({}).\n", subject.title, subject.file.string());
+    const TurningFigures turning = MeasureTurning(libraries, subject.title);
+    const BareFrames bare = MeasureBareLoop(subject.file, turning.pose);
+    const std::string model = fmt::format("{}, {} triangles", subject.title, turning.restingTriangles);
+    const bool isSmall = turning.restingTriangles <= SmoothlyTurned;
+    table.Add({fmt::format("turning {}, a frame while it moves", model),
+               fmt::format("{} ({:.0f} a second), {} triangles drawn; the bare loop {} without multisampling",
+                           Milliseconds(turning.movingFrame), 1 / turning.movingFrame, turning.movingTriangles,
+                           Milliseconds(bare.plain)),
+               isSmall ? "60 a second up to 200,000 triangles" : "none over 200,000 triangles",
+               !isSmall || turning.movingFrame <= DisplayFrame});
+    table.Add({fmt::format("turning {}, the frame at rest", model),
+               fmt::format("{} against the bare loop's {} multisampled: {}", Milliseconds(turning.restingFrame),
+                           Milliseconds(bare.multisampled), Ratio(turning.restingFrame, bare.multisampled)),
+               "1.5 times the bare GL loop", turning.restingFrame <= 1.5 * bare.multisampled});
+    table.Add({fmt::format("turning {}, frames drawn at rest after the one in full", model),
+               fmt::format("{} in {} rests of half a second", turning.framesAfterRest, turning.rests), "none",
+               turning.framesAfterRest == 0});
+}
+
+Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
     // The start must be the first thing that the process does.
     const ApplicationFigures app = MeasureApplication(libraries, subject, secondsBeforeMain);
-    const double bareFrame = MeasureBareLoop(subject.file, app.pose);
     const GridFigures grid = MeasureGrid(20), largeGrid = MeasureGrid(500);
     const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
 
     Table table;
-    table.Add(
-        {fmt::format("viewer frame, {}, {} labels, {} triangles, 1280x800", subject.title, app.labels, app.triangles),
-         fmt::format("{} against {}: {}", Milliseconds(app.frame), Milliseconds(bareFrame),
-                     Ratio(app.frame, bareFrame)),
-         "1.5 times the bare GL loop", app.frame <= 1.5 * bareFrame});
-    table.Add({"the application's own work in that frame, GL apart", Milliseconds(app.ownWork), "2 ms",
+    for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
+    if (turned.empty()) AddTurning(table, libraries, subject);
+    {
+        const LargeModelLibrary large;
+        std::vector<Path> withLarge = libraries;
+        withLarge.push_back(large.Folder());
+        AddTurning(table, withLarge, {LargeModelTitle, large.File()});
+    }
+    table.Add({fmt::format("the application's own work in a frame of {} while it turns, {} labels, GL apart",
+                           subject.title, app.labels),
+               fmt::format("{} of {}", Milliseconds(app.ownWork), Milliseconds(app.frame)), "2 ms",
                app.ownWork <= 0.002});
     table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleHome)});
     table.Add(
@@ -84,20 +113,24 @@ int main(int argc, char** argv) {
     const double secondsBeforeMain = Bench::SecondsBeforeMain();
 
     std::vector<Path> libraries;
+    std::vector<std::string> turned;
     CLI::App commandLine(
         "Measures Varnek against its performance budgets, and exits with 1 where one is missed. "
-        "Figures are taken on the real clock, with no display; a run takes about two minutes.",
+        "Figures are taken on the real clock, with no display; a run takes about three minutes.",
         "varnek-bench");
     commandLine
         .add_option("--library", libraries,
                     "More content for the local server. The viewer's figures take the largest model of all")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
+    commandLine.add_option("--turn", turned,
+                           "The English title of a model to turn in the viewer, besides one of over half a million "
+                           "triangles that the bench makes. By default the largest model of all");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         TuneAllocator(); // As the application's own `main` does.
-        const Bench::Table table = Bench::Measure(libraries, secondsBeforeMain);
+        const Bench::Table table = Bench::Measure(libraries, turned, secondsBeforeMain);
         fmt::print("\n{}", table.Text());
         return table.AllHold() ? 0 : 1;
     } catch (const std::exception& error) {

@@ -25,6 +25,10 @@ constexpr double Patience = 30;
 constexpr int Trips = 50;
 constexpr int OrbitFrames = 120;
 constexpr int ScrollFrames = 90;
+constexpr int Drags = 5;
+constexpr int DragFrames = 40;
+/// A picture that has not changed for so many frames is at rest.
+constexpr int RestingFrames = 30;
 
 ApplicationOptions OptionsOfBench() {
     ApplicationOptions options;
@@ -69,23 +73,34 @@ CameraPose PoseOfViewer(Application& app) {
     };
 }
 
-} // namespace
-
-Subject LargestModel(const std::vector<Path>& libraries) {
+std::vector<Subject> ModelsOf(const std::vector<Path>& libraries) {
     std::vector<Path> folders{InstallFolder() / "samples"};
     folders.insert(folders.end(), libraries.begin(), libraries.end());
     const Serving::Library library(folders);
-
-    std::optional<Subject> largest;
+    std::vector<Subject> models;
     for (const Serving::AssetRecord& asset : library.Assets()) {
-        if (asset.type != "3d model") continue;
-        const Path file = asset.folder / asset.file;
-        if (!largest || std::filesystem::file_size(file) > std::filesystem::file_size(largest->file)) {
-            largest = Subject{asset.name.at("en-US"), file};
-        }
+        if (asset.type == "3d model") models.push_back({asset.name.at("en-US"), asset.folder / asset.file});
+    }
+    return models;
+}
+
+} // namespace
+
+Subject LargestModel(const std::vector<Path>& libraries) {
+    std::optional<Subject> largest;
+    for (Subject& model : ModelsOf(libraries)) {
+        if (!largest || std::filesystem::file_size(model.file) > std::filesystem::file_size(largest->file))
+            largest = std::move(model);
     }
     if (!largest) throw Error("There is no 3D model");
     return *largest;
+}
+
+Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title) {
+    for (Subject& model : ModelsOf(libraries)) {
+        if (model.title == title) return std::move(model);
+    }
+    throw Error("There is no 3D model called \"{}\"", title);
 }
 
 Session::Session(const LocalServer& server) {
@@ -253,6 +268,58 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
     figures.tap = taps.Median();
     figures.tapLongestFrame = longestFrames.Median();
     figures.tapWorstFrame = longestFrames.Longest();
+    return figures;
+}
+
+TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::string& title) {
+    const LocalServer server(ServerOptions(libraries));
+    Session session(server);
+    session.SignIn("pupil");
+    session.User().Settle();
+    session.Open(title);
+    session.User().Settle();
+
+    TurningFigures figures{.pose = PoseOfViewer(session.App())};
+    Input& input = session.GetRuntime().Get<Input>();
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector2 grip(60, static_cast<float>(screen.Size().y) - 300);
+    FrameTimes moving, resting;
+    for (int drag = 0; drag < Drags; ++drag) {
+        input.Post(MouseMoved{grip});
+        input.Post(KeyPressed{Key::MouseLeft});
+        for (int i = 0; i < DragFrames; ++i) {
+            input.Post(MouseMoved{grip + Vector2(200 * std::sin(static_cast<float>(i) / 10), 0)});
+            const int drawnBefore = screen.Stats().framesDrawn;
+            const double seconds = session.Frame();
+            if (screen.Stats().framesDrawn == drawnBefore) continue;
+            moving.Add(seconds);
+            figures.movingTriangles = screen.Stats().triangles;
+        }
+        input.Post(KeyReleased{Key::MouseLeft});
+
+        // It glides on after the release, and the last frame drawn is the one at rest.
+        double last = 0;
+        for (int still = 0; still < RestingFrames;) {
+            const int drawnBefore = screen.Stats().framesDrawn;
+            const double seconds = session.Frame();
+            if (screen.Stats().framesDrawn == drawnBefore) {
+                ++still;
+                continue;
+            }
+            still = 0;
+            last = seconds;
+            figures.restingTriangles = screen.Stats().triangles;
+        }
+        resting.Add(last);
+        const int drawnAtRest = screen.Stats().framesDrawn;
+        session.Idle(0.5);
+        figures.framesAfterRest += screen.Stats().framesDrawn - drawnAtRest;
+        ++figures.rests;
+    }
+    if (moving.Count() < Drags * DragFrames / 2)
+        throw Error("The viewer drew only {} frames while turning", moving.Count());
+    figures.movingFrame = moving.LowerQuartile();
+    figures.restingFrame = resting.Median();
     return figures;
 }
 

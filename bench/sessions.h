@@ -17,6 +17,8 @@ struct Subject {
 
 /// The largest file of a 3D model in the samples and the libraries.
 Subject LargestModel(const std::vector<Path>& libraries);
+/// The 3D model of that English title. Throws when there is none.
+Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title);
 
 /// The whole application on the real clock, in a window of 1280x800 that is not shown, driven as `varnek-drive` does.
 /// Rendering is paused while the driver steps, and resumed where frames are timed.
@@ -95,6 +97,23 @@ struct ApplicationFigures {
 /// From the start of the process, which must not have had another.
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
                                       double secondsBeforeMain);
+
+/// How fast a model turns in the viewer while a drag turns it, and what the picture costs once it is at rest.
+struct TurningFigures {
+    /// The lower quartile of the frames drawn while it turns, and the triangles of the last of them.
+    double movingFrame = 0;
+    int movingTriangles = 0;
+    /// The median of the frames drawn when it has come to rest, one after each drag.
+    double restingFrame = 0;
+    int restingTriangles = 0;
+    int rests = 0;
+    /// Frames drawn in the half seconds after those at rest, which should be none.
+    int framesAfterRest = 0;
+    CameraPose pose;
+};
+
+/// Signs in, opens the model and turns it by several drags, each followed by a rest.
+TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::string& title);
 
 struct GridFigures {
     /// The longest frame from the tap on the topic until its grid is at rest.

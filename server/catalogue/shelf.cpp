@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "server/library/ids.h"
 #include "server/library/label_layout.h"
+#include "server/library/model_preparation.h"
 #include "server/media/speech.h"
 #include "server/paths.h"
 
@@ -25,10 +26,10 @@ std::string PathOf(const std::string& route, int id, const Path& file) {
 }
 
 /// A damaged model is served all the same: refusing it is the client's task.
-ModelOutline OutlineOf(const AssetRecord& asset) {
+ModelOutline OutlineOf(const AssetRecord& asset, const Path& model) {
     try {
         if (std::ranges::all_of(asset.labels, [](const auto& label) { return label.position.has_value(); })) return {};
-        return ModelOutline::Of(asset.folder / asset.file);
+        return ModelOutline::Of(model);
     } catch (const std::exception& error) {
         Log::Warning("The labels of {} cannot be put beside their parts: {}", asset.folder.string(), error.what());
         return {};
@@ -48,7 +49,11 @@ std::vector<Server::LocalName> LocalNames(const Text& text) {
 }
 
 Shelf::Shelf(const Library& library, Router& router, const SignIns& signIns, Path cacheFolder)
-    : _library(library), _router(router), _signIns(signIns), _thumbnails(std::move(cacheFolder)) {
+    : _library(library),
+      _router(router),
+      _signIns(signIns),
+      _cacheFolder(cacheFolder),
+      _thumbnails(std::move(cacheFolder)) {
     for (const AssetRecord& asset : library.Assets()) AddAsset(asset);
     for (const AssetRecord& asset : library.Assets()) AddLinks(asset);
     for (const auto& [name, category] : library.Categories()) {
@@ -99,16 +104,33 @@ void Shelf::AddLinks(const AssetRecord& asset) {
     }
 }
 
+Path Shelf::ServedFile(const AssetRecord& asset) const {
+    const Path file = asset.folder / asset.file;
+    if (asset.IsVideo() || asset.type == "360 degrees" || file.extension() != ".glb") return file;
+    try {
+        const Path prepared = _cacheFolder / (StampOf(file) + ".glb");
+        const auto changes = PrepareModel(file, prepared, asset.name.at(English));
+        if (changes.empty()) return file;
+        Log::Info("{} is served prepared for the viewer: {}", file.string(), fmt::join(changes, ", "));
+        return prepared;
+    } catch (const std::exception& error) {
+        Log::Warning("{} is served as it is, since it cannot be prepared for the viewer: {}", file.string(),
+                     error.what());
+        return file;
+    }
+}
+
 std::shared_ptr<Server::AssetFile> Shelf::PublishModel(const AssetRecord& asset) {
+    const Path served = ServedFile(asset);
     const auto file = std::make_shared<Server::AssetFile>(Server::AssetFile{
         .Id = asset.id,
         .Platform = "All",
         .Version = asset.version,
         .fileNameId = asset.file,
-        .FileUrl = PublishFile(ServerPaths::AssetFiles, asset.id, asset.folder / asset.file),
-        .FileSize = static_cast<int>(std::filesystem::file_size(asset.folder / asset.file)),
-        .ThumbnailUrl = PublishThumbnail(asset),
-        .assetLabel = PublishLabels(asset),
+        .FileUrl = PublishFile(ServerPaths::AssetFiles, asset.id, served),
+        .FileSize = static_cast<int>(std::filesystem::file_size(served)),
+        .ThumbnailUrl = PublishThumbnail(asset, served),
+        .assetLabel = PublishLabels(asset, served),
     });
     if (!asset.background.empty()) {
         file->BackgroundUrl = PublishFile(ServerPaths::Backgrounds, asset.id, asset.folder / asset.background);
@@ -116,8 +138,8 @@ std::shared_ptr<Server::AssetFile> Shelf::PublishModel(const AssetRecord& asset)
     return file;
 }
 
-std::vector<Server::Assetlabel> Shelf::PublishLabels(const AssetRecord& asset) {
-    const std::vector<Vector3> positions = PlaceLabels(asset.labels, OutlineOf(asset));
+std::vector<Server::Assetlabel> Shelf::PublishLabels(const AssetRecord& asset, const Path& model) {
+    const std::vector<Vector3> positions = PlaceLabels(asset.labels, OutlineOf(asset, model));
     std::vector<Server::Assetlabel> labels;
     for (const LabelRecord& record : asset.labels) {
         Server::Assetlabel label{.position = OnTheWire(positions[labels.size()]),
@@ -158,11 +180,10 @@ std::vector<Server::AssetLocalDesc> Shelf::PublishDescriptions(const AssetRecord
     return descriptions;
 }
 
-std::string Shelf::PublishThumbnail(const AssetRecord& asset) {
+std::string Shelf::PublishThumbnail(const AssetRecord& asset, const Path& model) {
     if (!asset.thumbnail.empty()) return PublishFile(ServerPaths::Thumbnails, asset.id, asset.folder / asset.thumbnail);
     if (asset.IsVideo()) return {};
 
-    const Path model = asset.folder / asset.file;
     return PublishToUsers(PathOf(ServerPaths::Thumbnails, asset.id, model) + ".png", [this, model] {
         return Reply{_thumbnails.Of(model), "image/png"};
     });

@@ -30,11 +30,13 @@ public:
 private:
     void AddAsset(const AssetRecord& asset);
     void AddLinks(const AssetRecord& asset);
+    /// The model itself, or a copy in the cache that the viewer shows whole.
+    Path ServedFile(const AssetRecord& asset) const;
     std::shared_ptr<Server::AssetFile> PublishModel(const AssetRecord& asset);
-    std::vector<Server::Assetlabel> PublishLabels(const AssetRecord& asset);
+    std::vector<Server::Assetlabel> PublishLabels(const AssetRecord& asset, const Path& model);
     std::vector<Server::AssetLocalDesc> PublishDescriptions(const AssetRecord& asset, std::string_view kind,
                                                             const Text& text);
-    std::string PublishThumbnail(const AssetRecord& asset);
+    std::string PublishThumbnail(const AssetRecord& asset, const Path& model);
     std::string PublishHostedVideo(const AssetRecord& asset);
     std::string PublishFile(const std::string& route, int id, const Path& file);
     std::string PublishToUsers(const std::string& path, std::function<Reply()> make);
@@ -43,6 +45,7 @@ private:
     const Library& _library;
     Router& _router;
     const SignIns& _signIns;
+    const Path _cacheFolder;
     Thumbnails _thumbnails;
     std::map<int, Server::Asset> _entries;
     std::map<int, Server::AssetDetail> _details;

@@ -28,24 +28,15 @@ struct Node {
     VRK_RECORD(Node, (), name, mesh, children, matrix, translation, rotation, scale)
 };
 
-Value ReadDocument(const Path& model) {
-    const Bytes file = ReadFile(model);
-    ByteReader reader(file);
-    if (!reader.Take(12).starts_with("glTF")) throw Error("it is not a .glb file");
-
-    const auto length = reader.Read<std::uint32_t>();
-    if (reader.Take(4) != "JSON") throw Error("it has no document");
-    return ParseJson(reader.Take(length));
-}
-
 class Surveyor {
 public:
-    explicit Surveyor(Value document) : _document(std::move(document)) {}
+    explicit Surveyor(const Value& document) : _document(document) {}
 
     ModelOutline Survey() && {
         const Matrix4 toLeftHanded = ComposeMatrix({}, {}, {1, 1, -1});
         const auto scene = Decode<std::optional<std::size_t>>(_document["scene"]).value_or(0);
-        Visit(Decode<std::size_t>(At("scenes", scene)["nodes"].Items().at(0)), toLeftHanded, 0);
+        for (const Value& root : At("scenes", scene)["nodes"].Items())
+            Visit(Decode<std::size_t>(root), toLeftHanded, 0);
         return std::move(_outline);
     }
 
@@ -75,15 +66,29 @@ private:
         }
     }
 
-    Value _document;
+    const Value& _document;
     std::set<std::size_t> _visited;
     ModelOutline _outline;
 };
 
 } // namespace
 
+GlbChunks GlbChunks::Of(std::string_view file) {
+    ByteReader reader(file);
+    if (!reader.Take(12).starts_with("glTF")) throw Error("it is not a .glb file");
+
+    const auto length = reader.Read<std::uint32_t>();
+    if (reader.Take(4) != "JSON") throw Error("it has no document");
+    const std::string_view json = reader.Take(length);
+    return {json, reader.TakeAtMost(file.size())};
+}
+
 ModelOutline ModelOutline::Of(const Path& model) {
-    return Surveyor(ReadDocument(model)).Survey();
+    return Of(ParseJson(GlbChunks::Of(ReadFile(model)).json));
+}
+
+ModelOutline ModelOutline::Of(const Value& document) {
+    return Surveyor(document).Survey();
 }
 
 } // namespace VRK::Serving

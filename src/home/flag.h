@@ -21,4 +21,22 @@ private:
     bool _value = false;
 };
 
+/// Any value that tells of its changes, and only of those.
+template <class T>
+class Watched {
+public:
+    const T& Get() const { return _value; }
+
+    void Set(T value) {
+        if (value == _value) return;
+        _value = std::move(value);
+        Changed.Fire(_value);
+    }
+
+    Event<const T&> Changed;
+
+private:
+    T _value{};
+};
+
 } // namespace VRK::Models

@@ -15,6 +15,9 @@ namespace VRK::Models {
 enum class HomeTab { Favourites, Recent, MyContent, MyTeacher };
 inline constexpr std::array HomeTabs{HomeTab::Favourites, HomeTab::Recent, HomeTab::MyContent, HomeTab::MyTeacher};
 
+/// What the grid says while it has nothing to show.
+enum class EmptyGrid { None, NoSearchResults, NoFavourites, NoRecent, NoContent, NoTeacherContent };
+
 /// The state of the home screen that its mediators and commands share. It resets itself at sign-out.
 class HomeModel : public Owner, public IShownTiles {
 public:
@@ -31,7 +34,7 @@ public:
     Flag IsLeftMenuActive;
     Flag IsRightMenuActive;
     Flag HomeTabMyTeacherVisible;
-    Flag ShowNoSearchResults;
+    Watched<EmptyGrid> ShowsEmptyGrid;
 
     /// The signal that built the grid, and the one that added activity tiles to it; fired again when a search ends.
     AnySignal LastShownCategory;

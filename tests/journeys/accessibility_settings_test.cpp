@@ -91,7 +91,7 @@ TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     User().Click("Ok_Button");
 
     // A title of one long word would be split on its tile.
-    Browse({"The human body", "Aktivitetar"});
+    Browse({"Kroppen", "Aktivitetar"});
     ExpectNothingClippedIn("ActivityClassification");
     _log.TakeExceptions();
 }

@@ -115,6 +115,9 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     User().Expect("X_RecordingFrame");
     EXPECT_FALSE(IsEnabled("btn_Back"));
     User().Wait(3);
+    // Not by its colour alone.
+    User().Expect(Text("Recording"));
+    User().Expect(Text("00:03"));
     User().Click(recorder);
     const auto preview = User().Expect("Video/Picture")->Get<VideoPlayer>();
     User().WaitUntil([&] { return preview->Position() > 0.3; }, "the preview to play");

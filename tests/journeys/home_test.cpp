@@ -78,8 +78,12 @@ TEST_P(Home, ASearchReplacesTheGridUntilItEnds) {
     EXPECT_THAT(Crumbs(), IsEmpty());
     if (IsPhone()) User().Expect(Text("SEARCH RESULTS (1)"));
 
-    Search("xyzzy");
+    _server.SetFault(ServerPaths::Search, Fault::Stall());
+    SubmitSearch("xyzzy");
+    User().Expect(Text("Searching…"));
+    _server.ClearFaults();
     User().Expect(Text("Nothing was found"));
+    User().ExpectGone(Text("Searching…"));
     EXPECT_FALSE(User().IsVisible(Text("Norwegian fjord")));
 
     EndSearch();
@@ -93,6 +97,67 @@ TEST_P(Home, ASearchReplacesTheGridUntilItEnds) {
     User().Expect(Text("The human body"));
     EXPECT_EQ(Crumbs(), crumbs);
     EXPECT_EQ(_log.TakeExceptions().size(), 1u);
+}
+
+TEST_P(Home, AnEmptyTabSaysSoInTheUsersLanguage) {
+    Start();
+    SignIn("newcomer");
+    User().Click(Text("I accept the terms of use"));
+    User().Click(Text("OK"));
+    if (IsPhone()) User().Click("FavouritesToggle");
+    User().Expect(Text("You have no favourites yet. Press the heart on a model to keep it here."));
+    User().Click(IsPhone() ? "RecentToggle" : "RecentTab");
+    User().Expect(Text("You have not opened anything yet. What you open is listed here."));
+    User().Click(IsPhone() ? "MyContentToggle" : "MyContentTab");
+    User().Expect(Text("You have no content of your own yet."));
+    if (!IsPhone()) {
+        User().Click("MyTeacherTab");
+        User().Expect(Text("Your teacher has not shared anything with you yet."));
+    }
+    Browse({});
+    User().Expect(Text("The human body"));
+    EXPECT_FALSE(User().IsVisible("EmptyGridPanel"));
+    SignOut();
+
+    ChooseLanguage("Norsk nynorsk");
+    SignIn("newcomer");
+    if (IsPhone()) User().Click("FavouritesToggle");
+    User().Expect(Text("Du har ingen favorittar enno. Trykk på hjartet på ein modell for å ha han her."));
+}
+
+TEST_P(Home, TheCatalogueIsNamedInTheChosenLanguage) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    if (IsPhone()) {
+        User().Click("HomeToggle");
+        User().Click("8. trinn/Thumbnail");
+        User().Click("Naturfag/Thumbnail");
+    } else {
+        User().Click("LeftMenuToggle");
+        User().Expect(Text("8. trinn"));
+        User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
+    }
+    User().Click(Text("Kroppen"));
+    User().Expect(Text("Sansane"));
+    EXPECT_FALSE(User().IsVisible(Text("The senses")));
+    if (IsPhone()) {
+        EXPECT_THAT(Crumbs(), testing::IsSupersetOf({"8. trinn", "Naturfag", "Kroppen"}));
+        return;
+    }
+    EXPECT_THAT(Crumbs(), ElementsAre("8. trinn", "Naturfag", "Kroppen"));
+
+    // The menu and the crumbs follow a change of language made on the home screen.
+    User().Click("RightMenuToggle");
+    User().Click("RightMenu/OptionsPanel/Viewport/Content/LanguagePanel/LanguageDropdown");
+    User().Click(Text("English"));
+    User().Click("RightMenuToggle");
+    User().Expect(Text("The senses"));
+    EXPECT_THAT(Crumbs(), ElementsAre("Grade 8", "Science", "The human body"));
+    User().Click("LeftMenuToggle");
+    User().Expect(Text("Grade 8"));
+    EXPECT_FALSE(User().IsVisible(Text("8. trinn")));
+    EXPECT_EQ(User().Expect("SubjectMenuItem | Science/Text")->Get<Label>()->Text(), "Science");
 }
 
 TEST_P(Home, NothingOfOneUserIsLeftForTheNext) {

@@ -1,5 +1,7 @@
 #include "journeys/journey.h"
 
+#include "content/catalogue/category_names.h"
+#include "content/catalogue/content_model.h"
 #include "content/popups/notifier.h"
 #include "core/screens/window_service.h"
 #include "platform/render/screen.h"
@@ -101,9 +103,18 @@ void JourneyBase::OpenAsset(const std::string& title) {
 
 void JourneyBase::Browse(const std::vector<std::string>& titles) {
     if (IsPhone()) {
+        // The tiles are named in the chosen language.
+        const auto& content = App().Get<Models::ContentModel>();
+        const auto& localization = App().Get<Models::LocalizationModel>();
+        const auto grades = content.GetGrades();
+        const auto grade =
+            *std::ranges::find_if(grades, [](const auto& node) { return node->Grade->name == "Grade 8"; });
+        const auto subjects = content.GetSubjects(*grade);
+        const auto subject =
+            *std::ranges::find_if(subjects, [](const auto& node) { return node->Subject->name == "Science"; });
         User().Click("HomeToggle");
-        User().Click("Grade 8/Thumbnail");
-        User().Click("Science/Thumbnail");
+        User().Click(Models::CategoryName(localization, *grade->Grade) + "/Thumbnail");
+        User().Click(Models::CategoryName(localization, *subject->Subject) + "/Thumbnail");
     } else {
         User().Click("LeftMenuToggle");
         User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");

@@ -1,5 +1,6 @@
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
+#include "content/popups/notifier.h"
 #include "content/user_content/user_content_app_model.h"
 #include "core/constants/accessibility_constants.h"
 #include "core/signals/accessibility_signals.h"
@@ -8,6 +9,7 @@
 #include "journeys/grid_journey.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/text/icon.h"
 #include "platform/ui/text/label.h"
 #include "support/sample_assets.h"
 
@@ -35,6 +37,11 @@ protected:
     void Tap(const std::string& title, std::string_view part) { User().Click(PartOf(title, part)); }
     bool IsOn(const std::string& title, std::string_view toggle) {
         return PartOf(title, toggle)->Get<Toggle>()->IsOn();
+    }
+    /// The name of the icon that a toggle shows.
+    std::string IconOf(const std::string& title, std::string_view toggle) {
+        const std::string state = IsOn(title, toggle) ? "/On" : "/Off";
+        return PartOf(title, std::string(toggle) + state)->Get<Icon>()->Name();
     }
     bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
     Services::ICacheService& Cache() { return App().Get<Services::ICacheService>(); }
@@ -87,6 +94,7 @@ TEST_P(Tiles, ADownloadShowsItsBarAndCanBeCancelledAndRepeated) {
     _server.SetFault(ServerPaths::AssetFiles, Fault::Throttle(100'000));
     Tap(Cell, Download);
     User().WaitUntil([&] { return BarOf(Cell) > 1; }, "the bar to move");
+    EXPECT_EQ(IconOf(Cell, Download), "downloading");
 
     // The tiles go back to their pool, and come out for other assets.
     User().Click(IsPhone() ? "RecentToggle" : "RecentTab");
@@ -111,6 +119,7 @@ TEST_P(Tiles, ADownloadShowsItsBarAndCanBeCancelledAndRepeated) {
     Tap(Cell, Download);
     User().Settle();
     EXPECT_TRUE(!BarOf(Cell) && IsOn(Cell, Download) && IsCellCached());
+    EXPECT_EQ(IconOf(Cell, Download), "download_done");
     EXPECT_FALSE(Service<World>().FindScene("Module_3DModel"));
 
     _server.SetFault(ServerPaths::AssetDetails, Fault::Fail().Once());
@@ -169,6 +178,22 @@ TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
     EXPECT_THAT(Titles(), ElementsAre("Other"));
     EXPECT_THAT(list, SizeIs(1));
     EXPECT_FALSE(exists(file));
+}
+
+TEST_P(Tiles, WhatATeacherSharedOffersNoDelete) {
+    Start();
+    SignIn();
+    auto& userContent = App().Get<Models::UserContentAppModel>();
+    const auto show = [&](bool isTeacherContent) {
+        userContent.UserContentList = {{.Id = 1, .Name = "Shared", .ContentTypeId = 100}};
+        userContent.IsTeacherContent = isTeacherContent;
+        App().Get<SignalBus>().Fire(ShowMyContentViewedCommandSignal{});
+        User().Expect(Text("Shared"));
+    };
+    show(true);
+    EXPECT_FALSE(User().IsVisible(PartOf("Shared", "Actions/Button_Delete")));
+    show(false);
+    User().Expect(PartOf("Shared", "Actions/Button_Delete"));
 }
 
 TEST_P(Tiles, ACategoryAndAnAssetOfTheSameIdShowTheirOwnPictures) {
@@ -235,6 +260,21 @@ TEST_P(PhoneTiles, OnlyPupilsKeepNotesFromATile) {
     ArriveAtFavourites("pupil");
     Tap(Cell, "Actions/Button_Notes");
     User().Expect("StudentNotesView");
+}
+
+TEST_P(PhoneTiles, TheRecentHeaderCountsWhatItLists) {
+    Start();
+    SignIn("newcomer");
+    User().Click(Text("I accept the terms of use"));
+    User().Click(Text("OK"));
+    Service<World>().DefineScene("Module_3DModel", [this](Scene&) { App().Get<Services::Notifier>().HideOverlay(); });
+    OpenAsset("DNA");
+    Service<World>().FindScene("Module_3DModel")->Unload();
+    User().Expect("TopMenu");
+    User().Click("RecentToggle");
+    User().Settle();
+    EXPECT_THAT(Titles(), ElementsAre("DNA"));
+    User().Expect(Text("RECENTLY VIEWED (1)"));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "content/server/records/services.h"
 #include "platform/base/base64.h"
 #include "platform/render/picture.h"
+#include "server/library/model_outline.h"
 #include "server/server_test.h"
+#include "support/exported_model.h"
+#include "support/log_watch.h"
 
 namespace VRK::Testing {
 
@@ -88,6 +91,30 @@ TEST_F(ContentRoutes, AMissingThumbnailIsRenderedAnewWhenItsModelChanges) {
     const Url second = serve("damaged");
     EXPECT_NE(first.LastSegment(), second.LastSegment()) << "The client caches pictures by this";
     EXPECT_EQ(Get(second).status, 500);
+}
+
+TEST_F(ContentRoutes, AnExportedModelIsServedWholeInTheViewersFrameWithItsLabelsBesideIt) {
+    const LogWatch log;
+    WriteLibraryFile("kidney/model.glb", ExportedModel());
+    WriteLibraryFile("kidney/asset.yaml",
+                     "{id: 3, name: {en-US: Kidney}, type: 3d model, file: model.glb,"
+                     " place: [G, S], labels: [{name: {en-US: Capsule}}, {name: {en-US: Hilum}}]}");
+    Restart();
+    SignIn("nora");
+    const Server::AssetFile file = FileOf(3);
+    const Bytes served = Get(Url(file.FileUrl)).body;
+
+    EXPECT_EQ(served.size(), file.FileSize);
+    const Value document = ParseJson(Serving::GlbChunks::Of(served).json);
+    EXPECT_EQ(document["scenes"].Items().at(0)["nodes"].Items().size(), 1);
+    const Serving::ModelOutline outline = Serving::ModelOutline::Of(document);
+    ASSERT_TRUE(outline.parts.contains("Capsule") && outline.parts.contains("Hilum"));
+    for (const Server::Assetlabel& label : file.assetLabel) {
+        EXPECT_GT(std::abs(label.position.x), 1) << "Beside the model, which reaches 3 from the origin";
+        EXPECT_LT(std::abs(label.position.x), 8);
+        EXPECT_LT(std::abs(label.position.y), 3.5f);
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("gathered its 2 roots under one"));
 }
 
 TEST_F(ContentRoutes, SpeechNeedsItsKeyAndFollowsTheRate) {

@@ -2,14 +2,26 @@
 
 #include <regex>
 
+#include "platform/bundle/bundle_content.h"
+#include "platform/serial/json.h"
 #include "platform/serial/xml.h"
 #include "server/library/label_layout.h"
+#include "server/library/model_preparation.h"
 #include "server/library/translations.h"
+#include "support/exported_model.h"
 #include "support/log_watch.h"
 
 namespace VRK::Serving {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+Bounds WholeOf(const ModelOutline& outline) {
+    Bounds whole = outline.meshes.at(0);
+    for (const Bounds& mesh : outline.meshes) whole.Encapsulate(mesh);
+    return whole;
+}
 
 TEST(Library, AFaultyAssetIsNamedWithItsReasonAndSkipped) {
     const std::string start = "{name: {en-US: A}, type: 3d model, ";
@@ -39,18 +51,60 @@ TEST(Library, AFaultyAssetIsNamedWithItsReasonAndSkipped) {
     }
 }
 
-TEST(Library, TheSamplesAreSoundAndEachLabelNamesAPart) {
+TEST(Library, TheSamplesAreSoundServedAsTheyAreAndEachLabelNamesAPart) {
     const Testing::LogWatch log;
     const Library library({InstallFolder() / "samples"});
+    const TemporaryFolder prepared;
     EXPECT_EQ(log.Text(), "");
     EXPECT_FALSE(library.Assets().empty());
     for (const AssetRecord& asset : library.Assets()) {
+        if (asset.type == "3d model") {
+            EXPECT_THAT(PrepareModel(asset.folder / asset.file, prepared / "model.glb", "Model"), IsEmpty())
+                << asset.folder;
+        }
         if (asset.labels.empty()) continue;
         const ModelOutline outline = ModelOutline::Of(asset.folder / asset.file);
         for (const LabelRecord& label : asset.labels) {
             EXPECT_TRUE(outline.parts.contains(label.name.at(English))) << asset.folder << label.name.at(English);
         }
     }
+}
+
+TEST(ModelPreparation, AnExportedModelGetsOneRootItsMiddleAtTheOriginAndTheViewersSize) {
+    struct Case {
+        std::string changes;
+        std::size_t madeChanges;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"{}", 3, {"Capsule", "Hilum", "Kidney"}},
+        {R"({"scenes": null})", 3, {"Capsule", "Hilum", "Kidney"}},
+        {R"({"scene": 1, "scenes": [{"nodes": [1]}, {"nodes": [0]}]})", 2, {"Capsule", "Kidney"}},
+    };
+    const TemporaryFolder folder;
+    const Path exported = folder / "exported.glb", prepared = folder / "prepared.glb";
+    for (const auto& [changes, madeChanges, parts] : cases) {
+        std::filesystem::remove(prepared);
+        WriteFileAtomically(exported, Testing::ExportedModel(changes));
+        const auto made = PrepareModel(exported, prepared, "Kidney");
+        EXPECT_EQ(made.size(), madeChanges) << changes;
+        EXPECT_THAT(made, testing::Contains(HasSubstr("scaled it by"))) << changes;
+
+        const Bytes file = ReadFile(prepared);
+        EXPECT_EQ(GlbChunks::Of(file).rest, GlbChunks::Of(ReadFile(exported)).rest) << "The meshes are left alone";
+        const ModelOutline outline = ModelOutline::Of(ParseJson(GlbChunks::Of(file).json));
+        const Bounds whole = WholeOf(outline);
+        EXPECT_LT(glm::length(whole.Center()), 1e-4f) << changes;
+        EXPECT_NEAR(std::max({whole.Extents().x, whole.Extents().y, whole.Extents().z}), ModelReach, 1e-4f);
+        EXPECT_THAT(outline.parts, testing::SizeIs(parts.size())) << changes;
+        for (const std::string& part : parts) EXPECT_TRUE(outline.parts.contains(part)) << part;
+
+        const BundleContent content = BundleContent::Parse(file);
+        EXPECT_EQ(std::ranges::count_if(content.nodes, [](const BundleNode& node) { return !node.parent; }), 1)
+            << changes;
+        EXPECT_THAT(PrepareModel(prepared, folder / "again.glb", "Kidney"), IsEmpty()) << changes;
+    }
+    EXPECT_ANY_THROW(PrepareModel(InstallFolder() / "samples/catalogue.yaml", prepared, "Kidney"));
 }
 
 TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {

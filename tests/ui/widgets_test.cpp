@@ -28,6 +28,10 @@ TEST_F(Widgets, ATooltipFollowsItsSourceAndStaysOnTheScreen) {
     EXPECT_EQ(PlaceOf("Panel"), "55 180 100 30");
     _user.Click("Left");
     _user.RunFrames();
+    EXPECT_FALSE(panel->Object().IsActiveSelf()) << "a hint over what the click opened";
+    _user.Hover("Right");
+    _user.Hover("Left");
+    _user.RunFrames();
     EXPECT_TRUE(panel->IsShowing("Stop"));
 
     _user.Hover("Right");

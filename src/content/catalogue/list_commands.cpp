@@ -62,6 +62,7 @@ void UpdateRecentAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> e
 void ParseSearchResultsCommand::Execute(const ParseSearchResultsCommandSignal& signal) {
     auto ids = Server::ReadReply<std::vector<int>>(Trim(signal.Response) == "null" ? "[]" : signal.Response);
     if (!ids) return _notifier.ShowFailure(FailureKeys::Search);
+    _notifier.HideOverlay();
     _signals.Fire(ShowSearchAssetsCommandSignal{.FoundedAssetIds = std::move(*ids)});
 }
 

@@ -88,12 +88,21 @@ private:
     void Apply(std::shared_ptr<Models::ClientAssetModel> entry) override;
 };
 
+/// Waits under the busy overlay, which the reply or its failure takes away.
 class GetSearchAssetsCommand final : public ServerCommand<GetSearchAssetsCommandSignal> {
 public:
-    using ServerCommand::ServerCommand;
+    GetSearchAssetsCommand(Services::ServerService& server, Services::Notifier& notifier)
+        : ServerCommand(server), _notifier(notifier) {}
+
     void Execute(const GetSearchAssetsCommandSignal& signal) override {
+        _notifier.ShowOverlay(SearchingKey);
         _server.GetSearch(signal.SearchValue, signal.CultureCode);
     }
+
+    static constexpr char SearchingKey[] = "Searching";
+
+private:
+    const Services::Notifier& _notifier;
 };
 
 class ParseSearchResultsCommand final : public ICommandWithParameters<ParseSearchResultsCommandSignal> {

@@ -9,6 +9,7 @@
 #include "core/signals/note_signals.h"
 #include "platform/scene/component_type.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/icon.h"
 
 namespace VRK::Views {
 
@@ -56,6 +57,11 @@ void AssetItemView::SetFavoriteStatus(bool isAdded) {
 
 void AssetItemView::SetDownloadStatus(bool status, bool isProgrammaticallyClick) {
     isProgrammaticallyClick ? _downloadToggle->SetOnSilently(status) : _downloadToggle->SetOn(status);
+}
+
+void AssetItemView::ShowProgressSlider(bool isShown) {
+    ProgressTileView::ShowProgressSlider(isShown);
+    _downloadToggle->Object().Get<Icon>("On")->SetName(isShown ? "downloading" : "download_done");
 }
 
 bool AssetItemView::StandsFor(Models::TileKind kind, int id) const {

@@ -28,6 +28,8 @@ public:
     /// Without reporting it.
     void SetFavoriteStatus(bool isAdded);
     void SetDownloadStatus(bool status, bool isProgrammaticallyClick) override;
+    /// While the bar shows, the download toggle says that the file is on its way, not that it has come.
+    void ShowProgressSlider(bool isShown) override;
     bool StandsFor(Models::TileKind kind, int id) const override;
     void ResetView() override;
 

@@ -23,8 +23,17 @@ bool RunsOnThisDevice(const Server::Asset& asset) {
 void CreateAssetsCommand::Execute(const AnySignal& signal) {
     Models::AssetList assets = AssetsFor(signal);
     std::erase_if(assets, [](const auto& asset) { return !RunsOnThisDevice(*asset->Asset); });
-    if (assets.empty() && signal.Is<ShowSearchAssetsCommandSignal>()) _tiles.home.ShowNoSearchResults.Set(true);
+    if (assets.empty()) _tiles.home.ShowsEmptyGrid.Set(EmptyGridOf(signal));
     for (const auto& asset : assets) AddTile(*asset);
+}
+
+Models::EmptyGrid CreateAssetsCommand::EmptyGridOf(const AnySignal& signal) {
+    using enum Models::EmptyGrid;
+    if (signal.Is<ShowSearchAssetsCommandSignal>()) return NoSearchResults;
+    if (signal.Is<ShowFavouritesCommandSignal>()) return NoFavourites;
+    if (signal.Is<ShowRecentlyViewedCommandSignal>()) return NoRecent;
+    // A category without assets has its tiles above, or its activities.
+    return None;
 }
 
 Models::AssetList CreateAssetsCommand::AssetsFor(const AnySignal& signal) const {

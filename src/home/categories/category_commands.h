@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/catalogue/category_names.h"
 #include "home/categories/category_views.h"
 #include "home/tiles/tile_context.h"
 #include "platform/di/command.h"
@@ -18,7 +19,7 @@ protected:
         const Ref<View> tile = _tiles.home.Tiles.Spawn(_pool, _tiles.home.TopicsSubtopicsContent);
         tile->ParentId = parentId;
         tile->Id = node.id;
-        tile->SetTitle(node.name);
+        tile->SetTitle(Models::CategoryName(_tiles.localization, node));
         tile->SetThumbnailUrl(node.ThumbnailUrl);
         if constexpr (requires { node.RecursiveTypeCount; }) tile->SetCounts(node.RecursiveTypeCount);
     }

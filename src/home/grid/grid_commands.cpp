@@ -16,7 +16,7 @@ void SaveContentPanelsCommand::Execute(const SaveContentPanelsCommandSignal& sig
 
 void ClearAllContentCommand::Execute() {
     _home.Tiles.Clear();
-    _home.ShowNoSearchResults.Set(false);
+    _home.ShowsEmptyGrid.Set(Models::EmptyGrid::None);
 }
 
 void RefreshContentGridCommand::Execute() {

@@ -8,11 +8,11 @@ namespace VRK::Views {
 VRK_REGISTER_COMPONENT(GradeMenuItemView);
 VRK_REGISTER_COMPONENT(SubjectMenuItemView);
 
-void SubjectMenuItemView::Construct(int gradeId, int subjectId, const std::string& name) {
+void SubjectMenuItemView::Construct(int gradeId, int subjectId, const std::string& name, const std::string& title) {
     _parentId = gradeId;
     _id = subjectId;
     Object().SetName("SubjectMenuItem | " + name);
-    SetText(name);
+    SetText(title);
 }
 
 void SubjectMenuItemView::OnClick() const {

@@ -8,11 +8,12 @@ namespace VRK::Views {
 /// A grade's heading in the left menu, with room for its subjects below. It takes no clicks.
 class GradeMenuItemView final : public ViewBase {
 public:
-    using Factory = ViewFactory<GradeMenuItemView, std::string>;
+    /// From the grade's plain name and the name that it shows.
+    using Factory = ViewFactory<GradeMenuItemView, std::string, std::string>;
 
-    void Construct(const std::string& name) {
+    void Construct(const std::string& name, const std::string& title) {
         Object().SetName("GradeMenuItem | " + name);
-        _gradeName->SetText(name);
+        _gradeName->SetText(title);
     }
     const Ref<SceneObject>& GetSubjectsContent() const { return _subjectsContent; }
 
@@ -25,10 +26,10 @@ private:
 
 class SubjectMenuItemView final : public MenuItemView {
 public:
-    /// From the ids of the grade and the subject, and the subject's name.
-    using Factory = ViewFactory<SubjectMenuItemView, int, int, std::string>;
+    /// From the ids of the grade and the subject, the subject's plain name and the name that it shows.
+    using Factory = ViewFactory<SubjectMenuItemView, int, int, std::string, std::string>;
 
-    void Construct(int gradeId, int subjectId, const std::string& name);
+    void Construct(int gradeId, int subjectId, const std::string& name, const std::string& title);
 
 private:
     void OnClick() const override;

@@ -1,5 +1,6 @@
 #include "home/pc/home_view_mediator.h"
 
+#include "content/catalogue/category_names.h"
 #include "core/services/device_info.h"
 #include "core/signals/activity_signals.h"
 #include "core/signals/application_signals.h"
@@ -31,7 +32,8 @@ void HomeViewMediator::ShowHomeScreen() {
 
 void HomeViewMediator::OnLevelEntered(CrumbLevel level, const std::string& name) {
     if (level == CrumbLevel::Subject) {
-        _view->Breadcrumbs().Show(CrumbLevel::Grade, _content.SelectedGrade()->Grade->name);
+        _view->Breadcrumbs().Show(CrumbLevel::Grade,
+                                  Models::CategoryName(_localization, *_content.SelectedGrade()->Grade));
         _signals.Fire(DeactivateHomeTabsCommandSignal{});
         _view->SetHomeTabsVisibility(false);
     }
@@ -118,6 +120,11 @@ void HomeViewMediator::RunLanguages() {
             _signals.Fire(ChangeLanguageCommandSignal{.LanguageIndex = click.LanguageIndex});
     });
     _localization.OnLanguageChanged.Add(this, [this] {
+        _signals.Fire(CreateLeftMenuCommandSignal{});
+        for (const CrumbLevel level :
+             {CrumbLevel::Grade, CrumbLevel::Subject, CrumbLevel::Topic, CrumbLevel::Subtopic}) {
+            if (const auto name = NameOfSelected(level)) _view->Breadcrumbs().Rename(level, *name);
+        }
         if (!_view->IsActiveAndEnabled()) return;
         UpdateLanguageDropdown();
         // Which builds the grid anew, in the new language.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/catalogue/category_names.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/browsing_signals.h"
 #include "core/signals/popup_signals.h"
@@ -56,7 +57,7 @@ void HomeViewMobileMediator::OnGradeSelected() {
     _signals.Fire(CreateSubjectsContentCommandSignal{});
     const Server::Grade& grade = *_content.SelectedGrade()->Grade;
     _view->HideTabTitle();
-    _view->Breadcrumbs().Show(CrumbLevel::Grade, grade.name);
+    _view->Breadcrumbs().Show(CrumbLevel::Grade, Models::CategoryName(_localization, grade));
     _view->Breadcrumbs().Show(CrumbLevel::Subject, Counted(Keys::SubjectsKey, grade.Subjects.size()));
 }
 
@@ -71,6 +72,17 @@ void HomeViewMobileMediator::OnLevelEntered(CrumbLevel level, const std::string&
     }
     _path.emplace(level, name);
     _view->HideTabTitle();
+}
+
+void HomeViewMobileMediator::RenameCrumbs() {
+    for (auto& [level, name] : _path) {
+        if (const auto renamed = NameOfSelected(level)) name = *renamed;
+    }
+    BreadcrumbTrail& crumbs = _view->Breadcrumbs();
+    if (const auto grade = NameOfSelected(CrumbLevel::Grade)) crumbs.Rename(CrumbLevel::Grade, *grade);
+    if (_path.empty()) return;
+    crumbs.Rename(_path.size() == 1 ? CrumbLevel::Subject : CrumbLevel::Topic, _path.rbegin()->second);
+    if (_path.size() > 1) crumbs.Rename(CrumbLevel::Subject, std::next(_path.rbegin())->second);
 }
 
 template <class Activate, class Chosen>
@@ -116,6 +128,7 @@ void HomeViewMobileMediator::RunLanguages() {
     };
     _signals.Subscribe<OnHomeActivatedViewSignal>(this, showLanguage);
     _localization.OnLanguageChanged.Add(this, showLanguage);
+    _localization.OnLanguageChanged.Add(this, &HomeViewMobileMediator::RenameCrumbs);
 
     _view->LanguageButton().Clicked.Add(
         this, [this] { _signals.Fire(PopupOverlaySignal{.Active = true, .Type = PopupOverlayType::LanguageBox}); });
@@ -145,7 +158,9 @@ void HomeViewMobileMediator::ShowTitleOfTab(HomeTab tab) const {
         case HomeTab::Favourites:
             return _view->ShowTabTitle(Counted(Keys::FavouritesKey, _content.FavoriteAssets.size()));
         case HomeTab::Recent:
-            return _view->ShowTabTitle(Counted(Keys::RecentlyViewedKey, _content.GetRecentAssetsCount()));
+            // As many as the grid lists: views made since the sign-in count too.
+            return _view->ShowTabTitle(
+                Counted(Keys::RecentlyViewedKey, _content.GetRecentAssets(_metaData.MaxRecent).size()));
         default: return _view->ShowTabTitle(ToUpper(Translate(Keys::MyContentKey)));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/catalogue/meta_data_model.h"
 #include "home/phone/back_history.h"
 #include "home/phone/home_view_mobile.h"
 #include "home/screen/home_mediator_base.h"
@@ -11,7 +12,12 @@ namespace VRK::Views {
 /// Runs the home screen of the phone interface, where the catalogue is browsed level by level with a back button.
 class HomeViewMobileMediator final : public HomeMediatorBase {
 public:
-    using HomeMediatorBase::HomeMediatorBase;
+    HomeViewMobileMediator(HomeViewBase::Factory& factory, SignalBus& signals, Models::HomeModel& home,
+                           Models::ContentModel& content, Models::LocalizationModel& localization,
+                           Models::UserLoginModel& user, ImageRecognitionLauncher& imageRecognition,
+                           Models::MetaDataModel& metaData)
+        : HomeMediatorBase(factory, signals, home, content, localization, user, imageRecognition),
+          _metaData(metaData) {}
 
     void Initialize() override;
 
@@ -27,6 +33,8 @@ private:
     void OnHomeToggleClick(bool isOn);
     void OnRightMenuClick(bool isOn);
     void RunLanguages();
+    /// The crumbs of the catalogue follow a change of language.
+    void RenameCrumbs();
 
     void ShowGrades();
     void OnGradeSelected();
@@ -34,6 +42,7 @@ private:
     void ShowTitleOfTab(Models::HomeTab tab) const;
     std::string Counted(std::string_view key, std::size_t count) const;
 
+    const Models::MetaDataModel& _metaData;
     Ref<HomeViewMobile> _view;
     std::optional<BackHistory> _history;
     /// The names of the levels from the subject down. There is room to show the last two.

@@ -36,6 +36,10 @@ void BreadcrumbTrail::Show(CrumbLevel level, const std::string& text) {
     SetVisible(true);
 }
 
+void BreadcrumbTrail::Rename(CrumbLevel level, const std::string& text) {
+    LabelOf(_crumbs.at(static_cast<std::size_t>(level)))->SetText(text);
+}
+
 void BreadcrumbTrail::Reset() {
     TakeAwayFrom(0);
     SetVisible(false);

@@ -25,6 +25,8 @@ public:
 
     /// Also takes away the crumbs to its right, and shows a trail that was hidden.
     void Show(CrumbLevel level, const std::string& text);
+    /// Changes the text of one crumb, and nothing else.
+    void Rename(CrumbLevel level, const std::string& text);
     void Reset();
     /// A hidden trail keeps its crumbs.
     void SetVisible(bool isVisible);

@@ -1,5 +1,6 @@
 #include "home/screen/home_mediator_base.h"
 
+#include "content/catalogue/category_names.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/browsing_signals.h"
 #include "core/signals/sign_in_signals.h"
@@ -19,8 +20,7 @@ void HomeMediatorBase::Initialize() {
         this, [this] { _screen->SetUserName(_user.FirstLetter(), _user.Firstname(), _user.Lastname()); });
     _user.OnUserLogout.Add(this, &HomeMediatorBase::OnUserLogout);
     // The viewer's search sets the flag too, and what that fails to find is no news of this grid.
-    _home.ShowNoSearchResults.Changed.Add(
-        this, [this](bool isShown) { _screen->ShowNoSearchResults(isShown && _screen->IsActiveAndEnabled()); });
+    _home.ShowsEmptyGrid.Changed.Add(this, &HomeMediatorBase::ShowEmptyGrid);
 }
 
 void HomeMediatorBase::AnswerView() {
@@ -39,13 +39,15 @@ void HomeMediatorBase::FollowCatalogue() {
     _content.OnContentModelChanged.Add(this, &HomeMediatorBase::ShowHomeScreen);
     _content.OnSubjectChanged.Add(this, [this] {
         ShowCategory(CreateTopicsContentCommandSignal{}, CrumbLevel::Subject,
-                     _content.SelectedSubject()->Subject->name);
+                     Models::CategoryName(_localization, *_content.SelectedSubject()->Subject));
     });
     _content.OnTopicChanged.Add(this, [this] {
-        ShowCategory(CreateSubtopicsContentCommandSignal{}, CrumbLevel::Topic, _content.SelectedTopic()->Topic->name);
+        ShowCategory(CreateSubtopicsContentCommandSignal{}, CrumbLevel::Topic,
+                     Models::CategoryName(_localization, *_content.SelectedTopic()->Topic));
     });
     _content.OnSubtopicChanged.Add(this, [this] {
-        ShowCategory(CreateAssetsCommandSignal{}, CrumbLevel::Subtopic, _content.SelectedSubtopic()->Subtopic->name);
+        ShowCategory(CreateAssetsCommandSignal{}, CrumbLevel::Subtopic,
+                     Models::CategoryName(_localization, *_content.SelectedSubtopic()->Subtopic));
     });
     _content.OnActivityChanged.Add(this, &HomeMediatorBase::OnActivityChanged);
     _content.OnChosenActivityChanged.Add(this, [this] {
@@ -76,6 +78,39 @@ void HomeMediatorBase::OnSearchChanged(const SearchChangedViewSignal& signal) {
         _signals.Fire(GetSearchAssetsCommandSignal{.SearchValue = signal.SearchValue,
                                                    .CultureCode = _localization.CurrentLanguageCultureCode()});
     }
+}
+
+std::optional<std::string> HomeMediatorBase::NameOfSelected(CrumbLevel level) const {
+    const auto nameOf = [this](const auto& node, auto record) -> std::optional<std::string> {
+        if (!node) return std::nullopt;
+        return Models::CategoryName(_localization, *((*node).*record));
+    };
+    switch (level) {
+        case CrumbLevel::Grade: return nameOf(_content.SelectedGrade(), &Models::ClientGradeModel::Grade);
+        case CrumbLevel::Subject: return nameOf(_content.SelectedSubject(), &Models::ClientSubjectModel::Subject);
+        case CrumbLevel::Topic: return nameOf(_content.SelectedTopic(), &Models::ClientTopicModel::Topic);
+        case CrumbLevel::Subtopic: return nameOf(_content.SelectedSubtopic(), &Models::ClientSubtopicModel::Subtopic);
+        default: return std::nullopt;
+    }
+}
+
+void HomeMediatorBase::ShowEmptyGrid(Models::EmptyGrid empty) const {
+    using enum Models::EmptyGrid;
+    struct Message {
+        Models::EmptyGrid empty;
+        const char* icon;
+        const char* key;
+    };
+    static constexpr Message messages[] = {
+        {NoSearchResults, "search_off", "NoSearchResults"},
+        {NoFavourites, "favorite_border", "NoFavourites"},
+        {NoRecent, "history", "NoRecent"},
+        {NoContent, "photo_library", "NoMyContent"},
+        {NoTeacherContent, "school", "NoTeacherContent"},
+    };
+    const auto message = std::ranges::find(messages, empty, &Message::empty);
+    if (message == std::end(messages) || !_screen->IsActiveAndEnabled()) return _screen->ShowEmptyGrid("", "");
+    _screen->ShowEmptyGrid(message->icon, message->key);
 }
 
 void HomeMediatorBase::OnUserLogout() {

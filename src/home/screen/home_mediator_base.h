@@ -35,6 +35,9 @@ protected:
     virtual void OnSearchEnded() { _screen->Breadcrumbs().SetVisible(true); }
     /// Nothing of one user may be left for the next.
     virtual void OnUserLogout();
+    void ShowEmptyGrid(Models::EmptyGrid empty) const;
+    /// The name of the selected grade, subject, topic or subtopic in the current language; none for other levels.
+    std::optional<std::string> NameOfSelected(CrumbLevel level) const;
 
     std::string Translate(std::string_view key) const { return _localization.GetCurrentSystemTranslations(key); }
 

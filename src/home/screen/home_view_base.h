@@ -20,7 +20,8 @@ public:
     void SetUserName(const std::string& firstLetter, const std::string& firstName, const std::string& lastName);
     /// The headings over the two grids.
     void ShowCategoryWithHeaders(bool areShown);
-    void ShowNoSearchResults(bool isShown) { _noSearchResults->SetActive(isShown); }
+    /// What the grid says while it is empty: its icon and the key of its text. An empty key hides it.
+    void ShowEmptyGrid(const std::string& icon, const std::string& key);
 
 protected:
     void OnCreated() override;
@@ -35,13 +36,13 @@ private:
     Ref<Label> _userIcon;
     Ref<Label> _userName;
     std::vector<Ref<SceneObject>> _headers;
-    Ref<SceneObject> _noSearchResults;
+    Ref<SceneObject> _emptyGrid;
     Ref<SceneObject> _leftMenuContent;
     Ref<SceneObject> _topicsSubtopicsContent;
     Ref<SceneObject> _assetsContent;
 
     VRK_FIELDS(HomeViewBase, ViewBase, _breadcrumbs, _search, _imageRecognitionButton, _closeAppButton, _userIcon,
-               _userName, _headers, _noSearchResults, _leftMenuContent, _topicsSubtopicsContent, _assetsContent)
+               _userName, _headers, _emptyGrid, _leftMenuContent, _topicsSubtopicsContent, _assetsContent)
 };
 
 } // namespace VRK::Views

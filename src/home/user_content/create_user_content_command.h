@@ -15,12 +15,17 @@ public:
         : HomeCommand(home), _userContent(userContent), _icons(icons), _pool(pool) {}
 
     void Execute() override {
+        if (_userContent.GetUserContentList().empty()) {
+            using enum Models::EmptyGrid;
+            _home.ShowsEmptyGrid.Set(_userContent.IsTeacherContent ? NoTeacherContent : NoContent);
+        }
         for (const Models::UserContent& content : _userContent.GetUserContentList()) {
             const auto tile = _home.Tiles.Spawn(_pool, _home.AssetsContent);
             tile->Id = content.Id;
             tile->SetTitle(content.Name);
             tile->SetThumbnailUrl(content.ThumbnailUrl);
             tile->SetAssetType(_icons.IconOfUserContent(content.ContentTypeId));
+            tile->SetDeletable(!_userContent.IsTeacherContent);
         }
     }
 

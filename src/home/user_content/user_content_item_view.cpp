@@ -15,6 +15,10 @@ void UserContentItemView::OnFieldsSet() {
     });
 }
 
+void UserContentItemView::SetDeletable(bool isDeletable) {
+    Object().Child("Actions/Button_Delete")->SetActive(isDeletable);
+}
+
 void UserContentItemView::OnItemClick() {
     Signals().Fire(UserContentItemClickViewSignal{.Id = Id});
 }

@@ -11,6 +11,9 @@ public:
 
     int Id = 0;
 
+    /// Only one's own content can be deleted: what a teacher shares cannot.
+    void SetDeletable(bool isDeletable);
+
 private:
     void OnFieldsSet() override;
     void OnItemClick() override;

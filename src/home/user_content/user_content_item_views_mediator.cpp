@@ -13,7 +13,9 @@ void UserContentItemViewsMediator::Initialize() {
         _tiles.signals.Fire(StartUserContentViewerModuleCommandSignal{.Id = click.Id});
     });
     _tiles.signals.Subscribe<UserContentItemDeleteClickViewSignal>(
-        this, [this](const UserContentItemDeleteClickViewSignal& click) { Delete(click.UserContentItem->Id); });
+        this, [this](const UserContentItemDeleteClickViewSignal& click) {
+            if (!_userContent.IsTeacherContent) Delete(click.UserContentItem->Id);
+        });
 }
 
 void UserContentItemViewsMediator::Delete(int id) {

@@ -21,6 +21,17 @@ bool HasKnownSignature(std::string_view file) {
                                [&](const char* signature) { return file.starts_with(signature); });
 }
 
+/// From the header, which the decoder will not read for a picture too large for it to decode.
+std::optional<Vector2Int> SizeOfPng(std::string_view file) {
+    if (file.size() < 24 || !file.starts_with("\x89PNG\r\n\x1a\n") || file.substr(12, 4) != "IHDR") return {};
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(file[i]);
+        return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    };
+    return Vector2Int(number(16), number(20));
+}
+
 void Append(void* file, void* data, int size) {
     static_cast<Bytes*>(file)->append(static_cast<const char*>(data), size);
 }
@@ -29,6 +40,7 @@ void Append(void* file, void* data, int size) {
 
 Vector2Int Picture::Measure(std::string_view file) {
     Vector2Int size;
+    if (const auto png = SizeOfPng(file); png && std::max(png->x, png->y) > MaxSide) return *png;
     if (!HasKnownSignature(file) || !std::in_range<int>(file.size()) ||
         !stbi_info_from_memory(DataOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr) || size.x <= 0 ||
         size.y <= 0) {
@@ -39,7 +51,7 @@ Vector2Int Picture::Measure(std::string_view file) {
 
 Picture Picture::Decode(std::string_view file, int maxPixels) {
     Vector2Int size = Measure(file);
-    if (std::max(size.x, size.y) > MaxSide || size.x * size.y > std::min(maxPixels, MaxPixels)) {
+    if (std::max(size.x, size.y) > MaxSide || std::int64_t{size.x} * size.y > std::min(maxPixels, MaxPixels)) {
         throw Error("The picture is too large: {}x{} pixels", size.x, size.y);
     }
 

@@ -43,11 +43,19 @@ private:
             if (!_format.wraps || item.kind == Kind::Blank || FitsWithin(width, _room.x)) continue;
 
             if (wordBegin > begin) return wordBegin;
+            // An eliding text keeps its words whole, and ends the one that is too long in an ellipsis.
+            if (Elides()) return EndOfWord(index + 1);
             if (characterBegin > begin) {
                 _result.isWhole = false;
                 return characterBegin;
             }
         }
+        return index;
+    }
+
+    /// The next place where a line may begin, or the end of the text.
+    std::size_t EndOfWord(std::size_t index) const {
+        while (!IsHardEnd(index) && !_items[index].mayBeginLine) ++index;
         return index;
     }
 

@@ -63,8 +63,11 @@ Routine TooltipEvents::Watch(Ref<TooltipPanel> panel) {
     std::string shown = GetHint();
     panel->SetEnableTooltip(shown);
     const Ref<RectTransform> area = _rectTransform ? _rectTransform : GetRect();
-    while (IsMousePointing() && area->ContainsScreenPoint(Service<Input>().MousePosition())) {
+    const Input& input = Service<Input>();
+    while (IsMousePointing() && area->ContainsScreenPoint(input.MousePosition())) {
         co_await EndOfFrame{};
+        // A press is answered by what it opens, which the hint would cover; the hint comes back on the next visit.
+        if (input.WasPressed(Key::MouseLeft) || input.WasPressed(Key::MouseRight)) break;
         if (!panel) co_return;
         if (const std::string hint = GetHint(); hint != shown) {
             if (panel->IsShowing(shown)) panel->SetEnableTooltip(hint);

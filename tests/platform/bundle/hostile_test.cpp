@@ -24,7 +24,6 @@ TEST(HostileBundleTest, EachFaultIsRefusedWithItsReason) {
 
         {R"("buffers": [{"uri": "/etc/passwd", "byteLength": 4}])", "outside file"},
         {R"("images": [{"uri": "https://example.org/a.png"}])", "outside file"},
-        {R"("images": [{"bufferView": 0}])", "neither PNG nor JPEG"},
         {R"("buffers": [{"byteLength": 200}])", "shorter than it claims"},
         {R"("bufferViews": [{"byteOffset": 4294967295, "byteLength": 2}])", "beyond its buffer"},
         {R"("bufferViews": [{"byteLength": 196, "byteStride": 0}])", "overlap"},

@@ -32,13 +32,15 @@ TEST(Picture, SurvivesEncoding) {
 
 TEST(Picture, RefusesBadFilesAndSizes) {
     const Bytes png = RedOverBlue().EncodePng();
-    Bytes huge = png;
+    Bytes huge = png, vast = png;
     huge.replace(16, 8, std::string("\0\0\x3f\0\0\0\x3f\0", 8));
+    vast.replace(16, 8, std::string("\x7f\0\0\0\0\0\0\1", 8));
 
     EXPECT_THAT([] { Picture::Decode(""); }, FailsWith("not a PNG"));
     EXPECT_THAT([] { Picture::Decode("<html>Not found</html>"); }, FailsWith("not a PNG"));
     EXPECT_THAT([&] { Picture::Decode(png.substr(0, png.size() - 30)); }, FailsWith("damaged"));
     EXPECT_THAT([&] { Picture::Decode(huge); }, FailsWith("too large"));
+    EXPECT_THAT([&] { Picture::Decode(vast); }, FailsWith("too large: 2130706432x1"));
     EXPECT_THAT([&] { Picture::Decode(png, 100); }, FailsWith("too large"));
     EXPECT_THAT([] { Picture({-1, 4}); }, FailsWith("cannot be"));
     EXPECT_THAT([] { Picture().EncodePng(); }, FailsWith("could not be written"));

@@ -17,8 +17,8 @@ protected:
     float WidthOf(std::string_view markup) { return PreferredSize(Shape(markup), {}).x; }
 
     /// The text of each line, when the lines are as wide as `ruler`.
-    std::vector<std::string> LinesOf(const std::string& text, std::string_view ruler) {
-        const TextLayout layout(Shape(text), {}, {0, 0, WidthOf(ruler), 1000});
+    std::vector<std::string> LinesOf(const std::string& text, std::string_view ruler, const TextFormat& format = {}) {
+        const TextLayout layout(Shape(text), format, {0, 0, WidthOf(ruler), 1000});
         std::vector<std::string> lines(layout.Lines().size());
         std::string rest = text;
         for (std::size_t i = lines.size(); i-- > 0; rest.resize(layout.Lines()[i].begin)) {
@@ -36,6 +36,22 @@ TEST_F(Typesetting, WrapsBetweenWordsAndSplitsOnlyThoseTooLong) {
     EXPECT_THAT(LinesOf("a mmmmm", "mmm"), ElementsAre("a ", "mmm", "mm"));
     EXPECT_THAT(LinesOf("ab", ""), ElementsAre("a", "b"));
     EXPECT_THAT(LinesOf("", ""), ElementsAre(""));
+}
+
+TEST_F(Typesetting, AnElidingTextKeepsItsWordsWhole) {
+    const TextFormat eliding{.overflow = TextOverflow::Ellipsis};
+    EXPECT_THAT(LinesOf("Fordøyingsorgan", "Fordøyingsorga", eliding), ElementsAre("Fordøyingsorgan"));
+    EXPECT_THAT(LinesOf("Fordøyingsorgan i kroppen", "Fordøyingsorga", eliding),
+                ElementsAre("Fordøyingsorgan ", "i kroppen"));
+    EXPECT_THAT(LinesOf("Om fordøyingsorgan", "Om fordøying", eliding), ElementsAre("Om ", "fordøyingsorgan"));
+
+    const Glyph ellipsis = Shape("…").Items()[0].glyph;
+    const TextLayout layout(Shape("Fordøyingsorgan i kroppen"), eliding, {0, 0, WidthOf("Fordøyingsorga"), 1000});
+    const auto& [first, second] = std::pair(layout.Lines().at(0), layout.Lines().at(1));
+    EXPECT_EQ(layout.Glyphs()[first.firstGlyph + first.glyphCount - 1].glyph, ellipsis);
+    EXPECT_LE(first.area.width, WidthOf("Fordøyingsorga"));
+    EXPECT_NE(layout.Glyphs().back().glyph, ellipsis);
+    EXPECT_FALSE(layout.IsWhole());
 }
 
 TEST_F(Typesetting, EndsInAnEllipsisInsideTheBox) {
@@ -138,7 +154,9 @@ TEST_F(Typesetting, SurvivesAnyJumbleInAnyBox) {
 }
 
 TEST_F(Typesetting, IconsGoByName) {
-    for (const char* name : {"arrow_back", "3d_rotation", "view_in_ar", "tv"}) EXPECT_TRUE(typesetter.HasIcon(name));
+    for (const char* name : {"arrow_back", "3d_rotation", "view_in_ar", "tv", "downloading", "fiber_manual_record"}) {
+        EXPECT_TRUE(typesetter.HasIcon(name)) << name;
+    }
     for (const char* name : {"", "a", "arrow_backwards"}) EXPECT_FALSE(typesetter.HasIcon(name));
 
     const Rect box{10, 20, 100, 36};

@@ -26,7 +26,20 @@ struct BufferView {
     std::uint32_t byteOffset = 0;
     std::uint32_t byteLength = 0;
     std::optional<std::uint8_t> byteStride;
-    VRK_RECORD(BufferView, (), buffer, byteOffset, byteLength, byteStride)
+    Value extensions;
+    VRK_RECORD(BufferView, (), buffer, byteOffset, byteLength, byteStride, extensions)
+};
+
+/// A buffer view's bytes as they are kept, compressed, in another buffer.
+struct CompressedView {
+    Index buffer = 0;
+    std::uint32_t byteOffset = 0;
+    std::uint32_t byteLength = 0;
+    std::uint32_t byteStride = 0;
+    std::uint32_t count = 0;
+    std::string mode;
+    std::string filter = "NONE";
+    VRK_RECORD(CompressedView, (), buffer, byteOffset, byteLength, byteStride, count, mode, filter)
 };
 
 enum class ComponentType { Byte = 5120, UnsignedByte, Short, UnsignedShort, UnsignedInt = 5125, Float };
@@ -118,7 +131,16 @@ struct Primitive {
     std::optional<Index> indices;
     std::optional<Index> material;
     Topology mode = Topology::Triangles;
-    VRK_RECORD(Primitive, (), attributes, indices, material, mode)
+    Value extensions;
+    VRK_RECORD(Primitive, (), attributes, indices, material, mode, extensions)
+};
+
+/// A primitive's vertices and triangles as they are kept, compressed, in a buffer view. The attributes are given the
+/// ids that the compressed mesh knows them by.
+struct CompressedMesh {
+    Index bufferView = 0;
+    std::map<std::string, std::uint32_t> attributes;
+    VRK_RECORD(CompressedMesh, (), bufferView, attributes)
 };
 
 struct MeshRecord {
@@ -202,5 +224,10 @@ struct Document {
 };
 
 inline constexpr std::string_view UnlitExtension = "KHR_materials_unlit";
+inline constexpr std::string_view CompressedMeshExtension = "KHR_draco_mesh_compression";
+/// Under its first name, and under the name that it was later given.
+inline constexpr std::array CompressedViewExtensions = {"EXT_meshopt_compression", "KHR_meshopt_compression"};
+/// Whole numbers in place of floats, which any accessor may hold already.
+inline constexpr std::string_view QuantizationExtension = "KHR_mesh_quantization";
 
 } // namespace VRK::Gltf

@@ -1,5 +1,6 @@
 #include "platform/bundle/gltf/materials.h"
 
+#include "platform/base/log.h"
 #include "platform/bundle/gltf/space.h"
 
 namespace VRK::Gltf {
@@ -79,23 +80,39 @@ void MaterialImporter::SetTexture(Material& material, std::string_view property,
     const auto& [image, sampler] = At(_source->textures, *texture, "texture");
     if (!image) return;
 
-    std::shared_ptr<Texture>& made = _textures[{*image, sampler}];
-    if (!made) {
+    const auto key = std::pair(*image, sampler);
+    if (!_textures.contains(key)) {
         const Sampling sampling = ToSampling(sampler ? At(_source->samplers, *sampler, "sampler") : Sampler());
-        made = std::make_shared<Texture>(DecodeImage(*image), sampling);
+        std::optional<Picture> picture = DecodeImage(*image);
+        _textures[key] = picture ? std::make_shared<Texture>(std::move(*picture), sampling) : nullptr;
     }
-    material.Set(property, made);
+    if (const auto& made = _textures[key]) material.Set(property, made);
 }
 
-Picture MaterialImporter::DecodeImage(Index image) {
+std::optional<Picture> MaterialImporter::DecodeImage(Index image) {
     const std::string_view file = _source.BytesOfImage(image);
-    if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) {
-        throw Error("Image {} is neither PNG nor JPEG", image);
+    const auto leaveOut = [&](std::string_view reason) -> std::optional<Picture> {
+        Log::Warning("Image {} of a model is left out: {}", image, reason);
+        return std::nullopt;
+    };
+    if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) return leaveOut("it is neither PNG nor JPEG");
+
+    Vector2Int size;
+    try {
+        size = Picture::Measure(file);
+    } catch (const Error& error) {
+        return leaveOut(error.what());
     }
-    // The file counts too: many images can name the same long one.
-    const Vector2Int size = Picture::Measure(file);
+    if (std::max(size.x, size.y) > Picture::MaxSide || std::int64_t{size.x} * size.y > Picture::MaxPixels) {
+        return leaveOut(fmt::format("it is too large, at {}x{} pixels", size.x, size.y));
+    }
+    // The file counts too: many images can name the same long one. A model beyond its allowance is refused whole.
     _source.Memory().Spend(file.size() + std::size_t{4} * size.x * size.y);
-    return Picture::Decode(file);
+    try {
+        return Picture::Decode(file);
+    } catch (const Error& error) {
+        return leaveOut(error.what());
+    }
 }
 
 } // namespace VRK::Gltf

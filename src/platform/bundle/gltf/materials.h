@@ -17,11 +17,12 @@ public:
 private:
     std::shared_ptr<Material> Make(const MaterialRecord& record);
     void SetTexture(Material& material, std::string_view property, std::optional<Index> texture);
-    Picture DecodeImage(Index image);
+    /// None, with a warning, for a picture that cannot be decoded: the model is shown without it.
+    std::optional<Picture> DecodeImage(Index image);
 
     Source& _source;
     std::map<std::optional<Index>, std::shared_ptr<Material>> _materials;
-    /// By image and sampler.
+    /// By image and sampler; null for a picture that is left out.
     std::map<std::pair<Index, std::optional<Index>>, std::shared_ptr<Texture>> _textures;
 };
 

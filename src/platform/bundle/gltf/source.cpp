@@ -4,6 +4,8 @@
 
 #include "platform/base/base64.h"
 #include "platform/base/byte_reader.h"
+#include "platform/base/strings.h"
+#include "platform/bundle/gltf/compression.h"
 #include "platform/serial/json.h"
 
 namespace VRK::Gltf {
@@ -36,6 +38,38 @@ Chunks SplitIntoChunks(std::string_view file) {
     return {.json = chunk("JSON"), .binary = reader.IsAtEnd() ? "" : chunk("BIN\0"sv)};
 }
 
+int ComponentsOf(std::string_view type) {
+    static const std::map<std::string_view, int> counts = {
+        {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
+    const auto found = counts.find(type);
+    return found == counts.end() ? 0 : found->second;
+}
+
+template <class T>
+Bytes BytesOf(const std::vector<T>& elements) {
+    return {reinterpret_cast<const char*>(elements.data()), std::span(elements).size_bytes()};
+}
+
+/// The data of an address that is not in Base64: "%" and two hexadecimal digits stand for a byte.
+Bytes DecodePercents(std::string_view text) {
+    Bytes bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto digit = [&](std::size_t at) {
+            const char letter = at < text.size() ? static_cast<char>(std::tolower(text[at])) : ' ';
+            if (letter >= '0' && letter <= '9') return letter - '0';
+            if (letter >= 'a' && letter <= 'f') return letter - 'a' + 10;
+            throw Error("The model embeds data that is wrongly escaped");
+        };
+        if (text[i] != '%') {
+            bytes += text[i];
+            continue;
+        }
+        bytes += static_cast<char>(digit(i + 1) * 16 + digit(i + 2));
+        i += 2;
+    }
+    return bytes;
+}
+
 /// Enough of a text of the file's own for a message of one line.
 std::string Excerpt(std::string_view text) {
     std::string excerpt(text.substr(0, 60));
@@ -58,9 +92,10 @@ Source::Source(std::string_view file, const BundleLimits& limits)
 
     for (const Buffer& buffer : _document.buffers) {
         const std::string_view bytes = buffer.uri ? Embedded(*buffer.uri) : _buffers.empty() ? chunks.binary : "";
-        if (buffer.byteLength > bytes.size()) throw Error("Buffer {} is shorter than it claims", _buffers.size());
-        _buffers.push_back(bytes.substr(0, buffer.byteLength));
+        _buffers.push_back({bytes.substr(0, buffer.byteLength), buffer.byteLength <= bytes.size()});
     }
+    DecompressViews();
+    DecompressMeshes();
     for (const Image& image : _document.images) {
         _images.push_back(image.uri ? Embedded(*image.uri) : image.bufferView ? BytesOfView(*image.bufferView) : "");
     }
@@ -68,11 +103,12 @@ Source::Source(std::string_view file, const BundleLimits& limits)
 
 std::string_view Source::BytesOfView(Index view) const {
     const BufferView& range = At(_document.bufferViews, view, "buffer view");
-    const std::string_view buffer = At(_buffers, range.buffer, "buffer");
-    if (std::uint64_t{range.byteOffset} + range.byteLength > buffer.size()) {
+    const HeldBuffer& buffer = At(_buffers, range.buffer, "buffer");
+    if (!buffer.isWhole) throw Error("Buffer {} is shorter than it claims", range.buffer);
+    if (std::uint64_t{range.byteOffset} + range.byteLength > buffer.bytes.size()) {
         throw Error("Buffer view {} reaches beyond its buffer", view);
     }
-    return buffer.substr(range.byteOffset, range.byteLength);
+    return buffer.bytes.substr(range.byteOffset, range.byteLength);
 }
 
 std::string_view Source::BytesOfImage(Index image) const {
@@ -93,15 +129,95 @@ void Source::ReadDocument(std::string_view json) {
 
     if (!_document.asset.version.starts_with("2.")) throw Error("The file is not of glTF version 2");
     for (const std::string& extension : _document.extensionsRequired) {
-        if (extension != UnlitExtension) throw Error("The extension {} is not supported", Excerpt(extension));
+        const bool isKnown = extension == UnlitExtension || extension == CompressedMeshExtension ||
+                             extension == QuantizationExtension ||
+                             std::ranges::count(CompressedViewExtensions, extension) > 0;
+        if (!isKnown) throw Error("The extension {} is not supported", Excerpt(extension));
     }
 }
 
 std::string_view Source::Embedded(const std::string& uri) {
-    constexpr std::string_view Marker = ";base64,";
-    const std::size_t marker = uri.starts_with("data:") ? uri.find(Marker) : std::string::npos;
-    if (marker == std::string::npos) throw Error("The model refers to an outside file: {}", Excerpt(uri));
-    return _decodedUris.emplace_back(FromBase64(std::string_view(uri).substr(marker + Marker.size())));
+    // data:[<type>][;<parameter>]...[;base64],<data>, with a scheme and a marker of any case.
+    const std::size_t comma = uri.find(',');
+    if (!ToLowerAscii(uri.substr(0, 5)).starts_with("data:") || comma == std::string::npos) {
+        throw Error("The model refers to an outside file: {}", Excerpt(uri));
+    }
+    const std::string_view data = std::string_view(uri).substr(comma + 1);
+    _memory.Spend(data.size());
+    if (ToLowerAscii(uri.substr(0, comma)).ends_with(";base64")) return _decoded.emplace_back(FromBase64(data));
+    return _decoded.emplace_back(DecodePercents(data));
+}
+
+Index Source::AddBuffer(Bytes bytes) {
+    _buffers.push_back({_decoded.emplace_back(std::move(bytes))});
+    return static_cast<Index>(_buffers.size() - 1);
+}
+
+void Source::DecompressViews() {
+    for (BufferView& view : _document.bufferViews) {
+        const auto extension = std::ranges::find_if(
+            CompressedViewExtensions, [&](const char* name) { return view.extensions.Find(name) != nullptr; });
+        if (extension == CompressedViewExtensions.end()) continue;
+
+        const auto compressed = Decode<CompressedView>(*view.extensions.Find(*extension));
+        const HeldBuffer& buffer = At(_buffers, compressed.buffer, "buffer");
+        if (!buffer.isWhole) throw Error("Buffer {} is shorter than it claims", compressed.buffer);
+        if (std::uint64_t{compressed.byteOffset} + compressed.byteLength > buffer.bytes.size()) {
+            throw Error("A compressed buffer view reaches beyond its buffer");
+        }
+        const std::size_t size = std::size_t{compressed.count} * compressed.byteStride;
+        _memory.Spend(size);
+        Bytes bytes = DecodeCompressedView(buffer.bytes.substr(compressed.byteOffset, compressed.byteLength),
+                                           compressed.count, compressed.byteStride, compressed.mode, compressed.filter);
+        view = {.buffer = AddBuffer(std::move(bytes)),
+                .byteLength = static_cast<std::uint32_t>(size),
+                .byteStride = view.byteStride};
+    }
+}
+
+void Source::DecompressMeshes() {
+    for (MeshRecord& mesh : _document.meshes) {
+        for (Primitive& primitive : mesh.primitives) {
+            if (const Value* compressed = primitive.extensions.Find(CompressedMeshExtension)) {
+                Decompress(primitive, Decode<CompressedMesh>(*compressed));
+            }
+        }
+    }
+}
+
+void Source::Decompress(Primitive& primitive, const CompressedMesh& compressed) {
+    const DecodedMesh decoded = DecodeCompressedMesh(BytesOfView(compressed.bufferView));
+    for (const auto& [name, id] : compressed.attributes) {
+        const auto given = primitive.attributes.find(name);
+        if (given == primitive.attributes.end()) continue;
+        const auto found = decoded.attributes.find(id);
+        const Accessor& accessor = At(_document.accessors, given->second, "accessor");
+        if (found == decoded.attributes.end() || found->second.components != ComponentsOf(accessor.type)) {
+            throw Error("A compressed mesh's {} does not match its accessor", Excerpt(name));
+        }
+
+        DecodedAttribute attribute = found->second;
+        if (accessor.normalized && attribute.largest > 0) {
+            for (float& value : attribute.values) value = std::max(value / attribute.largest, -1.0f);
+        }
+        given->second =
+            AddAccessor(BytesOf(attribute.values), ComponentType::Float, accessor.type, decoded.vertexCount);
+    }
+    primitive.indices = AddAccessor(BytesOf(decoded.indices), ComponentType::UnsignedInt, "SCALAR",
+                                    static_cast<std::uint32_t>(decoded.indices.size()));
+}
+
+Index Source::AddAccessor(Bytes bytes, ComponentType componentType, std::string type, std::uint32_t count) {
+    _memory.Spend(bytes.size());
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    _document.bufferViews.push_back({.buffer = AddBuffer(std::move(bytes)), .byteLength = length});
+
+    Accessor& accessor = _document.accessors.emplace_back();
+    accessor.bufferView = static_cast<Index>(_document.bufferViews.size() - 1);
+    accessor.componentType = componentType;
+    accessor.type = std::move(type);
+    accessor.count = count;
+    return static_cast<Index>(_document.accessors.size() - 1);
 }
 
 const std::string& CheckedName(const std::string& name) {

@@ -34,15 +34,27 @@ public:
     std::string_view BytesOfImage(Index image) const;
 
 private:
+    /// A buffer that lacks its bytes is refused only when something is read from it.
+    struct HeldBuffer {
+        std::string_view bytes;
+        bool isWhole = true;
+    };
+
     void ReadDocument(std::string_view json);
     std::string_view Embedded(const std::string& uri);
+    /// Keeps decoded bytes as a buffer of their own, and returns its index.
+    Index AddBuffer(Bytes bytes);
+    Index AddAccessor(Bytes bytes, ComponentType componentType, std::string type, std::uint32_t count);
+    void DecompressViews();
+    void DecompressMeshes();
+    void Decompress(Primitive& primitive, const CompressedMesh& compressed);
 
     BundleLimits _limits;
     Allowance _memory;
     Document _document;
-    std::vector<std::string_view> _buffers;
+    std::vector<HeldBuffer> _buffers;
     std::vector<std::string_view> _images;
-    std::deque<Bytes> _decodedUris;
+    std::deque<Bytes> _decoded;
 };
 
 /// Returns a name, or throws for one so long that copies of it would be a burden.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/files.h"
+
+namespace VRK::Serving {
+
+/// How far a model that the viewer shows reaches from its middle along its longest axis. The viewer's camera starts
+/// where that just fills the view, and the samples are made to it.
+inline constexpr float ModelReach = 3;
+
+/// Makes a .glb file into what a library serves: one root, with the middle of the model at the origin and a size that
+/// the viewer's camera shows whole. The new root holds the file's own roots, so every node keeps its name and every
+/// mesh its data, and the labels still find their parts.
+///
+/// Returns what had to change, in words; nothing for a file that is served as it is. `prepared` is written only when
+/// something had to change and it does not exist yet. Throws for a damaged file.
+std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName);
+
+} // namespace VRK::Serving

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/serial/json.h"
+#include "support/glb.h"
+
+namespace VRK::Testing {
+
+/// A model as real exporters leave one: in metres, a quarter of a metre off the origin, and under two roots of the
+/// scene, "Capsule" and "Hilum", each a triangle facing glTF's front. Other JSON is merged over its own.
+inline Bytes ExportedModel(std::string_view changes = "{}") {
+    const Bytes buffer = Packed<float>({0.04f, 0.18f, -0.14f, 0.11f, 0.18f, -0.14f, 0.07f, 0.30f, -0.06f}) +
+                         Packed<float>({0.08f, 0.22f, -0.10f, 0.10f, 0.22f, -0.10f, 0.09f, 0.25f, -0.09f});
+    Value document = ParseJson(R"({
+        "asset": {"version": "2.0"},
+        "buffers": [{"byteLength": 72}],
+        "bufferViews": [{"buffer": 0, "byteLength": 72}],
+        "accessors": [
+            {"bufferView": 0, "type": "VEC3", "componentType": 5126, "count": 3,
+             "min": [0.04, 0.18, -0.14], "max": [0.11, 0.30, -0.06]},
+            {"bufferView": 0, "byteOffset": 36, "type": "VEC3", "componentType": 5126, "count": 3,
+             "min": [0.08, 0.22, -0.10], "max": [0.10, 0.25, -0.09]}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]},
+                   {"primitives": [{"attributes": {"POSITION": 1}}]}],
+        "nodes": [{"name": "Capsule", "mesh": 0}, {"name": "Hilum", "mesh": 1}],
+        "scenes": [{"nodes": [0, 1]}]})");
+    document.Merge(ParseJson(changes));
+    return MakeGlb(ToJson(document), buffer);
+}
+
+} // namespace VRK::Testing
