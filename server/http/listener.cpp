@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t ThreadCount = 32;
 constexpr std::size_t LargestUpload = 1 << 30;
+/// For all of a request but its file: the longest note, a form, a document.
+constexpr std::size_t LargestText = 1 << 20;
 constexpr auto ThrottleStep = 20ms;
 
 Request ReadHead(const httplib::Request& from) {
@@ -20,10 +22,14 @@ Request ReadHead(const httplib::Request& from) {
     return request;
 }
 
-/// False when the body did not arrive whole. The library's own reading refuses forms above 8 KB, as a long note is.
+/// False when the body did not arrive whole, or holds more than it may. The library's own reading refuses forms above
+/// 8 KB, as a long note is.
 bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, Request& request) {
     std::string* target = &request.body;
+    std::size_t text = 0;
     const auto append = [&](const char* data, std::size_t size) {
+        const bool isFile = request.upload && target == &request.upload->content;
+        if (!isFile && (text += size) > LargestText) return false;
         target->append(data, size);
         return true;
     };
