@@ -53,7 +53,30 @@ TEST_F(UserRoutes, WhatAUserDidOutlastsARestart) {
     EXPECT_GT(AddNote(), Uploads().at(0).Id);
     EXPECT_EQ(Get(Url(Uploads().at(0).FileUrl)).body, picture);
     EXPECT_EQ(Picture::Measure(Get(Url(Uploads().at(0).ThumbnailUrl)).body), Vector2Int(640, 160));
-    EXPECT_THAT(ReadFile(folder / "data/users.json"), testing::HasSubstr("Splendid!"));
+    EXPECT_THAT(ReadFile(folder / "data/users/nora.json"), testing::HasSubstr("Splendid!"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/users/ola.json")) << "Only the user who changed is written";
+}
+
+TEST_F(UserRoutes, UsersKeptInOneFileAreTakenOver) {
+    SignIn("nora");
+    const int noteId = AddNote();
+    SignIn("ola");
+    AddNote();
+    // As an earlier server kept them.
+    const auto read = [&](const char* user) { return ParseJson(ReadFile(folder / "data/users" / user))["data"]; };
+    Value shared = Value::Map();
+    shared.Set("lastId", Encode(noteId + 5));
+    shared.Set("users", Value::Map()).Set("nora", read("nora.json"));
+    shared.Find("users")->Set("ola", read("ola.json"));
+    std::filesystem::remove_all(folder / "data");
+    WriteFileAtomically(folder / "data/users.json", ToJson(shared));
+
+    Restart();
+    SignIn("nora");
+    EXPECT_EQ(Notes().at(0).noteId, noteId);
+    EXPECT_GT(AddNote(), noteId + 5);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/users.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "data/users/ola.json"));
 }
 
 TEST_F(UserRoutes, NobodyReachesWhatIsAnothersButPupilsSeeTheTeachersUploads) {
