@@ -112,6 +112,7 @@ double Session::Frame() {
     rendering.SetPaused(false);
     const double start = Now();
     GetRuntime().RunFrame();
+    _lastRunSeconds = Now() - start;
     GetRuntime().Get<Screen>().Finish();
     const double end = Now();
     rendering.SetPaused(true);
@@ -273,7 +274,7 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
         const double seconds = session.Frame();
         if (screen.Stats().framesDrawn == drawnBefore) continue;
         frames.Add(seconds);
-        ownWork.Add(seconds - screen.Stats().presentSeconds);
+        ownWork.Add(session.LastRunSeconds() - screen.Stats().presentSeconds);
     }
     input.Post(KeyReleased{Key::MouseLeft});
     if (frames.Count() < OrbitFrames / 2)

@@ -32,6 +32,8 @@ public:
 
     /// One frame at the program's rate, drawn, and the GPU's work for it. Its seconds, waiting apart.
     double Frame();
+    /// Of the last `Frame`, without waiting for the GPU to finish.
+    double LastRunSeconds() const { return _lastRunSeconds; }
     /// Frames until the condition holds. Throws after half a minute.
     FrameTimes FramesUntil(const std::function<bool()>& condition, std::string_view what);
     void Idle(double seconds);
@@ -59,6 +61,7 @@ public:
 private:
     std::optional<Drive::DrivenApplication> _running;
     double _due = 0;
+    double _lastRunSeconds = 0;
 };
 
 struct IdleUse {
