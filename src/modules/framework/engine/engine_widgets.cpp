@@ -4,17 +4,17 @@
 
 namespace VRK::Module::Engine {
 
-VRK_REGISTER_COMPONENT(ContentColorPicker, "Engine.ContentColorPicker");
+VRK_REGISTER_COMPONENT_NAMED(ContentColorPicker, "Engine.ContentColorPicker");
 VRK_REGISTER_COMPONENT(ComponentColorPickerSimple);
 VRK_REGISTER_COMPONENT(ComponentColorPickerAutoRotation);
 VRK_REGISTER_COMPONENT(ContentMenuApplication);
 VRK_REGISTER_COMPONENT(ContentMenuScene);
 VRK_REGISTER_COMPONENT(ContentMenuModule);
 VRK_REGISTER_COMPONENT(ContentInfoModule);
-VRK_REGISTER_COMPONENT(ContentControlElements, "Engine.ContentControlElements");
+VRK_REGISTER_COMPONENT_NAMED(ContentControlElements, "Engine.ContentControlElements");
 VRK_REGISTER_COMPONENT(ComponentControlElementsSimple);
 VRK_REGISTER_COMPONENT(ComponentControlElementsAutoRotation);
-VRK_REGISTER_COMPONENT(ComponentControlInputs, "Engine.ComponentControlInputs");
+VRK_REGISTER_COMPONENT_NAMED(ComponentControlInputs, "Engine.ComponentControlInputs");
 
 void ContentColorPickerController::Initialize() {
     ContentControllerWithViewBase::Initialize();
