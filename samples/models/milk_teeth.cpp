@@ -34,7 +34,7 @@ Vector3 OnArch(float degrees, float height) {
 
 Mesh ToothOf(const Kind& kind, bool isUpper) {
     // A rounded block whose edge, for the front teeth, is thinner than its root end.
-    Mesh tooth = Ball(1, 20).Scale(kind.size);
+    Mesh tooth = Ball(1, 44).Scale(kind.size);
     tooth.Deform([&](Vector3 point) {
         const float towardsEdge = Clamp01((isUpper ? -point.y : point.y) / kind.size.y);
         const float thin = kind.size.z < 0.1f ? 1 - 0.5f * towardsEdge : 1;
@@ -66,11 +66,11 @@ Model MilkTeeth() {
                     Glossy);
             }
         }
-        const Strand arch = Trace(32, [&](float t) {
+        const Strand arch = Trace(96, [&](float t) {
             const Vector3 point = OnArch(-95 + 190 * t, height + (isUpper ? 0.34f : -0.34f));
             return Vector4(point, 0.22f);
         });
-        model[isUpper ? "Upper gum" : "Lower gum"].Add(Tube(arch, {.sides = 14, .height = 0.9f}).Paint(Rgb(0xE98A98)),
+        model[isUpper ? "Upper gum" : "Lower gum"].Add(Tube(arch, {.sides = 24, .height = 0.9f}).Paint(Rgb(0xE98A98)),
                                                        Satin);
     }
     model.Present(AngleAxis(28, Axis::Right), 2.4f);

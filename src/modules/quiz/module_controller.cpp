@@ -52,14 +52,13 @@ Routine ModuleController::LoadModels() {
     for (const auto& model : ActivityData.Models) files.push_back(model.FileHash);
     // One after the other, so that the second copy shares the bundle that the first has just read.
     co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, _silhouetteHandlers);
-    co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, _quizHandlers);
-
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!_silhouetteHandlers[i]->AssetBundle() || !_quizHandlers[i]->AssetBundle()) {
+        if (!_silhouetteHandlers[i]->AssetBundle()) {
             Abandon(FailureKeys::Model, fmt::format("the model {} cannot be loaded", files[i].filename().string()));
             co_return;
         }
     }
+    co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, _quizHandlers);
 
     const Ref<SceneObject> parent =
         ComponentViewModel ? Ref<SceneObject>(&ComponentViewModel->Transform()) : Ref<SceneObject>(&Object());
