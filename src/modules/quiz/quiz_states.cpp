@@ -5,7 +5,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/menu_state.h"
 #include "modules/quiz/module_controller.h"
-#include "platform/physics/physics.h"
+#include "platform/input/collider_pointer.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/world.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
@@ -375,10 +375,11 @@ void QuizPartState::SetSelectButtons(bool isEnabled) const {
 }
 
 void QuizPartState::HitPart(const PointerEvent& eventData) {
-    if (!Panel().Task || CPopup->Controller().IsShowInnerPopup() || !MainCamera) return;
-    const auto hit = Physics::Raycast(MainCamera->ScreenPointToRay(eventData.position));
-    if (!hit || !hit->collider) return;
-    const auto handler = hit->collider->Object().FindInParents<IModelPartHandlerNew>();
+    if (!Panel().Task || CPopup->Controller().IsShowInnerPopup()) return;
+    // The nearest collider that the quiz's camera sees there; a part whose meshes are its children names itself
+    // on the part, above the mesh that was hit.
+    const Ref<SceneObject> hit = ColliderPointer::Pick(eventData.position);
+    const auto handler = hit ? hit->FindInParents<IModelPartHandlerNew>() : nullptr;
     if (!handler) return;
     const PartRef part = handler->Data();
     AssignSelection(part, SilhouetteTypes::Confirm, false);
