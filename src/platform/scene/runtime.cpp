@@ -54,6 +54,7 @@ Runtime& Runtime::Current() {
 
 void Runtime::RunFrame() {
     _isAwake = false;
+    _wakeIn = LongestIdleWait;
     FrameTimer& timer = Get<FrameTimer>();
     timer.BeginFrame(Get<IClock>().Now());
     for (const Event<>& phase : _phases) {
@@ -78,7 +79,7 @@ void Runtime::WaitForNextFrame() {
     const auto now = std::chrono::steady_clock::now();
     _due = std::max(_due + frame, now);
     _restingFrames = _isAwake || IsBusy() ? 0 : _restingFrames + 1;
-    const double dueIn = Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait);
+    const double dueIn = std::min(Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait), _wakeIn);
     if (_restingFrames <= RestingFramesBeforeWaiting || dueIn * 1s <= frame) return std::this_thread::sleep_until(_due);
 
     const double seconds = std::min(dueIn, LongestIdleWait);
