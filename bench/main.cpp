@@ -24,7 +24,7 @@ std::string Idle(const IdleUse& use) {
 }
 
 bool HoldsWhenIdle(const IdleUse& use) {
-    return use.framesDrawn == 0 && use.processorShare < 0.05;
+    return use.framesDrawn == 0 && use.processorShare < 0.01;
 }
 
 void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject& subject) {
@@ -93,9 +93,14 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                            subject.title, app.labels),
                fmt::format("{} of {}", Milliseconds(app.ownWork), Milliseconds(app.frame)), "2 ms",
                app.ownWork <= 0.002});
-    table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleHome)});
+    table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleHome)});
     table.Add(
-        {"idle viewer", Idle(app.idleViewer), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleViewer)});
+        {"idle viewer", Idle(app.idleViewer), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleViewer)});
+    const IdleUse feide = MeasureFeideWait();
+    table.Add({"the sign-in by Feide waiting, its loading bar moving",
+               fmt::format("{} frames drawn, {:.0f} % of a core; {} pixels of 1,024,000 drawn again a frame",
+                           feide.framesDrawn, feide.processorShare * 100, feide.redrawnPixels),
+               "only the bar drawn again", feide.redrawnPixels < 1280 * 800 / 10});
     table.Add(
         {"process start to login ready, the splash's 1 s apart", Milliseconds(app.start), "500 ms", app.start <= 0.5});
     table.Add({"tap to a cached model on screen, median of the trips below",

@@ -1,5 +1,9 @@
 #include "server/http/listener.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 #include <httplib.h>
 
 namespace VRK::Serving {
@@ -9,9 +13,59 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* Loopback = "127.0.0.1";
-constexpr std::size_t ThreadCount = 32;
+/// Connections that are answered at once. Beyond these they wait for one of them to end.
+constexpr std::size_t MostThreads = 256;
+/// How long a connection may stay silent before its request, and within it.
+constexpr auto IdleTime = 2s;
 constexpr std::size_t LargestUpload = 1 << 30;
+/// For all of a request but its file: the longest note, a form, a document.
+constexpr std::size_t LargestText = 1 << 20;
 constexpr auto ThrottleStep = 20ms;
+
+/// A thread for each connection, up to a bound, so that a few idle or slow ones hold up nobody else. Threads are made
+/// as connections need them, and wait for the next.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(_mutex);
+        _tasks.push_back(std::move(task));
+        if (_idle == 0 && _threads.size() < MostThreads) _threads.emplace_back([this] { Work(); });
+        _wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isStopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _wake.wait(lock, [&] { return _isStopping || !_tasks.empty(); });
+            --_idle;
+            if (_tasks.empty()) return;
+
+            const std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _isStopping = false;
+};
 
 Request ReadHead(const httplib::Request& from) {
     Request request{.method = from.method, .path = from.path, .target = from.target};
@@ -20,10 +74,14 @@ Request ReadHead(const httplib::Request& from) {
     return request;
 }
 
-/// False when the body did not arrive whole. The library's own reading refuses forms above 8 KB, as a long note is.
+/// False when the body did not arrive whole, or holds more than it may. The library's own reading refuses forms above
+/// 8 KB, as a long note is.
 bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, Request& request) {
     std::string* target = &request.body;
+    std::size_t text = 0;
     const auto append = [&](const char* data, std::size_t size) {
+        const bool isFile = request.upload && target == &request.upload->content;
+        if (!isFile && (text += size) > LargestText) return false;
         target->append(data, size);
         return true;
     };
@@ -81,8 +139,10 @@ void Respond(const Request& request, const Router& router, Traffic& traffic, htt
 } // namespace
 
 Listener::Listener(int port) : _server(std::make_unique<httplib::Server>()), _port(port) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
+    _server->new_task_queue = [] { return new ConnectionThreads; };
     _server->set_keep_alive_max_count(1); // An idle connection would hold a thread.
+    _server->set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(IdleTime).count());
+    _server->set_read_timeout(IdleTime);
     _server->set_tcp_nodelay(true);
     _server->set_payload_max_length(LargestUpload);
     _server->set_socket_options([this](int socket) {

@@ -31,18 +31,36 @@ Reply ListVoices(const Request& request) {
     return Json(std::map<std::string, std::vector<Voice>>{{"voices", voices}});
 }
 
-Reply Synthesize(const Request& request) {
-    const Value order = ParseJson(request.body);
-    const auto voice = std::ranges::find(Voices, Decode<std::string>(order["voice"]["name"]), &Voice::name);
-    if (voice == Voices.end()) throw Refusal(Status::BadRequest, "There is no such voice");
-    if (Decode<std::string>(order["audioConfig"]["audioEncoding"]) != "LINEAR16") {
-        throw Refusal(Status::BadRequest, "The only encoding is LINEAR16");
+struct Order {
+    std::string voice;
+    std::string encoding;
+    std::string text;
+    double rate = 1;
+};
+
+/// Refuses a body that is not such an order as the protocol has.
+Order ReadOrder(std::string_view body) {
+    try {
+        const Value order = ParseJson(body);
+        return {.voice = Decode<std::string>(order["voice"]["name"]),
+                .encoding = Decode<std::string>(order["audioConfig"]["audioEncoding"]),
+                .text = Decode<std::string>(order["input"]["text"]) +
+                        WithoutMarkup(Decode<std::string>(order["input"]["ssml"])),
+                .rate = Decode<std::optional<double>>(order["audioConfig"]["speakingRate"]).value_or(1)};
+    } catch (const Error& error) {
+        throw Refusal(Status::BadRequest, fmt::format("The order is not valid: {}", error.what()));
     }
-    const std::string text =
-        Decode<std::string>(order["input"]["text"]) + WithoutMarkup(Decode<std::string>(order["input"]["ssml"]));
+}
+
+Reply Synthesize(const Request& request) {
+    const Order order = ReadOrder(request.body);
+    const auto voice = std::ranges::find(Voices, order.voice, &Voice::name);
+    if (voice == Voices.end()) throw Refusal(Status::BadRequest, "There is no such voice");
+    if (order.encoding != "LINEAR16") throw Refusal(Status::BadRequest, "The only encoding is LINEAR16");
+    const std::string& text = order.text;
     if (Trim(text).empty()) throw Refusal(Status::BadRequest, "There is nothing to say");
 
-    const double rate = Decode<std::optional<double>>(order["audioConfig"]["speakingRate"]).value_or(1);
+    const double rate = order.rate;
     return Json(
         std::map<std::string, std::string>{{"audioContent", ToBase64(Speak(text, voice->languageCodes[0], rate))}});
 }

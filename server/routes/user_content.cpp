@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/constants/content_constants.h"
+#include "platform/render/picture.h"
 #include "server/paths.h"
 #include "server/routes/site.h"
 
@@ -62,6 +63,13 @@ Reply Save(Site& site, const Request& request, const AccountRecord& user) {
     const auto typeName = UserContentTypeNameConstants::GetName(type);
     if (!typeName) throw Refusal(Status::BadRequest, "Only pictures and videos can be saved");
     if (!request.upload || request.upload->content.empty()) throw Refusal(Status::BadRequest, "The file is missing");
+    if (type == UserContentTypeIDConstants::Image) {
+        try {
+            Picture::Decode(request.upload->content);
+        } catch (const Error& error) {
+            throw Refusal(Status::BadRequest, fmt::format("The file is not a picture: {}", error.what()));
+        }
+    }
 
     Upload upload{{site.users.NewId(), request.Field("fileName"), type, request.OptionalNumber("assetid")}};
     if (const AssetRecord* asset = site.library.FindAsset(upload.AssetId.value_or(0))) {

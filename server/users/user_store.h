@@ -39,7 +39,8 @@ struct UserData {
     VRK_RECORD(UserData, (), termsAccepted, favourites, visits, notes, feedback, uploads)
 };
 
-/// What the users have done, kept in a folder from one start to the next. Safe on any thread.
+/// What the users have done, kept in a folder from one start to the next: a file for each user, so that a change
+/// rewrites only that user's. Safe on any thread.
 class UserStore {
 public:
     /// A user who is new to the folder starts as the account says. Throws when what is stored cannot be read.
@@ -61,11 +62,24 @@ private:
         VRK_RECORD(Content, (), lastId, users)
     };
 
-    Path File() const { return _folder / "users.json"; }
+    struct StoredUser {
+        std::string user;
+        UserData data;
+
+        VRK_RECORD(StoredUser, (), user, data)
+    };
+
+    /// Where all users were kept before they had a file each. It is read, and taken apart on the first start.
+    Path SharedFile() const { return _folder / "users.json"; }
+    Path FileOf(const std::string& user) const;
+    Path IdFile() const { return _folder / "last-id.json"; }
+    void Load();
+    void Write(const std::string& user, const UserData& data) const;
 
     const Path _folder;
     mutable std::mutex _mutex;
     Content _content;
+    int _writtenId = 0;
 };
 
 } // namespace VRK::Serving

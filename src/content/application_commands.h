@@ -9,12 +9,10 @@
 /// The small commands that serve the whole application.
 namespace VRK::Commands {
 
-/// Logs the message as an exception, which is what the crash reporter collects.
+/// Logs the message as a report of a handled failure, which the crash reporter collects.
 class SendCrashAnalyticsCommand final : public ICommandWithParameters<SendCrashAnalyticsCommandSignal> {
 public:
-    void Execute(const SendCrashAnalyticsCommandSignal& signal) override {
-        Log::Exception(std::make_exception_ptr(std::runtime_error(signal.Message)));
-    }
+    void Execute(const SendCrashAnalyticsCommandSignal& signal) override { Log::Report(signal.Message); }
 };
 
 /// Diagnostic messages go nowhere. This is the place for a breakpoint.

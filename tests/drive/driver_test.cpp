@@ -99,6 +99,13 @@ TEST_F(DriverTest, AnUnhandledErrorFailsTheStep) {
     EXPECT_EQ(_log.TakeExceptions().size(), 1);
 }
 
+TEST_F(DriverTest, AFailureThatTheApplicationReportedDoesNot) {
+    _form->Get<Button>("Go")->Clicked.Add(this, [] { Log::Report("The model was refused"); });
+    EXPECT_NO_THROW(Run("click Go\nclick Go"));
+    EXPECT_EQ(_clicks, "Go Go ");
+    EXPECT_EQ(_log.TakeExceptions().size(), 2);
+}
+
 TEST_F(DriverTest, BackgroundWorkDoesNotUseUpItsPatience) {
     auto busy = _runtime.MarkBusy();
     Defer(this, Seconds{11}, [&] {

@@ -17,8 +17,8 @@ namespace {
 
 using namespace SampleAssets;
 
-using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char NoCamera[] =
     "We could not start a camera. Check that one is connected, and that no other program is using it.";
@@ -195,7 +195,9 @@ TEST_P(AugmentedReality, GivesTheOrdinaryViewBackWithoutACamera) {
     SignInWithArMode();
     ExploreAsset(Eye);
     User().Expect(Text(NoCamera));
-    EXPECT_THAT(_log.TakeExceptions(), ElementsAre(HasSubstr("No camera is present")));
+    // The user is told, and nothing went wrong that anybody need hear of.
+    EXPECT_THAT(_log.TakeExceptions(), IsEmpty());
+    EXPECT_THAT(_log.Text(), HasSubstr("No camera is present"));
     User().Click(Text("OK"));
 
     User().Wait(5);

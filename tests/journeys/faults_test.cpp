@@ -120,6 +120,9 @@ public:
 
     std::size_t Rows() { return User().FindAll("DeleteButton").size(); }
 
+    /// The editor shows a text that the server has.
+    bool IsSaved() { return User().IsVisible("X_EditorPanel/Top/Button_Edit") && !User().IsVisible("X_Button_Apply"); }
+
     /// A note that is being written.
     void Editor() {
         NotesList();
@@ -258,8 +261,7 @@ public:
              .canRefuse = true,
              .reach = [](Faults& test) { test.Stop(); },
              .act = [](Faults& test) { test.Start(); },
-             .isDone = [](Faults& test) { return test.IsAtLogin() && test.HasLanguages(); },
-             .isTold = false},
+             .isDone = [](Faults& test) { return test.IsAtLogin() && test.HasLanguages(); }},
             {.name = "GetLogin",
              .route = ServerPaths::Login,
              .canRefuse = true,
@@ -395,23 +397,33 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
              .isDone = [](Faults&) { return static_cast<bool>(Service<World>().FindScene("Module_Classification")); }},
-            // A new note is made on the server before it is written.
+            // A new note is made on the server when it is first saved. What could not be saved stays to be typed on.
             {.name = "AddNote",
              .route = ServerPaths::AddNote,
              .canRefuse = true,
-             .reach = [](Faults& test) { test.NotesList(); },
-             .act = [](Faults& test) { test.User().Click("Button_Add"); },
-             .isDone = [](Faults& test) { return test.User().IsVisible("X_Button_Apply"); }},
-            {.name = "UpdateNote",
-             .route = ServerPaths::UpdateNote,
-             .canRefuse = true,
-             .mayBeEmpty = true,
              .reach = [](Faults& test) { test.Editor(); },
              .act =
                  [](Faults& test) {
                      test.User().Type("The lens bends light");
                      test.User().Click("X_Button_Apply");
-                 }},
+                 },
+             .isDone = [](Faults& test) { return test.IsSaved(); }},
+            {.name = "UpdateNote",
+             .route = ServerPaths::UpdateNote,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach =
+                 [](Faults& test) {
+                     test.NotesList(1);
+                     test.User().Click(Text("The iris is a muscle"));
+                     test.User().Click("X_EditorPanel/Top/Button_Edit");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Press("End");
+                     test.User().Click("X_Button_Apply");
+                 },
+             .isDone = [](Faults& test) { return test.IsSaved(); }},
             {.name = "DeleteNote",
              .route = ServerPaths::DeleteNote,
              .canRefuse = true,
@@ -479,11 +491,9 @@ public:
              .act = [](Faults& test) { test.ChooseLanguageInTheMenu("nn-NO"); },
              .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
              .isTold = false},
-            // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
              .canRefuse = true,
-             .readsReply = false,
              .reach =
                  [](Faults& test) {
                      if (test.IsStarted() && test.User().IsVisible("Main_Panel/Message")) return;

@@ -3,8 +3,6 @@
 namespace VRK::Testing {
 namespace {
 
-using testing::HasSubstr;
-
 /// Short runs of random input. The monkey itself fails on a screen that nobody can leave; the journey fails on any
 /// logged exception, and on background work that never ends.
 class Monkey : public Journey {
@@ -12,8 +10,6 @@ protected:
     void Run(int seed) {
         User().Monkey(seed, 300);
         User().Settle();
-        // The camera that this machine lacks is reported, as it would be from a user's; nothing else may be.
-        for (const std::string& report : _log.TakeExceptions()) EXPECT_THAT(report, HasSubstr("No camera is present"));
     }
 };
 VRK_JOURNEYS(Monkey, Pc, Phone);

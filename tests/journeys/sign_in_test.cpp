@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 #include "platform/device/browser.h"
 #include "platform/scene/time.h"
+#include "platform/serial/json.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/graphics/image.h"
@@ -67,6 +68,27 @@ TEST_P(SigningIn, TheSplashWaitsForItsTimeAndForTheServer) {
     _log.TakeExceptions();
 }
 
+TEST_P(SigningIn, ALanguageListOfNoUseIsToldAndAskedForAgain) {
+    const std::pair<Fault, std::array<std::string, 3>> cases[] = {
+        {Fault::Answer(R"({"Success": true, "Resources": {"Version": "1", "Languages": []}})"),
+         {"Norsk nynorsk", "Hugs meg", "Logg inn med Varnek"}},
+        {Fault::Answer(R"({"Success": false})"), {"Norsk bokmål", "Husk meg", "Logg inn med Varnek"}},
+        {Fault::Garbage(), {"English", "Remember me", "Sign in with Varnek"}},
+    };
+    for (const auto& [fault, language] : cases) {
+        _server.SetFault(ServerPaths::Languages, fault);
+        Start();
+        User().Expect("RetryButton");
+        EXPECT_FALSE(User().IsVisible("Button_Varnek"));
+        _server.ClearFaults();
+        User().Click("RetryButton");
+        User().Expect("Button_Varnek");
+        ChooseLanguage(language[0]);
+        User().Expect(Text(IsPhone() ? language[1] : language[2]));
+        _log.TakeExceptions();
+    }
+}
+
 TEST_P(SigningIn, AWrongPasswordIsToldEachTimeAndInTheChosenLanguage) {
     Start();
     SubmitLogin("pupil", "wrong");
@@ -110,6 +132,26 @@ TEST_P(SigningIn, ARememberedUserIsFilledInUntilTheySignOut) {
     EXPECT_EQ(Field("input_Password")->Text(), "");
     EXPECT_TRUE(Field("input_Password")->IsPassword());
     EXPECT_FALSE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+}
+
+TEST_P(SigningIn, TheLanguageAndTheRememberedUserAreOnDiskAtOnce) {
+    const Path file = _dataFolder.GetPath() / "preferences.json";
+    // What a run that is killed now would leave.
+    const auto stored = [&](const char* key) -> std::string {
+        if (!exists(file)) return "";
+        const Value preferences = ParseJson(ReadFile(file));
+        const Value* value = preferences.Find(key);
+        return value ? value->AsText() : "";
+    };
+    Start();
+    ChooseLanguage("Norsk bokmål");
+    EXPECT_EQ(stored("ChosenLanguage"), "nb-NO");
+
+    if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    User().Click("tgl_Remember");
+    SignIn("teacher");
+    EXPECT_EQ(stored("RememberUser"), "1");
+    EXPECT_EQ(stored("UserLogin"), "teacher");
 }
 
 TEST_P(SigningIn, TheArtIsHeldOnlyWhileTheLoginScreenShows) {
@@ -176,6 +218,46 @@ TEST_P(SigningIn, TheBrowserIsSentForOrMissed) {
     User().Click("btn_OK");
     User().Click("CloseAppButton");
     EXPECT_TRUE(Runtime::Current().IsQuitting());
+}
+
+TEST_P(SigningIn, TheWaitForTheBrowserHasAWayOut) {
+    const std::string failure = "We could not sign you in. Please try again.";
+    Start();
+    // The desktop's opener starts, and then finds no browser to show the page.
+    Browser().ShowsNothing = true;
+    User().Click("Button_Feide");
+    User().Expect(Text(failure));
+    EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
+    User().Click("btn_OK");
+    Browser().ShowsNothing = false;
+
+    // The user gives up, by the button or by Escape, and is not signed in when they come back.
+    for (const bool isByKey : {false, true}) {
+        User().Click("Button_Feide");
+        User().Expect("X_LoadingBar");
+        if (isByKey) {
+            User().Press("Escape");
+        } else {
+            User().Click(Text("Cancel"));
+        }
+        User().ExpectGone("X_LoadingBar");
+        User().Send({FocusChanged{false}, FocusChanged{true}});
+        User().Settle();
+        EXPECT_FALSE(User().IsVisible(Text(failure)));
+        User().Expect("Button_Feide");
+    }
+
+    // Nobody comes back.
+    User().Click("Button_Feide");
+    User().Expect("X_LoadingBar");
+    User().Pass(10 * 60 + 1);
+    User().Expect(Text(failure));
+    EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
+    User().Click("btn_OK");
+    User().Send({FocusChanged{false}, FocusChanged{true}});
+    User().Settle();
+    EXPECT_THAT(_server.Requests(ServerPaths::FeideLogin), testing::IsEmpty());
+    SignIn();
 }
 
 TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {

@@ -53,15 +53,39 @@ TEST_F(UserRoutes, WhatAUserDidOutlastsARestart) {
     EXPECT_GT(AddNote(), Uploads().at(0).Id);
     EXPECT_EQ(Get(Url(Uploads().at(0).FileUrl)).body, picture);
     EXPECT_EQ(Picture::Measure(Get(Url(Uploads().at(0).ThumbnailUrl)).body), Vector2Int(640, 160));
-    EXPECT_THAT(ReadFile(folder / "data/users.json"), testing::HasSubstr("Splendid!"));
+    EXPECT_THAT(ReadFile(folder / "data/users/nora.json"), testing::HasSubstr("Splendid!"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/users/ola.json")) << "Only the user who changed is written";
+}
+
+TEST_F(UserRoutes, UsersKeptInOneFileAreTakenOver) {
+    SignIn("nora");
+    const int noteId = AddNote();
+    SignIn("ola");
+    AddNote();
+    // As an earlier server kept them.
+    const auto read = [&](const char* user) { return ParseJson(ReadFile(folder / "data/users" / user))["data"]; };
+    Value shared = Value::Map();
+    shared.Set("lastId", Encode(noteId + 5));
+    shared.Set("users", Value::Map()).Set("nora", read("nora.json"));
+    shared.Find("users")->Set("ola", read("ola.json"));
+    std::filesystem::remove_all(folder / "data");
+    WriteFileAtomically(folder / "data/users.json", ToJson(shared));
+
+    Restart();
+    SignIn("nora");
+    EXPECT_EQ(Notes().at(0).noteId, noteId);
+    EXPECT_GT(AddNote(), noteId + 5);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/users.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "data/users/ola.json"));
 }
 
 TEST_F(UserRoutes, NobodyReachesWhatIsAnothersButPupilsSeeTheTeachersUploads) {
+    const Bytes lesson = Picture({2, 2}, Color::White).EncodePng();
     SignIn("teacher");
-    const int lessonId = Upload("a lesson").Id;
+    const int lessonId = Upload(lesson).Id;
     SignIn("nora");
     const int noteId = AddNote();
-    const Server::UserContentModel selfie = Upload("a selfie");
+    const Server::UserContentModel selfie = Upload(Picture({2, 2}, Color::Black).EncodePng());
 
     SignIn("ola");
     EXPECT_TRUE(Notes().empty());
@@ -71,11 +95,37 @@ TEST_F(UserRoutes, NobodyReachesWhatIsAnothersButPupilsSeeTheTeachersUploads) {
     }
     const auto assigned = As<Server::TeacherResponse>(Get(At(ServerPaths::TeacherContent))).UserAssignedContent;
     ASSERT_EQ(assigned.size(), 1);
-    EXPECT_EQ(Get(Url(assigned[0].FileUrl)).body, "a lesson");
+    EXPECT_EQ(Get(Url(assigned[0].FileUrl)).body, lesson);
 
     SignIn("nora");
     Post(At(ServerPaths::DeleteNote).With("noteId", noteId));
     Delete(selfie.Id);
+    EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(Uploads().empty());
+}
+
+TEST_F(UserRoutes, BadInputIsRefusedAsSuch) {
+    const std::string key = server->Settings()["Speech"]["Key"].AsText();
+    SignIn("nora");
+    const auto send = [&](HttpMethod method, const Url& url, const std::string& type, Bytes body) {
+        const auto request = Prepare(method, url);
+        request->headers.push_back({"Content-Type", type});
+        request->body = std::move(body);
+        return Send(request);
+    };
+    const Url speech = At(ServerPaths::Synthesize).With("key", key);
+    const Url addNote = At(ServerPaths::AddNote);
+    for (const char* body : {"{\"input\": ", "[1, 2]", R"({"voice": {"name": {}}})", "\xff"}) {
+        EXPECT_EQ(send(HttpMethod::Post, speech, "application/json", body).status, 400) << body;
+    }
+    EXPECT_EQ(send(HttpMethod::Post, addNote, "application/x-www-form-urlencoded",
+                   "AssetID=1&note=" + std::string(2 << 20, 'x'))
+                  .status,
+              400);
+    EXPECT_EQ(Post(At(ServerPaths::SaveUserContent).With("contenttypeid", 100).With("fileName", "a"),
+                   {.file = {{"file", "a.png", "image/png", Bytes(1000, '\x89')}}})
+                  .status,
+              400);
     EXPECT_TRUE(Notes().empty());
     EXPECT_TRUE(Uploads().empty());
 }

@@ -8,7 +8,7 @@ LogWatch::LogWatch()
     : _sink([this](const Log::Entry& entry) {
           const std::scoped_lock lock(_mutex);
           _text += entry.message + '\n';
-          if (entry.level == Log::Level::Exception) _exceptions.push_back(entry.message);
+          if (entry.level >= Log::Level::Report) _exceptions.push_back(entry.message);
       }) {}
 
 LogWatch::~LogWatch() {

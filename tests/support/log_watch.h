@@ -8,13 +8,13 @@
 
 namespace VRK::Testing {
 
-/// Keeps what is logged, and fails the test for every logged exception that it did not take.
+/// Keeps what is logged, and fails the test for every logged report or exception that it did not take.
 class LogWatch {
 public:
     LogWatch();
     ~LogWatch();
 
-    /// The messages of the exceptions logged since the last call, which now count as expected.
+    /// The messages of the reports and exceptions logged since the last call, which now count as expected.
     std::vector<std::string> TakeExceptions();
     /// Everything logged so far, a line each.
     std::string Text() const;

@@ -110,7 +110,9 @@ std::string DescribeSteps() {
         text += fmt::format("  {:<24}{}\n", fmt::format("{} {}", step.name, step.arguments), step.meaning);
     }
     return text +
-           "\nA TARGET is the end of an object's path (UserName/input_Login) or a visible text in double quotes.\n";
+           "\nA TARGET is the end of an object's path (UserName/input_Login) or a visible text in double quotes.\n"
+           "An unhandled error stops the script. A failure that the application handled and reported, such as a model "
+           "that it refused, is only logged.\n";
 }
 
 } // namespace VRK::Drive

@@ -9,7 +9,8 @@
 
 namespace VRK::Drive {
 
-/// Notices the exceptions that are logged while it exists.
+/// Notices the exceptions that are logged while it exists. A failure that the application handled, and reported, is
+/// not one of them: the log shows it, and a script goes on.
 class UnhandledErrors {
 public:
     void ThrowIfAny() const;

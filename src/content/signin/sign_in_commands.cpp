@@ -19,7 +19,8 @@ void LoginClickCommand::Execute(const LoginClickCommandSignal& signal) {
 
 void LoginFeideClickCommand::Execute() {
     // First, so that a browser that does not start takes the loading bar away again.
-    _signals.Fire(LoginStateSignal{.loginState = LoginState::Authenticating});
+    _signals.Fire(LoginStateSignal{.loginState = LoginState::Authenticating,
+                                   .Cancel = {this, [this] { _server.CancelLoginFeide(); }}});
     _server.GetLoginFeide();
 }
 
@@ -47,6 +48,7 @@ void RememberUserCommand::Execute() {
     const bool isRemembered = _login.RememberUser();
     _preferences.SetInt(LoginConstants::RememberUser, isRemembered ? 1 : 0);
     _preferences.SetString(LoginConstants::UserLogin, isRemembered ? _login.UserLogin() : "");
+    _preferences.Save();
     if (isRemembered) {
         _keyring.Store(LoginConstants::UserPassword, _login.UserPassword());
     } else {

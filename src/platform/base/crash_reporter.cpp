@@ -15,7 +15,7 @@ CrashReporter::CrashReporter(const Path& folder)
     : _file(folder / "crashes.log"), _sink([this](const Log::Entry& entry) { Record(entry); }) {}
 
 void CrashReporter::Record(const Log::Entry& entry) const {
-    if (entry.level != Log::Level::Exception) return;
+    if (entry.level < Log::Level::Report) return;
 
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);

@@ -5,7 +5,7 @@
 
 namespace VRK {
 
-/// Appends every logged exception to "crashes.log" in a folder. A file that has grown large is kept once, as
+/// Appends every logged report and exception to "crashes.log" in a folder. A file that has grown large is kept once, as
 /// "crashes.old.log", so that an error in every frame cannot fill the disk.
 class CrashReporter {
 public:

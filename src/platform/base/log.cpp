@@ -28,7 +28,7 @@ Outputs& GetOutputs() {
 
 spdlog::level::level_enum ConsoleLevel(Level level) {
     using namespace spdlog::level;
-    return std::array{debug, info, warn, err, critical}[static_cast<std::size_t>(level)];
+    return std::array{debug, info, warn, err, err, critical}[static_cast<std::size_t>(level)];
 }
 
 } // namespace
@@ -39,6 +39,10 @@ void Write(Level level, std::string message) {
     const std::scoped_lock lock(outputs.mutex);
     outputs.console.log(ConsoleLevel(level), spdlog::string_view_t(entry.message));
     for (const Sink* sink : outputs.sinks) sink->_receive(entry);
+}
+
+void Report(std::string message) {
+    Write(Level::Report, std::move(message));
 }
 
 void Exception(const std::exception_ptr& exception) {

@@ -10,7 +10,9 @@
 /// The program's log: standard error, and whatever sinks exist. Safe on any thread.
 namespace VRK::Log {
 
-enum class Level { Debug, Info, Warning, Error, Exception };
+/// A `Report` is a failure that the application has handled and, where the user needs to know, told them of; an
+/// `Exception` is one that nobody handled. The crash reporter collects both.
+enum class Level { Debug, Info, Warning, Error, Report, Exception };
 
 struct Entry {
     Level level;
@@ -34,7 +36,10 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Logs an exception that nobody handled. The crash reporter collects these.
+/// Logs a failure that the application has handled.
+void Report(std::string message);
+
+/// Logs an exception that nobody handled.
 void Exception(const std::exception_ptr& exception);
 
 /// Receives every entry for as long as it exists, on the thread that logs it, one at a time. It must not log.

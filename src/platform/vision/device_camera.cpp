@@ -11,6 +11,21 @@ namespace VRK {
 
 namespace {
 
+struct MissingCamera : Error {
+    MissingCamera() : Error("No camera is present") {}
+};
+
+template <class T>
+bool FoundNoCamera(Outcome<T>& failed) {
+    try {
+        failed.Take();
+    } catch (const MissingCamera&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 std::vector<Path> CamerasAt(const Path& source) {
     std::error_code ignored;
     if (!exists(source, ignored)) return {};
@@ -42,6 +57,7 @@ bool DeviceCamera::IsPermitted() const {
 
 DeviceCamera::Lease DeviceCamera::Use() {
     _hasFailed = false;
+    _isMissing = false;
     return _lease;
 }
 
@@ -59,7 +75,7 @@ DeviceCamera::Shot DeviceCamera::TakeFirst(const Path& source) {
         if (!capture) continue;
         if (Shot shot = Take(std::move(capture)); shot.frame) return shot;
     }
-    throw Error("No camera is present");
+    throw MissingCamera();
 }
 
 void DeviceCamera::Update() {
@@ -107,6 +123,7 @@ void DeviceCamera::Shoot(Work work) {
         if (!outcome) {
             _capture.reset();
             _hasFailed = true;
+            _isMissing = FoundNoCamera(outcome);
             Failed.Fire(outcome.Reason());
             return;
         }

@@ -30,6 +30,8 @@ public:
     /// Starts the camera, or tries again after a failure. One of the two events follows, never within the call.
     [[nodiscard]] Lease Use();
     bool IsRunning() const { return _capture != nullptr; }
+    /// True from a start that found no camera to open until the next `Use`: the device has none, which is no fault.
+    bool IsMissing() const { return _isMissing; }
 
     Event<Frame> FrameArrived;
     /// There is no camera, or it has stopped working. With the reason, for the log.
@@ -56,6 +58,7 @@ private:
     double _nextFrameTime = 0;
     bool _isWorking = false; ///< One task at a time, so that a device is closed before it is opened again.
     bool _hasFailed = false;
+    bool _isMissing = false;
 };
 
 } // namespace VRK

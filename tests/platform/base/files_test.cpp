@@ -52,13 +52,15 @@ TEST(Files, LeftByAKilledWriterAreRemovedButNotThoseOfALiveOne) {
     EXPECT_THAT(left, testing::UnorderedElementsAre(live, "b.txt"));
 }
 
-TEST(CrashReporter, KeepsOnlyExceptions) {
+TEST(CrashReporter, KeepsOnlyReportsAndExceptions) {
     const TemporaryFolder folder;
     const CrashReporter reporter(folder / "data");
     Log::Warning("Harmless");
+    Log::Error("Noticed");
+    Log::Report("Refused");
     Guarded([] { throw Error("Broken {}", 7); });
 
-    EXPECT_THAT(ReadFile(reporter.File()), testing::MatchesRegex("[-0-9T:]+Z Broken 7\n"));
+    EXPECT_THAT(ReadFile(reporter.File()), testing::MatchesRegex("[-0-9T:]+Z Refused\n[-0-9T:]+Z Broken 7\n"));
 }
 
 } // namespace

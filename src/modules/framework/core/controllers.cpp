@@ -1,5 +1,6 @@
 #include "modules/framework/core/controllers.h"
 
+#include "content/popups/failure_keys.h"
 #include "content/popups/notifier.h"
 #include "core/diagnostics/debug.h"
 #include "core/screens/module_entry_point.h"
@@ -36,7 +37,7 @@ void SceneControllerBase::OnStart() {
         }
     }
     _isRunning = true;
-    Guarded([this] { Initialize(); });
+    if (!Guarded([this] { Initialize(); })) OnStartFailed();
 }
 
 void SceneControllerBase::OnDestroyed() {
@@ -77,6 +78,8 @@ std::vector<Ref<Component>> ModuleControllerBase::FindAllLive(bool (*isOne)(cons
 
 void ModuleControllerBase::Initialize() {
     SceneControllerBase::Initialize();
+    const Rendering& rendering = Service<Rendering>();
+    _surroundings = {rendering.Sky(), rendering.Ambient(), Service<Device>().Orientation()};
     for (const Ref<Camera>& camera : Service<Rendering>().Cameras()) {
         if (&camera->Object().GetScene() == &Object().GetScene()) continue;
         _defaultCamerasOutOfScene.emplace_back(camera, camera->IsEnabled());
@@ -87,6 +90,12 @@ void ModuleControllerBase::Initialize() {
 void ModuleControllerBase::Release() {
     for (const auto& [camera, wasEnabled] : _defaultCamerasOutOfScene) {
         if (camera) camera->SetEnabled(wasEnabled);
+    }
+    if (_surroundings) {
+        Rendering& rendering = Service<Rendering>();
+        rendering.SetSky(_surroundings->sky);
+        rendering.SetAmbient(_surroundings->ambient);
+        Service<Device>().SetOrientation(_surroundings->orientation);
     }
     SceneControllerBase::Release();
 }
@@ -107,6 +116,10 @@ void ModuleControllerBase::Abandon(std::string_view reasonKey, std::string_view 
     Log::Warning("The module of \"{}\" cannot go on: {}", Object().GetScene().Name(), why);
     Object().GetScene().Resolver()->Resolve<Services::Notifier>().ShowFailure(reasonKey);
     CloseModule();
+}
+
+void ModuleControllerBase::OnStartFailed() {
+    Abandon(FailureKeys::Module, "its start failed");
 }
 
 void ModuleControllerBase::CloseModule() {

@@ -4,7 +4,9 @@
 #include <unordered_map>
 
 #include "platform/base/log.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/world.h"
 
@@ -73,6 +75,8 @@ public:
 protected:
     /// Finds, initializes and starts. A controller that fails to initialize is logged and stays in the table.
     void OnStart() override;
+    /// Its own `Initialize` threw.
+    virtual void OnStartFailed() {}
     /// Releases the controllers in the reverse of their start, and then itself.
     void OnDestroyed() override;
 
@@ -88,7 +92,8 @@ private:
 
 class StateControllerBase;
 
-/// The root of a module: it holds the current state, and switches the other scenes' cameras off while it runs.
+/// The root of a module: it holds the current state, and switches the other scenes' cameras off while it runs. When it
+/// stops it gives back the cameras, the sky, the ambient light and the screen's orientation as they were.
 class ModuleControllerBase : public SceneControllerBase {
 public:
     /// The module controller of the loaded scenes, if there is one. Nothing is made when there is none.
@@ -121,6 +126,9 @@ public:
     /// Shows the home screen and unloads the module's scene.
     void CloseModule();
 
+protected:
+    void OnStartFailed() override;
+
 private:
     template <class T>
     struct InstanceOf {
@@ -142,8 +150,16 @@ private:
 
     void ChangeState(const Ref<StateControllerBase>& state, const std::type_info& type);
 
+    /// What the module may change of the application's look, and gives back as it was.
+    struct Surroundings {
+        std::shared_ptr<Material> sky;
+        Color ambient;
+        ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+    };
+
     Ref<StateControllerBase> _currentState;
     std::vector<std::pair<Ref<Camera>, bool>> _defaultCamerasOutOfScene;
+    std::optional<Surroundings> _surroundings;
     bool _isAbandoned = false;
 
     VRK_FIELDS(ModuleControllerBase, SceneControllerBase)

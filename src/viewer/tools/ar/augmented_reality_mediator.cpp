@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/instantiate.h"
 #include "platform/templates/templates.h"
+#include "platform/vision/device_camera.h"
 #include "viewer/loading/load_asset_command.h"
 #include "viewer/posing/data_model.h"
 #include "viewer/screen/content_view_pc.h"
@@ -67,7 +68,12 @@ Routine AugmentedRealityMediator::AwaitTracker() {
 
 void AugmentedRealityMediator::OnTrackerError(const std::string& reason) {
     if (!IsRunAR()) GiveUp();
-    _viewer.notifier.Report("!!! ERROR !!! => " + reason);
+    // A device without a camera is no fault of the application's.
+    if (Service<DeviceCamera>().IsMissing()) {
+        Log::Warning("{}", reason);
+    } else {
+        _viewer.notifier.Report("!!! ERROR !!! => " + reason);
+    }
     _viewer.signals.Fire(PopupOverlaySignal{.Active = true,
                                             .Message = GetCurrentSystemTranslations(FailureKeys::Camera),
                                             .Type = PopupOverlayType::TextBox,
