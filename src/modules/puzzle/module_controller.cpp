@@ -50,7 +50,7 @@ void ModuleController::Initialize() {
     }
     for (const auto& model : ActivityData.Models) {
         if (model.ModelParts.empty())
-            return Abandon(FailureKeys::EmptyActivity, fmt::format("the model {} has no parts", model.ModelName));
+            return Abandon(FailureKeys::EmptyModel, fmt::format("the model {} has no parts", model.ModelName));
     }
     Service<Hooks>().IsMultiPuzzle = !ActivityData.IsModelSpecific;
     StartRoutine(this, LoadModels());

@@ -141,7 +141,7 @@ public:
 
 protected:
     virtual void SelectModel(Record* record) = 0;
-    ~ModelBrowser() = default;
+    virtual ~ModelBrowser() = default;
 
 private:
     void Step(int by) {

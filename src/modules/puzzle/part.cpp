@@ -98,7 +98,15 @@ ModelPuzzlePartView::ModelPuzzlePartView(const Ref<SceneObject>& part)
       DefaultLocalPosition(part->LocalPosition()),
       DefaultLocalScale(part->LocalScale()),
       DefaultRotation(part->Rotation()),
-      DefaultParent(part->Parent()) {}
+      DefaultParent(part->Parent()) {
+    std::optional<Bounds> bounds;
+    for (const Ref<Renderer>& renderer : RendererArray) {
+        if (!renderer) continue;
+        const Bounds each = renderer->WorldBounds();
+        bounds ? bounds->Encapsulate(each) : void(bounds = each);
+    }
+    DefaultMiddle = bounds ? bounds->Center() : DefaultPosition;
+}
 
 void ModelPuzzlePartView::RestoreDefaultPose() const {
     if (!Object) return;
@@ -302,9 +310,9 @@ void ModelPuzzlePartController::MoveToDropZoneAndRecalculatePart(const Ref<Scene
     SetLayer(Data::ModelLayer);
     _partView->RestoreDefaultPose();
 
-    // The middle of the part's mesh goes onto the ray, as far from the camera as it is at its place.
+    // The middle of the part goes onto the ray, as far from the camera as it is at its place.
     SceneObject& part = *_partView->Object;
-    const Vector3 middle = part.TransformPoint(MeshBounds().Center());
+    const Vector3 middle = _partView->DefaultMiddle;
     const float distance = glm::distance(middle, cameraPosition);
     part.SetPosition(part.Position() + (cameraPosition + Normalized(direction) * distance - middle));
     if (overlay) part.SetParent(overlay, Keep::WorldPose);

@@ -33,6 +33,8 @@ public:
     Vector3 DefaultLocalScale;
     Quaternion DefaultRotation;
     Ref<SceneObject> DefaultParent;
+    /// The middle of its meshes at its place.
+    Vector3 DefaultMiddle;
 
     /// Back at its place in the model, as a child of its parent there.
     void RestoreDefaultPose() const;
