@@ -60,7 +60,7 @@ protected:
     Vector2 TileOf(std::string_view name) {
         const Ref<SceneObject> tile(&Part(name).ScrollItem()->Object());
         const Ref<SceneObject> list(&Part(name).ScrollItem()->ScrollRect()->Object());
-        for (int turn = 0; turn < 40 && !IsWhole(tile); ++turn) User().Scroll(list, turn < 20 ? -1 : 1);
+        for (int turn = 0; turn < 120 && !IsWhole(tile); ++turn) User().Scroll(list, turn < 60 ? -1 : 1);
         return User().PointOf(tile);
     }
 
@@ -208,20 +208,21 @@ TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
 
 TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     Browse({"Activities", "Multi-model puzzles"});
-    User().Click(Text("Hands and blossoms"));
+    User().Click(Text("Engines and blossoms"));
     WaitForGame();
-    User().Expect(Text("- Human arm - Flower"));
+    User().Expect(Text("- Four-stroke engine - Flower"));
     User().Click(Text("OK"));
     const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
-    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Human arm");
+    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");
     const std::string select = IsPhone() ? "Portrait/Select/" : "Landscape/Select/";
     User().Click(select + "Button_Next");
     EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Flower");
     User().Click(select + "Button_Next");
-    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Human arm") << "round to the first";
+    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine") << "round to the first";
 
     // A part of the model in view goes home by a drag; the hint of one of the other model shows that one first.
-    DragPart("Ulna", HomeOf("Ulna"));
+    User().Wait(1); // for the camera to come to rest on the model
+    DragPart("Piston", HomeOf("Piston"));
     EXPECT_EQ(game.ProgressModelText.GetText(), "1 of 9 parts in place");
     TileOf("Stem");
     User().Click(Ref<SceneObject>(&Part("Stem").ScrollItem()->ButtonPlacePart.GetButton()->Object()));
@@ -231,17 +232,18 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
         if (!Part(name).IsPlaced()) Hint(name);
     }
     User().Expect(Text("You have finished the puzzle"));
-    User().Expect(Text("16/16"));
+    const std::string all = fmt::format("{0}/{0}", PartNames().size());
+    User().Expect(Text(all));
     const auto& result = Root()->Get<Puzzle::ComponentMultiPuzzleCompleted>()->Controller();
-    EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Human arm");
+    EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Four-stroke engine");
     User().Click(select + "Button_Prev");
     EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Flower");
 
     User().Click(Text("Start again"));
     WaitForGame();
-    EXPECT_FALSE(User().IsVisible(Text("- Human arm - Flower"))) << "the models are listed once a visit";
+    EXPECT_FALSE(User().IsVisible(Text("- Four-stroke engine - Flower"))) << "the models are listed once a visit";
     EXPECT_TRUE(Root()->Get<Puzzle::ComponentTimer>()->Controller().IsStarted);
-    EXPECT_EQ(Count(), "0/16");
+    EXPECT_EQ(Count(), fmt::format("0/{}", PartNames().size()));
     CloseToHome();
 }
 

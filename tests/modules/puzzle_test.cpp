@@ -71,7 +71,7 @@ struct Browser final : ModelBrowser<int> {
 
 TEST(PuzzleBrowser, PreviousAndNextWrapRound) {
     Browser browser;
-    for (int i = 0; i < 3; ++i) browser.ModelProgressControllers.push_back(std::make_unique<int>(i));
+    for (int i = 0; i < 3; ++i) browser.ModelProgressControllers.push_back(std::make_shared<int>(i));
     browser.SelectedModelProgressController = browser.ModelProgressControllers.front().get();
     browser.Prev();
     EXPECT_EQ(*browser.SelectedModelProgressController, 2);

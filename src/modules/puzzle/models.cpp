@@ -2,6 +2,7 @@
 
 #include "core/services/device_info.h"
 #include "modules/puzzle/part.h"
+#include "platform/render/animation.h"
 #include "platform/render/material.h"
 
 namespace VRK::Puzzle {
@@ -9,6 +10,19 @@ namespace VRK::Puzzle {
 int Constants::Data::CalculatePerFrame() {
     return DeviceInfo::IsChromebook() ? 1024 : 2048;
 }
+
+namespace {
+
+/// A model is put together at rest: a clip of its own would move its parts away from where they are held and put.
+void StopAnimations(const Model::ModelControllerBase& model) {
+    for (const Ref<SceneObject>& root : model.CurrentObjectHandler().Instances()) {
+        if (!root) continue;
+        for (const Ref<Animation>& animation : root->FindAllInChildren<Animation>(Inactive::Include))
+            animation->SetEnabled(false);
+    }
+}
+
+} // namespace
 
 namespace GameElements {
 
@@ -65,6 +79,7 @@ ModelSilhouetteController::ModelSilhouetteController(const Ref<SceneObject>& par
                                                      const std::string& shader,
                                                      std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler)
     : ModelControllerBase(parent, std::make_shared<ModelSilhouetteData>(model, shader), std::move(handler)) {
+    StopAnimations(*this);
     const auto& instances = CurrentObjectHandler().Instances();
     for (const Model::PartClaim& claim : Model::MatchParts(instances, model->ModelParts)) {
         // An object that no record claims, a second one of the same name among them, gets a record of its own.
@@ -114,6 +129,7 @@ ModelPuzzleController::ModelPuzzleController(const Ref<SceneObject>& parent, con
                                              std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler)
     : ModelControllerBase(parent, std::make_shared<ModelPuzzleData>(model, shader), std::move(handler)),
       _record(model) {
+    StopAnimations(*this);
     for (const Model::PartClaim& claim : Model::MatchParts(CurrentObjectHandler().Instances(), model->ModelParts)) {
         if (claim.claimer) {
             _puzzleParts.Add(claim.claimer,

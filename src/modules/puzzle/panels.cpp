@@ -188,7 +188,7 @@ void ComponentMultiPuzzleGameController::InitializeState(const ModelPuzzleManage
     ModelProgressControllers.clear();
     std::vector<PartRef> tasks;
     for (std::size_t i = 0; i < models.ModelControllers.size() && i < ghosts.ModelControllers.size(); ++i) {
-        auto record = std::make_unique<Record>(*models.ModelControllers[i], *ghosts.ModelControllers[i]);
+        auto record = std::make_shared<Record>(*models.ModelControllers[i], *ghosts.ModelControllers[i]);
         record->Localize(_systemTranslations);
         for (const PartRef& part : record->Tally.TaskList) tasks.push_back(part);
         record->ProgressEvent.AddListener(this, &ComponentMultiPuzzleGameController::CorrectAnswerAction);
@@ -219,8 +219,12 @@ void ComponentMultiPuzzleGameController::ConnectHooks() {
 }
 
 void ComponentMultiPuzzleGameController::ProgressCorrectAnswer(PartRef part) {
-    // Held by value through the whole chain, which may end the game and let go of the records.
-    if (SelectedModelProgressController) SelectedModelProgressController->ProgressCorrectAnswer(part);
+    // Both are held through the whole chain, which may end the game and let go of the records.
+    const auto selected =
+        std::ranges::find(ModelProgressControllers, SelectedModelProgressController, &std::shared_ptr<Record>::get);
+    if (selected == ModelProgressControllers.end()) return;
+    const std::shared_ptr<Record> record = *selected;
+    record->ProgressCorrectAnswer(part);
 }
 
 void ComponentMultiPuzzleGameController::SetPartInfo(const std::string& text) const {
@@ -402,7 +406,7 @@ void ComponentMultiPuzzleCompletedController::InitializeState(const ModelPuzzleM
                                                               const GameElements::ModelSilhouetteManager& ghosts) {
     ModelProgressControllers.clear();
     for (std::size_t i = 0; i < models.ModelControllers.size() && i < ghosts.ModelControllers.size(); ++i) {
-        auto record = std::make_unique<Record>(*models.ModelControllers[i], *ghosts.ModelControllers[i]);
+        auto record = std::make_shared<Record>(*models.ModelControllers[i], *ghosts.ModelControllers[i]);
         record->Localize(_systemTranslations);
         ModelProgressControllers.push_back(std::move(record));
     }

@@ -133,7 +133,8 @@ private:
 template <class Record>
 class ModelBrowser {
 public:
-    std::vector<std::unique_ptr<Record>> ModelProgressControllers;
+    /// Shared, so that the record that counts the last part outlives the end of the game that it starts.
+    std::vector<std::shared_ptr<Record>> ModelProgressControllers;
     Record* SelectedModelProgressController = nullptr;
 
     void Prev() { Step(-1); }
@@ -146,7 +147,7 @@ protected:
 private:
     void Step(int by) {
         const auto& records = ModelProgressControllers;
-        const auto at = std::ranges::find(records, SelectedModelProgressController, &std::unique_ptr<Record>::get);
+        const auto at = std::ranges::find(records, SelectedModelProgressController, &std::shared_ptr<Record>::get);
         if (at == records.end()) return;
         const auto count = static_cast<std::ptrdiff_t>(records.size());
         const std::ptrdiff_t index = ((at - records.begin()) + by + count) % count;
