@@ -40,24 +40,39 @@ void main() {
 }
 )";
 
-/// One mesh of the model, in the model's space, as the GPU holds it.
+/// One mesh of the model as the file has it.
+struct Shape {
+    std::shared_ptr<const Mesh> mesh;
+    /// In the model's space.
+    Matrix4 transform;
+    bool isDoubleSided = false;
+};
+
+/// The same, as the GPU holds it.
 struct Part {
     Matrix4 transform;
+    bool isDoubleSided = false;
     GLuint layout = 0;
     GLsizei indexCount = 0;
 };
 
 /// The meshes that the model's renderers show, with their places.
-std::vector<std::pair<std::shared_ptr<const Mesh>, Matrix4>> ReadModel(const Path& model) {
+std::vector<Shape> ReadModel(const Path& model) {
     Runtime runtime;
     const Bundle bundle(model.filename(), std::make_shared<BundleContent>(BundleContent::Load(model)));
     const Ref<SceneObject> placed = PlaceModel(bundle);
     const Matrix4 toModel = glm::inverse(placed->LocalToWorld());
-    std::vector<std::pair<std::shared_ptr<const Mesh>, Matrix4>> meshes;
+    std::vector<Shape> shapes;
     for (const Ref<Renderer>& renderer : placed->FindAllInChildren<Renderer>()) {
-        if (auto mesh = renderer->ShownMesh()) meshes.emplace_back(mesh, toModel * renderer->Object().LocalToWorld());
+        auto mesh = renderer->ShownMesh();
+        if (!mesh) continue;
+        // What the file marks as seen from both sides is drawn so, as a plain program that shows it rightly must.
+        const bool isDoubleSided = std::ranges::any_of(renderer->SharedMaterials(), [](const auto& material) {
+            return material && material->Has("_Cull") && material->GetInt("_Cull") == 0;
+        });
+        shapes.push_back({std::move(mesh), toModel * renderer->Object().LocalToWorld(), isDoubleSided});
     }
-    return meshes;
+    return shapes;
 }
 
 GLuint Compile(GLenum type, const char* source) {
@@ -138,7 +153,7 @@ private:
 } // namespace
 
 BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose) {
-    const auto meshes = ReadModel(model);
+    const std::vector<Shape> shapes = ReadModel(model);
     const Context context;
 
     const GLuint program = glCreateProgram();
@@ -150,9 +165,10 @@ BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose) {
     const GLint normalToView = glGetUniformLocation(program, "uNormalToView");
 
     std::vector<Part> parts;
-    for (const auto& [mesh, transform] : meshes) {
-        if (mesh->Data().normals.size() == mesh->Data().positions.size())
-            parts.push_back({transform, Upload(mesh->Data()), static_cast<GLsizei>(mesh->Data().indices.size())});
+    for (const auto& [mesh, transform, isDoubleSided] : shapes) {
+        const MeshData& data = mesh->Data();
+        if (data.normals.size() == data.positions.size())
+            parts.push_back({transform, isDoubleSided, Upload(data), static_cast<GLsizei>(data.indices.size())});
     }
 
     // The camera's own matrices, so that it sees what the viewer's camera saw.
@@ -168,7 +184,6 @@ BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose) {
     const GLuint resolved = Framebuffer(0);
     const GLuint samples = Framebuffer(4);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
     glViewport(0, 0, Width, Height);
 
     const auto measure = [&](bool isMultisampled) {
@@ -187,6 +202,7 @@ BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose) {
                 const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toView)));
                 glUniformMatrix4fv(objectToClip, 1, GL_FALSE, &toClip[0][0]);
                 glUniformMatrix3fv(normalToView, 1, GL_FALSE, &normals[0][0]);
+                (part.isDoubleSided ? glDisable : glEnable)(GL_CULL_FACE);
                 glFrontFace(glm::determinant(glm::mat3(toView)) < 0 ? GL_CCW : GL_CW);
                 glBindVertexArray(part.layout);
                 glDrawElements(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT, nullptr);

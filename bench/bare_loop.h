@@ -22,8 +22,8 @@ struct BareFrames {
 };
 
 /// Draws the model's triangles as a plain GL program does: one buffer, one lit shader of a few lines, one draw call
-/// for each mesh, and no platform between it and the driver. The platform only reads the file. It must be called
-/// where no runtime is current.
+/// for each mesh, culling back faces where the file does not ask for both sides, and no platform between it and the
+/// driver. The platform only reads the file. It must be called where no runtime is current.
 BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose);
 
 } // namespace VRK::Bench

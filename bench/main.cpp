@@ -4,6 +4,7 @@
 #include "figures.h"
 #include "generated_library.h"
 #include "platform/device/memory.h"
+#include "quiz_figures.h"
 #include "sessions.h"
 
 namespace VRK::Bench {
@@ -23,7 +24,7 @@ std::string Idle(const IdleUse& use) {
 }
 
 bool HoldsWhenIdle(const IdleUse& use) {
-    return use.framesDrawn == 0 && use.processorShare < 0.05;
+    return use.framesDrawn == 0 && use.processorShare < 0.01;
 }
 
 void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject& subject) {
@@ -47,6 +48,28 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                turning.framesAfterRest == 0});
 }
 
+void AddQuiz(Table& table, const QuizFigures& quiz) {
+    table.Add({"tap on a quiz of a cached model to its first question, medians of the runs below",
+               fmt::format("{} to the menu and {} from \"Find the part\" to the question, longest frame {}",
+                           Milliseconds(quiz.toMenu), Milliseconds(quiz.toQuestion), Milliseconds(quiz.longestFrame)),
+               "500 ms, no frame over 100 ms", quiz.toMenu + quiz.toQuestion <= 0.5 && quiz.longestFrame <= 0.1});
+    table.Add({"a quiz's frame on the samples' tooth while it turns, against the viewer's",
+               fmt::format("{} against {}: {}", Milliseconds(quiz.quizFrame), Milliseconds(quiz.viewerFrame),
+                           Ratio(quiz.quizFrame, quiz.viewerFrame)),
+               "1.2 times", quiz.quizFrame <= 1.2 * quiz.viewerFrame});
+    const auto& [before, after] = std::pair(quiz.beforeRuns, quiz.afterRuns);
+    const bool sameObjects = before.objects == after.objects && before.meshes == after.meshes &&
+                             before.textures == after.textures && before.programs == after.programs;
+    table.Add({fmt::format("{} quiz runs, home to the first question and back", quiz.runs),
+               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
+                           "MB, resident {:+.1f} MB",
+                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
+                           before.programs, after.programs, (after.heap - before.heap) / MegaByte,
+                           (after.resident - before.resident) / MegaByte),
+               "the same live objects and GL resources; under 5 MB more",
+               sameObjects && after.heap - before.heap < 5 * MegaByte});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -55,6 +78,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const GridFigures grid = MeasureGrid(20), largeGrid = MeasureGrid(500);
     const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
+    const QuizFigures quiz = MeasureQuiz();
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -69,9 +93,14 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                            subject.title, app.labels),
                fmt::format("{} of {}", Milliseconds(app.ownWork), Milliseconds(app.frame)), "2 ms",
                app.ownWork <= 0.002});
-    table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleHome)});
+    table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleHome)});
     table.Add(
-        {"idle viewer", Idle(app.idleViewer), "no draw calls, under 5 % of one core", HoldsWhenIdle(app.idleViewer)});
+        {"idle viewer", Idle(app.idleViewer), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleViewer)});
+    const IdleUse feide = MeasureFeideWait();
+    table.Add({"the sign-in by Feide waiting, its loading bar moving",
+               fmt::format("{} frames drawn, {:.0f} % of a core; {} pixels of 1,024,000 drawn again a frame",
+                           feide.framesDrawn, feide.processorShare * 100, feide.redrawnPixels),
+               "only the bar drawn again", feide.redrawnPixels < 1280 * 800 / 10});
     table.Add(
         {"process start to login ready, the splash's 1 s apart", Milliseconds(app.start), "500 ms", app.start <= 0.5});
     table.Add({"tap to a cached model on screen, median of the trips below",
@@ -120,6 +149,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
         {"grid of 500 tiles against 20, scrolling",
          fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),
          "1.3 times", largeScroll <= 1.3 * scroll});
+    AddQuiz(table, quiz);
     return table;
 }
 

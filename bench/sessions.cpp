@@ -117,6 +117,7 @@ double Session::Frame() {
     rendering.SetPaused(false);
     const double start = Now();
     GetRuntime().RunFrame();
+    _lastRunSeconds = Now() - start;
     GetRuntime().Get<Screen>().Finish();
     const double end = Now();
     rendering.SetPaused(true);
@@ -137,6 +138,18 @@ FrameTimes Session::FramesUntil(const std::function<bool()>& condition, std::str
 
 void Session::Idle(double seconds) {
     for (const double end = Now() + seconds; Now() < end;) Frame();
+}
+
+void Session::Live(double seconds, const std::function<void()>& afterEachFrame) {
+    Rendering& rendering = GetRuntime().Get<Rendering>();
+    rendering.SetPaused(false);
+    for (const double end = Now() + seconds; Now() < end;) {
+        GetRuntime().RunFrame();
+        afterEachFrame();
+        GetRuntime().WaitForNextFrame();
+    }
+    rendering.SetPaused(true);
+    _due = Now();
 }
 
 double Session::SignIn(const std::string& user) {
@@ -200,16 +213,34 @@ void Session::Close() {
 }
 
 IdleUse MeasureIdle(Session& session) {
-    session.Idle(1);
+    session.Live(1);
     Screen& screen = session.GetRuntime().Get<Screen>();
     const int drawnBefore = screen.Stats().framesDrawn;
+    std::vector<int> redrawn;
+    int drawn = drawnBefore;
     const double processorBefore = ProcessorTime();
     const double start = Now();
-    session.Idle(3);
+    session.Live(3, [&] {
+        if (std::exchange(drawn, screen.Stats().framesDrawn) != drawn) redrawn.push_back(screen.Stats().redrawnPixels);
+    });
+    const double processor = ProcessorTime() - processorBefore;
+    const double seconds = Now() - start;
+    std::ranges::sort(redrawn);
     return {
         .framesDrawn = screen.Stats().framesDrawn - drawnBefore,
-        .processorShare = (ProcessorTime() - processorBefore) / (Now() - start),
+        .processorShare = processor / seconds,
+        .redrawnPixels = redrawn.empty() ? 0 : redrawn[redrawn.size() / 2],
     };
+}
+
+IdleUse MeasureFeideWait() {
+    const LocalServer server(ServerOptions({}));
+    Session session(server);
+    session.FramesUntil([&] { return session.User().IsVisible("Button_Feide"); }, "the login screen");
+    session.User().Settle();
+    session.User().Click("Button_Feide");
+    session.User().Expect("X_LoadingBar");
+    return MeasureIdle(session);
 }
 
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
@@ -248,7 +279,7 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
         const double seconds = session.Frame();
         if (screen.Stats().framesDrawn == drawnBefore) continue;
         frames.Add(seconds);
-        ownWork.Add(seconds - screen.Stats().presentSeconds);
+        ownWork.Add(session.LastRunSeconds() - screen.Stats().presentSeconds);
     }
     input.Post(KeyReleased{Key::MouseLeft});
     if (frames.Count() < OrbitFrames / 2)

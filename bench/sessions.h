@@ -32,9 +32,14 @@ public:
 
     /// One frame at the program's rate, drawn, and the GPU's work for it. Its seconds, waiting apart.
     double Frame();
+    /// Of the last `Frame`, without waiting for the GPU to finish.
+    double LastRunSeconds() const { return _lastRunSeconds; }
     /// Frames until the condition holds. Throws after half a minute.
     FrameTimes FramesUntil(const std::function<bool()>& condition, std::string_view what);
     void Idle(double seconds);
+    /// Runs frames as the application's own loop does, which waits for events once all is at rest.
+    void Live(
+        double seconds, const std::function<void()>& afterEachFrame = [] {});
 
     /// From the login screen, with the user's name for a password. The seconds from the tap on the button until the
     /// home screen is at rest.
@@ -56,16 +61,22 @@ public:
 private:
     std::optional<Drive::DrivenApplication> _running;
     double _due = 0;
+    double _lastRunSeconds = 0;
 };
 
 struct IdleUse {
     int framesDrawn = 0;
     /// Of one core.
     double processorShare = 0;
+    /// The median of the frames drawn; the whole screen is 1,024,000.
+    int redrawnPixels = 0;
 };
 
-/// Three seconds at rest, after one to come to rest.
+/// Three seconds of the application's own loop, after one to come to rest.
 IdleUse MeasureIdle(Session& session);
+
+/// The same while the sign-in by Feide waits for the browser, with its loading bar going to and fro.
+IdleUse MeasureFeideWait();
 
 /// What one run of the application through the viewer finds.
 struct ApplicationFigures {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/log.h"
+#include "server/library/checks.h"
 #include "server/library/ids.h"
 #include "server/library/label_layout.h"
 #include "server/library/model_preparation.h"
@@ -75,12 +76,13 @@ std::string Shelf::CategoryThumbnail(const std::string& name) const {
 void Shelf::AddAsset(const AssetRecord& asset) {
     const std::string& name = asset.name.at(English);
     const auto file = PublishModel(asset);
+    const int version = file->Version;
     _details[asset.id] = {.Id = asset.id, .Name = name, .AssetContents = {file}};
     _entries[asset.id] = {
         .Id = asset.id,
         .Name = name,
         .Type = asset.type,
-        .Version = asset.version,
+        .Version = version,
         .LocalizedStudentDescription = PublishDescriptions(asset, "student", asset.description),
         .LocalizedDescription = PublishDescriptions(asset, "teacher", asset.teacherDescription),
         .ThumbnailUrl = file->ThumbnailUrl,
@@ -121,11 +123,13 @@ Path Shelf::ServedFile(const AssetRecord& asset) const {
 }
 
 std::shared_ptr<Server::AssetFile> Shelf::PublishModel(const AssetRecord& asset) {
-    const Path served = ServedFile(asset);
+    const Path own = asset.folder / asset.file, served = ServedFile(asset);
+    // The client keeps files by their versions. One that follows the file's date follows what is served.
+    const bool isDated = asset.version == VersionOf(own);
     const auto file = std::make_shared<Server::AssetFile>(Server::AssetFile{
         .Id = asset.id,
         .Platform = "All",
-        .Version = asset.version,
+        .Version = served != own && isDated ? std::max(VersionOf(served), asset.version + 1) : asset.version,
         .fileNameId = asset.file,
         .FileUrl = PublishFile(ServerPaths::AssetFiles, asset.id, served),
         .FileSize = static_cast<int>(std::filesystem::file_size(served)),
@@ -220,7 +224,7 @@ std::vector<Server::AssociatedAsset> Shelf::LinksTo(const std::vector<std::strin
                          .Name = Entry(asset).Name,
                          .VimeoUrl = Entry(asset).VimeoUrl,
                          .Type = asset.type,
-                         .Version = std::to_string(asset.version),
+                         .Version = std::to_string(file.Version),
                          .FileName = asset.file,
                          .FileUrl = file.FileUrl,
                          .FileSize = file.FileSize,

@@ -15,13 +15,6 @@ namespace {
 constexpr std::array AssetTypes = {"3d model", "rigged model", "360 degrees", "multilayered",
                                    "3d video", "2d video",     "module"};
 
-/// Seconds since the start of 2020.
-int VersionOf(const Path& file) {
-    using namespace std::chrono;
-    const auto age = file_clock::to_sys(std::filesystem::last_write_time(file)) - sys_days(2020y / January / 1);
-    return static_cast<int>(std::clamp<long long>(floor<seconds>(age).count(), 1, std::numeric_limits<int>::max()));
-}
-
 void CheckAsset(const AssetRecord& asset) {
     CheckName(asset.name);
     CheckPlaces(asset.places);
@@ -39,6 +32,12 @@ void CheckAsset(const AssetRecord& asset) {
 }
 
 } // namespace
+
+int VersionOf(const Path& file) {
+    using namespace std::chrono;
+    const auto age = file_clock::to_sys(std::filesystem::last_write_time(file)) - sys_days(2020y / January / 1);
+    return static_cast<int>(std::clamp<long long>(floor<seconds>(age).count(), 1, std::numeric_limits<int>::max()));
+}
 
 void CheckName(const Text& name) {
     if (!name.contains(English) || name.at(English).empty()) throw Error("a name lacks \"{}\"", English);

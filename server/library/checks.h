@@ -5,6 +5,8 @@
 /// The rules of single records. Each function throws with the reason when one is broken.
 namespace VRK::Serving {
 
+/// Seconds from the start of 2020 to the file's last change: the version of an asset that gives none.
+int VersionOf(const Path& file);
 void CheckName(const Text& name);
 void CheckPlaces(const std::vector<Place>& places);
 /// The whole path of a file that a record names, which must lie in the record's own folder.

@@ -34,6 +34,12 @@ protected:
 
     std::string Input() { return User().Expect("X_EditorPanel/NotesPanel/Note")->Get<InputField>()->Text(); }
 
+    /// Goes back to the list, which may wait for a save.
+    void Leave() {
+        User().Click(Back);
+        User().ExpectGone("X_EditorPanel");
+    }
+
     const std::string Back = "X_EditorPanel/Top/Button_Back";
 };
 VRK_JOURNEYS(Notes, Pc, Phone);
@@ -78,7 +84,7 @@ TEST_P(Notes, AFailedSaveKeepsTheNoteAndItsText) {
     Write("Hard-won words");
     Dismiss("The note could not be saved.");
     _log.TakeExceptions();
-    User().Click(Back);
+    Leave();
     User().Expect(Text("Hard-won words"));
 
     // A change that the server refuses.
@@ -88,7 +94,7 @@ TEST_P(Notes, AFailedSaveKeepsTheNoteAndItsText) {
     _server.SetFault(ServerPaths::UpdateNote, Fault::Answer(R"({"Success": false})").Once());
     Write(", kept");
     Dismiss("The note could not be saved.");
-    User().Click(Back);
+    Leave();
     User().Expect(Text("Hard-won words, kept"));
 
     // A change that is not applied, while the server fails. Back neither deletes it nor throws it away.
@@ -105,7 +111,7 @@ TEST_P(Notes, AFailedSaveKeepsTheNoteAndItsText) {
     }
     EXPECT_THAT(_server.Requests(ServerPaths::DeleteNote), IsEmpty());
     _server.ClearFaults();
-    User().Click(Back);
+    Leave();
     Close();
     Open();
     User().Expect(Text("Hard-won words, kept twice"));
@@ -136,14 +142,14 @@ TEST_P(Notes, AreMadeOnTheServerOnlyOnceWrittenAndKeptOnTheWayOut) {
     User().Expect("NotesPanel/Empty");
     User().Click("Button_Add");
     User().Type("Written but not applied");
-    User().Click(Back);
+    Leave();
     User().Expect(Text("Written but not applied"));
 
     User().Click(Text("Written but not applied"));
     User().Click("Button_Edit");
     User().Press("Ctrl+A");
     User().Type("Changed on the way out");
-    User().Click(Back);
+    Leave();
     Close();
     Open();
     User().Expect(Text("Changed on the way out"));

@@ -2,6 +2,7 @@
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
+#include "modules/framework/texts/module_texts.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "support/runtime_test.h"
@@ -269,3 +270,40 @@ TEST_F(ModuleFrameworkTest, AnEventActionRunsAHandlerAsOftenAsItWasAddedAndOverA
 
 } // namespace
 } // namespace VRK::Module::Core
+
+namespace VRK::Module::Texts {
+namespace {
+
+struct Bench;
+struct Table;
+
+class ModuleTextsTest : public Testing::RuntimeTest {};
+
+TEST_F(ModuleTextsTest, EachFamilyReadsItsOwnTableInTheCulturesLanguageWithoutFallingBack) {
+    constexpr char Texts[] = R"(<Data>
+  <English><Item Key="Start" Word="Start"/><Entry Word="Lens" Key="Lens"/></English>
+  <Norwegian_NB><Item Key="Start" Word="Begynn"/></Norwegian_NB>
+  <Norwegian_NN><Item Key="Start" Word="Byrj"/></Norwegian_NN>
+</Data>)";
+    const std::pair<std::string_view, Language> cultures[] = {
+        {"nb-NO", Language::Norwegian_NB}, {"nn-NO", Language::Norwegian_NN}, {"en-US", Language::English},
+        {"sv-SE", Language::English},      {"", Language::English},           {"NN-NO", Language::English}};
+    for (const auto& [culture, language] : cultures) EXPECT_EQ(LanguageOf(culture), language) << culture;
+
+    LocalizationController<Bench>::Init("nb-NO", Texts);
+    EXPECT_EQ(LocalizationController<Bench>::GetWord("Start"), "Begynn");
+    EXPECT_EQ(LocalizationController<Bench>::GetWord("Lens"), "") << "no English word stands in";
+    EXPECT_EQ(LocalizationController<Table>::GetWord("Start"), "") << "another family's table is its own";
+
+    LocalizationController<Table>::Init("en-US", R"(<Data><English><Item Key="Gold" Word="Gold"/></English></Data>)");
+    EXPECT_EQ(LocalizationController<Table>::GetWord("Lens"), "");
+    EXPECT_EQ(LocalizationController<Bench>::GetWord("Start"), "Begynn");
+
+    for (const char* broken : {"<Data><English><Item Key='A'/></English></Data>", "<Texts/>",
+                               "<Data><English/><English/></Data>", "<Data><English>"}) {
+        EXPECT_THROW(LocalizationController<Bench>::Init("en-US", broken), std::exception) << broken;
+    }
+}
+
+} // namespace
+} // namespace VRK::Module::Texts

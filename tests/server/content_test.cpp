@@ -2,6 +2,7 @@
 #include "content/server/records/services.h"
 #include "platform/base/base64.h"
 #include "platform/render/picture.h"
+#include "server/library/checks.h"
 #include "server/library/model_outline.h"
 #include "server/server_test.h"
 #include "support/exported_model.h"
@@ -105,6 +106,7 @@ TEST_F(ContentRoutes, AnExportedModelIsServedWholeInTheViewersFrameWithItsLabels
     const Bytes served = Get(Url(file.FileUrl)).body;
 
     EXPECT_EQ(served.size(), file.FileSize);
+    EXPECT_GT(file.Version, Serving::VersionOf(folder / "library/kidney/model.glb")) << "Copies of the file are stale";
     const Value document = ParseJson(Serving::GlbChunks::Of(served).json);
     EXPECT_EQ(document["scenes"].Items().at(0)["nodes"].Items().size(), 1);
     const Serving::ModelOutline outline = Serving::ModelOutline::Of(document);

@@ -59,7 +59,9 @@ struct BundleLimits {
 
 /// All that a bundle holds, checked and turned into our left-handed space. Plain data, which any thread may read in.
 ///
-/// A bundle is a glTF 2.0 binary that refers to no other file. These `extras` are understood, and nothing else:
+/// A bundle is a glTF 2.0 binary that refers to no other file, though it may embed some as data addresses. Its meshes
+/// and buffer views may be compressed, and a picture that cannot be decoded is left out with a warning. These `extras`
+/// are understood, and nothing else:
 ///
 ///     of a node       active: false      tag: "Name"      sprite: the index of a texture, shown on a square
 ///                     label: {text: "Words", size: 0.3, color: "#FFC857", align: "left", "center" or "right"}

@@ -16,6 +16,7 @@ Input::Input() {
 void Input::BeginFrame() {
     ForgetLastFrame();
     for (InputEvent& event : _source->Poll()) Post(std::move(event));
+    if (!_pending.empty()) Runtime::Current().KeepAwake();
     while (!_pending.empty() && !MustWait(_pending.front())) {
         const InputEvent event = std::move(_pending.front());
         _pending.pop_front();

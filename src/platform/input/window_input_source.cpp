@@ -109,7 +109,12 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // `Input` lets fingers drive the mouse itself.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_StartTextInput();
+        Runtime::Current().SetIdleWait(
+            [](double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))); });
     }
+    WindowInputSource(const WindowInputSource&) = delete;
+    WindowInputSource& operator=(const WindowInputSource&) = delete;
+    ~WindowInputSource() override { Runtime::Current().SetIdleWait(nullptr); }
 
     std::vector<InputEvent> Poll() override {
         std::vector<InputEvent> events;

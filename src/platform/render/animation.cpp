@@ -57,7 +57,9 @@ void Animation::OnDisabled() {
 }
 
 void Animation::Advance() {
-    if (!_frozen) Seek(_time + Time::Delta());
+    if (_frozen) return;
+    if (_current < _clips.size()) Runtime::Current().KeepAwake();
+    Seek(_time + Time::Delta());
 }
 
 } // namespace VRK

@@ -78,6 +78,11 @@ public:
     Ray ViewportPointToRay(Vector2 point) const;
     Ray ScreenPointToRay(Vector2 pixel) const { return ViewportPointToRay(ScreenToViewportPoint({pixel, 0})); }
 
+    /// While it moves, its pictures are drafts: large meshes are drawn coarser and nothing is multisampled. The first
+    /// picture after it stops is drawn in full.
+    bool IsMoving() const { return _isMoving; }
+    void SetMoving(bool isMoving) { _isMoving = isMoving; }
+
     /// With one, the camera draws there in every frame, and not on the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
@@ -103,6 +108,7 @@ private:
     float _orthographicSize = 5;
     float _nearPlane = 0.1f;
     float _farPlane = 1000;
+    bool _isMoving = false;
     std::shared_ptr<RenderTexture> _target;
 
     VRK_COMPONENT(Camera, Component, _clear, _backgroundColor, _layers, _depth, _viewport, _fieldOfView, _orthographic,

@@ -55,10 +55,14 @@ void View::CullAndSort() {
 }
 
 PixelRect View::AreaOf(const Draw& draw) const {
+    return AreaOf(draw, draw.mesh->TrueBounds());
+}
+
+PixelRect View::AreaOf(const Draw& draw, const Bounds& part) const {
     const PixelRect limit = draw.scissor ? PixelsInside(*draw.scissor, viewport) : viewport;
     if (draw.coversView) return limit;
 
-    const Bounds box = draw.mesh->TrueBounds().Transformed(worldToView * draw.transform);
+    const Bounds box = part.Transformed(worldToView * draw.transform);
 
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max = -min;

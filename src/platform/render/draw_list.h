@@ -32,6 +32,14 @@ struct Draw {
     float pixelMargin = 0;
     /// For a shader that ignores the transform, and may draw anywhere.
     bool coversView = false;
+
+    /// The part of the mesh, in its own space, that differs from the mesh at an earlier revision, where its maker
+    /// knows it: a picture need then be drawn again only there.
+    struct Change {
+        std::uint64_t since = 0;
+        Bounds part;
+    };
+    std::optional<Change> change;
 };
 
 using DrawList = std::vector<Draw>;
@@ -60,6 +68,8 @@ struct View {
     std::vector<LightSource> lights;
     /// Tints the soft light from all around. Middle grey leaves it as it is.
     Color ambient{0.5f, 0.5f, 0.5f};
+    /// Seen only in passing, while the camera moves: drawn as a draft.
+    bool isMoving = false;
 
     DrawList draws;
 
@@ -70,6 +80,8 @@ struct View {
     void CullAndSort();
     /// The part of the viewport that a draw may touch.
     PixelRect AreaOf(const Draw& draw) const;
+    /// The same for a part of its mesh, in the mesh's space.
+    PixelRect AreaOf(const Draw& draw, const Bounds& part) const;
 };
 
 } // namespace VRK

@@ -62,11 +62,15 @@ void Rendering::DrawFrame() {
         }
     }
     Collect(nullptr, views.emplace_back(View::Overlay(screen.Size())));
-    screen.Present(std::move(views));
+    // What changed in this frame may well change in the next.
+    if (screen.Present(std::move(views))) Runtime::Current().KeepAwake();
 }
 
 View Rendering::ViewOf(const Camera& camera, Vector2Int targetSize) const {
-    View view{.viewport = camera.ViewportOn(targetSize), .worldToView = camera.WorldToView(), .ambient = _ambient};
+    View view{.viewport = camera.ViewportOn(targetSize),
+              .worldToView = camera.WorldToView(),
+              .ambient = _ambient,
+              .isMoving = camera.IsMoving()};
     if (view.viewport.IsEmpty()) return view;
 
     view.projection =

@@ -32,6 +32,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int multisampledPixels = 0;
+    /// Where it differs from the one before: the rest was kept.
+    int redrawnPixels = 0;
     /// What presenting it took this thread, which is the renderer's part of the frame.
     double presentSeconds = 0;
 

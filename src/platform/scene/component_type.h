@@ -17,6 +17,14 @@
     }                                                                             \
     static_assert(std::is_same_v<Class::DescribedComponent, Class>)
 
+/// The same for a class whose name another class of another namespace has: templates know it by `name` alone.
+#define VRK_REGISTER_COMPONENT_NAMED(Class, name)                                                   \
+    static const ::VRK::ComponentType& TypeOf##Class = ::VRK::ComponentType::Register<Class>(name); \
+    const ::VRK::ComponentType& Class::GetType() const {                                            \
+        return TypeOf##Class;                                                                       \
+    }                                                                                               \
+    static_assert(std::is_same_v<Class::DescribedComponent, Class>)
+
 namespace VRK {
 
 /// What the platform knows of a component class. All are registered before `main` and never change.

@@ -57,6 +57,21 @@ void RoutineScheduler::Abandon() {
     const auto abandoned = std::exchange(_routines, {});
 }
 
+std::optional<double> RoutineScheduler::SecondsUntilDue() const {
+    std::optional<double> soonest;
+    for (const auto& routine : _routines) {
+        if (!routine->IsWanted()) continue;
+        double seconds = 0;
+        if (const auto* game = std::get_if<Seconds>(&routine->wait)) {
+            seconds = routine->waitGameTime + game->count - Time::Now();
+        } else if (const auto* real = std::get_if<RealSeconds>(&routine->wait)) {
+            seconds = routine->waitRealTime + real->count - Time::RealNow();
+        }
+        soonest = std::min(soonest.value_or(seconds), std::max(seconds, 0.0));
+    }
+    return soonest;
+}
+
 void RoutineScheduler::Step(RunningRoutine& routine) {
     routine.Resume();
     routine.waitOrder = ++_waitCount;

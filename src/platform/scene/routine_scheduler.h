@@ -41,6 +41,9 @@ public:
     void StopAllOf(const Owner& host);
     /// Drops every routine where it stands.
     void Abandon();
+    /// How long until a routine is due, as near as the clock allows: 0 for one that waits a frame or asks every
+    /// frame; none while there is no routine.
+    std::optional<double> SecondsUntilDue() const;
 
 private:
     void Step(Detail::RunningRoutine& routine);

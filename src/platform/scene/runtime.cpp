@@ -12,7 +12,13 @@
 namespace VRK {
 
 namespace {
+
 thread_local Runtime* current = nullptr;
+
+/// Frames at rest before the loop waits for more than a frame: time for what reacts a little late.
+constexpr int RestingFramesBeforeWaiting = 30;
+constexpr double LongestIdleWait = 0.25;
+
 } // namespace
 
 Runtime::Runtime() {
@@ -47,6 +53,8 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::RunFrame() {
+    _isAwake = false;
+    _wakeIn = LongestIdleWait;
     FrameTimer& timer = Get<FrameTimer>();
     timer.BeginFrame(Get<IClock>().Now());
     for (const Event<>& phase : _phases) {
@@ -59,13 +67,28 @@ void Runtime::RunFrame() {
 }
 
 void Runtime::Run() {
-    using namespace std::chrono_literals;
-    auto due = std::chrono::steady_clock::now();
     while (!_isQuitting) {
         RunFrame();
-        due = std::max(due + 1'000'000'000ns / _targetFrameRate, std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(due);
+        WaitForNextFrame();
     }
+}
+
+void Runtime::WaitForNextFrame() {
+    using namespace std::chrono_literals;
+    const auto frame = 1'000'000'000ns / _targetFrameRate;
+    const auto now = std::chrono::steady_clock::now();
+    _due = std::max(_due + frame, now);
+    _restingFrames = _isAwake || IsBusy() ? 0 : _restingFrames + 1;
+    const double dueIn = std::min(Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait), _wakeIn);
+    if (_restingFrames <= RestingFramesBeforeWaiting || dueIn * 1s <= frame) return std::this_thread::sleep_until(_due);
+
+    const double seconds = std::min(dueIn, LongestIdleWait);
+    if (_idleWait) {
+        _idleWait(seconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    _due = std::chrono::steady_clock::now();
 }
 
 void Runtime::Quit() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -46,8 +48,22 @@ public:
     static Runtime& Current();
 
     void RunFrame();
-    /// Runs frames at the target rate until `Quit` is called.
+    /// Runs frames until `Quit` is called, waiting between them as `WaitForNextFrame` does.
     void Run();
+    /// Waits until the next frame is due: at the target rate while anything was awake in the last frames, is busy or
+    /// is due within a frame. Once all has been at rest for a moment, it waits for an event, for the first routine that
+    /// is due or the first wake asked for, or for a quarter of a second at most, for what checks the clock in its
+    /// updates without saying so.
+    void WaitForNextFrame();
+    /// Keeps the next frames at the target rate: for whatever moves, changes or reacts from one frame to the next. It
+    /// holds for the frame in which it is called.
+    void KeepAwake() { _isAwake = true; }
+    /// For what checks the clock in its updates: the loop waits no longer than that after this frame.
+    void WakeIn(double seconds) { _wakeIn = std::min(_wakeIn, seconds); }
+    /// What waits once all is at rest: it returns after so many seconds, or sooner when an event arrives. By default
+    /// it sleeps.
+    using IdleWait = std::function<void(double seconds)>;
+    void SetIdleWait(IdleWait wait) { _idleWait = std::move(wait); }
     /// Raises `Quitting`, once, and lets `Run` return after the frame.
     void Quit();
     bool IsQuitting() const { return _isQuitting; }
@@ -105,6 +121,11 @@ private:
     QuitVeto _quitVeto = std::make_shared<char>();
     int _targetFrameRate = 60;
     bool _isQuitting = false;
+    bool _isAwake = false;
+    double _wakeIn = 0;
+    int _restingFrames = 0;
+    std::chrono::steady_clock::time_point _due;
+    IdleWait _idleWait;
 };
 
 /// Short for `Runtime::Current().Get<T>()`. The platform's way to itself: application classes are injected instead.

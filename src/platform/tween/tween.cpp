@@ -67,6 +67,7 @@ private:
     }
 
     void Advance() {
+        if (!_motions.empty()) Runtime::Current().KeepAwake();
         for (const auto& motion : std::vector(_motions)) {
             if (!motion->isStep) {
                 motion->elapsed += motion->isUnscaled ? Time::RealDelta() : Time::Delta();

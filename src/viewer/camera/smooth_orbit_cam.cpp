@@ -142,7 +142,7 @@ void SmoothOrbitCam::OnUpdate() {
 }
 
 void SmoothOrbitCam::OnLateUpdate() {
-    if (!interactable || !target) return;
+    if (!interactable || !target) return NoteMotion();
 
     Follow(OrbitGesture::Read(InputSelection, orbitKey, panKey));
     Turn();
@@ -153,6 +153,11 @@ void SmoothOrbitCam::OnLateUpdate() {
     Object().SetPosition(target->Position() + _offset + Vector3(xOffset, yOffset, 0) -
                          _rotation * Axis::Forward * _shownDistance);
     Pan();
+    NoteMotion();
+}
+
+void SmoothOrbitCam::OnDisabled() {
+    if (const Ref<Camera> camera = GetMyCamera()) camera->SetMoving(false);
 }
 
 void SmoothOrbitCam::Follow(const OrbitGesture& gesture) {
@@ -190,6 +195,14 @@ void SmoothOrbitCam::AvoidColliders() {
     if (const auto ground = EnableGroundHovering ? Physics::Raycast({Object().Position(), -Axis::Up}) : std::nullopt) {
         yMinLimit = ground->distance < GroundHoverDistance ? _pitch : _configuredMinPitch;
     }
+}
+
+void SmoothOrbitCam::NoteMotion() {
+    const Ref<Camera> camera = GetMyCamera();
+    if (!camera) return;
+    const Matrix4& pose = camera->Object().LocalToWorld();
+    camera->SetMoving(pose != _lastPose);
+    _lastPose = pose;
 }
 
 void SmoothOrbitCam::Pan() {

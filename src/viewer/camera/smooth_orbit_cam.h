@@ -105,11 +105,14 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void OnDisabled() override;
 
     void Follow(const OrbitGesture& gesture);
     void Turn();
     void AvoidColliders();
     void Pan();
+    /// Tells the camera whether it moved in this frame, so that a moving one draws drafts.
+    void NoteMotion();
     float ClampDistance(float value) const { return Clamp(value, distanceMin, distanceMax); }
     float FittedDistance(const Bounds& bounds, float margin) const;
 
@@ -125,6 +128,7 @@ private:
     float _configuredMinPitch = 0;
     Vector2 _velocity;
     Vector2 _pan;
+    Matrix4 _lastPose{0};
     bool _isPressOnUi = false;
 
     VRK_COMPONENT(SmoothOrbitCam, Component, interactable, target, useable, smoothTime, InputSelection,

@@ -18,7 +18,7 @@ struct Badge : Owner, IDrawable {
         if (camera) return;
         view.draws.push_back({.mesh = mesh,
                               .material = material,
-                              .transform = ComposeMatrix({20, 20, 0}, {}, Vector3(40)),
+                              .transform = ComposeMatrix({at, 20, 0}, {}, Vector3(40)),
                               .scissor = scissor,
                               .needsAntialiasing = false});
     }
@@ -26,6 +26,7 @@ struct Badge : Owner, IDrawable {
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(Shapes::Quad());
     std::shared_ptr<Material> material = std::make_shared<Material>("Unlit");
     std::optional<Rect> scissor;
+    float at = 20;
 };
 
 TEST_F(DrawingTest, DrawsAgainAfterEveryKindOfChangeAndOnlyThen) {
@@ -94,6 +95,52 @@ TEST_F(DrawingTest, MultisamplesOnlyAroundModelsAndOnlyWhenTheyChange) {
     EXPECT_EQ(clipped.At(38, 38), Red);
     EXPECT_EQ(clipped.At(9, 9), Color::White);
     EXPECT_NE(clipped.At(10, 10), Color::White);
+}
+
+TEST_F(DrawingTest, AMovingCameraDrawsADraftAndOnceItStopsTheFullPictureOnce) {
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);
+    const int whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    const Picture atRest = Shot();
+
+    _camera->SetMoving(true);
+    RunUntil([&] {
+        _camera->SetOrthographicSize(_camera->OrthographicSize() == 5 ? 5.01f : 5); // A new picture each frame.
+        return _screen.Stats().triangles < whole;
+    });
+    EXPECT_LT(_screen.Stats().triangles, whole / 4);
+    EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
+
+    _camera->SetOrthographicSize(5);
+    _camera->SetMoving(false);
+    const int drawn = _screen.Stats().framesDrawn;
+    EXPECT_EQ(Shot(), atRest);
+    EXPECT_GE(_screen.Stats().triangles, whole);
+    RunFrames(3);
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
+}
+
+TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
+    _camera->SetClearMode(ClearMode::Stage);
+    AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4);
+    Badge badge;
+    Shot();
+    EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
+
+    badge.at = 26; // The badge covers 0..40 and then 6..46, over the ball.
+    const Picture moved = Shot();
+    // A draw's area has a pixel of margin on each side.
+    EXPECT_THAT(_screen.Stats().redrawnPixels, testing::AllOf(testing::Ge(46 * 40), testing::Le(48 * 42)));
+    badge.material->Set("_Color", Green);
+    Shot();
+    EXPECT_THAT(_screen.Stats().redrawnPixels, testing::AllOf(testing::Ge(40 * 40), testing::Le(42 * 42)));
+    badge.material->Set("_Color", Color::White);
+
+    _screen.SetGrayscale(true);
+    Shot();
+    _screen.SetGrayscale(false);
+    EXPECT_EQ(Shot(), moved);
+    EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
 }
 
 TEST_F(DrawingTest, GreyScaleCoversTheOverlay) {

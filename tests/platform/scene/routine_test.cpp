@@ -38,6 +38,35 @@ protected:
     std::vector<std::string> _lines;
 };
 
+TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutineDue) {
+    std::vector<double> waits;
+    _runtime.SetTargetFrameRate(1000);
+    _runtime.SetIdleWait([&](double seconds) { waits.push_back(seconds); });
+    const auto frames = [&](int count, bool isAwake) {
+        for (int i = 0; i < count; ++i) {
+            _runtime.RunFrame();
+            if (isAwake) _runtime.KeepAwake();
+            _runtime.WaitForNextFrame();
+        }
+    };
+
+    frames(100, true);
+    frames(30, false);
+    EXPECT_TRUE(waits.empty()) << "At the frame rate for a moment after the last change";
+    frames(2, false);
+    EXPECT_THAT(waits, ElementsAre(0.25, 0.25));
+
+    waits.clear();
+    StartRoutine(this, NoteAfter(RealSeconds{0.1f}, "later"));
+    frames(1, false);
+    EXPECT_THAT(waits, ElementsAre(testing::DoubleNear(0.1, 1e-6)));
+
+    waits.clear();
+    StartRoutine(this, NoteAfter(Until([] { return false; }), "never"));
+    frames(3, false);
+    EXPECT_TRUE(waits.empty()) << "A routine that asks every frame keeps the frame rate";
+}
+
 TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndEndsAtAnException) {
     const RoutineHandle routine = StartRoutine(this, Sequence());
     EXPECT_THAT(_lines, ElementsAre("begun"));

@@ -112,6 +112,23 @@ TEST_F(UiDrawingTest, AControlShowsItsStates) {
     EXPECT_EQ(looks.size(), 5u) << "At rest, focused, pressed, hovered and disabled";
 }
 
+TEST_F(UiDrawingTest, AButtonThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
+    _user.Resize({1280, 800});
+    Show(
+        "[{use: Page}, {name: A, use: PrimaryButton, rect: {size: [200, 72]}}, "
+        "{name: B, use: PrimaryButton, rect: {size: [100, 40]}}]");
+    _user.Look();
+    Get<RectTransform>("B")->SetAnchoredPosition({300, 200});
+    const Picture moved = _user.Look();
+    EXPECT_LT(_screen.Stats().redrawnPixels, 1280 * 800 / 10);
+
+    _screen.SetGrayscale(true);
+    _user.Look();
+    _screen.SetGrayscale(false);
+    EXPECT_EQ(_user.Look(), moved);
+    EXPECT_EQ(_screen.Stats().redrawnPixels, 1280 * 800);
+}
+
 TEST_F(UiDrawingTest, ALongListIsDrawnInFewCallsAndOnlyWhenItChanges) {
     ShowCards(500);
     Get<ScrollView>("List")->SetVerticalPosition(0.5f);

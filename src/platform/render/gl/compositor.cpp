@@ -18,6 +18,21 @@ std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
 
 } // namespace
 
+std::optional<PixelRect> Compositor::Sketch::ChangedArea(const Sketch& next) const {
+    if (outline.empty() || outline != next.outline || calls.size() != next.calls.size()) return std::nullopt;
+    PixelRect area;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const Call &last = calls[i], &call = next.calls[i];
+        if (last.fingerprint != call.fingerprint) {
+            area = area.Union(last.area).Union(call.area);
+        } else if (last.meshRevision != call.meshRevision) {
+            area = call.changedSince == last.meshRevision ? area.Union(call.changedArea)
+                                                          : area.Union(last.area).Union(call.area);
+        }
+    }
+    return area.IsEmpty() ? std::nullopt : std::optional(area);
+}
+
 bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) {
     std::erase_if(_drawings, [](const auto& entry) { return !entry.second.isRecent; });
     for (auto& [target, drawing] : _drawings) drawing.isRecent = false;
@@ -40,10 +55,29 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
         return false;
     }
 
+    Sketch sketch{.outline = fmt::format("{}x{}:{}", size.x, size.y, isGrey)};
+    for (const Stretch& stretch : plan) {
+        stretch.AddOutlineToFingerprint(sketch.outline);
+        for (const Call& call : stretch.calls) {
+            Sketch::Call& noted = sketch.calls.emplace_back(Sketch::Call{
+                .meshRevision = call.draw->mesh->Revision(),
+                .area = call.area,
+                .changedSince = call.draw->change ? call.draw->change->since : 0,
+                .changedArea = call.changedArea,
+            });
+            AddToFingerprint(call, noted.fingerprint);
+        }
+    }
+    const bool isKept = _picture && _picture->Size() == size && (!isGrey || _grey);
+    const std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
+
     // Should drawing fail, the next frame must not be taken for one that is there.
     _fingerprint.clear();
+    _sketch = {};
     _painter.ResetCounters();
     Sized(_picture, size);
+    _painter.SetClip(changed);
+    _isPartial = changed.has_value();
     PaintBackdrop(back, backFingerprint, !back.empty() && std::ranges::any_of(front, [](const Stretch& stretch) {
                       return !stretch.calls.empty();
                   }));
@@ -53,8 +87,11 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
     } else {
         _grey.reset();
     }
+    _painter.SetClip(std::nullopt);
+    _redrawnPixels = changed ? changed->width * changed->height : size.x * size.y;
 
     _fingerprint = std::move(fingerprint);
+    _sketch = std::move(sketch);
     _views = std::move(views);
     ++_framesDrawn;
     return true;
@@ -80,7 +117,8 @@ void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::st
     _backdropFingerprint.clear();
     _painter.Clear(_picture, Color::Black);
     _painter.Paint(_picture, stretches);
-    if (!isWorthKeeping) return _backdrop.reset();
+    // A backdrop drawn only in part would hold another frame's pixels elsewhere.
+    if (!isWorthKeeping || _isPartial) return _backdrop.reset();
 
     _painter.Copy(_picture, Sized(_backdrop, _picture->Size()));
     _backdropFingerprint = fingerprint;
@@ -90,6 +128,7 @@ RenderStats Compositor::Stats() const {
     RenderStats stats = _painter.Stats();
     stats.framesDrawn = _framesDrawn;
     stats.framesSkipped = _framesSkipped;
+    stats.redrawnPixels = _redrawnPixels;
     return stats;
 }
 

@@ -4,8 +4,9 @@
 
 namespace VRK::Gl {
 
-/// Makes the screen's picture with as little drawing as it can. A frame like the last is not drawn at all, and one
-/// that differs only in the UI over its models starts from a copy of them.
+/// Makes the screen's picture with as little drawing as it can. A frame like the last is not drawn at all, one that
+/// differs only in the UI over its models starts from a copy of them, and one whose calls are those of the last but
+/// for some that changed is drawn again only where those lie, over the last picture.
 class Compositor {
 public:
     /// False when the picture is as it was.
@@ -19,6 +20,23 @@ public:
     RenderStats Stats() const;
 
 private:
+    /// Each call's fingerprint and pixels, beside what the frame's stretches depend on besides their calls.
+    struct Sketch {
+        struct Call {
+            std::string fingerprint;
+            std::uint64_t meshRevision = 0;
+            PixelRect area;
+            std::uint64_t changedSince = 0;
+            PixelRect changedArea;
+        };
+
+        std::string outline;
+        std::vector<Call> calls;
+
+        /// Where the picture would change from this one's; none when it may change anywhere.
+        std::optional<PixelRect> ChangedArea(const Sketch& next) const;
+    };
+
     /// What was last drawn into a texture. It is forgotten after a frame without a drawing.
     struct Drawing {
         std::string fingerprint;
@@ -35,12 +53,15 @@ private:
     Target _backdrop;
 
     std::string _fingerprint;
+    Sketch _sketch;
     std::string _backdropFingerprint;
     /// Keeps alive what the fingerprints name.
     std::vector<View> _views;
     std::map<std::weak_ptr<RenderTexture>, Drawing, std::owner_less<>> _drawings;
     int _framesDrawn = 0;
     int _framesSkipped = 0;
+    int _redrawnPixels = 0;
+    bool _isPartial = false;
 };
 
 } // namespace VRK::Gl

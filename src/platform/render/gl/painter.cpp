@@ -84,8 +84,13 @@ PixelRect WholeOf(const Target& target) {
 
 Painter::Painter() : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::numeric_limits<int>::max()) {}
 
-void Painter::Prepare(View& view) const {
+void Painter::Prepare(View& view) {
     view.CullAndSort();
+    if (view.isMoving) {
+        for (Draw& draw : view.draws) {
+            if (auto draft = _drafts.Of(draw.mesh)) draw.mesh = std::move(draft);
+        }
+    }
     if (view.background) view.draws.insert(view.draws.begin(), Covering(view.background));
 }
 
@@ -102,14 +107,17 @@ void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
 void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
     const View& view = *stretch.view;
     const bool needsDepth = std::ranges::any_of(stretch.calls, [](const Call& call) { return call.state.UsesDepth(); });
+    const PixelRect viewport = Clipped(view.viewport);
+    if (viewport.IsEmpty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, needsDepth));
-    if (stretch.beginsView && view.clearColor) ClearColor(view.viewport, *view.clearColor);
-    if (needsDepth) ClearDepth(view.viewport);
+    if (stretch.beginsView && view.clearColor) ClearColor(viewport, *view.clearColor);
+    if (needsDepth) ClearDepth(viewport);
     for (const Call& call : stretch.calls) Submit(view, call, target.get());
 }
 
 void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
-    const PixelRect area = stretch.multisampled.Intersection(WholeOf(target));
+    const PixelRect area = Clipped(stretch.multisampled.Intersection(WholeOf(target)));
+    if (area.IsEmpty()) return;
     const GLuint resolved = FramebufferOf(target);
     const GLuint samples = _multisample.Framebuffer(target->Size());
 
@@ -123,16 +131,16 @@ void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
 
 void Painter::Clear(const Target& target, Color color) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
-    ClearColor(WholeOf(target), color);
+    ClearColor(Clipped(WholeOf(target)), color);
 }
 
 void Painter::Copy(const Target& from, const Target& to) {
-    Blit(FramebufferOf(from), to ? FramebufferOf(to) : 0, WholeOf(from));
+    Blit(FramebufferOf(from), to ? FramebufferOf(to) : 0, Clipped(WholeOf(from)));
 }
 
 void Painter::CopyAsGrey(const Target& from, const Target& to) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(to));
-    DrawCopy(from, WholeOf(from), true);
+    DrawCopy(from, Clipped(WholeOf(from)), true);
 }
 
 Picture Painter::Read(const Target& target) {
@@ -149,6 +157,7 @@ void Painter::Finish() {
 }
 
 void Painter::Sweep() {
+    _drafts.Sweep();
     _meshes.Sweep();
     _textures.Sweep();
 }
@@ -172,6 +181,8 @@ void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey) {
 }
 
 void Painter::Submit(const View& view, const Call& call, const Texture* target) {
+    const PixelRect area = Clipped(call.area);
+    if (area.IsEmpty()) return;
     const Draw& draw = *call.draw;
     const Mesh& mesh = *draw.mesh;
     const Lighting lighting(view, draw.layer);
@@ -185,7 +196,7 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target) 
     Apply(call.state);
     glFrontFace(glm::determinant(glm::mat3(draw.transform)) < 0 ? GL_CCW : GL_CW);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
-    Scissor(call.area);
+    Scissor(area);
 
     const auto indices =
         draw.subMesh == Draw::WholeMesh ? std::span(mesh.Data().indices) : mesh.IndicesOf(draw.subMesh);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/render/gl/drafts.h"
 #include "platform/render/gl/plan.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/gl/resources.h"
@@ -16,9 +17,12 @@ class Painter {
 public:
     Painter();
 
-    /// Readies a view for `Plan`: sorts its draws, and puts its background before them.
-    void Prepare(View& view) const;
+    /// Readies a view for `Plan`: sorts its draws, puts its background before them, and gives a moving view the
+    /// drafts of its large meshes that are ready.
+    void Prepare(View& view);
     void Paint(const Target& target, std::span<const Stretch> stretches);
+    /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
+    void SetClip(std::optional<PixelRect> area) { _clip = area; }
 
     void Clear(const Target& target, Color color);
     /// The two have one size. A null `to` is the window.
@@ -46,11 +50,14 @@ private:
     /// Keeps the driver from holding more than two batches of triangles at a time.
     void Pace(int triangles);
     Draw Covering(std::shared_ptr<const Material> material) const;
+    PixelRect Clipped(const PixelRect& area) const { return _clip ? area.Intersection(*_clip) : area; }
 
     Copies<Mesh, MeshCopy> _meshes;
     Copies<Texture, TextureCopy> _textures;
+    Drafts _drafts;
     std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
     MultisampleBuffer _multisample;
+    std::optional<PixelRect> _clip;
     RenderStats _counters;
     const int _batch;
     int _trianglesInHand = 0;

@@ -21,10 +21,11 @@ std::vector<Call> CallsOf(const View& view) {
     std::vector<Call> calls;
     for (const Draw& draw : view.draws) {
         const PixelRect area = view.AreaOf(draw);
+        const PixelRect changedArea = draw.change ? view.AreaOf(draw, draw.change->part).Intersection(area) : area;
         for (const ShaderPass& pass : draw.material->GetShader().passes) {
             const RenderState state = pass.StateFor(*draw.material);
             if (state.depthTest != Comparison::Never && pass.IsShown(*draw.material))
-                calls.push_back({&draw, &pass, state, area});
+                calls.push_back({&draw, &pass, state, area, changedArea});
         }
     }
     return calls;
@@ -33,26 +34,36 @@ std::vector<Call> CallsOf(const View& view) {
 } // namespace
 
 void Stretch::AddToFingerprint(std::string& fingerprint) const {
+    AddOutlineToFingerprint(fingerprint);
+    for (const Call& call : calls) {
+        Gl::AddToFingerprint(call, fingerprint);
+        Append(fingerprint, call.draw->mesh->Revision());
+    }
+}
+
+void Stretch::AddOutlineToFingerprint(std::string& fingerprint) const {
     Append(fingerprint, multisampled, calls.size());
     if (beginsView) {
         Append(fingerprint, view->viewport, view->worldToView, view->projection, view->ambient,
-               view->clearColor.value_or(Color{-1}), view->lights.size());
+               view->clearColor.value_or(Color{-1}), view->isMoving, view->lights.size());
         for (const LightSource& light : view->lights) Append(fingerprint, light);
     }
-    for (const auto& [draw, pass, state, area] : calls) {
-        Append(fingerprint, draw->transform, draw->subMesh, draw->layer, area);
-        AppendIdentity(fingerprint, *draw->mesh);
-        AppendIdentity(fingerprint, *draw->material);
-        for (const auto& [name, value] : draw->material->Properties()) {
-            const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
-            if (texture && *texture) AppendIdentity(fingerprint, **texture);
-        }
+}
+
+void AddToFingerprint(const Call& call, std::string& fingerprint) {
+    const Draw& draw = *call.draw;
+    Append(fingerprint, draw.transform, draw.subMesh, draw.layer, call.area,
+           reinterpret_cast<std::uintptr_t>(&*draw.mesh));
+    AppendIdentity(fingerprint, *draw.material);
+    for (const auto& [name, value] : draw.material->Properties()) {
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+        if (texture && *texture) AppendIdentity(fingerprint, **texture);
     }
 }
 
 std::vector<Stretch> Plan(const View& view) {
     std::vector<Call> calls = CallsOf(view);
-    if (std::ranges::none_of(calls, [](const Call& call) { return call.draw->needsAntialiasing; })) {
+    if (view.isMoving || std::ranges::none_of(calls, [](const Call& call) { return call.draw->needsAntialiasing; })) {
         return {{.view = &view, .beginsView = true, .calls = std::move(calls)}};
     }
 

@@ -15,6 +15,8 @@ struct Call {
     const ShaderPass* pass;
     RenderState state;
     PixelRect area;
+    /// What differs from the mesh at the draw's `change.since`; the whole area where that is not known.
+    PixelRect changedArea;
 };
 
 /// A run of a view's calls that go to the same buffer.
@@ -28,10 +30,16 @@ struct Stretch {
     /// Adds all that the result depends on. Meshes, materials and textures count by address and revision, so a
     /// fingerprint is good only for as long as they are alive.
     void AddToFingerprint(std::string& fingerprint) const;
+    /// The same without the calls.
+    void AddOutlineToFingerprint(std::string& fingerprint) const;
 };
 
+/// Adds what a call's pixels depend on besides its view and its mesh's revision.
+void AddToFingerprint(const Call& call, std::string& fingerprint);
+
 /// Splits a sorted view so that as little as can be is multisampled: the calls from the first to the last that need
-/// it or its depth buffer, and only the pixels that those touch. The result points into the view.
+/// it or its depth buffer, and only the pixels that those touch. A moving view is not multisampled. The result points
+/// into the view.
 std::vector<Stretch> Plan(const View& view);
 
 } // namespace VRK::Gl

@@ -66,6 +66,36 @@ void Append(MeshData& data, Kind kind, const GraphicPainter::Quad& quad, const P
     }
 }
 
+/// Around the triangles that a vertex has changed in, before and after; none when the triangles are not the same.
+std::optional<Bounds> ChangedPart(const MeshData& before, const MeshData& after) {
+    if (before.indices != after.indices || before.positions.size() != after.positions.size() ||
+        before.uvs.size() != after.uvs.size() || before.extras[0].size() != after.extras[0].size()) {
+        return std::nullopt;
+    }
+    const auto differs = [&](std::uint32_t vertex) {
+        const auto apart = [&](const auto& channel, const auto& other) {
+            return !channel.empty() && channel[vertex] != other[vertex];
+        };
+        return apart(before.positions, after.positions) || apart(before.colors, after.colors) ||
+               apart(before.uvs, after.uvs) || apart(before.extras[0], after.extras[0]) ||
+               apart(before.extras[1], after.extras[1]) || apart(before.extras[2], after.extras[2]);
+    };
+    std::optional<Bounds> part;
+    const auto take = [&](Vector3 point) {
+        if (!part) part = Bounds{point, point};
+        part->Encapsulate(point);
+    };
+    for (std::size_t i = 0; i + 2 < after.indices.size(); i += 3) {
+        const std::array corners{after.indices[i], after.indices[i + 1], after.indices[i + 2]};
+        if (std::ranges::none_of(corners, differs)) continue;
+        for (const std::uint32_t corner : corners) {
+            take(before.positions[corner]);
+            take(after.positions[corner]);
+        }
+    }
+    return part;
+}
+
 } // namespace
 
 void Batcher::Add(const GraphicPainter& painting, const Matrix4& toSurface, const Rect& clip, float alpha) {
@@ -111,6 +141,8 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         Batch& batch = _batches[i];
         const auto& [mesh, material] = _outputs[i];
+        const std::uint64_t revision = mesh->Revision();
+        const std::optional<Bounds> changed = ChangedPart(mesh->Data(), batch.data);
         mesh->SetData(std::move(batch.data));
         material->Set("_MainTex", IsText(batch.kind) ? glyphAtlas : batch.texture);
         material->Set("_ZTest", testsDepth ? Comparison::LessOrEqual : Comparison::Always);
@@ -120,6 +152,7 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
         Draw& draw = draws.emplace_back(pattern);
         draw.mesh = mesh;
         draw.material = material;
+        if (changed && mesh->Revision() != revision) draw.change = Draw::Change{revision, *changed};
     }
     _batches.clear();
 }

@@ -11,7 +11,7 @@ class Batcher {
 public:
     void Add(const GraphicPainter& painting, const Matrix4& toSurface, const Rect& clip, float alpha);
     /// Adds a copy of `pattern` for each batch, and begins anew. Meshes and materials are kept from one time to the
-    /// next, so that the renderer can tell when nothing has changed.
+    /// next, so that the renderer can tell when nothing has changed, and where a batch of the same quads has.
     void Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr<Texture>& glyphAtlas, DrawList& draws);
 
 private:

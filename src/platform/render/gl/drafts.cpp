@@ -1,0 +1,37 @@
+#include "platform/render/gl/drafts.h"
+
+#include "platform/render/simplify.h"
+#include "platform/scene/task.h"
+
+namespace VRK::Gl {
+
+std::shared_ptr<const Mesh> Drafts::Of(const std::shared_ptr<const Mesh>& mesh) {
+    if (static_cast<int>(mesh->Data().indices.size() / 3) < SmallestDrafted) return nullptr;
+
+    auto [found, isNew] = _entries.try_emplace(mesh.get());
+    Entry& entry = found->second;
+    if (isNew || entry.mesh.expired() || entry.revision != mesh->Revision()) {
+        // Only a mesh that is the same in two pictures is worth a draft.
+        entry = {.mesh = mesh, .revision = mesh->Revision()};
+        return nullptr;
+    }
+    if (entry.draft || entry.isMaking) return entry.draft;
+
+    entry.isMaking = true;
+    const int triangles = static_cast<int>(mesh->Data().indices.size() / 3) / Reduction;
+    RunInBackground(
+        this, [data = mesh->Data(), triangles] { return std::make_shared<const Mesh>(Simplified(data, triangles)); },
+        [this, key = mesh.get(), revision = mesh->Revision()](Outcome<std::shared_ptr<const Mesh>>& made) {
+            const auto entry = _entries.find(key);
+            if (entry == _entries.end() || entry->second.revision != revision) return;
+            entry->second.isMaking = false;
+            if (made) entry->second.draft = made.Take();
+        });
+    return nullptr;
+}
+
+void Drafts::Sweep() {
+    std::erase_if(_entries, [](const auto& entry) { return entry.second.mesh.expired(); });
+}
+
+} // namespace VRK::Gl
