@@ -43,7 +43,7 @@ Model Tooth() {
         Satin);
     // Open at the back, where the next tooth would stand.
     model["Gum"].Add(Ring(0.72f, 0.3f, 120, 32)
-                         .Where([](Vector3 point) { return point.z < 0.45f; })
+                         .Where([](Vector3 point) { return point.z > -0.45f; })
                          .Scale({1, 0.8f, 1})
                          .Move({0, 0.35f, 0})
                          .Paint(Rgb(0xE98A98)),
