@@ -120,6 +120,24 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                            (after.resident - before.resident) / MegaByte),
                "the same live objects and GL resources; under 5 MB more",
                sameObjects && after.heap - before.heap < 5 * MegaByte});
+    const PuzzleFigures puzzle = MeasurePuzzle(libraries);
+    table.Add({"puzzle frame while a part is dragged over the flower, its list showing",
+               fmt::format("{} against the viewer's {} turning it: {}", Milliseconds(puzzle.dragFrame),
+                           Milliseconds(puzzle.viewerFrame), Ratio(puzzle.dragFrame, puzzle.viewerFrame)),
+               "1.2 times the viewer's frame", puzzle.dragFrame <= 1.2 * puzzle.viewerFrame});
+    table.Add({"tap to the first tile of a cached puzzle shown, median of the runs below",
+               Milliseconds(puzzle.tapToTile), "500 ms", puzzle.tapToTile <= 0.5});
+    const auto& [beforeRuns, afterRuns] = std::pair(puzzle.beforeRuns, puzzle.afterRuns);
+    table.Add(
+        {fmt::format("{} puzzle runs", puzzle.runs),
+         fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} MB",
+                     beforeRuns.objects, afterRuns.objects, beforeRuns.meshes, afterRuns.meshes, beforeRuns.textures,
+                     afterRuns.textures, beforeRuns.programs, afterRuns.programs,
+                     (afterRuns.heap - beforeRuns.heap) / MegaByte),
+         "the same live objects and GL resources; under 5 MB more",
+         beforeRuns.objects == afterRuns.objects && beforeRuns.meshes == afterRuns.meshes &&
+             beforeRuns.textures == afterRuns.textures && beforeRuns.programs == afterRuns.programs &&
+             afterRuns.heap - beforeRuns.heap < 5 * MegaByte});
     table.Add(
         {"catalogue of 10,000 assets against 1,000, sign-in to home at rest",
          fmt::format("{} against {}: {}", Milliseconds(largeSignIn), Milliseconds(signIn), Ratio(largeSignIn, signIn)),

@@ -8,8 +8,9 @@
 
 namespace VRK::Quiz {
 
-VRK_REGISTER_COMPONENT(ContentScrollParts);
-VRK_REGISTER_COMPONENT(ComponentScrollParts);
+// The puzzle has a list of the same names.
+VRK_REGISTER_COMPONENT(ContentScrollParts, "Quiz.ContentScrollParts");
+VRK_REGISTER_COMPONENT(ComponentScrollParts, "Quiz.ComponentScrollParts");
 
 using Module::Core::SelectStateType;
 
