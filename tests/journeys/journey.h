@@ -65,8 +65,8 @@ protected:
     /// Goes to a grade's Science, and from there through the tiles with these titles.
     void Browse(const std::vector<std::string>& titles, const std::string& gradeName = "Grade 8");
 
-    /// Stands in for the activities' modules, which are not built yet. Each notes what it was started with ("Quiz
-    /// 3001") in `_startedActivities`, and lets the overlay go.
+    /// Stands in for the activities' modules, the quiz's included, so that a journey sees what each was started with.
+    /// Each notes that ("Quiz 3001") in `_startedActivities`, and lets the overlay go.
     void StandInForActivities();
     /// Waits for an activity, closes it and waits for the home screen. It tells what was started since the last call.
     std::vector<std::string> StartedActivities();
