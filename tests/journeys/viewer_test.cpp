@@ -4,6 +4,7 @@
 #include "platform/render/animation.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/ui/controls/selectable.h"
 #include "support/sample_assets.h"
 #include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data.h"
@@ -242,6 +243,29 @@ TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
     Explore("Human eye");
     ExpectAsset("Human eye");
     EXPECT_EQ(_server.Requests(FileOf(Eye)).size(), 2u);
+}
+
+TEST_P(Viewer, ShowsNoControlBehindTheOverlayWhileItsModelLoads) {
+    // Frame by frame, from the tap on the tile until the overlay goes: the catalogue stays behind the overlay until
+    // then, and the viewer's controls must not show over it.
+    Search("Human eye");
+    User().Click("Human eye/Thumbnail");
+    std::set<std::string> early;
+    bool hasWaited = false;
+    User().WaitUntil(
+        [&] {
+            const Ref<Scene> viewer = Service<World>().FindScene("Module_3DModel");
+            const bool isWaiting = User().IsVisible("Panel/Waiting");
+            if (!viewer || !isWaiting) return viewer && hasWaited;
+            hasWaited = true;
+            for (const auto& control : viewer->Top().FindAllInChildren<Selectable>()) {
+                if (User().IsVisible(Ref<SceneObject>(control->Object()))) early.insert(control->Object().Name());
+            }
+            return false;
+        },
+        "the model");
+    EXPECT_THAT(early, testing::IsEmpty());
+    User().Expect(IsPhone() ? "btn_Reset" : "Explore_Button");
 }
 
 TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {
