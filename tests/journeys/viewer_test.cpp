@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "platform/render/animation.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/selectable.h"
 #include "support/sample_assets.h"
@@ -266,6 +267,53 @@ TEST_P(Viewer, ShowsNoControlBehindTheOverlayWhileItsModelLoads) {
         "the model");
     EXPECT_THAT(early, testing::IsEmpty());
     User().Expect(IsPhone() ? "btn_Reset" : "Explore_Button");
+}
+
+TEST_P(Viewer, TheOpenLabelListLeavesTheModelAndItsLabelsWholeAndUncovered) {
+    Explore("Human eye");
+    Camera& camera = *View().model3DCamera;
+    const float field = camera.FieldOfView();
+    User().Click("Toggle_LabelList");
+    for (const auto& entry : View().labelsListDropdownToggle->ToggleGroupContainer->Object().Children()) {
+        if (entry->IsActiveSelf()) entry->Get<Toggle>()->SetOn(true);
+    }
+    User().Wait(1);
+
+    const Rect screen{0, 0, float(Service<Screen>().Size().x), float(Service<Screen>().Size().y)};
+    const Rect list =
+        View().labelsListDropdownToggle->DropdownListToggle->WhenOn().front()->Get<RectTransform>()->ScreenRect();
+    // Its parts as the camera projects their boxes, which are a little larger than the parts themselves.
+    std::vector<Vector3> seen;
+    for (const auto& part : View().load3DModelContainer->Model()->FindAllInChildren<Renderer>()) {
+        for (const Vector3& corner : part->WorldBounds().Corners()) seen.push_back(camera.WorldToScreenPoint(corner));
+    }
+    ASSERT_FALSE(seen.empty());
+    Bounds box{seen.front(), seen.front()};
+    for (const Vector3& point : seen) box.Encapsulate(point);
+    const Rect model = Rect::FromCorners(box.min, box.max);
+    EXPECT_EQ(model.Intersection(screen), model);
+    EXPECT_FALSE(list.Overlaps(model));
+    int shown = 0;
+    for (const auto& label : View().load3DModelContainer->Object().FindAllInChildren<Views::LabelData>()) {
+        if (!label->Object().IsActiveInTree()) continue;
+        ++shown;
+        const Rect header = label->Object().Get<RectTransform>("Canvas/Header")->ScreenRect();
+        SCOPED_TRACE(label->LabelText());
+        EXPECT_EQ(header.Intersection(screen), header);
+        EXPECT_FALSE(header.Overlaps(list));
+    }
+    EXPECT_EQ(shown, 10);
+
+    User().Click("Toggle_LabelList");
+    EXPECT_EQ(camera.FieldOfView(), field);
+    if (IsPhone()) return;
+
+    // The asset's first screen shows the model as it was, without the list.
+    User().Click("Toggle_LabelList");
+    EXPECT_NE(camera.FieldOfView(), field);
+    User().Click("Button_Home");
+    User().Expect("Explore_Button");
+    EXPECT_EQ(camera.FieldOfView(), field);
 }
 
 TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {

@@ -75,6 +75,8 @@ void ContentHomeViewMediator::ShowHome() {
     _view->contentHomeActivitiesPanel->SetActive(false);
     _view->contentHomeRelatedPanel->SetActive(false);
     const ContentViewPC& screen = _mainView.ContentView();
+    // Its labels are off, and the model takes the whole screen again.
+    screen.labelsListDropdownToggle->DropdownListToggle->SetOn(false);
     screen.Object().SetActive(false);
     CameraResetBase(screen.smoothOrbitCam, _viewer.view.mainAssetID, false);
     FreezeCameraAfter(FreezeAfterShowHome);
