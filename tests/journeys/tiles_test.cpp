@@ -7,6 +7,7 @@
 #include "core/signals/download_signals.h"
 #include "core/signals/home_signals.h"
 #include "journeys/grid_journey.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/icon.h"
@@ -249,6 +250,47 @@ TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
     }
     EXPECT_NE(ReadFile(folder / "AvailableLanguages"), "picture");
     EXPECT_FALSE(exists(folder / "../Escaped"));
+}
+
+TEST_P(PcTiles, ADescriptionOpensBesideItsTileInsideTheGrid) {
+    Start();
+    SignIn("teacher");
+    const auto screenRect = [](const Ref<SceneObject>& object) { return object->Get<RectTransform>()->ScreenRect(); };
+    // Among the favourites, under the tabs, and in a topic, under the breadcrumbs. The tiles to the left open it on
+    // their right, and the last two of a row, with no room there, on their left.
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> places = {
+        {[&] { ShowFavourites(); }, {"Four-stroke engine", "Human arm", "Human eye"}},
+        {[&] { Browse({"The human body"}); }, {"Human arm", "Human eye"}},
+    };
+    for (const auto& [arrive, titles] : places) {
+        arrive();
+        User().Settle();
+        const Rect grid = User().Expect("Content/AssetsPanel")->Get<ScrollView>()->Viewport().ScreenRect();
+        std::vector<Rect> above;
+        for (const char* name : {"BreadcrumbsPanel", "TabsPanel"}) {
+            for (const auto& shown : User().FindAll(name)) above.push_back(screenRect(shown));
+        }
+        ASSERT_FALSE(above.empty());
+
+        for (const std::string& title : titles) {
+            SCOPED_TRACE(title);
+            Tap(title, "Actions/Button_More");
+            User().Click("Button_Description");
+            const Rect card = screenRect(User().Expect("PopupDescriptionPC"));
+            const Rect tile = Shown()
+                                  .Find<Views::TileView>([&](const auto& shown) { return shown.Title() == title; })
+                                  ->Object()
+                                  .Get<RectTransform>()
+                                  ->ScreenRect();
+            EXPECT_EQ(card.Intersection(grid), card);
+            for (const Rect& bar : above) EXPECT_FALSE(card.Overlaps(bar));
+            EXPECT_FALSE(card.Overlaps(tile));
+            EXPECT_NEAR(card.Max().y, tile.Max().y, 1);
+            EXPECT_LT(std::min(std::abs(card.x - tile.Max().x), std::abs(tile.x - card.Max().x)), 40);
+            User().Click("PopupDescriptionPC/TopPanel/Buttons/Close");
+            User().ExpectGone("PopupDescriptionPC");
+        }
+    }
 }
 
 class PhoneTiles : public Tiles {};

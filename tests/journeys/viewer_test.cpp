@@ -3,7 +3,9 @@
 #include "journeys/journey.h"
 #include "platform/render/animation.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/controls/selectable.h"
 #include "support/sample_assets.h"
 #include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data.h"
@@ -242,6 +244,76 @@ TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
     Explore("Human eye");
     ExpectAsset("Human eye");
     EXPECT_EQ(_server.Requests(FileOf(Eye)).size(), 2u);
+}
+
+TEST_P(Viewer, ShowsNoControlBehindTheOverlayWhileItsModelLoads) {
+    // Frame by frame, from the tap on the tile until the overlay goes: the catalogue stays behind the overlay until
+    // then, and the viewer's controls must not show over it.
+    Search("Human eye");
+    User().Click("Human eye/Thumbnail");
+    std::set<std::string> early;
+    bool hasWaited = false;
+    User().WaitUntil(
+        [&] {
+            const Ref<Scene> viewer = Service<World>().FindScene("Module_3DModel");
+            const bool isWaiting = User().IsVisible("Panel/Waiting");
+            if (!viewer || !isWaiting) return viewer && hasWaited;
+            hasWaited = true;
+            for (const auto& control : viewer->Top().FindAllInChildren<Selectable>()) {
+                if (User().IsVisible(Ref<SceneObject>(control->Object()))) early.insert(control->Object().Name());
+            }
+            return false;
+        },
+        "the model");
+    EXPECT_THAT(early, testing::IsEmpty());
+    User().Expect(IsPhone() ? "btn_Reset" : "Explore_Button");
+}
+
+TEST_P(Viewer, TheOpenLabelListLeavesTheModelAndItsLabelsWholeAndUncovered) {
+    Explore("Human eye");
+    Camera& camera = *View().model3DCamera;
+    const float field = camera.FieldOfView();
+    User().Click("Toggle_LabelList");
+    for (const auto& entry : View().labelsListDropdownToggle->ToggleGroupContainer->Object().Children()) {
+        if (entry->IsActiveSelf()) entry->Get<Toggle>()->SetOn(true);
+    }
+    User().Wait(1);
+
+    const Rect screen{0, 0, float(Service<Screen>().Size().x), float(Service<Screen>().Size().y)};
+    const Rect list =
+        View().labelsListDropdownToggle->DropdownListToggle->WhenOn().front()->Get<RectTransform>()->ScreenRect();
+    // Its parts as the camera projects their boxes, which are a little larger than the parts themselves.
+    std::vector<Vector3> seen;
+    for (const auto& part : View().load3DModelContainer->Model()->FindAllInChildren<Renderer>()) {
+        for (const Vector3& corner : part->WorldBounds().Corners()) seen.push_back(camera.WorldToScreenPoint(corner));
+    }
+    ASSERT_FALSE(seen.empty());
+    Bounds box{seen.front(), seen.front()};
+    for (const Vector3& point : seen) box.Encapsulate(point);
+    const Rect model = Rect::FromCorners(box.min, box.max);
+    EXPECT_EQ(model.Intersection(screen), model);
+    EXPECT_FALSE(list.Overlaps(model));
+    int shown = 0;
+    for (const auto& label : View().load3DModelContainer->Object().FindAllInChildren<Views::LabelData>()) {
+        if (!label->Object().IsActiveInTree()) continue;
+        ++shown;
+        const Rect header = label->Object().Get<RectTransform>("Canvas/Header")->ScreenRect();
+        SCOPED_TRACE(label->LabelText());
+        EXPECT_EQ(header.Intersection(screen), header);
+        EXPECT_FALSE(header.Overlaps(list));
+    }
+    EXPECT_EQ(shown, 10);
+
+    User().Click("Toggle_LabelList");
+    EXPECT_EQ(camera.FieldOfView(), field);
+    if (IsPhone()) return;
+
+    // The asset's first screen shows the model as it was, without the list.
+    User().Click("Toggle_LabelList");
+    EXPECT_NE(camera.FieldOfView(), field);
+    User().Click("Button_Home");
+    User().Expect("Explore_Button");
+    EXPECT_EQ(camera.FieldOfView(), field);
 }
 
 TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {

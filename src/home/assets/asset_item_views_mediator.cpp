@@ -3,6 +3,9 @@
 #include "core/services/device_info.h"
 #include "core/signals/activity_signals.h"
 #include "core/signals/feedback_signals.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "ui/descriptions/description_view.h"
+#include "ui/descriptions/floating_window.h"
 
 namespace VRK::Views {
 
@@ -17,6 +20,7 @@ void AssetItemViewsMediator::Initialize() {
     if (DeviceInfo::IsPCInterface()) {
         signals.Subscribe<MoreDropdownClickViewSignal>(this, &AssetItemViewsMediator::OnMoreClick);
         signals.Subscribe<DescriptionClickViewSignal>(this, &AssetItemViewsMediator::OnDescriptionClick);
+        _descriptions.Added.Add(this, &AssetItemViewsMediator::PlaceBesideTile);
         signals.Subscribe<ShowFeedbackPopupFromAssetViewSignal>(
             this, [this](const ShowFeedbackPopupFromAssetViewSignal& click) { _tiles.AskForFeedback(click.Id); });
         SubscribeToActivities();
@@ -66,7 +70,7 @@ void AssetItemViewsMediator::OnDownloadToggle(const DownloadToggleClickViewSigna
     }
 }
 
-void AssetItemViewsMediator::OnDescriptionClick(const DescriptionClickViewSignal& signal) const {
+void AssetItemViewsMediator::OnDescriptionClick(const DescriptionClickViewSignal& signal) {
     const std::string key = std::to_string(signal.Id);
     if (_descriptions.Contains(key)) return;
 
@@ -76,6 +80,7 @@ void AssetItemViewsMediator::OnDescriptionClick(const DescriptionClickViewSignal
     const auto description = std::ranges::find(descriptions, culture, &Server::AssetLocalDesc::Culture);
     if (!asset || description == descriptions.end()) return;
 
+    _asked = key;
     _tiles.signals.Fire(GetDescriptionCommandSignal{
         .AssetId = key,
         .Title = _tiles.TitleOf(*asset),
@@ -83,6 +88,16 @@ void AssetItemViewsMediator::OnDescriptionClick(const DescriptionClickViewSignal
         .DescriptionUrl = description->DescriptionUrl,
         .IncludeTeacherAudioFile = true,
     });
+}
+
+void AssetItemViewsMediator::PlaceBesideTile(const Ref<DescriptionView>& window) {
+    if (window->WindowKey() != std::exchange(_asked, {})) return;
+    for (const auto& tile : _tiles.home.Tiles.All<AssetItemView>()) {
+        const auto grid = tile->Object().FindInParents<ScrollView>();
+        if (std::to_string(tile->AssetId) != window->WindowKey() || !tile->Object().IsActiveInTree() || !grid) continue;
+        return window->Object().Get<FloatingWindow>()->PlaceBeside(*tile->Object().Get<RectTransform>(),
+                                                                   grid->Viewport());
+    }
 }
 
 void AssetItemViewsMediator::OnMoreClick(const MoreDropdownClickViewSignal& signal) const {

@@ -22,7 +22,9 @@ private:
     void SubscribeToActivities();
     void OnFavouriteToggle(const FavouriteToggleClickViewSignal& signal) const;
     void OnDownloadToggle(const DownloadToggleClickViewSignal& signal) const;
-    void OnDescriptionClick(const DescriptionClickViewSignal& signal) const;
+    void OnDescriptionClick(const DescriptionClickViewSignal& signal);
+    /// Beside the tile that asked for it, inside the grid, so that it covers neither the breadcrumbs nor the tabs.
+    void PlaceBesideTile(const Ref<DescriptionView>& window);
     void OnMoreClick(const MoreDropdownClickViewSignal& signal) const;
     void RestoreToggles(int assetId) const;
     void Retitle() const;
@@ -30,7 +32,9 @@ private:
     const AssetStates& _states;
     const AssetMenuView::Factory& _menus;
     Services::ICacheService& _cache;
-    const Models::OpenedDescriptions& _descriptions;
+    Models::OpenedDescriptions& _descriptions;
+    /// The key of the description that a tile has asked for and that has not come yet.
+    std::string _asked;
 };
 
 } // namespace VRK::Views

@@ -16,6 +16,20 @@ void FloatingWindow::ClampToWindow() const {
     Object().SetLocalPosition({inside, position.z});
 }
 
+void FloatingWindow::PlaceBeside(const RectTransform& anchor, const RectTransform& room) const {
+    constexpr float Gap = 16;
+    const SceneObject& parent = *Object().Parent();
+    const Rect beside = anchor.RectIn(parent);
+    const Rect area = room.RectIn(parent);
+    const Rect own = GetRect().LocalRect();
+
+    float left = beside.Max().x + Gap;
+    if (left + own.width > area.Max().x) left = beside.Min().x - Gap - own.width;
+    left = std::max(std::min(left, area.Max().x - own.width), area.Min().x);
+    const float top = std::min(std::max(beside.Max().y, area.Min().y + own.height), area.Max().y);
+    Object().SetLocalPosition({Vector2(left, top - own.height) - own.Min(), Object().LocalPosition().z});
+}
+
 void FloatingWindow::OnUpdate() {
     const Input& input = Service<Input>();
     const std::optional<Vector2> pointer = PointerPosition();

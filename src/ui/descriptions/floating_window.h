@@ -9,6 +9,9 @@ namespace VRK::Views {
 class FloatingWindow final : public UiComponent, public IHoverHandler {
 public:
     void ClampToWindow() const;
+    /// Beside `anchor`, top to top: on its right where there is room within `room`, else on its left, and inside
+    /// `room` as far as it fits, its top first.
+    void PlaceBeside(const RectTransform& anchor, const RectTransform& room) const;
 
     /// Whether the pointer is busy with the panel, by dragging or scrolling it, so that nothing behind should follow
     /// it.

@@ -6,7 +6,8 @@ namespace VRK::Models {
 
 void OpenedDescriptions::Add(std::string key, Ref<Views::DescriptionView> window) {
     Remove(key);
-    _entries.push_back({std::move(key), std::move(window)});
+    _entries.push_back({std::move(key), window});
+    Added.Fire(window);
 }
 
 void OpenedDescriptions::Remove(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/event.h"
 #include "platform/base/ref.h"
 
 namespace VRK::Views {
@@ -25,6 +26,9 @@ public:
     bool Contains(std::string_view key) const { return static_cast<bool>(Find(key)); }
     /// The oldest first. A copy, so that they can be closed one by one.
     std::vector<Ref<Views::DescriptionView>> All() const;
+
+    /// A window has been added, with its text, so that whoever asked for it can place it.
+    Event<Ref<Views::DescriptionView>> Added;
 
 private:
     struct Entry {

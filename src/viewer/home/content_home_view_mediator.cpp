@@ -36,6 +36,7 @@ void ContentHomeViewMediator::Initialize() {
     InitializeModuleAction().Add(this, &ContentHomeViewMediator::InitializeModule);
     _view = _viewer.view.contentHomeView = _views.Create();
     _view->InitUiComponents();
+    _view->Object().SetActive(false);
     SetupHomeView();
 }
 
@@ -58,6 +59,7 @@ void ContentHomeViewMediator::FreezeCameraAfter(RealSeconds delay) {
 }
 
 void ContentHomeViewMediator::InitializeModule(int /*assetId*/) {
+    if (std::exchange(_isWaitingForModel, false)) _view->Object().SetActive(true);
     SetupActivitiesView();
     SetupRelatedView();
     UpdateLocalization();
@@ -73,6 +75,8 @@ void ContentHomeViewMediator::ShowHome() {
     _view->contentHomeActivitiesPanel->SetActive(false);
     _view->contentHomeRelatedPanel->SetActive(false);
     const ContentViewPC& screen = _mainView.ContentView();
+    // Its labels are off, and the model takes the whole screen again.
+    screen.labelsListDropdownToggle->DropdownListToggle->SetOn(false);
     screen.Object().SetActive(false);
     CameraResetBase(screen.smoothOrbitCam, _viewer.view.mainAssetID, false);
     FreezeCameraAfter(FreezeAfterShowHome);

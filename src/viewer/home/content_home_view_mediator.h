@@ -61,6 +61,8 @@ private:
     ContentViewMediator& _mainView;
 
     Ref<ContentHomeView> _view;
+    /// It waits behind the overlay, over the catalogue, until the first model is there to be shown with it.
+    bool _isWaitingForModel = true;
     RoutineHandle _freezeCamera;
     /// The entries of the lists, which follow the view's language.
     std::vector<std::pair<Ref<Label>, Caption>> _captions;

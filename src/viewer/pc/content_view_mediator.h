@@ -2,6 +2,7 @@
 
 #include "core/settings/service_settings.h"
 #include "platform/di/life_cycle.h"
+#include "viewer/camera/clear_of_panel.h"
 #include "viewer/mediator/content_view_mediator_base.h"
 #include "viewer/pc/related_contents_menu.h"
 #include "viewer/scene/main_view_mediator.h"
@@ -67,6 +68,8 @@ private:
     Ref<ContentViewPC> _contentView;
     std::optional<ModelStage> _stage;
     std::optional<LabelList> _labelList;
+    /// The model and its labels stay whole beside the open list.
+    std::optional<ClearOfPanel> _clearOfLabels;
     std::optional<RelatedContentsMenu> _related;
     std::optional<ModelSearch> _search;
 };

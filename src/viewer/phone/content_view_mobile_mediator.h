@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/life_cycle.h"
+#include "viewer/camera/clear_of_panel.h"
 #include "viewer/mediator/content_view_mediator_base.h"
 #include "viewer/phone/add_model_menu.h"
 #include "viewer/related/related_assets.h"
@@ -42,6 +43,8 @@ private:
     Ref<ContentViewMobile> _contentView;
     std::optional<ModelStage> _stage;
     std::optional<LabelList> _labelList;
+    /// The model and its labels stay whole beside the open list.
+    std::optional<ClearOfPanel> _clearOfLabels;
     std::optional<AddModelMenu> _addModel;
     /// The list entry that the screen label repeats.
     Ref<Label> _namedEntry;

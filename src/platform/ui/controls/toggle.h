@@ -27,6 +27,8 @@ public:
     void SetOnAndRaise(bool isOn) { Set(isOn, Raise::Always); }
 
     const Ref<ToggleGroup>& Group() const { return _group; }
+    /// What it shows while it is on.
+    const std::vector<Ref<SceneObject>>& WhenOn() const { return _whenOn; }
     void SetGroup(Ref<ToggleGroup> group);
 
     /// Also raised, with true, when the user picks a toggle that its group keeps on.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/controls/toggle.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Views {
+
+/// Keeps what an orbit camera shows clear of the panel that a toggle opens over it. While the panel is open, the camera
+/// widens its field and shifts its picture, so that all it showed before fits, whole and smaller, into the largest part
+/// of its viewport beside the panel. Closing the panel gives both back. The picture still fills the viewport, its
+/// background too.
+class ClearOfPanel : public Owner {
+public:
+    ClearOfPanel(Ref<SmoothOrbitCam> orbitCam, Ref<Camera> camera, Ref<Toggle> opener);
+
+private:
+    void Follow(bool isOpen);
+    /// In the camera's viewport units; empty when the panel is closed.
+    Rect Covered() const;
+
+    const Ref<SmoothOrbitCam> _orbitCam;
+    const Ref<Camera> _camera;
+    const Ref<Toggle> _opener;
+    /// The camera's field before the panel opened; none while the panel is closed.
+    std::optional<float> _givenField;
+};
+
+} // namespace VRK::Views
