@@ -4,6 +4,7 @@
 #include "figures.h"
 #include "generated_library.h"
 #include "platform/device/memory.h"
+#include "quiz_figures.h"
 #include "sessions.h"
 
 namespace VRK::Bench {
@@ -47,6 +48,28 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                turning.framesAfterRest == 0});
 }
 
+void AddQuiz(Table& table, const QuizFigures& quiz) {
+    table.Add({"tap on a quiz of a cached model to its first question, medians of the runs below",
+               fmt::format("{} to the menu and {} from \"Find the part\" to the question, longest frame {}",
+                           Milliseconds(quiz.toMenu), Milliseconds(quiz.toQuestion), Milliseconds(quiz.longestFrame)),
+               "500 ms, no frame over 100 ms", quiz.toMenu + quiz.toQuestion <= 0.5 && quiz.longestFrame <= 0.1});
+    table.Add({"a quiz's frame on the samples' tooth while it turns, against the viewer's",
+               fmt::format("{} against {}: {}", Milliseconds(quiz.quizFrame), Milliseconds(quiz.viewerFrame),
+                           Ratio(quiz.quizFrame, quiz.viewerFrame)),
+               "1.2 times", quiz.quizFrame <= 1.2 * quiz.viewerFrame});
+    const auto& [before, after] = std::pair(quiz.beforeRuns, quiz.afterRuns);
+    const bool sameObjects = before.objects == after.objects && before.meshes == after.meshes &&
+                             before.textures == after.textures && before.programs == after.programs;
+    table.Add({fmt::format("{} quiz runs, home to the first question and back", quiz.runs),
+               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
+                           "MB, resident {:+.1f} MB",
+                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
+                           before.programs, after.programs, (after.heap - before.heap) / MegaByte,
+                           (after.resident - before.resident) / MegaByte),
+               "the same live objects and GL resources; under 5 MB more",
+               sameObjects && after.heap - before.heap < 5 * MegaByte});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -55,6 +78,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const GridFigures grid = MeasureGrid(20), largeGrid = MeasureGrid(500);
     const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
+    const QuizFigures quiz = MeasureQuiz();
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -96,6 +120,24 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                            (after.resident - before.resident) / MegaByte),
                "the same live objects and GL resources; under 5 MB more",
                sameObjects && after.heap - before.heap < 5 * MegaByte});
+    const PuzzleFigures puzzle = MeasurePuzzle(libraries);
+    table.Add({"puzzle frame while a part is dragged over the flower, its list showing",
+               fmt::format("{} against the viewer's {} turning it: {}", Milliseconds(puzzle.dragFrame),
+                           Milliseconds(puzzle.viewerFrame), Ratio(puzzle.dragFrame, puzzle.viewerFrame)),
+               "1.2 times the viewer's frame", puzzle.dragFrame <= 1.2 * puzzle.viewerFrame});
+    table.Add({"tap to the first tile of a cached puzzle shown, median of the runs below",
+               Milliseconds(puzzle.tapToTile), "500 ms", puzzle.tapToTile <= 0.5});
+    const auto& [beforeRuns, afterRuns] = std::pair(puzzle.beforeRuns, puzzle.afterRuns);
+    table.Add(
+        {fmt::format("{} puzzle runs", puzzle.runs),
+         fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} MB",
+                     beforeRuns.objects, afterRuns.objects, beforeRuns.meshes, afterRuns.meshes, beforeRuns.textures,
+                     afterRuns.textures, beforeRuns.programs, afterRuns.programs,
+                     (afterRuns.heap - beforeRuns.heap) / MegaByte),
+         "the same live objects and GL resources; under 5 MB more",
+         beforeRuns.objects == afterRuns.objects && beforeRuns.meshes == afterRuns.meshes &&
+             beforeRuns.textures == afterRuns.textures && beforeRuns.programs == afterRuns.programs &&
+             afterRuns.heap - beforeRuns.heap < 5 * MegaByte});
     table.Add(
         {"catalogue of 10,000 assets against 1,000, sign-in to home at rest",
          fmt::format("{} against {}: {}", Milliseconds(largeSignIn), Milliseconds(signIn), Ratio(largeSignIn, signIn)),
@@ -107,6 +149,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
         {"grid of 500 tiles against 20, scrolling",
          fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),
          "1.3 times", largeScroll <= 1.3 * scroll});
+    AddQuiz(table, quiz);
     return table;
 }
 

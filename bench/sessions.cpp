@@ -4,9 +4,13 @@
 
 #include "core/screens/window_service.h"
 #include "generated_library.h"
+#include "modules/puzzle/module_controller.h"
+#include "modules/puzzle/part.h"
+#include "modules/puzzle/scroll_parts.h"
 #include "platform/base/error.h"
 #include "platform/device/memory.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/rendering.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
@@ -23,6 +27,7 @@ namespace {
 constexpr double FrameRate = 60;
 constexpr double Patience = 30;
 constexpr int Trips = 50;
+constexpr int PuzzleRuns = 30;
 constexpr int OrbitFrames = 120;
 constexpr int ScrollFrames = 90;
 constexpr int Drags = 5;
@@ -397,6 +402,95 @@ GridFigures MeasureGrid(int tileCount) {
         throw Error("The grid of {} drew only {} frames of {}", tileCount, frames.Count(), ScrollFrames);
     }
     figures.scrollFrame = frames.LowerQuartile();
+    return figures;
+}
+
+namespace {
+
+bool IsPartInItsTile() {
+    for (const auto& record : Puzzle::GameElements::ModelManager::Instance().Puzzle.GetModelPartDataArray()) {
+        const auto* part = Puzzle::GameElements::ModelManager::Instance().Puzzle.GetPartController(record.get());
+        if (part && part->ScrollItem() && part->PartView().Object && part->PartView().Object->IsActiveInTree())
+            return true;
+    }
+    return false;
+}
+
+bool IsPuzzleReady() {
+    const auto root = Puzzle::Core::ModuleController::Instance();
+    return root && root->IsStarted() && root->LoadingCount() == 0;
+}
+
+/// From the tap on the flower's puzzle button to the first frame that shows a part in its tile.
+double OpenPuzzle(Session& session) {
+    const std::string button = "Flower/Actions/Button_Puzzle";
+    if (!session.User().IsVisible(button)) session.Search("Flower");
+    const Vector2 point = session.User().PointOf(button);
+    const double start = Now();
+    session.Tap(point);
+    session.FramesUntil(IsPartInItsTile, "a part in its tile");
+    session.Frame();
+    const double seconds = Now() - start;
+    session.FramesUntil(IsPuzzleReady, "every part in its tile");
+    return seconds;
+}
+
+void ClosePuzzle(Session& session) {
+    session.User().Click("Back/Button_Close");
+    session.User().WaitUntil(
+        [&] { return session.IsHome() && !session.GetRuntime().Get<World>().FindScene("Module_Puzzle"); },
+        "the home screen");
+    session.User().Settle();
+}
+
+} // namespace
+
+PuzzleFigures MeasurePuzzle(const std::vector<Path>& libraries) {
+    PuzzleFigures figures{.viewerFrame = MeasureTurning(libraries, "Flower").movingFrame};
+    const LocalServer server(ServerOptions(libraries));
+    Session session(server);
+    session.SignIn("pupil");
+    session.User().Settle();
+
+    // The first run downloads the model; the figures are of those that find it in the cache.
+    OpenPuzzle(session);
+    session.User().Settle();
+    auto& models = Puzzle::GameElements::ModelManager::Instance().Puzzle;
+    const auto* part = models.GetPartController(models.GetModelPartDataArray().front().get());
+    const Vector2 tile = session.User().PointOf(Ref<SceneObject>(&part->ScrollItem()->Object()));
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector3 middle = Camera::Main()->WorldToScreenPoint(part->PartView().DefaultMiddle);
+    const Vector2 home(middle.x, middle.y);
+    Input& input = session.GetRuntime().Get<Input>();
+    const auto flipped = [&](Vector2 point) { return Vector2(point.x, static_cast<float>(screen.Size().y) - point.y); };
+    input.Post(MouseMoved{flipped(tile)});
+    input.Post(KeyPressed{Key::MouseLeft});
+    session.Frame();
+    // Out of the tile, then to and fro over the model, never quite at its place.
+    FrameTimes dragging;
+    for (int i = 0; i < OrbitFrames; ++i) {
+        const float sway = std::sin(static_cast<float>(i) / 10);
+        const Vector2 at = i < 10 ? Lerp(flipped(tile), home, static_cast<float>(i) / 10)
+                                  : home + Vector2(150 * sway, 120 + 60 * sway);
+        input.Post(MouseMoved{at});
+        const int drawnBefore = screen.Stats().framesDrawn;
+        const double seconds = session.Frame();
+        if (i >= 10 && screen.Stats().framesDrawn != drawnBefore) dragging.Add(seconds);
+    }
+    input.Post(KeyReleased{Key::MouseLeft});
+    session.Frame();
+    if (dragging.Count() < OrbitFrames / 2) throw Error("The puzzle drew only {} frames of a drag", dragging.Count());
+    figures.dragFrame = dragging.LowerQuartile();
+    ClosePuzzle(session);
+
+    figures.beforeRuns = CountWhatIsAlive(session);
+    FrameTimes taps;
+    for (; figures.runs < PuzzleRuns; ++figures.runs) {
+        taps.Add(OpenPuzzle(session));
+        ClosePuzzle(session);
+    }
+    figures.afterRuns = CountWhatIsAlive(session);
+    figures.tapToTile = taps.Median();
     return figures;
 }
 

@@ -138,4 +138,18 @@ GridFigures MeasureGrid(int tileCount);
 /// From signing in until the home screen is ready, with so many assets.
 double MeasureSignIn(int assetCount);
 
+/// A puzzle on the samples' flower, the model that it is made of turned in the viewer, and many runs of it.
+struct PuzzleFigures {
+    /// The lower quartile of the frames drawn while a part is dragged over the model, with the part list showing.
+    double dragFrame = 0;
+    /// That of the viewer's frames while the same model turns.
+    double viewerFrame = 0;
+    /// The median, over the runs, from the tap on the tile's puzzle button to the first frame with a part in its tile.
+    double tapToTile = 0;
+    ApplicationFigures::Count beforeRuns, afterRuns;
+    int runs = 0;
+};
+
+PuzzleFigures MeasurePuzzle(const std::vector<Path>& libraries);
+
 } // namespace VRK::Bench

@@ -4,6 +4,9 @@ queue: 3000
 properties:
   _Color: "#FFFFFF"
   _ZTestXRay: 4 # 8 shows the line through what covers it
+  _Pixels: 1 # the least width, whatever the distance
+  _EdgeColor: "#00000000" # a border, which keeps the line apart from what lies behind it
+  _EdgePixels: 0
 passes: [{_ZTest: _ZTestXRay, _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10, _Cull: 0}]
 */
 
@@ -11,9 +14,14 @@ passes: [{_ZTest: _ZTestXRay, _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10, _Cull: 0}
 // direction, and in w half its width, signed by the side.
 
 varying vec4 vColor;
+// -1 and 1 at the two sides, and where the border begins between 0 and 1.
+varying float vAcross;
+varying float vEdge;
 
 #ifdef VERTEX
 uniform vec4 _Color;
+uniform float _Pixels;
+uniform float _EdgePixels;
 
 void main() {
     vec3 position = ViewPosition();
@@ -22,10 +30,14 @@ void main() {
 
     // A line thinner than a pixel would break up into dots.
     float pixel = 2.0 * (uProjection * vec4(position, 1.0)).w / (uProjection[1][1] * uViewportSize.y);
-    float offset = sign(aTangent.w) * max(abs(aTangent.w), 0.5 * pixel);
-    gl_Position = uProjection * vec4(position + across * offset, 1.0);
+    float halfWidth = max(abs(aTangent.w), 0.5 * max(_Pixels, 1.0) * pixel);
+    gl_Position = uProjection * vec4(position + across * sign(aTangent.w) * halfWidth, 1.0);
     vColor = aColor * _Color;
+    vAcross = sign(aTangent.w);
+    vEdge = 1.0 - _EdgePixels * pixel / halfWidth;
 }
 #else
-void main() { fragColor = vColor; }
+uniform vec4 _EdgeColor;
+
+void main() { fragColor = abs(vAcross) > vEdge ? _EdgeColor : vColor; }
 #endif

@@ -44,11 +44,16 @@ Bytes Chunk(std::string_view type, Bytes content, char filler) {
     return Word(content.size()).append(type).append(content);
 }
 
-Vector3 CentreOf(const Part& part) {
-    Extent extent;
+void Include(Extent& extent, const Part& part) {
     for (const Part::Piece& piece : part.pieces) {
         for (const Vertex& vertex : piece.mesh.vertices) extent.Include(vertex.position);
     }
+    for (const Part& child : part.children) Include(extent, child);
+}
+
+Vector3 CentreOf(const Part& part) {
+    Extent extent;
+    Include(extent, part);
     return extent.Centre();
 }
 
@@ -100,13 +105,15 @@ private:
         return node;
     }
 
-    void AddPart(const Part& part) {
+    void AddPart(const Part& part, size_t parent = Root, Vector3 parentOrigin = {}) {
         const bool isSkinned = !_model.bones.empty();
         const Vector3 origin = isSkinned ? Vector3(0) : part.motion ? part.pivot : CentreOf(part);
         Json primitives;
         for (const Part::Piece& piece : part.pieces) primitives.push_back(Primitive(piece, origin, part.name));
 
-        const size_t node = AddNode(Root, part.name, origin);
+        const size_t node = AddNode(parent, part.name, origin - parentOrigin);
+        for (const Part& child : part.children) AddPart(child, node, origin);
+        if (primitives.empty()) return;
         const size_t mesh = Append("meshes", {{"name", part.name}, {"primitives", primitives}});
         _document["nodes"][node]["mesh"] = mesh;
         if (isSkinned) _document["nodes"][node]["skin"] = 0;

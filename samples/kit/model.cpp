@@ -14,6 +14,22 @@ Part& Part::Add(const Mesh& mesh, const Finish& finish) {
     return *this;
 }
 
+Part& Part::Child(std::string_view childName) {
+    const auto child = std::ranges::find(children, childName, &Part::name);
+    return child != children.end() ? *child : children.emplace_back(Part{.name = std::string(childName)});
+}
+
+namespace {
+
+/// The part's own pieces, and those of the parts below it.
+template <class P, class F>
+void EachPiece(P& part, const F& visit) {
+    for (auto& piece : part.pieces) visit(piece);
+    for (auto& child : part.children) EachPiece(child, visit);
+}
+
+} // namespace
+
 Part& Part::Animate(Vector3 about, std::function<Pose(float)> poseAt) {
     pivot = about;
     motion = std::move(poseAt);
@@ -28,9 +44,9 @@ Part& Model::operator[](std::string_view partName) {
 void Model::Present(Quaternion rotation, float reach) {
     Extent extent;
     for (Part& part : parts) {
-        for (Part::Piece& piece : part.pieces) {
+        EachPiece(part, [&](Part::Piece& piece) {
             for (const Vertex& vertex : piece.mesh.Turn(rotation).vertices) extent.Include(vertex.position);
-        }
+        });
     }
     const Vector3 centre = extent.Centre(), half = extent.high - centre;
     const float scale = reach / std::max({half.x, half.y, half.z});
@@ -38,7 +54,7 @@ void Model::Present(Quaternion rotation, float reach) {
 
     for (Bone& bone : bones) bone.position = fit(rotation * bone.position);
     for (Part& part : parts) {
-        for (Part::Piece& piece : part.pieces) piece.mesh.Deform(fit);
+        EachPiece(part, [&](Part::Piece& piece) { piece.mesh.Deform(fit); });
         if (!part.motion) continue;
         part.Animate(fit(rotation * part.pivot), [rotation, scale, motion = part.motion](float time) {
             const Pose pose = motion(time);

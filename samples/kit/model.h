@@ -42,6 +42,8 @@ struct Part {
     };
 
     Part& Add(const Mesh& mesh, const Finish& finish = Satin);
+    /// A node of its own below this one, which the part's label still points at; made when it is first named.
+    Part& Child(std::string_view childName);
     /// `poseAt` is given the share of the model's period that has passed.
     Part& Animate(Vector3 about, std::function<Pose(float)> poseAt);
 
@@ -49,6 +51,8 @@ struct Part {
     std::vector<Piece> pieces;
     Vector3 pivot;
     std::function<Pose(float)> motion;
+    /// Parts whose meshes make up this one. They are not animated.
+    std::vector<Part> children;
 };
 
 struct Bone {

@@ -18,6 +18,10 @@ inline constexpr float EngineHeadStart = 0.14f;
 Model HumanArm();
 /// Surrounds the camera.
 Model Fjord();
+/// A molar whose pulp is hidden in its dentin.
+Model Tooth();
+/// Twenty teeth, each a part of its own.
+Model MilkTeeth();
 
 struct SampleModel {
     /// Its folder in the library.
@@ -34,6 +38,8 @@ inline constexpr SampleModel SampleModels[] = {
     {"four-stroke-engine", FourStrokeEngine},
     {"human-arm", HumanArm},
     {"norwegian-fjord", Fjord},
+    {"tooth", Tooth},
+    {"milk-teeth", MilkTeeth},
 };
 
 /// A JPEG picture to show behind the Earth.

@@ -131,7 +131,7 @@ TEST_P(AssetHome, ListsTheActivitiesOfTheAssetAndStartsEachWithItsSelection) {
          {"Parts of the eye", "The path of light", "The three coats", "From cell to eye"},
          {"Build the eye", "The front of the eye", "Living things"},
          {"Living or not"}},
-        {Flower, {"Parts of a flower"}, {"Build a flower", "Living things"}, {"Living or not"}},
+        {Flower, {"Parts of a flower"}, {"Build a flower", "Living things", "Engines and blossoms"}, {"Living or not"}},
     };
     for (const Listing& listing : listings) {
         ArriveAt(listing.assetId);

@@ -14,7 +14,8 @@ void PrintTo(Interface interface, std::ostream* out) {
     *out << (interface == Phone ? "Phone" : "Pc");
 }
 
-JourneyBase::JourneyBase(Interface interface) : _interface(interface) {
+JourneyBase::JourneyBase(Interface interface, const LocalServer::Options& server)
+    : _server(server), _interface(interface) {
     _options.dataFolder = _dataFolder.GetPath();
     _options.device = IsPhone() ? DeviceClass::Phone : DeviceClass::Tablet;
 }
@@ -101,14 +102,14 @@ void JourneyBase::OpenAsset(const std::string& title) {
     User().Settle();
 }
 
-void JourneyBase::Browse(const std::vector<std::string>& titles) {
+void JourneyBase::Browse(const std::vector<std::string>& titles, const std::string& gradeName) {
     if (IsPhone()) {
         // The tiles are named in the chosen language.
         const auto& content = App().Get<Models::ContentModel>();
         const auto& localization = App().Get<Models::LocalizationModel>();
         const auto grades = content.GetGrades();
         const auto grade =
-            *std::ranges::find_if(grades, [](const auto& node) { return node->Grade->name == "Grade 8"; });
+            *std::ranges::find_if(grades, [&](const auto& node) { return node->Grade->name == gradeName; });
         const auto subjects = content.GetSubjects(*grade);
         const auto subject =
             *std::ranges::find_if(subjects, [](const auto& node) { return node->Subject->name == "Science"; });
@@ -117,7 +118,7 @@ void JourneyBase::Browse(const std::vector<std::string>& titles) {
         User().Click(Models::CategoryName(localization, *subject->Subject) + "/Thumbnail");
     } else {
         User().Click("LeftMenuToggle");
-        User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
+        User().Click("GradeMenuItem | " + gradeName + "/Subjects/SubjectMenuItem | Science");
     }
     for (const std::string& title : titles) User().Click(Text(title));
     User().Settle();

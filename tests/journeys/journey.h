@@ -32,7 +32,8 @@ using Drive::Text;
 ///     }
 class JourneyBase : public testing::Test, public Owner {
 protected:
-    explicit JourneyBase(Interface interface);
+    /// With a server of these libraries; the samples only, unless told otherwise.
+    explicit JourneyBase(Interface interface, const LocalServer::Options& server = {});
     void TearDown() override;
 
     /// With `_options` as they are now. Starting again quits first, and keeps the data folder, the keyring and the
@@ -61,8 +62,8 @@ protected:
     void SubmitSearch(const std::string& words);
     /// Finds an asset and taps its tile. It returns when the file has come and the module's scene has been asked for.
     void OpenAsset(const std::string& title);
-    /// Goes to Grade 8's Science, and from there through the tiles with these titles.
-    void Browse(const std::vector<std::string>& titles);
+    /// Goes to a grade's Science, and from there through the tiles with these titles.
+    void Browse(const std::vector<std::string>& titles, const std::string& gradeName = "Grade 8");
 
     /// Stands in for the activities' modules, which are not built yet. Each notes what it was started with ("Quiz
     /// 3001") in `_startedActivities`, and lets the overlay go.

@@ -1,8 +1,11 @@
 #include "content/cache/cache_service.h"
+#include "core/util/mesh_extension.h"
 #include "journeys/journey.h"
 #include "platform/render/animation.h"
+#include "platform/render/line_renderer.h"
 #include "platform/scene/world.h"
 #include "support/sample_assets.h"
+#include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/languages/content_view_model.h"
 #include "viewer/materials/manager_materials.h"
@@ -140,6 +143,52 @@ TEST_P(Viewer, ShowsALabelledModelThatTurnsAndTranslates) {
     EXPECT_EQ(animation->CurrentTime(), pausedAt);
     User().Click("btn_PlayAnimation");
     EXPECT_FALSE(animation->IsFrozen());
+}
+
+TEST_P(Viewer, ALabelLineStaysLegibleOverItsPartAndAPhoneBadgeSitsOnIt) {
+    User().Click("RightMenuToggle");
+    User().Click("LabelLines");
+    if (IsPhone()) User().Click("HomeToggle");
+    Explore("Human eye");
+    User().Click("Toggle_LabelList");
+    User().Click("Content/Cornea");
+    User().Wait(1);
+
+    const Ref<Views::LabelData> label = View().load3DModelContainer->Object().FindInChildren<Views::LabelData>();
+    const Ref<SceneObject> part = label->FindModelPart()->Object();
+    const Camera& camera = *View().smoothOrbitCam->GetMyCamera();
+    const Vector3 onPart =
+        MeshExtension::GetClosestPositionTo(MeshExtension::GetPosedVertexPosition(*part), label->Object().Position());
+    if (IsPhone()) {
+        // On the front of its part, as the camera sees it: nothing nearer of the part lies under the badge.
+        EXPECT_LT(glm::distance(onPart, label->Object().Position()), 0.001f);
+        const Vector3 badge = camera.WorldToScreenPoint(onPart);
+        for (const Vector3& vertex : MeshExtension::GetPosedVertexPosition(*part)) {
+            const Vector3 seen = camera.WorldToScreenPoint(vertex);
+            if (glm::distance(Vector2(seen), Vector2(badge)) < 3) EXPECT_GE(seen.z, badge.z - 0.05f);
+        }
+        return;
+    }
+
+    // Across the line, where it lies over the part: a light core and a dark border, a few pixels wide in all.
+    const auto line = label->Object().FindInChildren<LineRenderer>();
+    const Vector2 from = camera.WorldToScreenPoint(line->Points().at(0));
+    const Vector2 to = camera.WorldToScreenPoint(line->Points().at(1));
+    const Vector2 across = Normalized(Vector2(from.y - to.y, to.x - from.x));
+    const Vector2 middle = glm::mix(from, to, 0.9f);
+    const Picture picture = User().Look();
+    int light = 0;
+    int dark = 0;
+
+    for (int step = -6; step <= 6; ++step) {
+        const Vector2 at = middle + across * float(step);
+        const Color color = picture.At(RoundToInt(at.x), RoundToInt(at.y)); // Both count from the bottom.
+        const float luminance = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+        light += luminance > 0.9f;
+        dark += luminance < 0.2f;
+    }
+    EXPECT_GE(light, 2);
+    EXPECT_GE(dark, 2);
 }
 
 TEST_P(Viewer, LeadsToAPanoramaAndBackWithItsOwnCameraAndBackground) {

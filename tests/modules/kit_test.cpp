@@ -127,6 +127,52 @@ TEST_F(WidgetKitTest, TheInputSurfaceClicksForATapOfOnePointerAndNotForADrag) {
     EXPECT_EQ(tap(InputHandler::TouchId0, false), "");
 }
 
+TEST_F(WidgetKitTest, AResultClosedWhileItFadesInStaysHidden) {
+    const auto panel = Service<Templates>().Build(R"(
+name: Popup
+Quiz.ComponentPopup: {_view: {ResultView: Result}}
+children:
+  - name: Result
+    group: {}
+    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
+    children: [{name: Text, label: {}}, {name: Close, button: {}}]
+)");
+    const auto popup = panel->Find<Quiz::ComponentPopup>();
+    popup->Initialize();
+    popup->Controller().ShowPopupAboutWellDone({});
+    RunFor(0.1);
+    popup->Controller().HideResult({});
+    RunFor(1);
+    EXPECT_EQ(panel->Child("Result")->Find<CanvasGroup>()->Alpha(), 0);
+    EXPECT_FALSE(popup->Controller().IsShowInnerPopup());
+}
+
+TEST_F(WidgetKitTest, TheQuizBarTakesThePortraitLayoutInPortraitUnlessItIsUniversal) {
+    const auto panel = Service<Templates>().Build(R"(
+name: Bar
+Quiz.ComponentControlElements: {_view: {Landscape: Landscape, Portrait: Portrait}}
+children:
+  - {name: Landscape, group: {}, ContentControlElements: {}}
+  - {name: Portrait, group: {}, ContentControlElements: {}}
+)");
+    const auto bar = panel->Find<Quiz::ComponentControlElements>();
+    bar->Initialize();
+    const auto shown = [&] {
+        return panel->Child("Landscape")->Find<CanvasGroup>()->Alpha() == 1 ? "landscape" : "portrait";
+    };
+    struct Case {
+        bool isUniversal;
+        bool isPortrait;
+        std::string layout;
+    };
+    for (const Case& each : {Case{false, false, "landscape"}, Case{false, true, "portrait"},
+                             Case{true, false, "landscape"}, Case{true, true, "landscape"}}) {
+        bar->IsUniversal = each.isUniversal;
+        each.isPortrait ? bar->ScreenOrientationToPortrait() : bar->ScreenOrientationToLandscape();
+        EXPECT_EQ(shown(), each.layout) << each.isUniversal << " " << each.isPortrait;
+    }
+}
+
 TEST_F(WidgetKitTest, ASwipeCountsOnlyFromTheEdgeTowardsTheMiddle) {
     const auto camera = SceneObject::Create("Camera");
     camera->SetTag("MainCamera");

@@ -16,6 +16,7 @@ inline constexpr char DeleteUserContent[] = "Failure.DeleteUserContent";
 inline constexpr char EmptyActivity[] = "Failure.EmptyActivity";
 inline constexpr char Module[] = "Failure.Module";
 inline constexpr char Model[] = "Failure.Model";
+inline constexpr char EmptyModel[] = "Failure.EmptyModel";
 inline constexpr char UserContent[] = "Failure.UserContent";
 inline constexpr char Picture[] = "Failure.Picture";
 inline constexpr char Recording[] = "Failure.Recording";

@@ -108,6 +108,15 @@ Positions BakeAndGetAllVertexPosition(const SkinnedMeshRenderer& renderer) {
     return positions;
 }
 
+Positions GetPosedVertexPosition(const SceneObject& part) {
+    const Ref<SkinnedMeshRenderer> skinned = part.Find<SkinnedMeshRenderer>();
+    if (!skinned) return GetAllVertexPosition(part, true);
+
+    Positions vertices = BakeAndGetAllVertexPosition(*skinned);
+    for (Vector3& vertex : vertices) vertex += part.Position();
+    return vertices;
+}
+
 Vector3 GetClosestPositionTo(std::span<const Vector3> points, Vector3 position) {
     Vector3 closest;
     float least = std::numeric_limits<float>::infinity();

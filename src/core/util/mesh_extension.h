@@ -34,6 +34,9 @@ Positions GetAllVertexPosition(const SceneObject& object, bool includeChild = fa
 void GetAllVertexPosition(const SceneObject& object, bool includeChild, Callback<const Positions&> result);
 /// In the current pose: from the renderer's position, along the world's axes.
 Positions BakeAndGetAllVertexPosition(const SkinnedMeshRenderer& renderer);
+/// In the world, at once, and in the present pose: those of a part's skinned mesh, or else of its meshes and of all
+/// meshes below it.
+Positions GetPosedVertexPosition(const SceneObject& part);
 
 /// The earliest of the nearest; zero when there is none.
 Vector3 GetClosestPositionTo(std::span<const Vector3> points, Vector3 position);

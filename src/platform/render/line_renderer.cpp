@@ -56,10 +56,12 @@ std::shared_ptr<const Mesh> LineRenderer::ShownMesh() const {
 }
 
 Draw LineRenderer::Place() const {
+    // The shader widens a line to its material's least width in pixels.
+    const float pixels = SharedMaterials().empty() ? 0 : SharedMaterials().front()->GetFloat("_Pixels");
     return {.mesh = ShownMesh(),
             .transform = _worldSpace ? Matrix4() : Object().LocalToWorld(),
             .worldMargin = _width / 2,
-            .pixelMargin = 1};
+            .pixelMargin = std::max(1.0f, pixels / 2)};
 }
 
 void LineRenderer::OnAttached() {

@@ -5,7 +5,8 @@
 namespace VRK {
 
 /// Draws a line through points, as a ribbon that faces the eye. It begins with a material of the shader "Line", and
-/// needs one.
+/// needs one; the material's "_Pixels" is its least width on the screen, and "_EdgeColor" and "_EdgePixels" a border
+/// within that width.
 class LineRenderer : public Renderer {
 public:
     const std::vector<Vector3>& Points() const { return _points; }
@@ -13,7 +14,7 @@ public:
     /// Throws when there is no such point.
     void SetPoint(std::size_t index, Vector3 point);
 
-    /// In world units, whatever the object's scale. It never looks thinner than a pixel.
+    /// In world units, whatever the object's scale. It never looks thinner than its material's least width.
     float Width() const { return _width; }
     void SetWidth(float width);
     /// Joins the last point to the first.

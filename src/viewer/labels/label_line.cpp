@@ -15,16 +15,6 @@ namespace {
 
 constexpr float FacingThreshold = 0.2f;
 
-/// In the world, and in the present pose.
-MeshExtension::Positions VerticesOf(const SceneObject& part) {
-    const Ref<SkinnedMeshRenderer> skinned = part.Find<SkinnedMeshRenderer>();
-    if (!skinned) return MeshExtension::GetAllVertexPosition(part, true);
-
-    MeshExtension::Positions vertices = MeshExtension::BakeAndGetAllVertexPosition(*skinned);
-    for (Vector3& vertex : vertices) vertex += part.Position();
-    return vertices;
-}
-
 } // namespace
 
 VRK_REGISTER_COMPONENT(LabelLine);
@@ -35,19 +25,15 @@ void LabelLine::OnCreated() {
     SetLabelLineObjectActive(false, true);
     if (!_isWanted) return;
 
-    _lineRenderer->OwnMaterial()->Set("_Color", _labelData->HeaderColor());
+    // The line keeps the colours of its template, which stand out from a part of any colour; the dot at its end
+    // takes the label's.
     if (_dot) _dot->SetColor(_labelData->HeaderColor());
     Models::ContentViewModel::OnChangeLayerLanguage().Add(
         this, [this](int layer, const std::string&) { OnChangeLayerLanguage(layer); });
     IK::RelocatorView::IsRelocatorActivatedAction().Add(this, &LabelLine::UpdateLabelLine);
-    if (_eventTrigger) {
-        _eventTrigger->Entered.Add(this, [this] { OnHoverChanged(true); });
-        _eventTrigger->Exited.Add(this, [this] { OnHoverChanged(false); });
-    }
 }
 
 void LabelLine::OnEnabled() {
-    SetLabelLineXrayActive(false);
     StartCalculateLabelLinePosition();
 }
 
@@ -62,15 +48,12 @@ void LabelLine::SetLabelLineObjectActive(bool isShown, bool isOverride) {
     _lineRenderer->Object().SetActive(isShown && _hasEnds);
 }
 
-void LabelLine::SetLabelLineXrayActive(bool isOn) const {
-    _lineRenderer->OwnMaterial()->Set("_ZTestXRay", isOn ? Comparison::Always : Comparison::Less);
-}
-
 void LabelLine::CalculateLabelLinePosition() {
     const Ref<ObjectHighlighter> part = IsActiveAndEnabled() ? _labelData->FindModelPart() : nullptr;
     if (!part) return;
 
-    const Vector3 partEnd = MeshExtension::GetClosestPositionTo(VerticesOf(part->Object()), Object().Position());
+    const Vector3 partEnd =
+        MeshExtension::GetClosestPositionTo(MeshExtension::GetPosedVertexPosition(part->Object()), Object().Position());
     const Vector3 headerEnd = MeshExtension::GetClosestPositionTo(_labelData->GetHeaderCorners(), partEnd);
     _lineRenderer->SetPoints({headerEnd, partEnd});
     if (_dot) _dot->Object().SetPosition(partEnd);
@@ -93,10 +76,6 @@ void LabelLine::UpdateLabelLine(bool isHandleHeld, int layer) {
         CalculateLabelLinePosition();
         SetLabelLineObjectActive(true, true);
     });
-}
-
-void LabelLine::OnHoverChanged(bool isHovered) const {
-    if (Service<Input>().Touches().empty()) SetLabelLineXrayActive(isHovered);
 }
 
 } // namespace VRK::Views

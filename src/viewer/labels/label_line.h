@@ -6,13 +6,12 @@
 namespace VRK::Views {
 
 /// Joins a label to its part, if the user had asked for label lines when it was made: from the nearest corner of the
-/// one to the nearest vertex of the other. Finding that vertex is slow, so it is done only when an end may have moved.
+/// one to the nearest vertex of the other, ending in a dot of the label's colour. Like the label, it is drawn over the
+/// whole model, so that no part hides it. Finding that vertex is slow, so it is done only when an end may have moved.
 class LabelLine : public Component {
 public:
     /// With `isOverride`, it stays hidden, or goes on showing whenever its label faces the camera.
     void SetLabelLineObjectActive(bool isShown, bool isOverride);
-    /// Draws it through the model.
-    void SetLabelLineXrayActive(bool isOn) const;
     /// Leaves the line as it is when the model has no such part.
     void CalculateLabelLinePosition();
 
@@ -24,19 +23,17 @@ private:
     void StartCalculateLabelLinePosition();
     void OnChangeLayerLanguage(int layer);
     void UpdateLabelLine(bool isHandleHeld, int layer);
-    void OnHoverChanged(bool isHovered) const;
 
     Ref<LabelData> _labelData;
     Ref<LineRenderer> _lineRenderer;
-    /// These two may be missing. The dot marks the end on the part.
+    /// It may be missing. The dot marks the end on the part.
     Ref<Image> _dot;
-    Ref<HoverTrigger> _eventTrigger;
 
     bool _isWanted = false;
     bool _isSwitchedOn = false;
     bool _hasEnds = false;
 
-    VRK_COMPONENT(LabelLine, Component, _labelData, _lineRenderer, _dot, _eventTrigger)
+    VRK_COMPONENT(LabelLine, Component, _labelData, _lineRenderer, _dot)
 };
 
 } // namespace VRK::Views

@@ -1,8 +1,9 @@
 #include "viewer/phone/content_view_mobile_mediator.h"
 
 #include "core/services/async_processor_service.h"
-#include "core/util/scene_object_extension.h"
+#include "core/util/mesh_extension.h"
 #include "ui/panels/content_panel.h"
+#include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data.h"
 #include "viewer/scene/viewer_signals.h"
 
@@ -10,15 +11,19 @@ namespace VRK::Views {
 
 namespace {
 
-constexpr float BadgeClearance = 0.35f;
-
-/// The server leaves room for whole names beside the model, which on an upright phone is beyond the screen's edge.
-void DrawBadgesIn(const ModelStage& stage) {
-    const Bounds model = SceneObjectExtension::GetBounds(*stage.Model(), true);
+/// The server places labels in columns beside the model, with room for whole names and a line to their parts. A
+/// phone's badge carries only a number, so it goes on its part instead: on the front of the part, as the camera first
+/// sees it, in front of the part's middle. A badge without a part stays where it was placed.
+void PutBadgesOnTheirParts(const ModelStage& stage) {
     for (const ModelStage::Part& part : stage.Parts()) {
-        Vector3 position = part.label->Object().Position();
-        position.x = Clamp(position.x, model.min.x - BadgeClearance, model.max.x + BadgeClearance);
-        part.label->Object().SetPosition(position);
+        if (!part.highlighter) continue;
+        const MeshExtension::Positions vertices = MeshExtension::GetPosedVertexPosition(part.highlighter->Object());
+        if (vertices.empty()) continue;
+
+        Bounds bounds{vertices.front(), vertices.front()};
+        for (const Vector3& vertex : vertices) bounds.Encapsulate(vertex);
+        const Vector3 front{bounds.Center().x, bounds.Center().y, bounds.min.z};
+        part.label->Object().SetPosition(MeshExtension::GetClosestPositionTo(vertices, front));
     }
 }
 
@@ -51,7 +56,7 @@ void ContentViewMobileMediator::InitializeModule(const SceneObject& model, int a
 
     _labelList->Clear();
     _stage->Show(assetId, model);
-    DrawBadgesIn(*_stage);
+    PutBadgesOnTheirParts(*_stage);
     _labelList->Add(*_stage);
     CreateLanguagePanel();
     CreateRelatedPanel();

@@ -161,6 +161,28 @@ TEST_F(DrawingTest, ALineHasItsWorldWidthAndHidesUnlessToldNotTo) {
     EXPECT_EQ(Shot().At(50, 50), Color::White);
 }
 
+TEST_F(DrawingTest, ALineOfPixelsKeepsItsWidthAndBorderAtAnyZoom) {
+    AddShape(Shapes::Quad(), Paint(Red), 200, {0, 0, 1});
+    const auto line = SceneObject::Create("Line")->Add<LineRenderer>();
+    line->SetPoints({{-100, 0, 0}, {100, 0, 0}});
+    line->SetWidth(0);
+    const auto& material = line->OwnMaterial();
+    material->Set("_Pixels", 8);
+    material->Set("_EdgeColor", Blue);
+    material->Set("_EdgePixels", 2);
+
+    for (const float zoom : {5.0f, 50.0f}) {
+        _camera->SetOrthographicSize(zoom);
+        const Picture picture = Shot();
+        EXPECT_EQ(picture.At(20, 48), Color::White) << zoom;
+        EXPECT_EQ(picture.At(20, 51), Color::White) << zoom;
+        EXPECT_EQ(picture.At(20, 47), Blue) << zoom;
+        EXPECT_EQ(picture.At(20, 52), Blue) << zoom;
+        EXPECT_EQ(picture.At(20, 45), Red) << zoom;
+        EXPECT_EQ(picture.At(20, 54), Red) << zoom;
+    }
+}
+
 TEST_F(DrawingTest, AnOutlineSurroundsASeeThroughShapeWithoutFillingIt) {
     const auto glass = Paint(Red.WithAlpha(0.2f));
     glass->SetRenderMode(RenderMode::Fade);

@@ -1,8 +1,29 @@
+#include "platform/scene/component_type.h"
 #include "platform/ui/controls/dropdown.h"
+#include "platform/ui/controls/scroll_drag_relay.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/ui_test.h"
 
 namespace VRK {
+
+/// An item that is taken out of its list, as a part of a puzzle is, by a drag across the list.
+class TakenOutItem final : public ScrollDragRelay, public IClickHandler {
+public:
+    int across = 0;
+    int clicks = 0;
+    bool goesAway = false;
+
+private:
+    void OnDragAcross(const PointerEvent&) override {
+        ++across;
+        if (goesAway) Object().SetActive(false);
+    }
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+
+    VRK_COMPONENT(TakenOutItem, ScrollDragRelay)
+};
+VRK_REGISTER_COMPONENT(TakenOutItem);
+
 namespace {
 
 using ControlsTest = Testing::UiTest;
@@ -81,6 +102,34 @@ TEST_F(ControlsTest, AListScrollsByWheelBarAndFlickWithinItsContent) {
     Get<RectTransform>("List/Viewport/Content/Item")->SetHeight(100);
     _user.RunFrames();
     EXPECT_EQ(PlaceOf("List/Viewport/Content"), "0 0 400 100") << "Content that shrinks comes back into view";
+}
+
+TEST_F(ControlsTest, AnItemScrollsItsListAlongAndIsTakenOutAcross) {
+    Show(R"([{name: List, use: ScrollList, scroll: {inertia: false}, children: [
+        {name: Item, rect: {height: 1500}, image: {}, TakenOutItem: {}}]}])");
+    const auto list = Get<ScrollView>("List");
+    const auto item = Get<TakenOutItem>("List/Viewport/Content/Item");
+
+    _user.Drag({100, 250}, {110, 150});
+    EXPECT_NEAR(list->VerticalPosition(), 0.93, 0.02) << "along the list";
+    EXPECT_EQ(item->across, 0);
+    EXPECT_EQ(item->clicks, 1) << "the item hears a click after its drag, and tells it from a tap itself";
+
+    const float before = list->VerticalPosition();
+    _user.Drag({100, 150}, {15, 160});
+    _user.Drag({100, 150}, {300, 130});
+    EXPECT_EQ(item->across, 2);
+    EXPECT_NEAR(list->VerticalPosition(), before, 0.01) << "the list lets go of a drag across it";
+
+    // Taken out for good in the middle of a drag: the list is free again for the next one.
+    item->goesAway = true;
+    _user.Drag({100, 150}, {300, 150});
+    EXPECT_FALSE(item->Object().IsActiveSelf());
+    item->Object().SetActive(true);
+    _user.RunFrames();
+    const float back = list->VerticalPosition();
+    _user.Drag({100, 250}, {100, 150});
+    EXPECT_LT(list->VerticalPosition(), back - 0.05f);
 }
 
 TEST_F(ControlsTest, ARowInAListHandsOverWhatGoesAcrossIt) {

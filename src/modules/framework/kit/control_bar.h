@@ -136,7 +136,7 @@ class ComponentControlElementsBase
     : public Core::ComponentVCBase<ComponentControlElementsView, ComponentControlElementsController> {
 public:
     void ScreenOrientationToLandscape() override { ShowLayout(true); }
-    void ScreenOrientationToPortrait() override { ShowLayout(!IsLandscapeInPortrait()); }
+    void ScreenOrientationToPortrait() override { ShowLayout(IsLandscapeInPortrait()); }
 
 protected:
     virtual bool IsLandscapeInPortrait() const { return false; }

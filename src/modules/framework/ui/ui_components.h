@@ -252,6 +252,11 @@ public:
         for (const Trigger& each : ButtonTriggers)
             if (each) each->OnPointerClickEvent.Add(owner, handler);
     }
+    template <class O, class Method>
+    void RemoveListener(O* owner, Method method) const {
+        for (const Trigger& each : ButtonTriggers)
+            if (each) each->OnPointerClickEvent.Remove(owner, method);
+    }
     template <class O, class F>
     void AddPointerDownListener(O* owner, F handler) const {
         for (const Trigger& each : ButtonTriggers)

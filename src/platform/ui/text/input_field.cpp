@@ -187,7 +187,9 @@ void InputField::ShowText() {
 }
 
 void InputField::RefreshLook() {
+    const double blinkPhase = std::fmod(Time::RealNow() - _blinkStart, BlinkSeconds);
     const bool isBlinkOn = std::fmod(Time::RealNow() - _blinkStart, 2 * BlinkSeconds) < BlinkSeconds;
+    if (_isEditing && !_readOnly) Runtime::Current().WakeIn(BlinkSeconds - blinkPhase);
     _display.SetLook({
         .isMasked = _password,
         .showsSelection = _isEditing,

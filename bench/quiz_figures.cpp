@@ -1,0 +1,131 @@
+#include "quiz_figures.h"
+
+#include "modules/quiz/module_controller.h"
+#include "modules/quiz/quiz_panels.h"
+#include "platform/base/error.h"
+#include "platform/device/memory.h"
+#include "platform/input/input.h"
+#include "platform/render/rendering.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+
+namespace VRK::Bench {
+namespace {
+
+constexpr int Runs = 30;
+constexpr int OrbitFrames = 120;
+constexpr char Model[] = "A tooth";
+constexpr char QuizEntry[] = "Parts of a tooth";
+
+Ref<Quiz::Core::ModuleController> Root() {
+    return Quiz::Core::ModuleController::Instance();
+}
+
+bool IsMenuShown(Session& session) {
+    return Root() && Root()->IsStarted() && session.User().IsVisible("Panel_Menu/Card/Buttons/Button_Part");
+}
+
+bool IsQuestionAsked() {
+    const auto panel = Root() ? Root()->Get<Quiz::ComponentSingleQuizPart>() : nullptr;
+    const auto& text = panel ? panel->View().PartInfoText : nullptr;
+    return text && !text->Text().empty();
+}
+
+ApplicationFigures::Count Count(Session& session) {
+    session.Idle(1);
+    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
+    const MemoryUse memory = MeasureMemory();
+    return {
+        .objects = session.GetRuntime().Get<World>().ObjectCount(),
+        .meshes = stats.meshes,
+        .textures = stats.textures,
+        .programs = stats.programs,
+        .heap = static_cast<double>(memory.heap),
+        .resident = static_cast<double>(memory.total),
+    };
+}
+
+/// A drag to and fro over the middle of the window turns the model in every frame.
+double TurnedFrame(Session& session) {
+    Input& input = session.GetRuntime().Get<Input>();
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector2 grip(static_cast<float>(screen.Size().x) / 2 - 200, static_cast<float>(screen.Size().y) / 2);
+    input.Post(MouseMoved{grip});
+    input.Post(KeyPressed{Key::MouseLeft});
+    FrameTimes frames;
+    for (int i = 0; i < OrbitFrames; ++i) {
+        input.Post(MouseMoved{grip + Vector2(200 * std::sin(static_cast<float>(i) / 10), 0)});
+        const int drawnBefore = screen.Stats().framesDrawn;
+        const double seconds = session.Frame();
+        if (screen.Stats().framesDrawn != drawnBefore) frames.Add(seconds);
+    }
+    input.Post(KeyReleased{Key::MouseLeft});
+    if (frames.Count() < OrbitFrames / 2) throw Error("Only {} frames of {} were drawn", frames.Count(), OrbitFrames);
+    session.User().Settle();
+    return frames.LowerQuartile();
+}
+
+/// From the home screen to the first question, and back.
+void Run(Session& session, FrameTimes& toMenu, FrameTimes& toQuestion, FrameTimes& longest) {
+    auto& user = session.User();
+    if (!user.IsVisible(std::string(Model) + "/Actions/Button_Quiz")) session.Search(Model);
+    user.Click(std::string(Model) + "/Actions/Button_Quiz");
+    const Vector2 entry = user.PointOf(Drive::Text(QuizEntry));
+
+    double start = Now();
+    session.Tap(entry);
+    FrameTimes opening = session.FramesUntil([&] { return IsMenuShown(session); }, "the quiz's menu");
+    opening.Add(session.Frame());
+    toMenu.Add(Now() - start);
+
+    const Vector2 part = user.PointOf("Panel_Menu/Card/Buttons/Button_Part");
+    start = Now();
+    session.Tap(part);
+    FrameTimes asking = session.FramesUntil([] { return IsQuestionAsked(); }, "the first question");
+    asking.Add(session.Frame());
+    toQuestion.Add(Now() - start);
+    longest.Add(std::max(opening.Longest(), asking.Longest()));
+
+    user.Click("Back/Button_Close");
+    user.Click("Panel_Menu/Card/Buttons/Button_Close");
+    user.WaitUntil([&] { return session.IsHome() && !session.GetRuntime().Get<World>().FindScene("Module_Quiz"); },
+                   "the home screen");
+    user.Settle();
+}
+
+} // namespace
+
+QuizFigures MeasureQuiz() {
+    QuizFigures figures;
+    const LocalServer server({.keepsRequests = false});
+    Session session(server);
+    session.SignIn("pupil");
+    session.User().Settle();
+
+    // The first opening downloads the file; the viewer's frame is taken on the same model.
+    session.Open(Model);
+    session.User().Settle();
+    figures.viewerFrame = TurnedFrame(session);
+    session.Close();
+
+    FrameTimes toMenu, toQuestion, longest;
+    Run(session, toMenu, toQuestion, longest);
+    figures.beforeRuns = Count(session);
+    for (; figures.runs < Runs; ++figures.runs) Run(session, toMenu, toQuestion, longest);
+    figures.afterRuns = Count(session);
+
+    // The frame of a quiz that asks its question, with the banner settled.
+    auto& user = session.User();
+    user.Click(std::string(Model) + "/Actions/Button_Quiz");
+    user.Click(Drive::Text(QuizEntry));
+    user.Click("Panel_Menu/Card/Buttons/Button_Part");
+    session.Idle(3.5);
+    figures.quizFrame = TurnedFrame(session);
+
+    figures.toMenu = toMenu.Median();
+    figures.toQuestion = toQuestion.Median();
+    figures.longestFrame = longest.Median();
+    return figures;
+}
+
+} // namespace VRK::Bench

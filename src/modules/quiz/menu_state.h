@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/screens/module_entry_point.h"
+#include "modules/framework/component/component_base.h"
+#include "modules/quiz/quiz_models.h"
+
+namespace VRK::Quiz {
+
+class ComponentPopup;
+
+struct ComponentQuizMenuView {
+    Module::Core::UIComponent::ComponentButton CloseButton;
+    Module::Core::UIComponent::ComponentButton SelectPartQuizButton;
+    Module::Core::UIComponent::ComponentButton SelectLabelingQuizButton;
+    Ref<Label> CloseText;
+    Ref<Label> TitleText;
+    Ref<Label> SelectPartQuizText;
+    Ref<Label> SelectLabelingQuizText;
+
+    VRK_RECORD(ComponentQuizMenuView, (), CloseButton, SelectPartQuizButton, SelectLabelingQuizButton, CloseText,
+               TitleText, SelectPartQuizText, SelectLabelingQuizText)
+};
+
+class ComponentQuizMenuController : public Module::Core::ComponentControllerBase<ComponentQuizMenuView> {
+public:
+    void Localize(const Translations& translations, const std::string& activityName, bool isModelSpecific);
+};
+
+/// The quiz's title and its three ways on: find the part, find the name, close.
+class ComponentQuizMenu final
+    : public Module::Core::ComponentVCBase<ComponentQuizMenuView, ComponentQuizMenuController> {
+    VRK_COMPONENT(ComponentQuizMenu, ComponentVCBase)
+};
+
+/// The first state of the quiz and the one that every run returns to. It chooses the single-model or the multi-model
+/// play states from the activity, lists the models of a quiz over several once, and ends the module through an error
+/// popup when there is nothing to ask.
+class QuizMenuState final : public Module::Core::StateControllerBase {
+public:
+    void Initialize() override;
+    void EnterState() override;
+    void ExitState() override;
+
+    void ActiveSingleQuizPartState();
+    void ActiveSingleQuizLabelState();
+    void ActiveMultiQuizPartState();
+    void ActiveMultiQuizLabelState();
+
+    /// "- <name>" a line, without a line break after the last.
+    static std::string GetModelList(const std::vector<ModelQuizController*>& models);
+    /// Whether the quiz models together ask anything.
+    static bool HasTasks();
+
+    Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
+
+private:
+    void CloseModule();
+    void OnModelListConfirmed();
+
+    Ref<ComponentQuizMenu> CQuizMenu;
+    Ref<ComponentPopup> CPopup;
+    bool _isTutorial = true;
+    bool _isModelSpecific = true;
+
+    VRK_COMPONENT(QuizMenuState, StateControllerBase, ModuleEntryPoint)
+};
+
+} // namespace VRK::Quiz

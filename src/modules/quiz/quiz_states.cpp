@@ -1,0 +1,694 @@
+#include "modules/quiz/quiz_states.h"
+
+#include "core/services/device_info.h"
+#include "modules/framework/orientation/screen_orientation_controller.h"
+#include "modules/framework/utilities/utilities.h"
+#include "modules/quiz/menu_state.h"
+#include "modules/quiz/module_controller.h"
+#include "platform/input/collider_pointer.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/world.h"
+#include "ui/navigation/keyboard_navigation_mediator.h"
+#include "ui/speech/selectable_text_to_speech_mediator.h"
+
+namespace VRK::Quiz {
+
+VRK_REGISTER_COMPONENT(SingleQuizPartState);
+VRK_REGISTER_COMPONENT(MultiQuizPartState);
+VRK_REGISTER_COMPONENT(SingleQuizLabelState);
+VRK_REGISTER_COMPONENT(MultiQuizLabelState);
+VRK_REGISTER_COMPONENT(SingleQuizLearnState);
+VRK_REGISTER_COMPONENT(MultiQuizLearnState);
+
+using Module::Core::ScreenOrientationController;
+namespace ViewPort = Module::Core::Utilities::Camera;
+
+namespace {
+
+Core::ModuleController& Root() {
+    const auto module = Core::ModuleController::Instance();
+    if (!module) throw Error("The quiz has no module controller");
+    return *module;
+}
+
+Ref<SceneObject> FindCameraPosition() {
+    for (const Ref<Scene>& scene : Service<World>().Scenes()) {
+        for (const auto& object : scene->Top().Subtree(Inactive::Skip)) {
+            if (object->Name() == "CameraPosition") return object;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ref<QuizPanelBase> SingleQuizPartState::FindPanel() const {
+    return Module().Get<ComponentSingleQuizPart>();
+}
+Ref<QuizPanelBase> MultiQuizPartState::FindPanel() const {
+    return Module().Get<ComponentMultiQuizPart>();
+}
+Ref<QuizPanelBase> SingleQuizLabelState::FindPanel() const {
+    return Module().Get<ComponentSingleQuizLabel>();
+}
+Ref<QuizPanelBase> MultiQuizLabelState::FindPanel() const {
+    return Module().Get<ComponentMultiQuizLabel>();
+}
+Ref<QuizPanelBase> SingleQuizLearnState::FindPanel() const {
+    return Module().Get<ComponentSingleQuizLearn>();
+}
+Ref<QuizPanelBase> MultiQuizLearnState::FindPanel() const {
+    return Module().Get<ComponentMultiQuizLearn>();
+}
+
+// What every state shares
+
+void QuizStateBase::Initialize() {
+    StateControllerBase::Initialize();
+    _panel = FindPanel();
+    CControlInputs = Module().Get<ComponentControlInputs>();
+    CControlElements = Module().Get<ComponentControlElements>();
+    CColorPicker = Module().Get<ComponentColorPicker>();
+    if (!_panel || !CControlInputs || !CControlElements || !CColorPicker)
+        throw Error("The quiz scene lacks a panel of {}", Object().Name());
+}
+
+void QuizStateBase::InitializePanelModels() {
+    const auto& models = ModelManager::Instance();
+    auto quizzes = models.Quiz.Controllers();
+    auto silhouettes = models.Silhouette.Controllers();
+    if (!IsMulti()) {
+        quizzes.resize(std::min<std::size_t>(quizzes.size(), 1));
+        silhouettes.resize(std::min<std::size_t>(silhouettes.size(), 1));
+    }
+    Panel().InitializeModels(quizzes, silhouettes);
+}
+
+void QuizStateBase::AssignSelection(const PartRef& part, SilhouetteTypes type, bool isFocus) {
+    if (IsMulti()) {
+        if (const auto* model = ModelManager::Instance().Quiz.TryGetModel(part)) Panel().SelectModel(*model);
+    }
+    const ModelProgressController* shown = Panel().SelectedModelProgressController;
+    if (!shown) return;
+    if (auto* silhouette = shown->ModelSilhouetteController.TryGetValue(part)) silhouette->SetSilhouette(type);
+    if (!isFocus || !SmoothOrbitCam) return;
+    if (auto* quiz = shown->ModelQuizController.TryGetValue(part))
+        SmoothOrbitCam->Focus(quiz->View().Object, quiz->GetBounds(), quiz->GetDirection());
+}
+
+void QuizStateBase::CameraReset(bool autoZoom, bool applyNewZoomDistance, bool selfTarget) {
+    if (!SmoothOrbitCam) return;
+    SmoothOrbitCam->SetEnabled(true);
+    const ModelProgressController* shown = Panel().SelectedModelProgressController;
+    const Ref<SceneObject> root = shown ? shown->ModelSilhouetteController.ModelTransform : nullptr;
+    SceneObject& rig = SmoothOrbitCam->Object();
+    if (const Ref<SceneObject> place = FindCameraPosition()) {
+        if (selfTarget) SmoothOrbitCam->target = place;
+        rig.SetPosition(place->Position());
+        const Ref<SceneObject> target = SmoothOrbitCam->target;
+        if (target) rig.LookAt(target->Position());
+        SmoothOrbitCam->SetDefaultValue(target ? glm::distance(rig.Position(), target->Position()) : 8,
+                                        root ? root->Position() : Vector3{},
+                                        target ? target->EulerAngles() : Vector3{});
+    } else {
+        if (root) rig.SetPosition(root->Position());
+        if (const Ref<SceneObject> target = SmoothOrbitCam->target; target && root) rig.LookAt(target->Position());
+        SmoothOrbitCam->SetDefaultValue(8, Vector3{}, Vector3{});
+    }
+    SmoothOrbitCam->ResetMainValues();
+    if (autoZoom || (DeviceInfo::IsTablet() && DeviceInfo::IsScreenPortrait()))
+        SmoothOrbitCam->AutoZoomOnTarget(applyNewZoomDistance, false);
+}
+
+void QuizStateBase::FocusModel() {
+    CameraReset(DeviceInfo::IsMobile(), false, false);
+}
+
+void QuizStateBase::ResetOrbitValues() {
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetValues();
+}
+
+void QuizStateBase::ChangeCameraColor(Color color) {
+    if (MainCamera) MainCamera->SetBackgroundColor(color);
+}
+
+void QuizStateBase::SetSilhouetteBackground(Color color) {
+    ModelManager::Instance().Silhouette.SetBackgroundColor(color);
+}
+
+void QuizStateBase::BlockOrbit() {
+    VRK::SmoothOrbitCam::OnBlockUser();
+}
+
+void QuizStateBase::UnblockOrbit() {
+    VRK::SmoothOrbitCam::OnUnblockUser();
+}
+
+void QuizStateBase::FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset) {
+    Defer(this, EndOfFrame{}, [this, parts, isLandscape, isCameraReset] {
+        const auto& list = parts ? (isLandscape ? parts->View().Landscape : parts->View().Portrait) : nullptr;
+        if (MainCamera && list && list->View().ComponentContent) {
+            ViewPort::RecalculateViewPort(*MainCamera, *list->View().ComponentContent,
+                                          isLandscape ? ViewPort::RecalculateTypes::OutsideContentHor
+                                                      : ViewPort::RecalculateTypes::OutsideContentVer);
+        }
+        if (isCameraReset) FocusModel();
+    });
+}
+
+void QuizStateBase::CameraZoomPlus() {
+    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZOOM_PLUS_VALUE);
+}
+
+void QuizStateBase::CameraZoomMinus() {
+    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZOOM_MINUS_VALUE);
+}
+
+void QuizStateBase::Speak(const std::string& text) const {
+    const auto module = Core::ModuleController::Instance();
+    if (const auto* speech = module ? module->TextToSpeech() : nullptr) speech->PlayTTS(text);
+}
+
+void QuizStateBase::OpenMenu() {
+    ActiveState<QuizMenuState>();
+}
+
+void QuizStateBase::OnColorToggle(bool isOn) {
+    CColorPicker->SetStateComponent(isOn);
+}
+
+void QuizStateBase::AddControlHandlers(bool isUniversal, void (QuizStateBase::*reset)()) {
+    CControlElements->IsUniversal = isUniversal;
+    auto& bar = CControlElements->Controller();
+    bar.Localize(Root().SystemTranslations());
+    bar.CloseButton.AddListener(this, &QuizStateBase::OpenMenu);
+    bar.ModelHandlerColorPickerToggle.AddListener(this, &QuizStateBase::OnColorToggle);
+    bar.ModelHandlerColorPickerToggle.SetIsOn(false);
+    bar.ModelHandlerZoomPlusButton.AddListener(this, &QuizStateBase::CameraZoomPlus);
+    bar.ModelHandlerZoomMinusButton.AddListener(this, &QuizStateBase::CameraZoomMinus);
+    bar.ModelHandlerResetButton.AddListener(this, reset);
+}
+
+void QuizStateBase::RemoveControlHandlers(void (QuizStateBase::*reset)()) {
+    CControlElements->IsUniversal = true;
+    auto& bar = CControlElements->Controller();
+    bar.CloseButton.RemoveListener(this, &QuizStateBase::OpenMenu);
+    bar.ModelHandlerColorPickerToggle.RemoveListener(this, &QuizStateBase::OnColorToggle);
+    bar.ModelHandlerZoomPlusButton.RemoveListener(this, &QuizStateBase::CameraZoomPlus);
+    bar.ModelHandlerZoomMinusButton.RemoveListener(this, &QuizStateBase::CameraZoomMinus);
+    bar.ModelHandlerResetButton.RemoveListener(this, reset);
+}
+
+void QuizStateBase::AddColorListeners() {
+    auto& picker = CColorPicker->Controller();
+    picker.AddOnSetColorListener(this, &QuizStateBase::SetSilhouetteBackground);
+    picker.AddOnSetColorListener(this, &QuizStateBase::ChangeCameraColor);
+}
+
+void QuizStateBase::RemoveColorListeners() {
+    CControlElements->Controller().ModelHandlerColorPickerToggle.SetIsOn(false);
+    auto& picker = CColorPicker->Controller();
+    picker.RemoveOnSetColorListener(this);
+}
+
+void QuizStateBase::AddCameraInputs() {
+    auto& pointer = *CControlInputs->View().PointerHandler;
+    pointer.AddPointerUpListener(this, &QuizStateBase::BlockOrbit);
+    pointer.AddPointerDownListener(this, &QuizStateBase::UnblockOrbit);
+}
+
+void QuizStateBase::RemoveCameraInputs() {
+    auto& pointer = *CControlInputs->View().PointerHandler;
+    pointer.RemovePointerUpListener(this, &QuizStateBase::BlockOrbit);
+    pointer.RemovePointerDownListener(this, &QuizStateBase::UnblockOrbit);
+}
+
+// A run
+
+void QuizPlayStateBase::Initialize() {
+    QuizStateBase::Initialize();
+    CProgressStep = Module().Get<ComponentProgressStep>();
+    CPopup = Module().Get<ComponentPopup>();
+    CTimer = Module().Get<ComponentTimer>();
+    if (!CProgressStep || !CPopup || !CTimer) throw Error("The quiz scene lacks a panel of {}", Object().Name());
+}
+
+void QuizPlayStateBase::AddTaskHandlers() {
+    TaskController& task = *Panel().Task;
+    task.ProgressWellDoneEvent.AddListener(this, &QuizPlayStateBase::SelectWellDoneAnswer);
+    task.ProgressWrongAnswerEvent.AddListener(this, &QuizPlayStateBase::SelectWrongAnswerAnswer);
+    task.ProgressCorrectAnswerEvent.AddListener(this, &QuizPlayStateBase::SelectCorrectAnswer);
+    task.NextTaskEvent.AddListener(this, &QuizPlayStateBase::SelectNextTask);
+    task.EndGameEvent.AddListener(this, &QuizPlayStateBase::SelectEndGame);
+}
+
+void QuizPlayStateBase::RemoveTaskHandlers() {
+    if (!Panel().Task) return;
+    TaskController& task = *Panel().Task;
+    task.ProgressWellDoneEvent.RemoveListener(this, &QuizPlayStateBase::SelectWellDoneAnswer);
+    task.ProgressWrongAnswerEvent.RemoveListener(this, &QuizPlayStateBase::SelectWrongAnswerAnswer);
+    task.ProgressCorrectAnswerEvent.RemoveListener(this, &QuizPlayStateBase::SelectCorrectAnswer);
+    task.NextTaskEvent.RemoveListener(this, &QuizPlayStateBase::SelectNextTask);
+    task.EndGameEvent.RemoveListener(this, &QuizPlayStateBase::SelectEndGame);
+}
+
+std::function<void()> QuizPlayStateBase::WhileRunning(std::function<void()> step) {
+    return [this, task = std::weak_ptr<TaskController>(Panel().Task), step = std::move(step)] {
+        if (const auto running = task.lock(); running && running == Panel().Task) step();
+    };
+}
+
+void QuizPlayStateBase::ShowCompleted(const PartArray& excellent, const PartArray& good, const PartArray& wrong) {
+    auto& popup = CPopup->Controller();
+    const std::string description =
+        popup.GetCompletedDescription(CTimer->Controller().ResultTime(), static_cast<int>(excellent.size()),
+                                      static_cast<int>(good.size()), static_cast<int>(wrong.size()));
+    std::function<void()> ok = [this] { ActiveState<QuizMenuState>(); };
+    if (!wrong.empty()) {
+        if (IsMulti()) {
+            GetState<MultiQuizLearnState>()->ReloadData(wrong);
+            ok = [this] { ActiveState<MultiQuizLearnState>(); };
+        } else {
+            GetState<SingleQuizLearnState>()->ReloadData(wrong);
+            ok = [this] { ActiveState<SingleQuizLearnState>(); };
+        }
+    }
+    popup.ShowCompleted(description, ok);
+    Speak(Translate(Root().SystemTranslations(), "Quiz.Popup.QuizCompleted"));
+}
+
+// Find the part
+
+void QuizPartState::Initialize() {
+    QuizPlayStateBase::Initialize();
+}
+
+void QuizPartState::EnterState() {
+    QuizPlayStateBase::EnterState();
+    for (const auto& panel :
+         std::initializer_list<Module::Core::ComponentBase*>{_panel.Get(), CControlInputs.Get(), CControlElements.Get(),
+                                                             CProgressStep.Get(), CPopup.Get(), CTimer.Get()})
+        panel->SetStateComponent(true);
+
+    const Translations& translations = Root().SystemTranslations();
+    Panel().Localize(translations);
+    InitializePanelModels();
+    Panel().InitializeTask(Root().ActivityData.NumberOfAttempts, true);
+    if (IsMulti()) {
+        Panel().ModelSelectPrevButton.AddListener(this, &QuizStateBase::FocusModel);
+        Panel().ModelSelectNextButton.AddListener(this, &QuizStateBase::FocusModel);
+    }
+    AddTaskHandlers();
+
+    CTimer->IsUniversal = true;
+    CTimer->Controller().Localize(translations);
+    CProgressStep->IsUniversal = true;
+    CProgressStep->Controller().Initialize(Panel().Task->NumberTasks);
+    CPopup->Controller().Reset();
+    CPopup->Controller().Localize(translations);
+    AddColorListeners();
+    AddControlHandlers(true, &QuizStateBase::FocusModel);
+
+    auto& pointer = *CControlInputs->View().PointerHandler;
+    pointer.AddPointerClickListener(this, &QuizPartState::HitPart);
+    AddCameraInputs();
+    if (IsMulti() && ControllerSwipe) {
+        ControllerSwipe->Right.AddListener(this, &QuizPartState::SwipePrevious);
+        ControllerSwipe->Left.AddListener(this, &QuizPartState::SwipeNext);
+    }
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->AddLandscapeListener(this, &QuizStateBase::FocusModel);
+        orientation->AddPortraitListener(this, &QuizStateBase::FocusModel);
+    }
+
+    CColorPicker->Controller().Reset();
+    FocusModel();
+    CTimer->Controller().StartTime();
+    Panel().StartGame();
+}
+
+void QuizPartState::ExitState() {
+    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
+             _panel.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(), CPopup.Get(),
+             CTimer.Get(), CColorPicker.Get()})
+        panel->SetStateComponent(false);
+    if (IsMulti()) {
+        Panel().ModelSelectPrevButton.RemoveListener(this, &QuizStateBase::FocusModel);
+        Panel().ModelSelectNextButton.RemoveListener(this, &QuizStateBase::FocusModel);
+    }
+    RemoveTaskHandlers();
+    Panel().Dispose();
+    // A popup left counting down must not close itself into the next run.
+    CPopup->Controller().Reset();
+    CProgressStep->IsUniversal = true;
+    CProgressStep->Controller().Dispose();
+    RemoveColorListeners();
+    RemoveControlHandlers(&QuizStateBase::FocusModel);
+
+    auto& pointer = *CControlInputs->View().PointerHandler;
+    pointer.RemovePointerClickListener(this, &QuizPartState::HitPart);
+    RemoveCameraInputs();
+    if (IsMulti() && ControllerSwipe) {
+        ControllerSwipe->Right.RemoveListener(this, &QuizPartState::SwipePrevious);
+        ControllerSwipe->Left.RemoveListener(this, &QuizPartState::SwipeNext);
+    }
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->RemoveLandscapeListener(this, &QuizStateBase::FocusModel);
+        orientation->RemovePortraitListener(this, &QuizStateBase::FocusModel);
+    }
+    CTimer->IsUniversal = false;
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    QuizPlayStateBase::ExitState();
+}
+
+void QuizPartState::SwipePrevious() {
+    Panel().InvokeModelSelectPrev();
+}
+
+void QuizPartState::SwipeNext() {
+    Panel().InvokeModelSelectNext();
+}
+
+void QuizPartState::SetSelectButtons(bool isEnabled) const {
+    if (!IsMulti()) return;
+    isEnabled ? Panel().EnableSelectButtons() : Panel().DisableSelectButtons();
+}
+
+void QuizPartState::HitPart(const PointerEvent& eventData) {
+    if (!Panel().Task || CPopup->Controller().IsShowInnerPopup()) return;
+    // The nearest collider that the quiz's camera sees there; a part whose meshes are its children names itself
+    // on the part, above the mesh that was hit.
+    const Ref<SceneObject> hit = ColliderPointer::Pick(eventData.position);
+    const auto handler = hit ? hit->FindInParents<IModelPartHandlerNew>() : nullptr;
+    if (!handler) return;
+    const PartRef part = handler->Data();
+    AssignSelection(part, SilhouetteTypes::Confirm, false);
+    SetSelectButtons(false);
+    CPopup->Controller().ShowConfirm(WhileRunning([this] {
+                                         SetSelectButtons(true);
+                                         Panel().ResetAllModels();
+                                     }),
+                                     WhileRunning([this, part] {
+                                         SetSelectButtons(true);
+                                         Panel().Task->ProgressCorrectAnswer(part);
+                                     }));
+}
+
+void QuizPartState::SelectNextTask(PartRef) {
+    Panel().ResetAllModels();
+    CProgressStep->Controller().NextTaskStep();
+}
+
+void QuizPartState::SelectWellDoneAnswer(PartRef part, bool isPerfect, TaskController::Next next) {
+    Panel().ResetAllModels();
+    AssignSelection(part, SilhouetteTypes::Normal, false);
+    isPerfect ? CProgressStep->Controller().ChangeCurrentStateTaskToPerfect()
+              : CProgressStep->Controller().ChangeCurrentStateTaskToGood();
+    SetSelectButtons(false);
+    auto& popup = CPopup->Controller();
+    popup.ShowTimerPopupAboutWellDone(WhileRunning([this, next] {
+                                          SetSelectButtons(true);
+                                          next();
+                                      }),
+                                      "", 0);
+    Speak(popup.GetResultDescription());
+}
+
+void QuizPartState::SelectWrongAnswerAnswer(PartRef, int attemptsLeft, TaskController::Next next) {
+    Panel().ResetAllModels();
+    SetSelectButtons(false);
+    auto& popup = CPopup->Controller();
+    popup.ShowTimerPopupAboutWrongAnswer(WhileRunning([this, next] {
+                                             SetSelectButtons(true);
+                                             next();
+                                         }),
+                                         "", attemptsLeft);
+    Speak(popup.GetResultDescription());
+}
+
+void QuizPartState::SelectCorrectAnswer(PartRef part, TaskController::Next next) {
+    Panel().ResetAllModels();
+    AssignSelection(part, SilhouetteTypes::Correct, true);
+    CProgressStep->Controller().ChangeCurrentStateTaskToBad();
+    SetSelectButtons(false);
+    const ModelProgressController* shown = Panel().SelectedModelProgressController;
+    const std::string modelName = IsMulti() && shown ? shown->ModelQuizController.Data().ModelName() : "";
+    auto& popup = CPopup->Controller();
+    popup.ShowPopupAboutCorrectAnswer(WhileRunning([this, next] {
+                                          SetSelectButtons(true);
+                                          if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+                                          FocusModel();
+                                          next();
+                                      }),
+                                      modelName, 0);
+    Speak(popup.GetResultDescription());
+}
+
+void QuizPartState::SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) {
+    CTimer->Controller().StopTime();
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    FocusModel();
+    Panel().ResetAllModels();
+    ShowCompleted(excellent, good, wrong);
+}
+
+// Find the name
+
+void QuizLabelState::Initialize() {
+    QuizPlayStateBase::Initialize();
+    CScrollParts = Module().Get<ComponentScrollParts>();
+    if (!CScrollParts) throw Error("The quiz scene has no list of names");
+}
+
+void QuizLabelState::EnterState() {
+    QuizPlayStateBase::EnterState();
+    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
+             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(),
+             CPopup.Get(), CTimer.Get()})
+        panel->SetStateComponent(true);
+
+    const Translations& translations = Root().SystemTranslations();
+    Panel().Localize(translations);
+    InitializePanelModels();
+    Panel().InitializeTask(Root().ActivityData.NumberOfAttempts, false);
+    AddTaskHandlers();
+
+    CTimer->Controller().Localize(translations);
+    CScrollParts->Controller().Localize(translations, "Quiz.Label.SelectCorrectName");
+    CScrollParts->Controller().Initialize(ModelManager::Instance().Quiz, Panel().Task->TaskArray,
+                                          [this](const PartRef& part) { HitLabeling(part); });
+    CProgressStep->IsUniversal = false;
+    CProgressStep->Controller().Initialize(Panel().Task->NumberTasks);
+    CPopup->Controller().Reset();
+    CPopup->Controller().Localize(translations);
+    AddColorListeners();
+    AddControlHandlers(false, &QuizStateBase::ResetOrbitValues);
+    AddCameraInputs();
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->AddLandscapeListener(this, &QuizLabelState::RecalculateViewPortToLandscape);
+        orientation->AddPortraitListener(this, &QuizLabelState::RecalculateViewPortToPortrait);
+    }
+
+    CColorPicker->Controller().Reset();
+    FocusModel();
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    CTimer->Controller().StartTime();
+    Panel().StartGame();
+}
+
+void QuizLabelState::ExitState() {
+    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
+             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(),
+             CPopup.Get(), CTimer.Get(), CColorPicker.Get()})
+        panel->SetStateComponent(false);
+    RemoveTaskHandlers();
+    Panel().Dispose();
+    CScrollParts->Controller().Dispose();
+    CPopup->Controller().Reset();
+    CProgressStep->IsUniversal = true;
+    CProgressStep->Controller().Dispose();
+    RemoveColorListeners();
+    RemoveControlHandlers(&QuizStateBase::ResetOrbitValues);
+    RemoveCameraInputs();
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->RemoveLandscapeListener(this, &QuizLabelState::RecalculateViewPortToLandscape);
+        orientation->RemovePortraitListener(this, &QuizLabelState::RecalculateViewPortToPortrait);
+    }
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    if (MainCamera) ViewPort::ResetViewPort(*MainCamera);
+    QuizPlayStateBase::ExitState();
+}
+
+void QuizLabelState::ResetSelection() {
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    Panel().ResetAllModels();
+    CScrollParts->Controller().ResetState();
+}
+
+void QuizLabelState::SetKeyboardNavigationToFirstTab() const {
+    auto* navigation = Root().KeyboardNavigation();
+    if (!navigation) return;
+    for (const auto& list : {CScrollParts->View().Landscape, CScrollParts->View().Portrait}) {
+        if (list) {
+            if (const auto first = list->Controller().GetFirstTabControl())
+                navigation->SetForceSelectable(first, false);
+        }
+    }
+}
+
+void QuizLabelState::HitLabeling(const PartRef& part) {
+    if (!Panel().Task || CPopup->Controller().IsShowInnerPopup()) return;
+    Panel().Task->ProgressCorrectAnswer(part);
+}
+
+void QuizLabelState::SelectNextTask(PartRef part) {
+    ResetSelection();
+    AssignSelection(part, SilhouetteTypes::Normal, Constants::Data::IS_FOCUS_PART_OF_LABEL);
+    CProgressStep->Controller().NextTaskStep();
+    SetKeyboardNavigationToFirstTab();
+}
+
+void QuizLabelState::SelectWellDoneAnswer(PartRef part, bool isPerfect, TaskController::Next next) {
+    CScrollParts->Controller().SelectStateTypeOfAccept(part);
+    isPerfect ? CProgressStep->Controller().ChangeCurrentStateTaskToPerfect()
+              : CProgressStep->Controller().ChangeCurrentStateTaskToGood();
+    auto& popup = CPopup->Controller();
+    popup.ShowTimerPopupAboutWellDone(WhileRunning([next] { next(); }), "", 0);
+    PlayTextToSpeechWithDelay(popup.GetResultDescription(), Constants::Data::SPEECH_DELAY);
+}
+
+void QuizLabelState::SelectWrongAnswerAnswer(PartRef picked, int attemptsLeft, TaskController::Next next) {
+    CScrollParts->Controller().SelectStateTypeOfError(picked);
+    auto& popup = CPopup->Controller();
+    popup.ShowTimerPopupAboutWrongAnswer(WhileRunning([next] { next(); }), "", attemptsLeft);
+    PlayTextToSpeechWithDelay(popup.GetResultDescription(), Constants::Data::SPEECH_DELAY);
+}
+
+void QuizLabelState::SelectCorrectAnswer(PartRef part, TaskController::Next next) {
+    CScrollParts->Controller().SelectStateTypeOfAccept(part);
+    CScrollParts->Controller().ShowInTabControl(part);
+    CProgressStep->Controller().ChangeCurrentStateTaskToBad();
+    auto& popup = CPopup->Controller();
+    popup.ShowPopupAboutCorrectAnswer(WhileRunning([this, next] {
+                                          if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+                                          next();
+                                      }),
+                                      "", 0);
+    Speak(popup.GetResultDescription());
+}
+
+void QuizLabelState::SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) {
+    CTimer->Controller().StopTime();
+    ResetSelection();
+    ShowCompleted(excellent, good, wrong);
+}
+
+namespace {
+
+Routine SpeakAfter(Core::ModuleController* module, std::string description, float delay) {
+    co_await Seconds{delay};
+    if (const auto* speech = module->TextToSpeech()) speech->PlayTTS(description);
+}
+
+} // namespace
+
+void QuizLabelState::PlayTextToSpeechWithDelay(std::string description, float delay) {
+    StartRoutine(this, SpeakAfter(&Root(), std::move(description), delay));
+}
+
+void QuizLabelState::RecalculateViewPortToLandscape() {
+    FitViewportBeside(CScrollParts, true, false);
+}
+
+void QuizLabelState::RecalculateViewPortToPortrait() {
+    FitViewportBeside(CScrollParts, false, false);
+}
+
+// The review
+
+void QuizLearnState::Initialize() {
+    QuizStateBase::Initialize();
+    CScrollParts = Module().Get<ComponentScrollParts>();
+    if (!CScrollParts) throw Error("The quiz scene has no list of names");
+}
+
+void QuizLearnState::EnterState() {
+    QuizStateBase::EnterState();
+    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
+             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get()})
+        panel->SetStateComponent(true);
+
+    const Translations& translations = Root().SystemTranslations();
+    Panel().Localize(translations);
+    InitializePanelModels();
+    if (IsMulti()) {
+        Panel().ModelSelectPrevButton.AddListener(this, &QuizLearnState::ResetSelection);
+        Panel().ModelSelectNextButton.AddListener(this, &QuizLearnState::ResetSelection);
+    }
+    CScrollParts->Controller().Localize(translations, "Quiz.Learn.ReviewWrongAnswers");
+    CScrollParts->Controller().Initialize(ModelManager::Instance().Quiz, DataArray,
+                                          [this](const PartRef& part) { HitLabeling(part); });
+    AddColorListeners();
+    AddControlHandlers(false, &QuizStateBase::ResetOrbitValues);
+    AddCameraInputs();
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->AddLandscapeListener(this, &QuizLearnState::RecalculateViewPortToLandscape);
+        orientation->AddPortraitListener(this, &QuizLearnState::RecalculateViewPortToPortrait);
+    }
+    CColorPicker->Controller().Reset();
+    FocusModel();
+}
+
+void QuizLearnState::ExitState() {
+    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
+             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CColorPicker.Get()})
+        panel->SetStateComponent(false);
+    if (IsMulti()) {
+        Panel().ModelSelectPrevButton.RemoveListener(this, &QuizLearnState::ResetSelection);
+        Panel().ModelSelectNextButton.RemoveListener(this, &QuizLearnState::ResetSelection);
+    }
+    Panel().Dispose();
+    CScrollParts->Controller().Dispose();
+    RemoveColorListeners();
+    RemoveControlHandlers(&QuizStateBase::ResetOrbitValues);
+    RemoveCameraInputs();
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->RemoveLandscapeListener(this, &QuizLearnState::RecalculateViewPortToLandscape);
+        orientation->RemovePortraitListener(this, &QuizLearnState::RecalculateViewPortToPortrait);
+    }
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    if (MainCamera) ViewPort::ResetViewPort(*MainCamera);
+    QuizStateBase::ExitState();
+}
+
+bool QuizLearnState::IsSelected(const PartRef& part) const {
+    const ModelProgressController* shown = Panel().SelectedModelProgressController;
+    const auto* silhouette = shown ? shown->ModelSilhouetteController.TryGetValue(part) : nullptr;
+    return silhouette && silhouette->CurrentSilhouetteType != SilhouetteTypes::None;
+}
+
+void QuizLearnState::ResetSelection() {
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    // Every model, so that no tint of a model shown before stays behind.
+    Panel().ResetAllModels();
+    CScrollParts->Controller().ResetState();
+    FocusModel();
+}
+
+void QuizLearnState::HitLabeling(const PartRef& part) {
+    const bool wasSelected = IsSelected(part);
+    ResetSelection();
+    if (wasSelected) return;
+    AssignSelection(part, SilhouetteTypes::Correct, Constants::Data::IS_FOCUS_PART_OF_LEARN);
+    CScrollParts->Controller().SelectStateTypeOfWarning(part);
+}
+
+void QuizLearnState::RecalculateViewPortToLandscape() {
+    FitViewportBeside(CScrollParts, true, true);
+}
+
+void QuizLearnState::RecalculateViewPortToPortrait() {
+    FitViewportBeside(CScrollParts, false, true);
+}
+
+} // namespace VRK::Quiz

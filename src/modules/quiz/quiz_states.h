@@ -1,0 +1,215 @@
+#pragma once
+
+#include "modules/framework/kit/color_panel.h"
+#include "modules/framework/kit/control_bar.h"
+#include "modules/framework/kit/popups.h"
+#include "modules/framework/kit/progress_steps.h"
+#include "modules/framework/kit/swipe.h"
+#include "modules/framework/kit/timer.h"
+#include "modules/quiz/quiz_panels.h"
+#include "modules/quiz/scroll_parts.h"
+#include "platform/render/camera.h"
+#include "platform/ui/events/handlers.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Quiz {
+
+using Module::Swipe::SwipeController;
+
+/// What the play and review states share: their panel and its models, the camera on the shown model, the control bar,
+/// the background colour and the input surface. Each state wires its handlers when it is entered and removes the same
+/// ones, by identity, when it is left. A state is for one model, or for several, by its class.
+class QuizStateBase : public Module::Core::StateControllerBase {
+public:
+    void Initialize() override;
+
+    /// Puts the camera back on the shown model, at the bundle's "CameraPosition" when it has one.
+    void CameraReset(bool autoZoom, bool applyNewZoomDistance, bool selfTarget);
+    void FocusModel();
+    void ChangeCameraColor(Color color);
+    void CameraZoomPlus();
+    void CameraZoomMinus();
+    /// The camera's stored pose, without fitting the model into the view.
+    void ResetOrbitValues();
+
+    // Set in the scene.
+    Ref<Camera> MainCamera;
+    Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
+
+protected:
+    /// Whether the state runs over every model of the quiz, one shown at a time.
+    virtual bool IsMulti() const = 0;
+    virtual Ref<QuizPanelBase> FindPanel() const = 0;
+
+    QuizPanelController& Panel() const { return _panel->Controller(); }
+    /// The models of the state, paired by index.
+    void InitializePanelModels();
+    /// Tints one part and, with `isFocus`, turns the camera to it. A multi-model state first shows the model that asks
+    /// it; a part that no model asks is tinted in the model shown.
+    void AssignSelection(const PartRef& part, SilhouetteTypes type, bool isFocus);
+    void Speak(const std::string& text) const;
+
+    void AddControlHandlers(bool isUniversal, void (QuizStateBase::*reset)());
+    void RemoveControlHandlers(void (QuizStateBase::*reset)());
+    void AddColorListeners();
+    void RemoveColorListeners();
+    void AddCameraInputs();
+    void RemoveCameraInputs();
+    void SetSilhouetteBackground(Color color);
+    /// The camera follows only gestures that begin on the 3D view.
+    void BlockOrbit();
+    void UnblockOrbit();
+    /// At the end of the frame, when the list has its size: the 3D view takes what the list leaves of the screen.
+    void FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset);
+    void OpenMenu();
+    void OnColorToggle(bool isOn);
+
+    Ref<QuizPanelBase> _panel;
+    Ref<ComponentControlInputs> CControlInputs;
+    Ref<ComponentControlElements> CControlElements;
+    Ref<ComponentColorPicker> CColorPicker;
+
+private:
+    VRK_FIELDS(QuizStateBase, StateControllerBase, MainCamera, SmoothOrbitCam)
+};
+
+/// A run of a quiz: a task over the asked parts, the progress strip, the timer and the result popups.
+class QuizPlayStateBase : public QuizStateBase {
+public:
+    void Initialize() override;
+
+protected:
+    void AddTaskHandlers();
+    void RemoveTaskHandlers();
+
+    virtual void SelectNextTask(PartRef part) = 0;
+    virtual void SelectWellDoneAnswer(PartRef part, bool isPerfect, TaskController::Next next) = 0;
+    virtual void SelectWrongAnswerAnswer(PartRef picked, int attemptsLeft, TaskController::Next next) = 0;
+    virtual void SelectCorrectAnswer(PartRef part, TaskController::Next next) = 0;
+    virtual void SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) = 0;
+
+    /// The completed popup, whose OK opens the review of the wrong answers, or else the menu.
+    void ShowCompleted(const PartArray& excellent, const PartArray& good, const PartArray& wrong);
+    /// Runs `step` only while the run that it was made for is still the current one.
+    std::function<void()> WhileRunning(std::function<void()> step);
+
+    Ref<ComponentProgressStep> CProgressStep;
+    Ref<ComponentPopup> CPopup;
+    Ref<ComponentTimer> CTimer;
+
+    VRK_FIELDS(QuizPlayStateBase, QuizStateBase)
+};
+
+/// Find the part: the asked part is named in a banner; a tap on the model, once confirmed, is the answer.
+class QuizPartState : public QuizPlayStateBase {
+public:
+    void Initialize() override;
+    void EnterState() override;
+    void ExitState() override;
+
+    void HitPart(const PointerEvent& eventData);
+
+    // Set in the scene; a multi-model state switches models by swipes where there is one.
+    Ref<SwipeController> ControllerSwipe;
+
+protected:
+    void SelectNextTask(PartRef part) override;
+    void SelectWellDoneAnswer(PartRef part, bool isPerfect, TaskController::Next next) override;
+    void SelectWrongAnswerAnswer(PartRef picked, int attemptsLeft, TaskController::Next next) override;
+    void SelectCorrectAnswer(PartRef part, TaskController::Next next) override;
+    void SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) override;
+
+private:
+    void SetSelectButtons(bool isEnabled) const;
+    void SwipePrevious();
+    void SwipeNext();
+
+    VRK_FIELDS(QuizPartState, QuizPlayStateBase, ControllerSwipe)
+};
+
+/// Find the name: the asked part is tinted and looked at; a name of the list is the answer.
+class QuizLabelState : public QuizPlayStateBase {
+public:
+    void Initialize() override;
+    void EnterState() override;
+    void ExitState() override;
+
+    void HitLabeling(const PartRef& part);
+    void RecalculateViewPortToLandscape();
+    void RecalculateViewPortToPortrait();
+
+protected:
+    void SelectNextTask(PartRef part) override;
+    void SelectWellDoneAnswer(PartRef part, bool isPerfect, TaskController::Next next) override;
+    void SelectWrongAnswerAnswer(PartRef picked, int attemptsLeft, TaskController::Next next) override;
+    void SelectCorrectAnswer(PartRef part, TaskController::Next next) override;
+    void SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) override;
+
+private:
+    void ResetSelection();
+    void SetKeyboardNavigationToFirstTab() const;
+    /// Not stopped by leaving the state; it ends with the scene.
+    void PlayTextToSpeechWithDelay(std::string description, float delay);
+
+    Ref<ComponentScrollParts> CScrollParts;
+
+    VRK_FIELDS(QuizLabelState, QuizPlayStateBase)
+};
+
+/// The review of the parts answered wrongly: a name shows its part, and the same name again hides it.
+class QuizLearnState : public QuizStateBase {
+public:
+    void Initialize() override;
+    void EnterState() override;
+    void ExitState() override;
+
+    /// The parts to review, in the order of the list; set by the run before it opens the review.
+    PartArray DataArray;
+    void ReloadData(PartArray parts) { DataArray = std::move(parts); }
+
+    void HitLabeling(const PartRef& part);
+    bool IsSelected(const PartRef& part) const;
+    void ResetSelection();
+    void RecalculateViewPortToLandscape();
+    void RecalculateViewPortToPortrait();
+
+private:
+    Ref<ComponentScrollParts> CScrollParts;
+
+    VRK_FIELDS(QuizLearnState, QuizStateBase)
+};
+
+// The named states: each is its kind of state, for one model or for several.
+
+class SingleQuizPartState final : public QuizPartState {
+    bool IsMulti() const override { return false; }
+    Ref<QuizPanelBase> FindPanel() const override;
+    VRK_COMPONENT(SingleQuizPartState, QuizPartState)
+};
+class MultiQuizPartState final : public QuizPartState {
+    bool IsMulti() const override { return true; }
+    Ref<QuizPanelBase> FindPanel() const override;
+    VRK_COMPONENT(MultiQuizPartState, QuizPartState)
+};
+class SingleQuizLabelState final : public QuizLabelState {
+    bool IsMulti() const override { return false; }
+    Ref<QuizPanelBase> FindPanel() const override;
+    VRK_COMPONENT(SingleQuizLabelState, QuizLabelState)
+};
+class MultiQuizLabelState final : public QuizLabelState {
+    bool IsMulti() const override { return true; }
+    Ref<QuizPanelBase> FindPanel() const override;
+    VRK_COMPONENT(MultiQuizLabelState, QuizLabelState)
+};
+class SingleQuizLearnState final : public QuizLearnState {
+    bool IsMulti() const override { return false; }
+    Ref<QuizPanelBase> FindPanel() const override;
+    VRK_COMPONENT(SingleQuizLearnState, QuizLearnState)
+};
+class MultiQuizLearnState final : public QuizLearnState {
+    bool IsMulti() const override { return true; }
+    Ref<QuizPanelBase> FindPanel() const override;
+    VRK_COMPONENT(MultiQuizLearnState, QuizLearnState)
+};
+
+} // namespace VRK::Quiz

@@ -1,0 +1,289 @@
+#include "journeys/grid_journey.h"
+#include "modules/puzzle/module_controller.h"
+#include "modules/puzzle/part.h"
+#include "modules/puzzle/scroll_parts.h"
+#include "modules/puzzle/states.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas/mask.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Testing {
+namespace {
+
+using Puzzle::GameElements::ModelManager;
+
+Ref<Puzzle::Core::ModuleController> Root() {
+    return Puzzle::Core::ModuleController::Instance();
+}
+
+class PuzzleJourneyBase : public GridJourneyBase {
+protected:
+    using GridJourneyBase::GridJourneyBase;
+
+    /// From the asset's tile in the catalogue, and waits until every part is in its tile.
+    void StartPuzzle(const std::string& asset, const std::string& puzzle) {
+        Search(asset);
+        User().Click(PartOf(asset, IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
+        if (IsPhone()) User().Click(Text("Puzzle"));
+        if (User().IsVisible(Text(puzzle))) User().Click(Text(puzzle));
+        WaitForGame();
+    }
+
+    void WaitForGame() {
+        User().WaitUntil([] { return Root() && Root()->IsStarted() && Root()->LoadingCount() == 0; }, "the puzzle");
+        User().Settle();
+    }
+
+    Puzzle::ModelPuzzlePartController& Part(std::string_view name) {
+        auto& models = ModelManager::Instance().Puzzle;
+        for (const auto& record : models.GetModelPartDataArray()) {
+            if (record->ModelName == name) return *models.GetPartController(record.get());
+        }
+        throw Error("No part {}", name);
+    }
+
+    std::vector<std::string> PartNames() {
+        std::vector<std::string> names;
+        for (const auto& record : ModelManager::Instance().Puzzle.GetModelPartDataArray())
+            names.push_back(record->ModelName);
+        return names;
+    }
+
+    /// Where a point of the world is on the screen, from the top left.
+    static Vector2 OnScreen(Vector3 world) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return {screen.x, static_cast<float>(Service<Screen>().Size().y) - screen.y};
+    }
+
+    /// Scrolls the list to the part's tile first, as a user would.
+    Vector2 TileOf(std::string_view name) {
+        const Ref<SceneObject> tile(&Part(name).ScrollItem()->Object());
+        const Ref<SceneObject> list(&Part(name).ScrollItem()->ScrollRect()->Object());
+        for (int turn = 0; turn < 120 && !IsWhole(tile); ++turn) User().Scroll(list, turn < 60 ? -1 : 1);
+        return User().PointOf(tile);
+    }
+
+    Vector2 HomeOf(std::string_view name) { return OnScreen(Part(name).PartView().DefaultMiddle); }
+
+    /// Presses, moves in steps and stays pressed: with the mouse on the PC, with a finger on the phone.
+    /// Whether the tile is shown whole in its list.
+    bool IsWhole(const Ref<SceneObject>& tile) {
+        const auto rect = tile->Find<RectTransform>();
+        const Rect shown = VisibleScreenRect(*rect);
+        return User().IsVisible(tile) && shown.width >= rect->ScreenRect().width - 1 &&
+               shown.height >= rect->ScreenRect().height - 1;
+    }
+
+    void PressAndMove(Vector2 from, Vector2 to) {
+        const auto flipped = [](Vector2 point) {
+            return Vector2(point.x, static_cast<float>(Service<Screen>().Size().y) - point.y);
+        };
+        IsPhone() ? User().Send({FingerChanged{0, TouchPhase::Began, flipped(from)}})
+                  : User().Send({MouseMoved{flipped(from)}, KeyPressed{Key::MouseLeft}});
+        for (int step = 1; step <= 12; ++step) {
+            const Vector2 at = flipped(Lerp(from, to, static_cast<float>(step) / 12));
+            IsPhone() ? User().Send({FingerChanged{0, TouchPhase::Moved, at}}) : User().Send({MouseMoved{at}});
+        }
+    }
+    void Release(Vector2 at) {
+        const Vector2 flipped(at.x, static_cast<float>(Service<Screen>().Size().y) - at.y);
+        IsPhone() ? User().Send({FingerChanged{0, TouchPhase::Ended, flipped}})
+                  : User().Send({KeyReleased{Key::MouseLeft}});
+    }
+    void DragPart(std::string_view name, Vector2 to) {
+        PressAndMove(TileOf(name), to);
+        Release(to);
+    }
+
+    std::string Count() {
+        return User().TextOf(IsPhone() ? "Portrait/Area/Card/Header/Count" : "Landscape/Area/Card/Header/Count");
+    }
+
+    void Hint(std::string_view name) {
+        TileOf(name);
+        User().Click(Ref<SceneObject>(&Part(name).ScrollItem()->ButtonPlacePart.GetButton()->Object()));
+        User().Wait(2);
+    }
+
+    void CloseToHome() {
+        User().Click("Back/Button_Close");
+        User().Expect("TopMenu");
+        User().WaitUntil([] { return !Root(); }, "the puzzle's end");
+    }
+};
+
+class PuzzleJourney : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    PuzzleJourney() : PuzzleJourneyBase(GetParam()) {}
+
+    void SetUp() override {
+        Start();
+        SignIn();
+    }
+};
+VRK_JOURNEYS(PuzzleJourney, Pc, Phone);
+
+TEST_P(PuzzleJourney, ASinglePuzzleIsBuiltByDragsAndHintsAndStartsAgain) {
+    StartPuzzle("Flower", "Build a flower");
+    EXPECT_THAT(PartNames(), testing::UnorderedElementsAre("Petals", "Sepals", "Ovary", "Stem", "Leaves"));
+    EXPECT_EQ(Count(), "0/5");
+    const auto* model = ModelManager::Instance().Puzzle.FirstController();
+    EXPECT_GT(model->OtherPartCount(), 0U) << "the stamens are no part of this puzzle";
+
+    // Let go away from its place: back in its tile, and nothing is counted.
+    DragPart("Stem", HomeOf("Stem") + Vector2(0, -200));
+    EXPECT_FALSE(Part("Stem").IsPlaced());
+    EXPECT_TRUE(Part("Stem").ScrollItem()->IsActive());
+    EXPECT_EQ(Count(), "0/5");
+
+    // Held over its place the ghost lights up, and there it stays.
+    PressAndMove(TileOf("Stem"), HomeOf("Stem"));
+    EXPECT_EQ(ModelManager::Instance().Silhouette.GetPartController(Part("Stem").Data.get())->CurrentSilhouetteType,
+              Puzzle::GameElements::SilhouetteTypes::Correct);
+    Release(HomeOf("Stem"));
+    EXPECT_TRUE(Part("Stem").IsPlaced());
+    EXPECT_EQ(Count(), "1/5");
+    EXPECT_LT(glm::distance(Part("Stem").PartView().Object->Position(), Part("Stem").PartView().DefaultPosition),
+              1e-4f);
+
+    for (const char* name : {"Petals", "Sepals", "Ovary"}) Hint(name);
+    EXPECT_EQ(Count(), "4/5");
+    TileOf("Leaves");
+    User().Click(Ref<SceneObject>(&Part("Leaves").ScrollItem()->ButtonPlacePart.GetButton()->Object()));
+    EXPECT_EQ(Count(), "4/5") << "a hint counts when its part has landed";
+    User().Expect(Text("You have finished the puzzle"));
+    User().Expect(Text("5/5"));
+    User().Expect(Text("Build a flower"));
+
+    User().Click(Text("Start again"));
+    WaitForGame();
+    EXPECT_EQ(Count(), "0/5");
+    for (const auto& name : PartNames()) EXPECT_FALSE(Part(name).IsPlaced()) << name;
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, AHintFliesAPartHomeAndADoubleTapShowsItsTileLarger) {
+    StartPuzzle("Flower", "Build a flower");
+    const Ref<SceneObject> tile(&Part("Ovary").ScrollItem()->Object());
+    User().Click(tile);
+    User().Click(tile);
+    User().Expect("ViewPart/Card");
+    User().Click("ViewPart/Card/Button_Close");
+    User().ExpectGone("ViewPart/Card");
+
+    User().Click(Ref<SceneObject>(&Part("Ovary").ScrollItem()->ButtonPlacePart.GetButton()->Object()));
+    User().Wait(0.5);
+    EXPECT_FALSE(Part("Petals").ScrollItem()->ButtonPlacePart.Interactable()) << "one flight at a time";
+    EXPECT_EQ(Count(), "0/5");
+    User().Wait(1.5);
+    EXPECT_EQ(Count(), "1/5");
+    EXPECT_TRUE(Part("Petals").ScrollItem()->ButtonPlacePart.Interactable());
+    EXPECT_FALSE(Part("Ovary").ScrollItem()) << "its tile has gone";
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
+    StartPuzzle("Flower", "Build a flower");
+    Hint("Stem");
+    const Vector2Int size = Service<Screen>().Size();
+    User().Resize({size.y, size.x});
+    User().Settle();
+    const bool isPortrait = size.y < size.x;
+    const std::string layout = isPortrait ? "Portrait" : "Landscape";
+    EXPECT_EQ(User().TextOf(layout + "/Area/Card/Header/Count"), "1/5");
+    const auto& list = *Root()->Get<Puzzle::ComponentScrollParts>()->Shown();
+    for (const auto& name : PartNames()) {
+        if (name == "Stem") continue;
+        ASSERT_TRUE(Part(name).ScrollItem()) << name;
+        EXPECT_TRUE(Part(name).ScrollItem()->Object().IsWithin(list.Object())) << name << " is in the new layout";
+    }
+    DragPart("Leaves", HomeOf("Leaves"));
+    EXPECT_EQ(User().TextOf(layout + "/Area/Card/Header/Count"), "2/5");
+    User().Resize(size);
+    User().Settle();
+    EXPECT_EQ(Count(), "2/5");
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
+    Browse({"Activities", "Multi-model puzzles"});
+    User().Click(Text("Engines and blossoms"));
+    WaitForGame();
+    User().Expect(Text("- Four-stroke engine - Flower"));
+    User().Click(Text("OK"));
+    const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
+    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");
+    const std::string select = IsPhone() ? "Portrait/Select/" : "Landscape/Select/";
+    User().Click(select + "Button_Next");
+    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Flower");
+    User().Click(select + "Button_Next");
+    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine") << "round to the first";
+
+    // A part of the model in view goes home by a drag; the hint of one of the other model shows that one first.
+    User().Wait(1); // for the camera to come to rest on the model
+    DragPart("Piston", HomeOf("Piston"));
+    EXPECT_EQ(game.ProgressModelText.GetText(), "1 of 9 parts in place");
+    TileOf("Stem");
+    User().Click(Ref<SceneObject>(&Part("Stem").ScrollItem()->ButtonPlacePart.GetButton()->Object()));
+    EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Flower");
+    User().Wait(2);
+    for (const auto& name : PartNames()) {
+        if (!Part(name).IsPlaced()) Hint(name);
+    }
+    User().Expect(Text("You have finished the puzzle"));
+    const std::string all = fmt::format("{0}/{0}", PartNames().size());
+    User().Expect(Text(all));
+    const auto& result = Root()->Get<Puzzle::ComponentMultiPuzzleCompleted>()->Controller();
+    EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Four-stroke engine");
+    User().Click(select + "Button_Prev");
+    EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Flower");
+
+    User().Click(Text("Start again"));
+    WaitForGame();
+    EXPECT_FALSE(User().IsVisible(Text("- Four-stroke engine - Flower"))) << "the models are listed once a visit";
+    EXPECT_TRUE(Root()->Get<Puzzle::ComponentTimer>()->Controller().IsStarted);
+    EXPECT_EQ(Count(), fmt::format("0/{}", PartNames().size()));
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) {
+    StartPuzzle("Flower", "Build a flower");
+    PressAndMove(TileOf("Stem"), HomeOf("Stem"));
+    Root()->ActiveState<Puzzle::SinglePuzzleGameState>();
+    User().Settle();
+    EXPECT_TRUE(Part("Stem").ScrollItem()->IsActive()) << "the part is back in a tile of the new game";
+    Release(HomeOf("Stem"));
+    EXPECT_FALSE(Part("Stem").IsPlaced());
+    EXPECT_EQ(Count(), "0/5");
+
+    PressAndMove(TileOf("Stem"), HomeOf("Stem"));
+    const auto close = User().Expect("Back/Button_Close");
+    close->Find<Button>()->Clicked.Fire();
+    User().Expect("TopMenu");
+    User().WaitUntil([] { return !Root(); }, "the puzzle's end");
+    Release({10, 10});
+    User().Settle();
+    for (const Ref<Scene>& scene : Service<World>().Scenes()) EXPECT_NE(scene->Name(), "Module_Puzzle");
+    EXPECT_TRUE(ModelManager::Instance().Puzzle.ModelControllers.empty());
+
+    StartPuzzle("Flower", "Build a flower");
+    EXPECT_EQ(Count(), "0/5");
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadTellsSoAndGoesHome) {
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
+    Search("Flower");
+    User().Click(PartOf("Flower", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
+    if (IsPhone()) User().Click(Text("Puzzle"));
+    User().Expect(Text("We could not show this model. Please try again."));
+    User().Click(Text("OK"));
+    User().Expect("TopMenu");
+    User().WaitUntil([] { return !Root(); }, "the puzzle's end");
+    _log.TakeExceptions();
+    _server.ClearFaults();
+}
+
+} // namespace
+} // namespace VRK::Testing

@@ -1,0 +1,385 @@
+#include "content/catalogue/content_model.h"
+#include "journeys/grid_journey.h"
+#include "modules/quiz/module_controller.h"
+#include "modules/quiz/quiz_states.h"
+#include "platform/bundle/bundle.h"
+#include "platform/input/collider_pointer.h"
+#include "platform/render/screen.h"
+#include "platform/serial/json.h"
+#include "ui/accessibility/accessibility_model.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A pupil taking the quizzes of the sample teeth, from their tiles to the review of what they missed, by mouse or by
+/// finger.
+class Quizzes : public GridJourney {
+protected:
+    void Arrive() {
+        Start();
+        SignIn();
+    }
+
+    void ClickTile(const std::string& title) {
+        User().Click(Ref<SceneObject>(
+            &Shown().Find<Views::TileView>([&](const auto& tile) { return tile.Title() == title; })->Object()));
+    }
+
+    /// From the quiz list of an asset's tile.
+    void OpenQuiz(const std::string& asset, const std::string& quiz) {
+        Search(asset);
+        User().Click(PartOf(asset, IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
+        User().Click(Text(quiz));
+        ExpectMenu();
+    }
+
+    void ExpectMenu() {
+        User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the quiz");
+        User().Expect("Panel_Menu/Card/Buttons/Button_Part");
+    }
+
+    Ref<Quiz::Core::ModuleController> Root() const { return Quiz::Core::ModuleController::Instance(); }
+
+    template <class T>
+    bool IsIn() const {
+        return Root() && Root()->CurrentState() == Ref<Module::Core::StateControllerBase>(Root()->Get<T>());
+    }
+
+    /// The part that the run asks now.
+    Quiz::PartRef Asked() const {
+        const auto state = Root()->CurrentState();
+        for (const auto& panel : {Root()->Get<Quiz::ComponentSingleQuizPart>().As<Quiz::QuizPanelBase>(),
+                                  Root()->Get<Quiz::ComponentMultiQuizPart>().As<Quiz::QuizPanelBase>(),
+                                  Root()->Get<Quiz::ComponentSingleQuizLabel>().As<Quiz::QuizPanelBase>(),
+                                  Root()->Get<Quiz::ComponentMultiQuizLabel>().As<Quiz::QuizPanelBase>()}) {
+            const auto& task = panel->Controller().Task;
+            if (task && !task->TaskQueue().empty()) return task->TaskQueue().front();
+        }
+        return nullptr;
+    }
+
+    /// A point of the window, from the top left, where a tap lands on that part of the model shown. The edges, where
+    /// the bars are, are left out.
+    std::optional<Vector2> PointOn(const Quiz::PartRef& part) {
+        // The camera glides to its place, and the banner to its own, first.
+        User().Wait(3);
+        const Vector2Int size = Service<Screen>().Size();
+        for (int y = size.y / 6; y < size.y * 5 / 6; y += 5) {
+            for (int x = size.x / 6; x < size.x * 5 / 6; x += 5) {
+                const auto hit = ColliderPointer::Pick(Vector2(x, y));
+                const auto handler = hit ? hit->FindInParents<Quiz::IModelPartHandlerNew>() : nullptr;
+                if (handler && handler->Data() == part) return Vector2(x, size.y - y);
+            }
+        }
+        return std::nullopt;
+    }
+
+    void Tap(Vector2 point) {
+        if (IsPhone()) {
+            const Vector2 screen(point.x, Service<Screen>().Size().y - point.y);
+            User().Send({FingerChanged{0, TouchPhase::Began, screen}});
+            User().Send({FingerChanged{0, TouchPhase::Ended, screen}});
+        } else {
+            User().ClickAt(point);
+        }
+    }
+
+    /// Taps the part on the model and confirms it. In a quiz over several models, the model that holds it is shown
+    /// first with the next button, as a pupil would look for it.
+    void Answer(const Quiz::PartRef& part) {
+        if (const auto* model = Quiz::ModelManager::Instance().Quiz.TryGetModel(part);
+            model && IsIn<Quiz::MultiQuizPartState>()) {
+            const auto& panel = Root()->Get<Quiz::ComponentMultiQuizPart>()->Controller();
+            while (&panel.SelectedModelProgressController->ModelQuizController != model)
+                User().Click("Panel_MultiQuizPart/Select/Button_Next");
+        }
+        const auto point = PointOn(part);
+        ASSERT_TRUE(point) << part->ModelName << " cannot be seen";
+        Tap(*point);
+        User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Apply");
+    }
+
+    /// Picks a name of the list, in whichever layout is shown, scrolling down to it when need be.
+    void Pick(const std::string& name) {
+        for (const float notches : {4.0f, -2.0f}) {
+            for (int i = 0; i < 12 && !User().IsVisible(Text(name)); ++i)
+                User().Scroll(User().FindAll("Card/List").front(), notches);
+        }
+        User().Click(Text(name));
+    }
+
+    /// Any asked part of the quiz but the one asked now.
+    Quiz::PartRef AnyOtherPart() const {
+        for (const auto* model : Quiz::ModelManager::Instance().Quiz.Controllers()) {
+            for (const auto& part : model->GetQuizDataArray()) {
+                if (part != Asked()) return part;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Turns the window on its side.
+    void Turn() {
+        const Vector2Int size = Service<Screen>().Size();
+        User().Resize({size.y, size.x});
+    }
+
+    void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
+
+    void ExpectHome() {
+        User().Expect("TopMenu");
+        User().WaitUntil([] { return !Service<World>().FindScene("Module_Quiz"); }, "the quiz's end");
+    }
+};
+VRK_JOURNEYS(Quizzes, Pc, Phone);
+
+TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "One try each - Quiz");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    ASSERT_TRUE(IsIn<Quiz::SingleQuizPartState>());
+
+    // With no attempts to spare, the first wrong answer reveals the part.
+    const Quiz::PartRef missed = Asked();
+    User().Expect(Text(missed->ModelName));
+    Answer(AnyOtherPart());
+    EXPECT_THAT(User().TextOf("Panel_Popup/Result/Card/Row/Text"), HasSubstr("No attempts left"));
+    CloseResult();
+    User().Expect(Text("This is the right answer"));
+    CloseResult();
+
+    while (Asked()) {
+        const Quiz::PartRef part = Asked();
+        Answer(part);
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    User().Expect(Text("You have finished the quiz"));
+    EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("2 right at the first attempt"));
+    EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("1 wrong"));
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+
+    ASSERT_TRUE(IsIn<Quiz::SingleQuizLearnState>());
+    User().Expect(Text("Look at what you missed"));
+    User().Click(Text(missed->ModelName));
+    const auto* silhouette = Quiz::ModelManager::Instance().Silhouette.FirstController()->TryGetValue(missed);
+    EXPECT_EQ(silhouette->CurrentSilhouetteType, Quiz::SilhouetteTypes::Correct);
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, FindTheNameOverSeveralModelsInBothShapesToTheReviewOfTheMissedOne) {
+    Arrive();
+    Browse({"The human body", "Activities", "Multi-model quizzes"});
+    User().Click(Text("From cell to eye"));
+    ExpectMenu();
+    EXPECT_EQ(User().TextOf("Panel_Popup/Info/Card/Text"), "- DNA - Animal cell - Human eye");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    ASSERT_TRUE(IsIn<Quiz::MultiQuizLabelState>());
+    User().Expect(Text("Choose the right name"));
+
+    // Three wrong names in a row use up the attempts, and the right one is shown.
+    const Quiz::PartRef missed = Asked();
+    for (const int left : {2, 1, 0}) {
+        Pick(AnyOtherPart()->ModelName);
+        EXPECT_THAT(User().TextOf("Panel_Popup/Result/Card/Row/Text"),
+                    HasSubstr(left ? fmt::format("Attempts left: {}", left) : "No attempts left"));
+        CloseResult();
+    }
+    User().Expect(Text("This is the right answer"));
+    CloseResult();
+
+    int asked = 1;
+    while (Asked()) {
+        if (++asked == 4) Turn();
+        Pick(Asked()->ModelName);
+        User().Expect(Text("Well done!"));
+        User().Wait(3.5);
+        User().ExpectGone(Text("Well done!"));
+    }
+    EXPECT_EQ(asked, 8);
+    User().Expect(Text("You have finished the quiz"));
+    EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("7 right at the first attempt 1 wrong"));
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+
+    ASSERT_TRUE(IsIn<Quiz::MultiQuizLearnState>());
+    Pick(missed->ModelName);
+    const auto& panel = Root()->Get<Quiz::ComponentMultiQuizLearn>()->Controller();
+    const auto* shown = panel.SelectedModelProgressController;
+    EXPECT_EQ(&shown->ModelQuizController, Quiz::ModelManager::Instance().Quiz.TryGetModel(missed))
+        << "the model of the missed part is shown";
+    EXPECT_EQ(shown->ModelSilhouetteController.TryGetValue(missed)->CurrentSilhouetteType,
+              Quiz::SilhouetteTypes::Correct);
+    User().Click("Select/Button_Next");
+    for (const auto* model : Quiz::ModelManager::Instance().Silhouette.Controllers()) {
+        EXPECT_NE(model->TryGetValue(missed) ? model->TryGetValue(missed)->CurrentSilhouetteType
+                                             : Quiz::SilhouetteTypes::None,
+                  Quiz::SilhouetteTypes::Correct)
+            << "no tint stays on a model that is not shown";
+    }
+    Turn();
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    EXPECT_FALSE(User().IsVisible("Panel_Popup/Info")) << "the list of models is shown once";
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
+    Arrive();
+    Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
+    ClickTile("Teeth");
+    ExpectMenu();
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    ASSERT_TRUE(IsIn<Quiz::MultiQuizPartState>());
+    EXPECT_EQ(User().TextOf("Panel_MultiQuizPart/Select/Text"), "Model: A tooth");
+    User().Click("Panel_MultiQuizPart/Select/Button_Prev");
+    EXPECT_EQ(User().TextOf("Panel_MultiQuizPart/Select/Text"), "Model: Milk teeth")
+        << "the first goes round to the last";
+
+    int asked = 0;
+    while (Asked()) {
+        ++asked;
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        EXPECT_FALSE(Root()->Get<Quiz::ComponentMultiQuizPart>()->Controller().IsEnableSelectButtons())
+            << "no switching while a result shows";
+        CloseResult();
+    }
+    EXPECT_EQ(asked, 6);
+    User().Expect(Text("You have finished the quiz"));
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, ReadingAloudSpeaksTheAskedPartAndEachResult) {
+    Arrive();
+    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const Quiz::PartRef asked = Asked();
+    Answer(asked);
+    User().Expect(Text("Well done!"));
+    User().RunFrames(2);
+    User().Settle();
+    std::vector<std::string> said;
+    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
+        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
+    if (IsPhone()) {
+        EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
+    } else {
+        EXPECT_THAT(said, testing::IsSupersetOf({asked->ModelName, std::string("Well done!")}));
+    }
+}
+
+TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHome) {
+    Arrive();
+    OpenQuiz("A tooth", "Artery and vein");
+    User().Expect(Text("This quiz has no questions."));
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectHome();
+
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
+    Search("Milk teeth");
+    // The tile starts its one quiz at once; the phone's menu lists it.
+    User().Click(PartOf("Milk teeth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
+    if (IsPhone()) User().Click(Text("Quiz"));
+    DismissFailure("We could not show this model. Please try again.");
+    ExpectHome();
+    _server.ClearFaults();
+
+    OpenQuiz("A tooth", "Parts of a tooth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
+    Arrive();
+    const auto count = [] {
+        std::size_t objects = 0;
+        for (const Ref<Scene>& scene : Service<World>().Scenes()) objects += scene->Top().Subtree().size();
+        return std::pair(objects, Service<Bundles>().Loaded().size());
+    };
+    OpenQuiz("A tooth", "Parts of a tooth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+    User().Settle();
+    const auto before = count();
+    for (int i = 0; i < 6; ++i) {
+        OpenQuiz("A tooth", i % 2 ? "Parts of a tooth" : "One try each");
+        User().Click(i % 2 ? "Panel_Menu/Card/Buttons/Button_Part" : "Panel_Menu/Card/Buttons/Button_Name");
+        User().Wait(1);
+        User().Click("Back/Button_Close");
+        User().Click("Panel_Menu/Card/Buttons/Button_Close");
+        ExpectHome();
+    }
+    User().Settle();
+    EXPECT_EQ(count(), before);
+    EXPECT_TRUE(Quiz::ModelManager::Instance().Quiz.ModelControllers.empty());
+}
+
+/// On a model of the library of real models beside the project, when it is there.
+class LibraryQuiz : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    /// Beside the checkout, or beside the folder of its work trees.
+    static Path SharedLibrary() {
+        const Path project = Path(__FILE__).parent_path().parent_path().parent_path();
+        for (const Path& each : {project / "../shared/library", project / "../../shared/library"}) {
+            if (std::filesystem::is_directory(each)) return std::filesystem::canonical(each);
+        }
+        return {};
+    }
+    static inline const Path Shared = SharedLibrary();
+
+    LibraryQuiz() : GridJourneyBase(GetParam(), Options()) {}
+
+    static LocalServer::Options Options() {
+        static TemporaryFolder quizzes;
+        WriteFileAtomically(quizzes.GetPath() / "activities.yaml", R"(quizzes:
+  - id: 9101
+    name: {en-US: The heart's chambers}
+    places: [[Grade 8, Science, The human body]]
+    attempts: 1
+    models:
+      - {asset: heart, labels: [Right atrium, Right ventricle, Left atrium, Left ventricle]}
+)");
+        LocalServer::Options options;
+        if (!Shared.empty()) options.libraries = {Shared, quizzes.GetPath()};
+        return options;
+    }
+};
+VRK_JOURNEYS(LibraryQuiz, Pc, Phone);
+
+TEST_P(LibraryQuiz, AQuizOnARealModelAsksItsPartsByName) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    Start();
+    SignIn();
+    Browse({"The human body", "Activities", "Multi-model quizzes"});
+    User().Click(Text("The heart's chambers"));
+    User().WaitUntil(
+        [] {
+            return Quiz::Core::ModuleController::Instance() && Quiz::Core::ModuleController::Instance()->IsStarted();
+        },
+        "the quiz");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    User().Expect(Text("Left ventricle"));
+    User().Click(Text("Left ventricle"));
+    User().Expect("Panel_Popup/Result/Card/Row/Text");
+    User().Click("Back/Button_Close");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    User().Expect("TopMenu");
+}
+
+} // namespace
+} // namespace VRK::Testing
