@@ -3,6 +3,7 @@
 #include "bare_loop.h"
 #include "figures.h"
 #include "generated_library.h"
+#include "multilayer_figures.h"
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
@@ -70,6 +71,24 @@ void AddQuiz(Table& table, const QuizFigures& quiz) {
                sameObjects && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddMultilayer(Table& table, const MultilayerFigures& figures) {
+    table.Add({fmt::format("the multilayer module's frame on {} while it turns, every label and line shown, against "
+                           "the viewer's on the same model",
+                           figures.model),
+               fmt::format("{} against {}: {}", Milliseconds(figures.moduleFrame), Milliseconds(figures.viewerFrame),
+                           Ratio(figures.moduleFrame, figures.viewerFrame)),
+               "1.2 times", figures.moduleFrame <= 1.2 * figures.viewerFrame});
+    const auto& [before, after] = std::pair(figures.beforeVisits, figures.afterVisits);
+    table.Add({fmt::format("{} visits to the multilayer module, every label shown", figures.visits),
+               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
+                           "MB",
+                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
+                           before.programs, after.programs, (after.heap - before.heap) / MegaByte),
+               "the same live objects and GL resources; under 5 MB more",
+               before.objects == after.objects && before.meshes == after.meshes && before.textures == after.textures &&
+                   before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -79,6 +98,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
     const QuizFigures quiz = MeasureQuiz();
+    const MultilayerFigures multilayer = MeasureMultilayer(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -150,6 +170,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
          fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),
          "1.3 times", largeScroll <= 1.3 * scroll});
     AddQuiz(table, quiz);
+    AddMultilayer(table, multilayer);
     return table;
 }
 

@@ -219,7 +219,7 @@ public:
         for (const Path& sample : fs::directory_iterator(InstallFolder() / "samples")) {
             if (!exists(sample / "asset.yaml")) continue;
             const Value asset = LoadYaml(sample / "asset.yaml");
-            // One that shows another asset has no file of its own.
+            // One that shows another asset's model is served a copy made from it, which no sample file matches.
             if (!asset.Find("file")) continue;
             wholeFiles[asset["id"].AsText()] = sample / asset["file"].AsText();
         }

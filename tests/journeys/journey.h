@@ -16,6 +16,9 @@ namespace VRK::Testing {
 enum Interface { Pc, Phone };
 void PrintTo(Interface interface, std::ostream* out);
 
+/// The library of real models beside the checkout, or beside the folder of its work trees; empty when it is not there.
+Path SharedLibrary();
+
 using Drive::Text;
 
 /// A test that uses the whole application as a person would, with a local server and a data folder of its own. It fails

@@ -36,6 +36,11 @@ TEST(Library, AFaultyAssetIsNamedWithItsReasonAndSkipped) {
         {start + "file: a.glb, place: [G]}", "two to four"},
         {start + "file: b.glb, place: [G, S]}", "no file \"b.glb\""},
         {start + "file: ../a/a.glb, place: [G, S]}", "in the record's folder"},
+        {sound + ", layers: [{name: {en-US: L}}]}", "only a multilayered asset"},
+        {start + "place: [G, S]}", "either a file or an asset to show"},
+        {"{name: {en-US: A}, type: multilayered, file: a.glb, place: [G, S], layers: [{name: {en-US: L}, labels: "
+         "[B]}]}",
+         "no label \"B\""},
     };
     for (const auto& [record, reason] : cases) {
         const TemporaryFolder folder;
@@ -105,6 +110,43 @@ TEST(ModelPreparation, AnExportedModelGetsOneRootItsMiddleAtTheOriginAndTheViewe
         EXPECT_THAT(PrepareModel(prepared, folder / "again.glb", "Kidney"), IsEmpty()) << changes;
     }
     EXPECT_ANY_THROW(PrepareModel(InstallFolder() / "samples/catalogue.yaml", prepared, "Kidney"));
+}
+
+TEST(Library, AnAssetThatShowsAnotherTakesItsFileAndLabelsAndIsLeftOutWhereThatIsNotServed) {
+    const TemporaryFolder own, other;
+    WriteFileAtomically(other / "kidney/a.glb", "");
+    WriteFileAtomically(other / "kidney/asset.yaml",
+                        "{name: {en-US: Kidney}, type: 3d model, file: a.glb, place: [G, S], labels: [{name: {en-US: "
+                        "Capsule}}, {name: {en-US: Hilum}}]}");
+    WriteFileAtomically(own / "layered/asset.yaml",
+                        "{name: {en-US: Layered}, type: multilayered, shows: kidney, place: [G, S], "
+                        "layers: [{name: {en-US: Outside}, labels: [Capsule]}]}");
+    const Testing::LogWatch log;
+    EXPECT_THAT(Library({own.GetPath()}).Assets(), IsEmpty());
+    const Library both({own.GetPath(), other.GetPath()});
+    ASSERT_EQ(both.Assets().size(), 2u);
+    const AssetRecord& layered = both.AssetNamed("layered");
+    EXPECT_EQ(Path(layered.file), other / "kidney/a.glb");
+    EXPECT_EQ(layered.labels.size(), 2u);
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST(ModelPreparation, ALayeredModelGathersTheLayersPartsUnderANodeOfItsName) {
+    const TemporaryFolder folder;
+    // The viewer's size and place already: only the layers change it.
+    const std::string changes = R"({"nodes": [{"name": "Capsule", "mesh": 0}, {"name": "Hilum", "mesh": 1},
+        {"name": "Kidney", "children": [0, 1], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
+        "scenes": [{"nodes": [2]}]})";
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(changes));
+    const auto made =
+        PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Kidney", {{"Outside", {"Capsule", "Nowhere"}}});
+    EXPECT_THAT(made, ElementsAre(HasSubstr("into 1 layers")));
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    ASSERT_NE(named("Outside"), content.nodes.end());
+    EXPECT_EQ(content.nodes[*named("Capsule")->parent].name, "Outside");
+    EXPECT_EQ(content.nodes[*named("Outside")->parent].name, "Kidney");
+    EXPECT_EQ(content.nodes[*named("Hilum")->parent].name, "Kidney");
 }
 
 TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {

@@ -174,6 +174,8 @@ Ref<SceneObject> ModulePlexaInstaller::MakeLabel(const std::shared_ptr<const Cor
     const auto original = Module::Core::Utilities::Resources::GetSceneObject(_items->ItemSceneElementLabel);
     if (!original) throw Error("There is no template \"{}\"", _items->ItemSceneElementLabel);
     const Ref<SceneObject> copy = Instantiate(*original, parent);
+    // Seen by the module's camera, as the model is.
+    for (const auto& each : copy->Subtree()) each->SetLayer(parent->Layer());
     if (const auto element = copy->Find<ItemElementLabelController>()) element->Initialize(record);
     return copy;
 }

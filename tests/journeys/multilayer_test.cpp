@@ -1,0 +1,212 @@
+#include "content/localization/localization_model.h"
+#include "journeys/grid_journey.h"
+#include "modules/multilayer/plexa_module.h"
+#include "platform/render/camera.h"
+#include "server/paths.h"
+
+namespace VRK::Testing {
+namespace {
+
+using Modules::Plexa::ModulePlexaInstaller;
+namespace Plexa = Modules::Plexa;
+
+/// A pupil exploring a layered model: its layers and labels, the module's own language, the background and a capture.
+class Multilayer : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    explicit Multilayer(const LocalServer::Options& server = {}) : GridJourneyBase(GetParam(), server) {}
+
+    Ref<ModulePlexaInstaller> Root() const { return ModulePlexaInstaller::Instance(); }
+
+    void Open(const std::string& title) {
+        Search(title);
+        User().Click(title + "/Thumbnail");
+        User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the multilayer module");
+        User().Settle();
+    }
+
+    void ExpectHome() {
+        User().Expect("TopMenu");
+        User().WaitUntil([] { return !Service<World>().FindScene("Module_Plexa"); }, "the module's end");
+    }
+
+    /// A tool of the bar that is shown.
+    Drive::Target Tool(const std::string& name) const {
+        return IsPhone() ? "Portrait/Bottom/" + name : "Panel_Additional/" + name;
+    }
+    void Close() { User().Click(IsPhone() ? "Portrait/Top/Button_Close" : "Panel_Application/Button_Close"); }
+
+    /// The object of that name in the module's scene.
+    Ref<SceneObject> Named(std::string_view name) const {
+        for (const auto& each : Root()->Object().GetScene().Top().Subtree()) {
+            if (each->Name() == name) return each;
+        }
+        return nullptr;
+    }
+    bool IsShown(std::string_view name) const { return Named(name) && Named(name)->IsActiveInTree(); }
+    /// The scene label whose name begins so.
+    Ref<SceneObject> Sign(std::string_view name) const {
+        for (const auto& each : Root()->Object().GetScene().Top().Subtree()) {
+            if (each->Name().starts_with(fmt::format("Label: {} ", name))) return each;
+        }
+        return nullptr;
+    }
+    std::string ShownText(const Ref<SceneObject>& sign) { return sign->Get<Label>("Canvas/Header/Text")->Text(); }
+};
+VRK_JOURNEYS(Multilayer, Pc, Phone);
+
+TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALanguageOfItsOwn) {
+    Start();
+    SignIn();
+    Open("Layers of the Earth");
+    // Everything shown, no sign; the PC opens the layers list.
+    for (const char* part : {"Crust", "Upper mantle", "Lower mantle", "Outer core", "Inner core"}) {
+        EXPECT_TRUE(IsShown(part)) << part;
+        EXPECT_FALSE(Sign(part)->IsActiveInTree()) << part;
+    }
+    if (IsPhone()) User().Click(Tool("Toggle_Layers"));
+    User().Click(Text("Mantle"));
+    EXPECT_FALSE(IsShown("Upper mantle"));
+    EXPECT_TRUE(IsShown("Outer core"));
+    User().Click(Text("Mantle"));
+    EXPECT_TRUE(IsShown("Lower mantle"));
+
+    User().Click(Tool("Toggle_Labels"));
+    User().Click(Text("Core"));
+    EXPECT_TRUE(Sign("Inner core")->IsActiveInTree());
+    EXPECT_TRUE(Sign("Outer core")->IsActiveInTree());
+    EXPECT_FALSE(Sign("Crust")->IsActiveInTree());
+    User().Wait(1);
+    const auto tint = [&](int labelId) {
+        return Root()->Model().GetController(Modules::Plexa::Core::LabelKey(labelId))->CurrentHighlight().a;
+    };
+    // Its part tinted in the label's colour: the sign is named after the label's id.
+    const int innerCore = std::stoi(Sign("Inner core")->Name().substr(std::strlen("Label: Inner core ")));
+    EXPECT_FLOAT_EQ(tint(innerCore), 0.8f);
+
+    // On the PC the pointer on a sign draws its line through the model.
+    if (!IsPhone()) {
+        const auto element = Sign("Inner core")->Get<Plexa::ItemElementLabelController>();
+        User().Hover(Sign("Inner core")->Child("Canvas/Header"));
+        EXPECT_TRUE(element->IsMouseEnter());
+        User().Hover("Panel_Informational");
+        EXPECT_FALSE(element->IsMouseEnter());
+    }
+
+    // The module's language changes the module's texts and leaves the application's.
+    User().Click(Tool("Toggle_Languages"));
+    User().Click(Text("Norsk bokmål"));
+    EXPECT_EQ(ShownText(Sign("Inner core")), "Indre kjerne");
+    User().Expect(Text("Jordas lag"));
+    EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "en-US");
+
+    // A plain colour behind the model.
+    User().Click(IsPhone() ? Tool("Toggle_ColorPicker") : Drive::Target("Panel_Scene/Toggle_ColorPicker"));
+    User().Click("Toggle_Activate");
+    const auto camera = Named("ModuleCamera")->Get<Camera>();
+    EXPECT_EQ(camera->GetClearMode(), ClearMode::Color);
+    EXPECT_FALSE(IsShown("Picture"));
+    User().Click("Toggle_Activate");
+    EXPECT_EQ(camera->GetClearMode(), ClearMode::Stage);
+    EXPECT_TRUE(IsShown("Picture"));
+
+    Close();
+    ExpectHome();
+    // Opened again, it speaks the application's language, which has changed meanwhile.
+    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    Open("Laga i jorda");
+    EXPECT_EQ(ShownText(Sign("Crust")), "Jordskorpe");
+    User().Expect(Text("Laga i jorda"));
+    Close();
+    ExpectHome();
+}
+
+TEST_P(Multilayer, AScreenshotIsFiledUnderTheAssetThatIsShown) {
+    if (IsPhone()) GTEST_SKIP() << "The phone bar has no capture tools";
+    Start();
+    SignIn();
+    Open("Layers of the Earth");
+    User().Click("Panel_Application/Button_Screenshot");
+    User().Click("Button_Send");
+    User().Click("InputField");
+    User().Type("Jorda");
+    User().Click("Ok_Button");
+    User().Expect(Text("Saved in My content."));
+    User().Click("btn_OK");
+    EXPECT_EQ(_server.Requests(ServerPaths::SaveUserContent).back().Field("assetid"), "131");
+    User().Click("Buttons/Button_Close");
+    Close();
+    ExpectHome();
+}
+
+TEST_P(Multilayer, ADamagedModelSaysSoAndLeavesAUsableHome) {
+    Start();
+    SignIn();
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
+    Search("Layers of the Earth");
+    User().Click("Layers of the Earth/Thumbnail");
+    DismissFailure("We could not show this model. Please try again.");
+    ExpectHome();
+}
+
+TEST_P(Multilayer, OpeningAndClosingManyTimesLeavesNothingBehind) {
+    Start();
+    SignIn();
+    const auto count = [] {
+        std::size_t objects = 0;
+        for (const Ref<Scene>& scene : Service<World>().Scenes()) objects += scene->Top().Subtree().size();
+        return std::pair(objects, Service<Bundles>().Loaded().size());
+    };
+    Open("Layers of the Earth");
+    Close();
+    ExpectHome();
+    User().Settle();
+    const auto before = count();
+    for (int i = 0; i < 5; ++i) {
+        Open("Layers of the Earth");
+        User().Click(Tool("Toggle_Labels"));
+        User().Click(Text("Select all"));
+        Close();
+        ExpectHome();
+    }
+    User().Settle();
+    EXPECT_EQ(count(), before);
+}
+
+/// The digestive organs of the library of real models beside the project, in layers, when the library is there.
+class LibraryMultilayer : public Multilayer {
+protected:
+    LibraryMultilayer() : Multilayer(Options()) {}
+    static LocalServer::Options Options() {
+        LocalServer::Options options;
+        if (const Path shared = SharedLibrary(); !shared.empty()) options.libraries = {shared};
+        return options;
+    }
+};
+VRK_JOURNEYS(LibraryMultilayer, Pc, Phone);
+
+TEST_P(LibraryMultilayer, TheDigestiveOrgansComeInLayers) {
+    if (SharedLibrary().empty()) GTEST_SKIP() << "The library of real models is not there";
+    Start();
+    SignIn();
+    Open("Digestive organs in layers");
+    if (IsPhone()) User().Click(Tool("Toggle_Layers"));
+    User().Click(Text("Glands"));
+    EXPECT_FALSE(IsShown("Liver"));
+    EXPECT_TRUE(IsShown("Rectum"));
+    User().Click(Tool("Toggle_Labels"));
+    User().Click(Text("Large bowel"));
+    EXPECT_TRUE(Sign("Appendix")->IsActiveInTree());
+    User().Click(Tool("Toggle_Languages"));
+    User().Click(Text("Norsk nynorsk"));
+    EXPECT_EQ(ShownText(Sign("Appendix")), "Blindtarmsvedheng");
+    // This asset has no picture: leaving the plain colour shows no empty one.
+    User().Click(IsPhone() ? Tool("Toggle_ColorPicker") : Drive::Target("Panel_Scene/Toggle_ColorPicker"));
+    User().Click("Toggle_Activate");
+    User().Click("Toggle_Activate");
+    EXPECT_FALSE(IsShown("Picture"));
+    Close();
+    ExpectHome();
+}
+
+} // namespace
+} // namespace VRK::Testing
