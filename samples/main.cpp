@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     try {
         for (const auto& [asset, make] : SampleModels)
             WriteFileAtomically(library / asset / "model.glb", ToGlb(make()));
-        WriteFileAtomically(library / "inside-the-earth/background.jpg", StarrySky());
+        for (const char* asset : {"inside-the-earth", "layers-of-the-earth"})
+            WriteFileAtomically(library / asset / "background.jpg", StarrySky());
         TakeShots(library, footage, frames);
     } catch (const std::exception& error) {
         fmt::print(stderr, "varnek-samples: {}\n", error.what());

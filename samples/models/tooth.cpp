@@ -41,7 +41,13 @@ Model Tooth() {
     model["Pulp"].Add(
         Solid({{0, -1.45f}, {0.06f, -1.3f}, {0.14f, -0.4f}, {0.28f, 0.55f}, {0.24f, 1.0f}, {0, 1.1f}}, Rgb(0xE0607A)),
         Satin);
-    model["Gum"].Add(Ring(0.72f, 0.3f, 120, 32).Scale({1, 0.8f, 1}).Move({0, 0.35f, 0}).Paint(Rgb(0xE98A98)), Satin);
+    // Open at the back, where the next tooth would stand.
+    model["Gum"].Add(Ring(0.72f, 0.3f, 120, 32)
+                         .Where([](Vector3 point) { return point.z > -0.45f; })
+                         .Scale({1, 0.8f, 1})
+                         .Move({0, 0.35f, 0})
+                         .Paint(Rgb(0xE98A98)),
+                     Satin);
 
     const auto vessel = [](float side, Color color) {
         const Strand path = Spline<Vector4>({{side * 0.05f, -1.2f, 0, 0.045f},

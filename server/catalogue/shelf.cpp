@@ -109,9 +109,14 @@ void Shelf::AddLinks(const AssetRecord& asset) {
 Path Shelf::ServedFile(const AssetRecord& asset) const {
     const Path file = asset.folder / asset.file;
     if (asset.IsVideo() || asset.type == "360 degrees" || file.extension() != ".glb") return file;
+    std::vector<ModelLayer> layers;
+    for (const LayerRecord& layer : asset.layers) {
+        layers.push_back({layer.name.at(English), AskedLabels(asset, layer.labels)});
+    }
     try {
-        const Path prepared = _cacheFolder / (StampOf(file) + ".glb");
-        const auto changes = PrepareModel(file, prepared, asset.name.at(English));
+        // The same file may be served whole by one asset and in layers by another.
+        const Path prepared = _cacheFolder / (StampOf(file) + (layers.empty() ? "" : "-layers") + ".glb");
+        const auto changes = PrepareModel(file, prepared, asset.name.at(English), layers);
         if (changes.empty()) return file;
         Log::Info("{} is served prepared for the viewer: {}", file.string(), fmt::join(changes, ", "));
         return prepared;
@@ -130,12 +135,22 @@ std::shared_ptr<Server::AssetFile> Shelf::PublishModel(const AssetRecord& asset)
         .Id = asset.id,
         .Platform = "All",
         .Version = served != own && isDated ? std::max(VersionOf(served), asset.version + 1) : asset.version,
-        .fileNameId = asset.file,
+        .fileNameId = Path(asset.file).filename().string(),
         .FileUrl = PublishFile(ServerPaths::AssetFiles, asset.id, served),
         .FileSize = static_cast<int>(std::filesystem::file_size(served)),
         .ThumbnailUrl = PublishThumbnail(asset, served),
         .assetLabel = PublishLabels(asset, served),
     });
+    for (const LayerRecord& record : asset.layers) {
+        const std::string& name = record.name.at(English);
+        Server::Layers layer{.Id = LayerId(asset, name), .Name = name, .LayerLocal = LocalNames(record.name)};
+        for (const std::string& label : AskedLabels(asset, record.labels)) {
+            const int id = LabelId(asset, label);
+            const auto found = std::ranges::find(file->assetLabel, id, &Server::Assetlabel::labelId);
+            if (found != file->assetLabel.end()) layer.Labels.push_back(*found);
+        }
+        file->Layers.push_back(std::move(layer));
+    }
     if (!asset.background.empty()) {
         file->BackgroundUrl = PublishFile(ServerPaths::Backgrounds, asset.id, asset.folder / asset.background);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <set>
 
 #include "platform/base/error.h"
 #include "platform/serial/yaml.h"
@@ -24,7 +25,8 @@ void CheckAsset(const AssetRecord& asset) {
         throw Error("the type must be one of: {}", fmt::join(AssetTypes, ", "));
     }
     if (asset.hosted && !asset.IsVideo()) throw Error("only a video can be hosted");
-    if (asset.file.empty()) throw Error("no file is named");
+    if (asset.file.empty() == asset.shows.empty()) throw Error("either a file or an asset to show must be named");
+    if (!asset.layers.empty() && asset.type != "multilayered") throw Error("only a multilayered asset has layers");
     for (const std::string& file : {asset.file, asset.thumbnail, asset.background, asset.target}) {
         if (!file.empty()) FileIn(asset.folder, file);
     }
@@ -65,6 +67,19 @@ std::vector<std::string> AskedLabels(const AssetRecord& asset, const std::vector
     return names.empty() ? all : names;
 }
 
+void CheckLayers(const AssetRecord& asset) {
+    std::set<std::string> named;
+    for (const LayerRecord& layer : asset.layers) {
+        CheckName(layer.name);
+        if (!named.insert("layer/" + layer.name.at(English)).second) {
+            throw Error("there are two layers \"{}\"", layer.name.at(English));
+        }
+        for (const std::string& label : AskedLabels(asset, layer.labels)) {
+            if (!named.insert(label).second) throw Error("the label \"{}\" is in two layers", label);
+        }
+    }
+}
+
 AssetRecord LoadAsset(const Path& folder) {
     auto asset = Decode<AssetRecord>(LoadYaml(folder / "asset.yaml"), Reader::Mode::Strict);
     asset.folder = folder;
@@ -74,7 +89,8 @@ AssetRecord LoadAsset(const Path& folder) {
 
     asset.place = asset.places.front();
     if (asset.id == 0) asset.id = MakeId(folder.filename().string());
-    if (asset.version == 0) asset.version = VersionOf(folder / asset.file);
+    if (asset.version == 0 && asset.shows.empty()) asset.version = VersionOf(folder / asset.file);
+    if (asset.shows.empty()) CheckLayers(asset);
     asset.teacherDescription.insert(asset.description.begin(), asset.description.end());
     for (auto* exercises : {&asset.quizzes, &asset.puzzles}) {
         for (ExerciseRecord& exercise : *exercises) exercise.labels = AskedLabels(asset, exercise.labels);

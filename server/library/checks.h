@@ -14,6 +14,9 @@ Path FileIn(const Path& folder, const std::string& name);
 /// The labels of an asset that an exercise asks for: all of them when it names none.
 std::vector<std::string> AskedLabels(const AssetRecord& asset, const std::vector<std::string>& names);
 
+/// Every layer names labels of the asset, and no label is in two layers.
+void CheckLayers(const AssetRecord& asset);
+
 /// Reads the "asset.yaml" of a folder, and fills in what it may leave out.
 AssetRecord LoadAsset(const Path& folder);
 

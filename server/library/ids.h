@@ -31,4 +31,8 @@ inline int LabelId(const AssetRecord& asset, std::string_view englishName) {
     return MakeId(fmt::format("{}/{}", asset.id, englishName));
 }
 
+inline int LayerId(const AssetRecord& asset, std::string_view englishName) {
+    return MakeId(fmt::format("{}/layer/{}", asset.id, englishName));
+}
+
 } // namespace VRK::Serving

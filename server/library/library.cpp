@@ -57,6 +57,14 @@ void ForEachRecord(const Path& file, const std::function<void(const Value&)>& ad
 Library::Library(const std::vector<Path>& folders) {
     // Assets come first, since any record may refer to one of a later library.
     for (const Path& folder : folders) LoadAssets(std::filesystem::absolute(folder));
+    // One that shows an asset of a library that is not served is left out without a word: it belongs to that one.
+    for (AssetRecord& asset : std::exchange(_showing, {})) {
+        if (!_assetsByName.contains(asset.shows)) continue;
+        SkipIfFaulty((asset.folder / "asset.yaml").string(), [&] {
+            ShowOther(asset);
+            AddAsset(std::move(asset));
+        });
+    }
     for (AssetRecord& asset : _assets) {
         DropUnknownAssets(asset.related, asset.folder.string());
         for (LabelRecord& label : asset.labels) DropUnknownAssets(label.hotSpots, asset.folder.string());
@@ -96,7 +104,24 @@ void Library::LoadAssets(const Path& folder) {
 
 void Library::AddAsset(const Path& folder) {
     AssetRecord asset = LoadAsset(folder);
-    const std::string name = folder.filename();
+    if (asset.shows.empty()) {
+        AddAsset(std::move(asset));
+    } else {
+        _showing.push_back(std::move(asset));
+    }
+}
+
+void Library::ShowOther(AssetRecord& asset) const {
+    const AssetRecord& other = AssetNamed(asset.shows);
+    if (!other.shows.empty()) throw Error("the asset that it shows shows another");
+    asset.file = (other.folder / other.file).string();
+    if (asset.labels.empty()) asset.labels = other.labels;
+    if (asset.version == 0) asset.version = other.version;
+    CheckLayers(asset);
+}
+
+void Library::AddAsset(AssetRecord asset) {
+    const std::string name = asset.folder.filename();
     if (_assetsByName.contains(name)) throw Error("another library has a folder of that name");
     if (const AssetRecord* other = FindAsset(asset.id)) throw Error("{} has the same id", other->folder.string());
     for (ExerciseRecord& quiz : asset.quizzes) ClaimId(quiz, "Quiz/" + name);

@@ -32,6 +32,9 @@ public:
 private:
     void LoadAssets(const Path& folder);
     void AddAsset(const Path& folder);
+    void AddAsset(AssetRecord asset);
+    /// Gives an asset that shows another the file and the labels of that one, which must be served.
+    void ShowOther(AssetRecord& asset) const;
     void LoadCategories(const Path& folder);
     void LoadAccounts(const Path& folder);
     void LoadActivities(const Path& folder);
@@ -41,6 +44,8 @@ private:
     void DropUnknownAssets(std::vector<std::string>& names, std::string_view referrer) const;
 
     std::deque<AssetRecord> _assets;
+    /// Those that show an asset of a library that may come later.
+    std::vector<AssetRecord> _showing;
     std::map<std::string, const AssetRecord*> _assetsByName;
     std::map<int, const AssetRecord*> _assetsById;
     std::map<std::string, CategoryRecord> _categories;

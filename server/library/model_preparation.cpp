@@ -1,5 +1,8 @@
 #include "server/library/model_preparation.h"
 
+#include <map>
+#include <optional>
+
 #include "platform/base/error.h"
 #include "platform/serial/json.h"
 #include "platform/serial/record.h"
@@ -57,9 +60,58 @@ Bounds WholeOf(const ModelOutline& outline) {
     return whole;
 }
 
+/// Puts the parts of each layer under a new node of the layer's name. Returns how many layers found a part.
+std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelLayer>& layers) {
+    std::vector<Value>& nodes = document.Find("nodes")->Items();
+    std::map<std::string, std::size_t> byName;
+    std::map<std::size_t, std::size_t> parentOf;
+    for (std::size_t node = 0; node < nodes.size(); ++node) {
+        if (nodes[node]["name"].GetKind() == Value::Kind::Text) byName.try_emplace(nodes[node]["name"].AsText(), node);
+        if (!nodes[node]["children"].IsList()) continue;
+        for (const auto child : Decode<std::vector<std::size_t>>(nodes[node]["children"])) parentOf[child] = node;
+    }
+    // A root has no parent node: its list is the scene's.
+    const auto childrenOf = [&](std::optional<std::size_t> parent) -> Value& {
+        if (!parent) return *scene.Find("nodes");
+        if (!nodes[*parent]["children"].IsList()) return nodes[*parent].Set("children", Value::List());
+        return *nodes[*parent].Find("children");
+    };
+    const auto parentOfNode = [&](std::size_t node) -> std::optional<std::size_t> {
+        const auto found = parentOf.find(node);
+        return found == parentOf.end() ? std::nullopt : std::optional(found->second);
+    };
+    std::size_t gathered = 0;
+    for (const ModelLayer& layer : layers) {
+        std::vector<std::size_t> parts;
+        for (const std::string& name : layer.parts) {
+            if (const auto found = byName.find(name); found != byName.end()) parts.push_back(found->second);
+        }
+        if (parts.empty()) continue;
+        const std::size_t index = nodes.size();
+        const auto parent = parentOfNode(parts.front());
+        for (const std::size_t part : parts) {
+            auto siblings = Decode<std::vector<std::size_t>>(childrenOf(parentOfNode(part)));
+            std::erase(siblings, part);
+            childrenOf(parentOfNode(part)) = Encode(siblings);
+            parentOf[part] = index;
+        }
+        auto siblings = Decode<std::vector<std::size_t>>(childrenOf(parent));
+        siblings.push_back(index);
+        childrenOf(parent) = Encode(siblings);
+        if (parent) parentOf[index] = *parent;
+        Value node = Value::Map();
+        node.Set("name", Value::Text(layer.name));
+        node.Set("children", Encode(parts));
+        nodes.push_back(std::move(node));
+        ++gathered;
+    }
+    return gathered;
+}
+
 } // namespace
 
-std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName) {
+std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
+                                      const std::vector<ModelLayer>& layers) {
     const Bytes file = ReadFile(model);
     const GlbChunks chunks = GlbChunks::Of(file);
     Value document = ParseJson(chunks.json);
@@ -81,12 +133,20 @@ std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, c
     }
     if (scale != 1)
         changes.push_back(fmt::format("scaled it by {:.3g}, to reach {} from its middle", scale, ModelReach));
+    if (!layers.empty()) changes.push_back(fmt::format("gathered its parts into {} layers", layers.size()));
     if (changes.empty() || std::filesystem::exists(prepared)) return changes;
+
+    GatherLayers(document, scene, layers);
+    // Layers alone need no new root, which would put the parts a level deeper than a layered model has them.
+    if (roots.size() == 1 && !isOffCentre && scale == 1) {
+        WriteFileAtomically(prepared, ToGlb(ToJson(document), chunks.rest));
+        return changes;
+    }
 
     const Vector3 move = isOffCentre ? -centre * scale : Vector3();
     Value root = Value::Map();
     root.Set("name", Value::Text(rootName));
-    root.Set("children", Encode(roots));
+    root.Set("children", scene["nodes"]);
     root.Set("translation", Encode(std::vector{move.x, move.y, move.z}));
     root.Set("scale", Encode(std::vector{scale, scale, scale}));
 

@@ -15,8 +15,16 @@ inline constexpr float ModelReach = 3;
 /// the viewer's camera shows whole. The new root holds the file's own roots, so every node keeps its name and every
 /// mesh its data, and the labels still find their parts.
 ///
+/// A layer of a multilayered model: a node of that name, under the parent of its first part, takes the parts of those
+/// names. A part that is not found is left where it is.
+struct ModelLayer {
+    std::string name;
+    std::vector<std::string> parts;
+};
+
 /// Returns what had to change, in words; nothing for a file that is served as it is. `prepared` is written only when
 /// something had to change and it does not exist yet. Throws for a damaged file.
-std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName);
+std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
+                                      const std::vector<ModelLayer>& layers = {});
 
 } // namespace VRK::Serving

@@ -29,6 +29,16 @@ struct LabelRecord {
     VRK_RECORD(LabelRecord, (), name, color, description, position, rotation, hotSpots)
 };
 
+/// A layer of a multilayered asset: the parts of the labels that it names, which the served model gathers under a node
+/// of the layer's English name.
+struct LayerRecord {
+    Text name;
+    /// The English names of the asset's labels.
+    std::vector<std::string> labels;
+
+    VRK_RECORD(LayerRecord, (), name, labels)
+};
+
 /// What every kind of activity has.
 struct ActivityRecord {
     int id = 0;
@@ -66,6 +76,9 @@ struct AssetRecord {
     bool lesson = false;
     std::vector<std::string> narrated;
     std::vector<LabelRecord> labels;
+    std::vector<LayerRecord> layers;
+    /// The folder of an asset of any served library whose file, and labels where this one has none, it shows.
+    std::string shows;
     std::vector<std::string> related;
     std::vector<ExerciseRecord> quizzes;
     std::vector<ExerciseRecord> puzzles;
@@ -73,7 +86,7 @@ struct AssetRecord {
     bool IsVideo() const { return type.ends_with(" video"); }
 
     VRK_RECORD(AssetRecord, (), id, version, name, type, file, place, places, thumbnail, background, target, hosted,
-               description, teacherDescription, lesson, narrated, labels, related, quizzes, puzzles)
+               description, teacherDescription, lesson, narrated, labels, layers, shows, related, quizzes, puzzles)
 };
 
 /// A grade, a subject, a topic or a subtopic.

@@ -2,6 +2,7 @@
 
 #include "app/application_settings_installer.h"
 #include "app/game_installer.h"
+#include "app/plexa_installer.h"
 #include "app/tool_installers.h"
 #include "app/viewer_installer.h"
 #include "core/constants/scene_constants.h"
@@ -26,6 +27,7 @@ std::map<std::string, Installer> Installers(const ApplicationSettingsInstaller& 
         {SceneNameConstants::Module2DVideo, Core::VideoPlayerInstaller},
         {SceneNameConstants::Module3DVideo, Core::VideoPlayerInstaller},
         {SceneNameConstants::ModuleUserContentViewer, Core::UserContentViewerInstaller},
+        {SceneNameConstants::ModulePlexa, ModulePlexaInstaller},
     };
 }
 

@@ -219,7 +219,8 @@ public:
         for (const Path& sample : fs::directory_iterator(InstallFolder() / "samples")) {
             if (!exists(sample / "asset.yaml")) continue;
             const Value asset = LoadYaml(sample / "asset.yaml");
-            wholeFiles[asset["id"].AsText()] = sample / asset["file"].AsText();
+            // An asset that shows another's model has no file of its own.
+            if (const Value* file = asset.Find("file")) wholeFiles[asset["id"].AsText()] = sample / file->AsText();
         }
         const Path assets = App().Get<Services::ICacheService>().GetPathToAssetsFolder();
         for (const auto& entry : fs::recursive_directory_iterator(assets.parent_path())) {

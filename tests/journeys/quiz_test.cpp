@@ -5,6 +5,8 @@
 #include "platform/bundle/bundle.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/render/screen.h"
+#include "platform/serial/json.h"
+#include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
 namespace {
@@ -258,6 +260,26 @@ TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
     ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
+}
+
+TEST_P(Quizzes, ReadingAloudSpeaksTheAskedPartAndEachResult) {
+    Arrive();
+    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const Quiz::PartRef asked = Asked();
+    Answer(asked);
+    User().Expect(Text("Well done!"));
+    User().RunFrames(2);
+    User().Settle();
+    std::vector<std::string> said;
+    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
+        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
+    if (IsPhone()) {
+        EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
+    } else {
+        EXPECT_THAT(said, testing::IsSupersetOf({asked->ModelName, std::string("Well done!")}));
+    }
 }
 
 TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHome) {

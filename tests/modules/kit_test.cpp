@@ -127,6 +127,26 @@ TEST_F(WidgetKitTest, TheInputSurfaceClicksForATapOfOnePointerAndNotForADrag) {
     EXPECT_EQ(tap(InputHandler::TouchId0, false), "");
 }
 
+TEST_F(WidgetKitTest, AResultClosedWhileItFadesInStaysHidden) {
+    const auto panel = Service<Templates>().Build(R"(
+name: Popup
+Quiz.ComponentPopup: {_view: {ResultView: Result}}
+children:
+  - name: Result
+    group: {}
+    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
+    children: [{name: Text, label: {}}, {name: Close, button: {}}]
+)");
+    const auto popup = panel->Find<Quiz::ComponentPopup>();
+    popup->Initialize();
+    popup->Controller().ShowPopupAboutWellDone({});
+    RunFor(0.1);
+    popup->Controller().HideResult({});
+    RunFor(1);
+    EXPECT_EQ(panel->Child("Result")->Find<CanvasGroup>()->Alpha(), 0);
+    EXPECT_FALSE(popup->Controller().IsShowInnerPopup());
+}
+
 TEST_F(WidgetKitTest, TheQuizBarTakesThePortraitLayoutInPortraitUnlessItIsUniversal) {
     const auto panel = Service<Templates>().Build(R"(
 name: Bar

@@ -1,3 +1,4 @@
+#include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_models.h"
 #include "modules/quiz/scroll_parts.h"
 #include "modules/quiz/task_controller.h"
@@ -229,6 +230,32 @@ TEST_F(QuizModels, APartIsLookedAtAgainstItsNormalAndTheSideIsFoundOnce) {
     const Vector3 first = enamel->GetDirection();
     EXPECT_NEAR(glm::length(first), 1, 1e-4) << "one triangle: against its normal";
     EXPECT_EQ(enamel->GetDirection(), first);
+}
+
+class QuizFontSizes : public Testing::RuntimeTest {};
+
+TEST_F(QuizFontSizes, TextsAreDividedPlainOnesToAWholeSizeAndOnlyOneScalerWaitsForTheButtons) {
+    struct Case {
+        float divisor;
+        float plain;
+        float rich;
+    };
+    for (const Case& each : {Case{1.25f, 20, 20.8f}, Case{1, 26, 26}, Case{0, 26, 26}, Case{-2, 26, 26}}) {
+        const auto top = SceneObject::Create("Module");
+        const auto plain = SceneObject::Create("Plain", top)->Add<PlainLabel>();
+        const auto rich = SceneObject::Create("Rich", top)->Add<Label>();
+        plain->SetFontSize(26);
+        rich->SetFontSize(26);
+        Core::ModuleController::ChangeFontSize(*top, each.divisor, *this);
+        Core::ModuleController::ChangeFontSize(*SceneObject::Create("Empty"), each.divisor, *this);
+        EXPECT_EQ(plain->FontSize(), each.plain) << each.divisor;
+        EXPECT_FLOAT_EQ(rich->FontSize(), each.rich) << each.divisor;
+
+        const auto button = SceneObject::Create("Button")->Add<PlainLabel>();
+        button->SetFontSize(25);
+        Module::Core::ComponentSelectButton::OnInitializeChangeFontSize().Invoke(button);
+        EXPECT_EQ(button->FontSize(), each.divisor == 1.25f ? 20 : 25) << "one scaler, not two";
+    }
 }
 
 } // namespace

@@ -87,15 +87,18 @@ Routine ModuleController::LoadModels() {
 }
 
 void ModuleController::ChangeFontSize() {
-    const float divisor = _accessibilityModel->ModulesFontSizeScaler;
+    ChangeFontSize(Object().GetScene().Top(), _accessibilityModel->ModulesFontSizeScaler, *this);
+}
+
+void ModuleController::ChangeFontSize(const SceneObject& top, float divisor, Owner& owner) {
     // No scaler of an earlier run stays on the hook.
     auto& hook = Module::Core::ComponentSelectButton::OnInitializeChangeFontSize();
     hook.Clear();
     if (divisor <= 0 || divisor == 1) return;
-    hook.AddListener(this, [divisor](const Ref<Label>& label) {
+    hook.AddListener(&owner, [divisor](const Ref<Label>& label) {
         if (label) label->SetFontSize(std::trunc(label->FontSize() / divisor));
     });
-    for (const auto& label : Object().GetScene().Top().FindAllInChildren<Label>(Inactive::Include)) {
+    for (const auto& label : top.FindAllInChildren<Label>(Inactive::Include)) {
         const bool isPlain = dynamic_cast<PlainLabel*>(label.Get()) != nullptr;
         const float size = label->FontSize() / divisor;
         label->SetFontSize(isPlain ? std::trunc(size) : size);

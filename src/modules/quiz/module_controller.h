@@ -41,7 +41,11 @@ public:
     bool IsStarted() const { return _isStarted; }
 
     void CreateActivityData();
+    /// Divides every text of the module by the modules' divisor, and has the answer buttons made later do the same.
     void ChangeFontSize();
+    /// Plain texts to a whole size; nothing for a divisor of 1, or of 0 and below. The hook's handler dies with
+    /// `owner`.
+    static void ChangeFontSize(const SceneObject& top, float divisor, Owner& owner);
 
     // Set in the scene.
     Ref<Views::TextToSpeechOnHoverUI> TextToSpeechOnHoverUiController;

@@ -16,8 +16,10 @@ namespace {
 thread_local Runtime* current = nullptr;
 
 /// Frames at rest before the loop waits for more than a frame: time for what reacts a little late.
-constexpr int RestingFramesBeforeWaiting = 30;
+constexpr int RestingFramesBeforeWaiting = 12;
 constexpr double LongestIdleWait = 0.25;
+/// How often a routine that asks every frame is resumed at rest, where nothing that it could wait for moves.
+constexpr double PollingAtRest = 0.1;
 
 } // namespace
 
@@ -79,7 +81,8 @@ void Runtime::WaitForNextFrame() {
     const auto now = std::chrono::steady_clock::now();
     _due = std::max(_due + frame, now);
     _restingFrames = _isAwake || IsBusy() ? 0 : _restingFrames + 1;
-    const double dueIn = std::min(Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait), _wakeIn);
+    const double routineDue = Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait);
+    const double dueIn = std::min(routineDue > 0 ? routineDue : PollingAtRest, _wakeIn);
     if (_restingFrames <= RestingFramesBeforeWaiting || dueIn * 1s <= frame) return std::this_thread::sleep_until(_due);
 
     const double seconds = std::min(dueIn, LongestIdleWait);

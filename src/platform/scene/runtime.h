@@ -50,10 +50,10 @@ public:
     void RunFrame();
     /// Runs frames until `Quit` is called, waiting between them as `WaitForNextFrame` does.
     void Run();
-    /// Waits until the next frame is due: at the target rate while anything was awake in the last frames, is busy or
-    /// is due within a frame. Once all has been at rest for a moment, it waits for an event, for the first routine that
-    /// is due or the first wake asked for, or for a quarter of a second at most, for what checks the clock in its
-    /// updates without saying so.
+    /// Waits until the next frame is due: at the target rate while anything was awake in the last frames or is busy.
+    /// Once all has been at rest for a moment, it waits for an event, for the first routine that is due or the first
+    /// wake asked for, or for a quarter of a second at most, for what checks the clock in its updates without saying
+    /// so. A routine that asks every frame is then asked ten times a second.
     void WaitForNextFrame();
     /// Keeps the next frames at the target rate: for whatever moves, changes or reacts from one frame to the next. It
     /// holds for the frame in which it is called.

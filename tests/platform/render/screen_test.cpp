@@ -136,6 +136,14 @@ TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     EXPECT_THAT(_screen.Stats().redrawnPixels, testing::AllOf(testing::Ge(40 * 40), testing::Le(42 * 42)));
     badge.material->Set("_Color", Color::White);
 
+    {
+        const Badge another;
+        Shot();
+        EXPECT_THAT(_screen.Stats().redrawnPixels, testing::Le(48 * 42)) << "A call that came";
+    }
+    EXPECT_EQ(Shot(), moved);
+    EXPECT_THAT(_screen.Stats().redrawnPixels, testing::Le(48 * 42)) << "A call that went";
+
     _screen.SetGrayscale(true);
     Shot();
     _screen.SetGrayscale(false);

@@ -51,7 +51,7 @@ TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutin
     };
 
     frames(100, true);
-    frames(30, false);
+    frames(12, false);
     EXPECT_TRUE(waits.empty()) << "At the frame rate for a moment after the last change";
     frames(2, false);
     EXPECT_THAT(waits, ElementsAre(0.25, 0.25));
@@ -63,8 +63,11 @@ TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutin
 
     waits.clear();
     StartRoutine(this, NoteAfter(Until([] { return false; }), "never"));
-    frames(3, false);
-    EXPECT_TRUE(waits.empty()) << "A routine that asks every frame keeps the frame rate";
+    frames(1, false);
+    EXPECT_THAT(waits, ElementsAre(0.1)) << "A routine that asks every frame is asked less often at rest";
+    frames(1, true);
+    frames(11, false);
+    EXPECT_THAT(waits, ElementsAre(0.1)) << "and at the frame rate after a change";
 }
 
 TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndEndsAtAnException) {

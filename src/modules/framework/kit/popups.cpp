@@ -175,6 +175,8 @@ void ComponentPopupController::HideResult(const PopupAction& resultAction) {
     _isStartTimer = false;
     if (const auto& result = View().ResultView) {
         result->CloseButton.RemoveAllListeners();
+        // A fade that is still running would show it again.
+        KillTweens(this);
         result->SetVisibility(false);
     }
     if (const PopupAction action = resultAction) action();

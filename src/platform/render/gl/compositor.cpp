@@ -19,17 +19,28 @@ std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
 } // namespace
 
 std::optional<PixelRect> Compositor::Sketch::ChangedArea(const Sketch& next) const {
-    if (outline.empty() || outline != next.outline || calls.size() != next.calls.size()) return std::nullopt;
+    if (outline.empty() || outline != next.outline) return std::nullopt;
+
+    // Calls that came or went lie between those that stayed, which are matched from either end.
+    const auto same = [&](std::size_t at, std::size_t nextAt) {
+        return calls[at].fingerprint == next.calls[nextAt].fingerprint;
+    };
+    const std::size_t shorter = std::min(calls.size(), next.calls.size());
+    std::size_t first = 0;
+    while (first < shorter && same(first, first)) ++first;
+    std::size_t last = 0;
+    while (last < shorter - first && same(calls.size() - 1 - last, next.calls.size() - 1 - last)) ++last;
+
     PixelRect area;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const Call &last = calls[i], &call = next.calls[i];
-        if (last.fingerprint != call.fingerprint) {
-            area = area.Union(last.area).Union(call.area);
-        } else if (last.meshRevision != call.meshRevision) {
-            area = call.changedSince == last.meshRevision ? area.Union(call.changedArea)
-                                                          : area.Union(last.area).Union(call.area);
-        }
-    }
+    for (std::size_t i = first; i < calls.size() - last; ++i) area = area.Union(calls[i].area);
+    for (std::size_t i = first; i < next.calls.size() - last; ++i) area = area.Union(next.calls[i].area);
+    const auto compare = [&](const Call& before, const Call& call) {
+        if (before.meshRevision == call.meshRevision) return;
+        area = call.changedSince == before.meshRevision ? area.Union(call.changedArea)
+                                                        : area.Union(before.area).Union(call.area);
+    };
+    for (std::size_t i = 0; i < first; ++i) compare(calls[i], next.calls[i]);
+    for (std::size_t i = 1; i <= last; ++i) compare(calls[calls.size() - i], next.calls[next.calls.size() - i]);
     return area.IsEmpty() ? std::nullopt : std::optional(area);
 }
 

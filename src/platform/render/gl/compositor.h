@@ -6,7 +6,7 @@ namespace VRK::Gl {
 
 /// Makes the screen's picture with as little drawing as it can. A frame like the last is not drawn at all, one that
 /// differs only in the UI over its models starts from a copy of them, and one whose calls are those of the last but
-/// for some that changed is drawn again only where those lie, over the last picture.
+/// for some that changed, came or went is drawn again only where those lie, over the last picture.
 class Compositor {
 public:
     /// False when the picture is as it was.

@@ -35,6 +35,7 @@ std::vector<Call> CallsOf(const View& view) {
 
 void Stretch::AddToFingerprint(std::string& fingerprint) const {
     AddOutlineToFingerprint(fingerprint);
+    Append(fingerprint, calls.size());
     for (const Call& call : calls) {
         Gl::AddToFingerprint(call, fingerprint);
         Append(fingerprint, call.draw->mesh->Revision());
@@ -42,7 +43,7 @@ void Stretch::AddToFingerprint(std::string& fingerprint) const {
 }
 
 void Stretch::AddOutlineToFingerprint(std::string& fingerprint) const {
-    Append(fingerprint, multisampled, calls.size());
+    Append(fingerprint, multisampled);
     if (beginsView) {
         Append(fingerprint, view->viewport, view->worldToView, view->projection, view->ambient,
                view->clearColor.value_or(Color{-1}), view->isMoving, view->lights.size());

@@ -30,7 +30,7 @@ struct Stretch {
     /// Adds all that the result depends on. Meshes, materials and textures count by address and revision, so a
     /// fingerprint is good only for as long as they are alive.
     void AddToFingerprint(std::string& fingerprint) const;
-    /// The same without the calls.
+    /// The same without the calls, and without their number.
     void AddOutlineToFingerprint(std::string& fingerprint) const;
 };
 
