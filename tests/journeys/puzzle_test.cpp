@@ -285,5 +285,56 @@ TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadTellsSoAndGoesHome) {
     _server.ClearFaults();
 }
 
+/// On a model of the library of real models beside the project, when it is there.
+class LibraryPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    /// Beside the checkout, or beside the folder of its work trees.
+    static Path SharedLibrary() {
+        const Path project = Path(__FILE__).parent_path().parent_path().parent_path();
+        for (const Path& each : {project / "../shared/library", project / "../../shared/library"}) {
+            if (std::filesystem::is_directory(each)) return std::filesystem::canonical(each);
+        }
+        return {};
+    }
+    static inline const Path Shared = SharedLibrary();
+
+    LibraryPuzzle() : PuzzleJourneyBase(GetParam(), Options()) {}
+
+    static LocalServer::Options Options() {
+        static TemporaryFolder puzzles;
+        WriteFileAtomically(puzzles.GetPath() / "activities.yaml", R"(puzzles:
+  - id: 9102
+    name: {en-US: Build the heart}
+    places: [[Grade 8, Science, The human body]]
+    models:
+      - {asset: heart}
+)");
+        LocalServer::Options options;
+        if (!Shared.empty()) options.libraries = {Shared, puzzles.GetPath()};
+        return options;
+    }
+};
+VRK_JOURNEYS(LibraryPuzzle, Pc, Phone);
+
+TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    Start();
+    SignIn();
+    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    User().Click(Text("Build the heart"));
+    WaitForGame();
+    User().Click(Text("OK"));
+    const std::size_t total = PartNames().size();
+    EXPECT_GE(total, 10U) << "the heart's parts are its labels";
+    User().Wait(1);
+    DragPart("Aorta", HomeOf("Aorta"));
+    EXPECT_TRUE(Part("Aorta").IsPlaced());
+    for (const auto& name : PartNames()) {
+        if (!Part(name).IsPlaced()) Hint(name);
+    }
+    User().Expect(Text(fmt::format("{0}/{0}", total)));
+    CloseToHome();
+}
+
 } // namespace
 } // namespace VRK::Testing

@@ -65,6 +65,21 @@ TEST(PuzzleList, PartsComeInTheOrderOfTheirNamesWithNorwegianLetters) {
     EXPECT_THAT(names, ElementsAre("Ankel", "Lær", "Lår", "Øre"));
 }
 
+TEST(PuzzleGame, APuzzleWithNothingToPlaceEndsAtOnceWithItsResult) {
+    ComponentSinglePuzzleGameView view;
+    ComponentSinglePuzzleGameController game;
+    game.Connect(view);
+    std::vector<std::pair<int, int>> heard;
+    Owner listening;
+    game.ProgressEvent.AddListener(&listening, [&](int correct, int total) { heard.emplace_back(correct, total); });
+    game.EndGameEvent.AddListener(&listening, [&](int correct, int total) { heard.emplace_back(-correct, -total); });
+    game.Initialize(nullptr);
+    game.EndIfComplete();
+    EXPECT_THAT(heard, ElementsAre(std::pair(0, 0), std::pair(0, 0))) << "0 of 0, then the end";
+    game.ProgressCorrectAnswer(Record("Stem"));
+    EXPECT_EQ(heard.size(), 3U) << "a part of no task counts nothing, and the game stays ended";
+}
+
 struct Browser final : ModelBrowser<int> {
     void SelectModel(int* record) override { SelectedModelProgressController = record; }
 };

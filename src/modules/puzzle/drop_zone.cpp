@@ -25,6 +25,10 @@ void DragAndDrop::OnUpdate() {
     if (input.WasReleased(Key::MouseLeft)) EndDrag(input.MousePosition());
 }
 
+void DragAndDrop::OnLateUpdate() {
+    if (_isDragged && DraftedCamera) DraftedCamera->SetMoving(true);
+}
+
 } // namespace VRK::Module::DragAndDrop
 
 namespace VRK::Puzzle {

@@ -28,9 +28,13 @@ public:
 
     Core::EventAction<Vector2> Dragged;
     Core::EventAction<Vector2> Dropped;
+    /// Drawn as a moving camera's while a part is dragged, which it is seen in passing.
+    Ref<Camera> DraftedCamera;
 
 private:
     void OnUpdate() override;
+    /// After the camera's own rig has told it whether it moved.
+    void OnLateUpdate() override;
 
     bool _isDragged = false;
 
@@ -51,7 +55,10 @@ class ComponentDropZoneController final : public Module::Core::ComponentControll
 public:
     void Initialize() override;
 
-    void InitializeCamera(Ref<Camera> camera) { Camera = std::move(camera); }
+    void InitializeCamera(Ref<Camera> camera) {
+        Camera = std::move(camera);
+        if (View().DragAndDropHandler) View().DragAndDropHandler->DraftedCamera = Camera;
+    }
     void InitializeCanvasPixelRect(float width, float height) {
         PixelRectWidth = width;
         PixelRectHeight = height;

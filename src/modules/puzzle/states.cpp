@@ -228,7 +228,6 @@ void PuzzleGameStateBase::ExitGame() {
     auto& dropZone = CDropZone->Controller();
     dropZone.StopDragging();
     dropZone.RemoveDroppedListener(this, &PuzzleGameStateBase::OnDroppedPartAction);
-    CScrollParts->Controller().Dispose();
     RemoveFrameListeners();
 }
 

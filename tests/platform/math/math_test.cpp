@@ -1,6 +1,7 @@
 #include "platform/math/color.h"
 #include "platform/math/rotation.h"
 #include "platform/math/shapes.h"
+#include "platform/math/units.h"
 #include "support/matchers.h"
 
 namespace VRK::Testing {
@@ -46,6 +47,18 @@ TEST(Bounds, EncloseTheTransformedBox) {
         Bounds{{0, 0, 0}, {1, 2, 3}}.Transformed(ComposeMatrix({5, 0, 0}, FromEuler({0, 90, 0}), {1, -1, 1}));
     EXPECT_THAT(box.min, IsNear(Vector3{5, -2, -1}));
     EXPECT_THAT(box.max, IsNear(Vector3{8, 0, 0}));
+}
+
+TEST(Units, KeepTheirUnitThroughArithmetic) {
+    constexpr PlaneAngle quarter = PlaneAngle::InDegrees(90);
+    static_assert(quarter * 2 == PlaneAngle::InDegrees(180));
+    EXPECT_NEAR(quarter.Radians(), Pi / 2, 1e-6);
+    EXPECT_NEAR(PlaneAngle::InRadians(Pi).Degrees(), 180, 1e-4);
+
+    constexpr Duration flight = Duration::InSeconds(1.5f);
+    static_assert(flight - Duration::InMilliseconds(500) == Duration::InSeconds(1));
+    EXPECT_EQ(flight.Milliseconds(), 1500);
+    EXPECT_EQ(flight / Duration::InSeconds(0.5f), 3);
 }
 
 } // namespace
