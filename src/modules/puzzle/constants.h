@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "modules/framework/model/silhouette.h"
 #include "platform/math/color.h"
 #include "platform/math/units.h"
 #include "platform/math/vector.h"
@@ -48,14 +49,7 @@ inline constexpr char PATH_TEMPLATE_SCROLL_ITEM_VIEW[] = "puzzle/ScrollItemView"
 /// The looks of a ghost part.
 namespace Silhouette {
 
-struct Params {
-    VRK::Color Color;
-    /// Used in place of `Color` on a background too near it.
-    VRK::Color InvertColor;
-    float Inside = 0;
-    float Rim = 0;
-    int ZTest = 4;
-};
+using Params = Module::Core::Model::SilhouetteLook;
 
 constexpr VRK::Color Bytes(int r, int g, int b) {
     return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};

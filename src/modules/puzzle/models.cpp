@@ -40,9 +40,7 @@ ModelSilhouettePartController::ModelSilhouettePartController(const Ref<SceneObje
 }
 
 bool ModelSilhouettePartController::IsNear(Color color, Color background) {
-    const float difference =
-        (std::abs(color.r - background.r) + std::abs(color.g - background.g) + std::abs(color.b - background.b)) / 3;
-    return difference < 0.4f;
+    return Module::Core::Model::IsNearBackground(color, background);
 }
 
 void ModelSilhouettePartController::SetSilhouette(SilhouetteTypes type) {
@@ -52,19 +50,7 @@ void ModelSilhouettePartController::SetSilhouette(SilhouetteTypes type) {
         case SilhouetteTypes::Normal: params = &Constants::Silhouette::Normal; break;
         case SilhouetteTypes::Correct: params = &Constants::Silhouette::Correct; break;
     }
-    if (params) {
-        const Color color = IsNear(params->Color, BackgroundColor) ? params->InvertColor : params->Color;
-        for (const auto& renderer : View().RendererArray) {
-            if (!renderer) continue;
-            for (const auto& material : renderer->OwnMaterials()) {
-                if (!material) continue;
-                material->Set("_Color", color);
-                material->Set("_Inside", params->Inside);
-                material->Set("_Rim", params->Rim);
-                material->Set("_ZTest", static_cast<float>(params->ZTest));
-            }
-        }
-    }
+    if (params) Module::Core::Model::ApplySilhouette(View(), *params, BackgroundColor);
     CurrentSilhouetteType = type;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/framework/model/silhouette.h"
 #include "platform/math/color.h"
 
 /// The quiz module's fixed values.
@@ -39,14 +40,7 @@ inline constexpr char PATH_TEMPLATE_BUTTON_SELECT_COMPONENT[] = "Templates/UI/Bt
 
 namespace Silhouette {
 
-/// How a silhouette part is drawn. `ZTest` 4 draws it only where it is not behind other geometry, 8 through it.
-struct Params {
-    VRK::Color Color;
-    VRK::Color InvertColor;
-    float Inside = 0;
-    float Rim = 0;
-    int ZTest = 4;
-};
+using Params = Module::Core::Model::SilhouetteLook;
 
 inline constexpr Params None{Color::FromBytes(255, 255, 255), Color::FromBytes(255, 255, 255), 0, 0, 4};
 inline constexpr Params Normal{Color::FromBytes(29, 138, 48), Color::FromBytes(226, 117, 207), 0.75f, 0.5f, 8};

@@ -178,9 +178,7 @@ ModelSilhouettePartController::~ModelSilhouettePartController() {
 }
 
 bool ModelSilhouettePartController::IsInverted(Color color, Color background) {
-    const float distance =
-        (std::abs(color.r - background.r) + std::abs(color.g - background.g) + std::abs(color.b - background.b)) / 3.0f;
-    return distance < 0.4f;
+    return Module::Core::Model::IsNearBackground(color, background);
 }
 
 void ModelSilhouettePartController::SetSilhouette(SilhouetteTypes type) {
@@ -191,19 +189,7 @@ void ModelSilhouettePartController::SetSilhouette(SilhouetteTypes type) {
         case SilhouetteTypes::Correct: params = &Constants::Silhouette::Correct; break;
         case SilhouetteTypes::Confirm: params = &Constants::Silhouette::Confirm; break;
     }
-    if (params) {
-        const Color color = IsInverted(params->Color, BackgroundColor) ? params->InvertColor : params->Color;
-        for (const auto& renderer : View().RendererArray) {
-            if (!renderer) continue;
-            for (const auto& material : renderer->OwnMaterials()) {
-                if (!material) continue;
-                material->Set("_Color", color);
-                material->Set("_Inside", params->Inside);
-                material->Set("_Rim", params->Rim);
-                material->Set("_ZTest", static_cast<float>(params->ZTest));
-            }
-        }
-    }
+    if (params) Module::Core::Model::ApplySilhouette(View(), *params, BackgroundColor);
     CurrentSilhouetteType = type;
 }
 
