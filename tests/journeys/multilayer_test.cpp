@@ -98,6 +98,11 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     EXPECT_EQ(ShownText(Sign("Inner core")), "Indre kjerne");
     User().Expect(Text("Jordas lag"));
     EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "en-US");
+    // The phone's sheet closes by itself too.
+    if (IsPhone()) {
+        User().Click("Header/Button_Close");
+        EXPECT_FALSE(Root()->Screens().Languages->IsVisible());
+    }
 
     // A plain colour behind the model.
     User().Click(IsPhone() ? Tool("Toggle_ColorPicker") : Drive::Target("Panel_Scene/Toggle_ColorPicker"));

@@ -107,8 +107,9 @@ ModelController::ModelController(const Ref<SceneObject>& part, std::shared_ptr<c
     for (const Ref<Renderer>& renderer : View().RendererArray) {
         auto material = std::make_shared<Material>(SHADER_NAME);
         material->Set("_HighlightColor", _colorStart);
-        material->Set("_XRAyColor", _xRayColor);
-        // The tint alone, never through what covers the part.
+        // The module never shows a part through what covers it: a clear x-ray colour leaves that pass out of the
+        // drawing altogether, where a depth test that never passes would still cost the whole mesh once more.
+        material->Set("_XRAyColor", _xRayColor.WithAlpha(0));
         material->Set("_ZTestXRay", 1);
         Materials materials = renderer->SharedMaterials();
         materials.push_back(material);
