@@ -288,14 +288,6 @@ TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadTellsSoAndGoesHome) {
 /// On a model of the library of real models beside the project, when it is there.
 class LibraryPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
-    /// Beside the checkout, or beside the folder of its work trees.
-    static Path SharedLibrary() {
-        const Path project = Path(__FILE__).parent_path().parent_path().parent_path();
-        for (const Path& each : {project / "../shared/library", project / "../../shared/library"}) {
-            if (std::filesystem::is_directory(each)) return std::filesystem::canonical(each);
-        }
-        return {};
-    }
     static inline const Path Shared = SharedLibrary();
 
     LibraryPuzzle() : PuzzleJourneyBase(GetParam(), Options()) {}
