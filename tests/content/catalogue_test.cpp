@@ -130,34 +130,16 @@ protected:
         }
         return ToJson(Encode(Server::ContentResponse{{.Success = true}, root}));
     }
-
-    struct Cost {
-        double mainThread;
-        double otherThreads;
-    };
-
-    /// In seconds of processor time, which other programs do not add to. The best of three.
-    Cost CostOfBuilding(int assetCount) {
-        const auto now = [](clockid_t clock) {
-            timespec time{};
-            clock_gettime(clock, &time);
-            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-        };
-        const auto others = [&] { return now(CLOCK_PROCESS_CPUTIME_ID) - now(CLOCK_THREAD_CPUTIME_ID); };
-
-        const AnySignal reply = CreateContentModelSignal{.ContentResponse = CatalogueOf(assetCount)};
-        Cost best{1e9, 1e9};
-        for (int run = 0; run < 3; ++run) {
-            const Cost before{now(CLOCK_THREAD_CPUTIME_ID), others()};
-            Fire(reply);
-            best.mainThread = std::min(best.mainThread, now(CLOCK_THREAD_CPUTIME_ID) - before.mainThread);
-            Settle();
-            best.otherThreads = std::min(best.otherThreads, others() - before.otherThreads);
-        }
-        EXPECT_TRUE(Content().HasAssetById(999 + assetCount));
-        return best;
-    }
 };
+
+// How fast it is built is the bench's to measure.
+TEST_F(LiveCatalogue, OfTenThousandAssetsIsBuiltWhole) {
+    Content().OnContentModelChanged.Clear();
+    Fire(AnySignal(CreateContentModelSignal{.ContentResponse = CatalogueOf(10'000)}));
+    Settle();
+    EXPECT_TRUE(Content().HasAssetById(1000));
+    EXPECT_TRUE(Content().HasAssetById(10'999));
+}
 
 TEST_F(LiveCatalogue, AFavouriteIsAddedAndRemovedForOneGradeOnceTheServerAgrees) {
     const auto listings = Content().GetAssetById(Dna)->Categories;
@@ -172,15 +154,6 @@ TEST_F(LiveCatalogue, AFavouriteIsAddedAndRemovedForOneGradeOnceTheServerAgrees)
     EXPECT_EQ(favourites(), 2);
     Do(removal);
     EXPECT_EQ(favourites(), 1);
-}
-
-TEST_F(LiveCatalogue, IsBuiltOffTheMainThreadInTimeProportionalToItsSize) {
-    // The screens have no part in the build.
-    Content().OnContentModelChanged.Clear();
-    const Cost small = CostOfBuilding(1'000);
-    const Cost large = CostOfBuilding(10'000);
-    EXPECT_LT(large.otherThreads, 12 * small.otherThreads);
-    EXPECT_LT(large.mainThread, large.otherThreads / 10);
 }
 
 } // namespace
