@@ -120,6 +120,9 @@ public:
 
     std::size_t Rows() { return User().FindAll("DeleteButton").size(); }
 
+    /// The editor shows a text that the server has.
+    bool IsSaved() { return User().IsVisible("X_EditorPanel/Top/Button_Edit") && !User().IsVisible("X_Button_Apply"); }
+
     /// A note that is being written.
     void Editor() {
         NotesList();
@@ -395,23 +398,33 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
              .isDone = [](Faults&) { return static_cast<bool>(Service<World>().FindScene("Module_Classification")); }},
-            // A new note is made on the server before it is written.
+            // A new note is made on the server when it is first saved. What could not be saved stays to be typed on.
             {.name = "AddNote",
              .route = ServerPaths::AddNote,
              .canRefuse = true,
-             .reach = [](Faults& test) { test.NotesList(); },
-             .act = [](Faults& test) { test.User().Click("Button_Add"); },
-             .isDone = [](Faults& test) { return test.User().IsVisible("X_Button_Apply"); }},
-            {.name = "UpdateNote",
-             .route = ServerPaths::UpdateNote,
-             .canRefuse = true,
-             .mayBeEmpty = true,
              .reach = [](Faults& test) { test.Editor(); },
              .act =
                  [](Faults& test) {
                      test.User().Type("The lens bends light");
                      test.User().Click("X_Button_Apply");
-                 }},
+                 },
+             .isDone = [](Faults& test) { return test.IsSaved(); }},
+            {.name = "UpdateNote",
+             .route = ServerPaths::UpdateNote,
+             .canRefuse = true,
+             .mayBeEmpty = true,
+             .reach =
+                 [](Faults& test) {
+                     test.NotesList(1);
+                     test.User().Click(Text("The iris is a muscle"));
+                     test.User().Click("X_EditorPanel/Top/Button_Edit");
+                 },
+             .act =
+                 [](Faults& test) {
+                     test.User().Press("End");
+                     test.User().Click("X_Button_Apply");
+                 },
+             .isDone = [](Faults& test) { return test.IsSaved(); }},
             {.name = "DeleteNote",
              .route = ServerPaths::DeleteNote,
              .canRefuse = true,

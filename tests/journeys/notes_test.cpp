@@ -1,9 +1,12 @@
 #include "core/signals/note_signals.h"
 #include "journeys/journey.h"
 #include "platform/di/signal_bus.h"
+#include "platform/ui/text/input_field.h"
 
 namespace VRK::Testing {
 namespace {
+
+using testing::IsEmpty;
 
 class Notes : public Journey {
 protected:
@@ -28,6 +31,16 @@ protected:
         User().Expect(Text(message + " Please try again."));
         User().Click("btn_OK");
     }
+
+    std::string Input() { return User().Expect("X_EditorPanel/NotesPanel/Note")->Get<InputField>()->Text(); }
+
+    /// Goes back to the list, which may wait for a save.
+    void Leave() {
+        User().Click(Back);
+        User().ExpectGone("X_EditorPanel");
+    }
+
+    const std::string Back = "X_EditorPanel/Top/Button_Back";
 };
 VRK_JOURNEYS(Notes, Pc, Phone);
 
@@ -60,24 +73,97 @@ TEST_P(Notes, AreAddedEditedAndDeletedOnTheServer) {
     EXPECT_EQ(User().FindAll("DeleteButton").size(), 1u);
 }
 
-TEST_P(Notes, AFailedChangeKeepsTheTextOrTheRowAndSaysSo) {
+TEST_P(Notes, AFailedSaveKeepsTheNoteAndItsText) {
     Start();
     SignIn("pupil");
     Open();
-    User().Click("Button_Add");
 
-    _server.SetFault(ServerPaths::UpdateNote, Fault::Fail(500).Once());
+    // A new note that the server does not make, and then a Back, which tries again.
+    User().Click("Button_Add");
+    _server.SetFault(ServerPaths::AddNote, Fault::Fail(500).Once());
     Write("Hard-won words");
     Dismiss("The note could not be saved.");
-    User().Click("X_Button_Apply");
-    User().Click("X_EditorPanel/Top/Button_Back");
+    _log.TakeExceptions();
+    Leave();
+    User().Expect(Text("Hard-won words"));
+
+    // A change that the server refuses.
+    User().Click(Text("Hard-won words"));
+    User().Click("Button_Edit");
+    User().Press("End");
+    _server.SetFault(ServerPaths::UpdateNote, Fault::Answer(R"({"Success": false})").Once());
+    Write(", kept");
+    Dismiss("The note could not be saved.");
+    Leave();
+    User().Expect(Text("Hard-won words, kept"));
+
+    // A change that is not applied, while the server fails. Back neither deletes it nor throws it away.
+    User().Click(Text("Hard-won words, kept"));
+    User().Click("Button_Edit");
+    User().Press("End");
+    User().Type(" twice");
+    _server.SetFault(ServerPaths::UpdateNote, Fault::Fail(500));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        User().Click(Back);
+        Dismiss("The note could not be saved.");
+        EXPECT_EQ(Input(), "Hard-won words, kept twice");
+        EXPECT_TRUE(User().IsVisible("X_Button_Apply"));
+    }
+    EXPECT_THAT(_server.Requests(ServerPaths::DeleteNote), IsEmpty());
+    _server.ClearFaults();
+    Leave();
+    Close();
+    Open();
+    User().Expect(Text("Hard-won words, kept twice"));
 
     _server.SetFault(ServerPaths::DeleteNote, Fault::Fail(503).Once());
     User().Click("DeleteButton");
     Dismiss("The note could not be deleted.");
-    User().Expect(Text("Hard-won words"));
+    User().Expect(Text("Hard-won words, kept twice"));
     User().Click("DeleteButton");
     User().Expect("NotesPanel/Empty");
+}
+
+TEST_P(Notes, AreMadeOnTheServerOnlyOnceWrittenAndKeptOnTheWayOut) {
+    Start();
+    SignIn("pupil");
+    Open();
+    User().Click("Button_Add");
+    User().Click(Back);
+    User().Expect("NotesPanel/Empty");
+    User().Click("Button_Add");
+    User().Type("  ");
+    Stop();
+    EXPECT_THAT(_server.Requests(ServerPaths::AddNote), IsEmpty());
+
+    Start();
+    SignIn("pupil");
+    Open();
+    User().Expect("NotesPanel/Empty");
+    User().Click("Button_Add");
+    User().Type("Written but not applied");
+    Leave();
+    User().Expect(Text("Written but not applied"));
+
+    User().Click(Text("Written but not applied"));
+    User().Click("Button_Edit");
+    User().Press("Ctrl+A");
+    User().Type("Changed on the way out");
+    Leave();
+    Close();
+    Open();
+    User().Expect(Text("Changed on the way out"));
+    EXPECT_EQ(User().FindAll("DeleteButton").size(), 1u);
+    EXPECT_EQ(_server.Requests(ServerPaths::AddNote).size(), 1u);
+
+    // Emptied, it is deleted.
+    User().Click(Text("Changed on the way out"));
+    User().Click("Button_Edit");
+    User().Press("Ctrl+A");
+    User().Press("Delete");
+    User().Click(Back);
+    User().Expect("NotesPanel/Empty");
+    EXPECT_EQ(_server.Requests(ServerPaths::DeleteNote).size(), 1u);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ void InstallNotes(GameInstaller& app) {
                                     "StudentNotesView");
     app.BindPool<NoteItemView>(app.Either(app.Elements.NoteItemPC, app.Elements.NoteItemMobile));
     app.Bind<StudentNotesMediator>();
-    app.Declare<ShowStudentNotesPanelViewSignal, AddNoteSpawnSignal, GetAllNotesSpawnSignal>();
+    app.Declare<ShowStudentNotesPanelViewSignal, AddNoteSpawnSignal, AddNoteFailedSignal, GetAllNotesSpawnSignal>();
 
     app.On<GetAllNotesCommandSignal, GetAllNotesCommand>();
     app.On<GetAllNotesResponseCommandSignal, GetAllNotesResponseCommand>();

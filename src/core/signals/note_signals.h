@@ -44,6 +44,9 @@ struct AddNoteSpawnSignal : ISignal {
     int NoteId = 0;
 };
 
+/// The server has not made the note that was asked for, and the user has been told.
+struct AddNoteFailedSignal : ISignal {};
+
 struct UpdateNoteCommandSignal : ISignal {
     int NoteId = 0;
     int AssetId = 0;

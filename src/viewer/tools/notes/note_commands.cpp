@@ -25,8 +25,12 @@ void GetAllNotesResponseCommand::Execute(const GetAllNotesResponseCommandSignal&
 }
 
 void AddNoteCommand::Execute(const AddNoteCommandSignal& signal) {
+    const Callback<> failed{this, [this, say = Saying(NotSavedKey)] {
+                                say();
+                                _signals.Fire(AddNoteFailedSignal{});
+                            }};
     _server.AddNote(signal.Note, signal.AssetId, signal.GradeId, signal.SubjectId, signal.TopicId, signal.SubtopicId,
-                    Saying(NotSavedKey));
+                    failed);
 }
 
 void AddNoteResponseCommand::Execute(const AddNoteResponseCommandSignal& signal) {
@@ -37,6 +41,7 @@ void AddNoteResponseCommand::Execute(const AddNoteResponseCommandSignal& signal)
     }
     _notifier.ReportRefusal("AddNoteResponseCommand", reply.ErrorMessage);
     _notifier.ShowMessage(NotSavedKey);
+    _signals.Fire(AddNoteFailedSignal{});
 }
 
 void UpdateNoteCommand::Execute(const UpdateNoteCommandSignal& signal) {

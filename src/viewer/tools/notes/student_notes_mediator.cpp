@@ -9,11 +9,13 @@ namespace VRK::Views {
 void StudentNotesMediator::Initialize() {
     _signals.Subscribe<ShowStudentNotesPanelViewSignal>(this, &StudentNotesMediator::ShowPanel);
     _signals.Subscribe<AddNoteSpawnSignal>(this, &StudentNotesMediator::OnNoteAdded);
+    _signals.Subscribe<AddNoteFailedSignal>(this, &StudentNotesMediator::OnNoteNotAdded);
     _signals.Subscribe<GetAllNotesSpawnSignal>(this, &StudentNotesMediator::SpawnAllNotes);
 }
 
 void StudentNotesMediator::ShowPanel(const ShowStudentNotesPanelViewSignal& signal) {
     if (_view) return;
+    _adding.reset();
     _assetId = signal.AssetID;
     _cultureCode = signal.CultureCode.empty() ? _localization.CurrentLanguageCultureCode() : signal.CultureCode;
 
@@ -80,20 +82,25 @@ void StudentNotesMediator::RemoveRow(const Ref<NoteItemView>& row) {
 }
 
 void StudentNotesMediator::AddNote() {
-    const auto asset = _content.GetAssetById(_assetId);
-    const auto place = asset && !asset->Categories.empty() ? asset->Categories.front() : Models::CategoryPath{};
-    _signals.Fire(AddNoteCommandSignal{.AssetId = _assetId,
-                                       .GradeId = place.GradeId,
-                                       .SubjectId = place.SubjectId,
-                                       .TopicId = place.TopicId,
-                                       .SubtopicId = place.SubtopicId});
+    // Nothing goes to the server before there is something to keep.
+    _edited = {};
+    _view->SetEditorIsOpen(true);
+    _view->noteInput->SetText("");
+    _view->editorPanelTitleText->SetText(DateTime::Now().ToLocalText());
+    _view->SetEditorState(true);
 }
 
 void StudentNotesMediator::OnNoteAdded(const AddNoteSpawnSignal& signal) {
-    if (!_view || signal.AssetId != _assetId) return;
+    if (!_view || signal.AssetId != _assetId || !_adding) return;
+    const Saving saving = *std::exchange(_adding, std::nullopt);
     const Ref<NoteItemView> listed = RowOf(signal.NoteId);
-    OpenEditNote(listed ? listed : SpawnNote(signal.NoteId, "", DateTime::Now()));
-    _view->SetEditorState(true);
+    _edited = listed ? listed : SpawnNote(signal.NoteId, "", DateTime::Now());
+    OnSaved(true, saving);
+}
+
+void StudentNotesMediator::OnNoteNotAdded() {
+    if (!_view) return;
+    if (const auto saving = std::exchange(_adding, std::nullopt)) OnSaved(false, *saving);
 }
 
 void StudentNotesMediator::OpenEditNote(const Ref<NoteItemView>& row) {
@@ -104,24 +111,64 @@ void StudentNotesMediator::OpenEditNote(const Ref<NoteItemView>& row) {
     _view->editorPanelTitleText->SetText(row->timeStamp->Text());
 }
 
-void StudentNotesMediator::ApplyEditNote() {
-    // Staying until the server has answered keeps a new note from being taken for an empty one, and deleted.
-    _view->SetEditorState(false);
-    _view->cancelEditButton->SetInteractable(false);
-
-    const std::string text = _view->noteInput->Text();
-    const auto onAnswer = [this, text, row = _edited](bool isSaved) {
-        _view->cancelEditButton->SetInteractable(true);
-        if (isSaved) return row->noteText->SetText(text);
-        _view->SetEditorState(true);
-    };
-    _signals.Fire(UpdateNoteCommandSignal{
-        .NoteId = _edited->noteID, .AssetId = _assetId, .Note = text, .Done = {&*_view, onAnswer}});
+std::string StudentNotesMediator::SavedText() const {
+    return _edited ? _edited->noteText->Text() : "";
 }
 
 void StudentNotesMediator::CloseEditNote() {
+    const std::string text = _view->noteInput->Text();
+    if (text == SavedText()) return LeaveEditor();
+    if (!text.empty()) return Save(true);
+
+    // An emptied note is deleted; should that fail, it keeps its text.
     _view->SetEditorIsOpen(false);
-    if (const auto row = std::exchange(_edited, {}); row->noteText->Text().empty()) DeleteNote(row);
+    DeleteNote(std::exchange(_edited, {}));
+}
+
+void StudentNotesMediator::Save(bool isLeaving) {
+    const Saving saving{.text = _view->noteInput->Text(), .isLeaving = isLeaving};
+    if (!_edited && saving.text.empty()) {
+        if (isLeaving) LeaveEditor();
+        return;
+    }
+
+    // Until the server has answered, the text can be neither changed nor left.
+    _view->SetEditorState(false);
+    _view->startEditButton->SetInteractable(false);
+    _view->cancelEditButton->SetInteractable(false);
+    if (_edited) {
+        return _signals.Fire(
+            UpdateNoteCommandSignal{.NoteId = _edited->noteID,
+                                    .AssetId = _assetId,
+                                    .Note = saving.text,
+                                    .Done = {&*_view, [this, saving](bool isSaved) { OnSaved(isSaved, saving); }}});
+    }
+
+    _adding = saving;
+    const auto asset = _content.GetAssetById(_assetId);
+    const auto place = asset && !asset->Categories.empty() ? asset->Categories.front() : Models::CategoryPath{};
+    _signals.Fire(AddNoteCommandSignal{.Note = saving.text,
+                                       .AssetId = _assetId,
+                                       .GradeId = place.GradeId,
+                                       .SubjectId = place.SubjectId,
+                                       .TopicId = place.TopicId,
+                                       .SubtopicId = place.SubtopicId});
+}
+
+void StudentNotesMediator::OnSaved(bool isSaved, const Saving& saving) {
+    _view->startEditButton->SetInteractable(true);
+    _view->cancelEditButton->SetInteractable(true);
+    // The user has been told, and may try again.
+    if (!isSaved || !_edited) return _view->SetEditorState(true);
+
+    _edited->noteText->SetText(saving.text);
+    if (saving.isLeaving) LeaveEditor();
+}
+
+void StudentNotesMediator::LeaveEditor() {
+    _view->SetEditorIsOpen(false);
+    // One that was left empty before.
+    if (const auto row = std::exchange(_edited, {}); row && row->noteText->Text().empty()) DeleteNote(row);
 }
 
 void StudentNotesMediator::DeleteNote(const Ref<NoteItemView>& row) {

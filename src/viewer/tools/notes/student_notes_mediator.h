@@ -9,8 +9,9 @@
 
 namespace VRK::Views {
 
-/// Lets a user add, read, change and delete notes on an asset. The list shows only what the server has confirmed, and
-/// a text that could not be saved stays in the editor.
+/// Lets a user add, read, change and delete notes on an asset. The list shows only what the server has confirmed. A
+/// note is made on the server once it has a text; leaving the editor saves what was written, and a text that could not
+/// be saved stays in the editor.
 class StudentNotesMediator : public Owner, public IInitializable {
 public:
     StudentNotesMediator(SignalBus& signals, StudentNotesView::Factory& factory, NoteItemView::Pool& rows,
@@ -28,11 +29,22 @@ private:
     void RemoveRow(const Ref<NoteItemView>& row);
     std::vector<Ref<NoteItemView>> Rows() const;
 
+    /// A text on its way to the server.
+    struct Saving {
+        std::string text;
+        bool isLeaving = false;
+    };
+
     void AddNote();
     void OnNoteAdded(const AddNoteSpawnSignal& signal);
+    void OnNoteNotAdded();
     void OpenEditNote(const Ref<NoteItemView>& row);
-    void ApplyEditNote();
+    std::string SavedText() const;
+    void ApplyEditNote() { Save(false); }
     void CloseEditNote();
+    void Save(bool isLeaving);
+    void OnSaved(bool isSaved, const Saving& saving);
+    void LeaveEditor();
     void DeleteNote(const Ref<NoteItemView>& row);
 
     SignalBus& _signals;
@@ -42,7 +54,9 @@ private:
     const Models::ContentModel& _content;
 
     Ref<StudentNotesView> _view;
+    /// None while a new note is written.
     Ref<NoteItemView> _edited;
+    std::optional<Saving> _adding;
     std::string _cultureCode;
     int _assetId = -1;
 };
