@@ -492,11 +492,9 @@ public:
              .act = [](Faults& test) { test.ChooseLanguageInTheMenu("nn-NO"); },
              .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
              .isTold = false},
-            // The service acknowledges feedback by the status alone.
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
              .canRefuse = true,
-             .readsReply = false,
              .reach =
                  [](Faults& test) {
                      if (test.IsStarted() && test.User().IsVisible("Main_Panel/Message")) return;

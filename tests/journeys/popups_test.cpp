@@ -179,7 +179,9 @@ TEST_P(PcPopups, FeedbackThatDoesNotArriveIsKeptForAnotherTry) {
     User().Press("Return");
     User().Type("eye");
 
-    for (const Fault& fault : {Fault::Fail(500), Fault::Drop(), Fault::Answer(R"({"Success": false})")}) {
+    // A reply that cannot be read is no news that the feedback arrived.
+    for (const Fault& fault : {Fault::Fail(500), Fault::Drop(), Fault::Answer(R"({"Success": false})"),
+                               Fault::Answer(""), Fault::Garbage()}) {
         _server.SetFault(ServerPaths::Feedback, fault);
         User().Click("SendButton");
         User().Expect(Text("We could not send your feedback. Please try again."));

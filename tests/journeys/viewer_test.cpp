@@ -257,17 +257,21 @@ TEST_P(PcViewer, SendsFeedbackOnTheAssetOnShowAndKeepsAMessageThatFailed) {
     EXPECT_FALSE(User().Expect("SendButton")->Get<Button>()->IsInteractable());
     User().Type("Sharp");
 
-    _server.SetFault(ServerPaths::Feedback, Fault::Fail().Once());
-    User().Click("SendButton");
-    User().Click("btn_OK");
+    for (const Fault& fault : {Fault::Fail(), Fault::Answer("")}) {
+        _server.SetFault(ServerPaths::Feedback, fault.Once());
+        User().Click("SendButton");
+        User().Expect(Text("We could not send your feedback. Please try again."));
+        User().Click("btn_OK");
+        EXPECT_FALSE(User().IsVisible("panel_Sent_Feedback"));
+    }
     _log.TakeExceptions();
     User().Click("SendButton");
     User().Click("panel_Sent_Feedback/OkButton");
     User().ExpectGone("panel_Sent_Feedback");
 
     const auto requests = _server.Requests(ServerPaths::Feedback);
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].form, requests[1].form);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].form, requests[2].form);
 }
 
 TEST_P(PcViewer, ReportsFaultyRecordsOnceAndShowsTheRest) {

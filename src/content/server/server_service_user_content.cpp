@@ -170,8 +170,13 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
     call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
         .Authorized()
         .OnSuccess([this, fail](const Bytes& reply) {
+            // A reply that cannot be read tells nothing of whether the feedback arrived.
             const auto verdict = Server::ReadReply<Server::FeedbackResponse>(reply);
-            if (verdict && !verdict->Success) return fail();
+            if (!verdict || !verdict->Success) {
+                fail();
+                return _notifier.Report(verdict ? "SendFeedback server response | Success false"
+                                                : "SendFeedback server response | The reply cannot be read");
+            }
             _signals.Fire(FeedbackSentOkResponseCommandSignal{});
         })
         .OnFailure([fail, report = _api.Report("SendFeedback")](const HttpResponse* reply) {

@@ -4,7 +4,7 @@
 
 namespace VRK::Server {
 
-/// A server need not say more than its status, so only an outright no counts as one.
+/// A server need not say more than that all went well, so only an outright no counts as one; but it must say that much.
 struct FeedbackResponse {
     bool Success = true;
 
