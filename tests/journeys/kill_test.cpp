@@ -8,6 +8,8 @@
 #include "journeys/grid_journey.h"
 #include "platform/device/preferences.h"
 #include "platform/serial/json.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/input_field.h"
 #include "support/sample_assets.h"
 
 namespace VRK::Testing {
@@ -50,20 +52,21 @@ public:
 };
 
 /// Where the child has got to when it tells the parent.
-enum class Moment : char { Downloading = 'd', WritingPreferences = 'p' };
+enum class Moment : char { Downloading = 'd', WritingPreferences = 'p', SignedIn = 's' };
 
 /// Kills the application with SIGKILL at a moment of its work, and starts it again on what it left.
 class Killed : public testing::Test {
 protected:
-    /// Runs the child until it reaches `moment`, and kills it `delay` later.
-    void KillAt(Moment moment, std::chrono::milliseconds delay) {
+    /// Runs the child until it reaches `moment`, and kills it `delay` later. The child lives as `Live` does, unless
+    /// it is given another life.
+    void KillAt(Moment moment, std::chrono::milliseconds delay, void (Killed::*life)(int parent) = &Killed::Live) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeEnds[0]);
-            Live(pipeEnds[1]);
+            (this->*life)(pipeEnds[1]);
         }
         close(pipeEnds[1]);
         char reached = 0;
@@ -111,6 +114,27 @@ protected:
         _exit(1);
     }
 
+public:
+    /// In the child: chooses Bokmål, signs in as a remembered teacher, and carries on until it is killed.
+    [[noreturn]] void ChooseAndSignIn(int parent) {
+        Life life(_data.GetPath());
+        try {
+            life.Start();
+            life.User().Click("LanguageDropdown");
+            life.User().Click(Text("Norsk bokmål"));
+            life.User().Click("Button_Varnek");
+            life.User().Click("tgl_Remember");
+            life.SignIn("teacher");
+            const Moment moment = Moment::SignedIn;
+            std::ignore = write(parent, &moment, 1);
+            for (;;) life.User().Wait(1);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "The child failed: {}\n{}", error.what(), life.User().Tree());
+        }
+        _exit(1);
+    }
+
+protected:
     /// The cached model is whole or missing, the preferences are whole, and the next start can download it.
     void ExpectWholeAndStartAgain() {
         const auto preferencesFile = _data.GetPath() / "preferences.json";
@@ -156,6 +180,15 @@ TEST_F(Killed, DuringADownloadLeavesTheWholeFileOrNone) {
         ExpectWholeAndStartAgain();
         fs::remove_all(_data.GetPath() / "CacheData");
     }
+}
+
+TEST_F(Killed, AfterChoosingALanguageAndSigningInKeepsBoth) {
+    KillAt(Moment::SignedIn, 0ms, &Killed::ChooseAndSignIn);
+    Life life(_data.GetPath());
+    life.Start();
+    life.User().Click(Text("Logg inn med Varnek"));
+    EXPECT_EQ(life.User().Expect("input_Login")->Get<InputField>()->Text(), "teacher");
+    EXPECT_TRUE(life.User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
 }
 
 TEST_F(Killed, DuringPreferenceWritesLeavesTheOldOrTheNew) {

@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 #include "platform/device/browser.h"
 #include "platform/scene/time.h"
+#include "platform/serial/json.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/graphics/image.h"
@@ -110,6 +111,26 @@ TEST_P(SigningIn, ARememberedUserIsFilledInUntilTheySignOut) {
     EXPECT_EQ(Field("input_Password")->Text(), "");
     EXPECT_TRUE(Field("input_Password")->IsPassword());
     EXPECT_FALSE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+}
+
+TEST_P(SigningIn, TheLanguageAndTheRememberedUserAreOnDiskAtOnce) {
+    const Path file = _dataFolder.GetPath() / "preferences.json";
+    // What a run that is killed now would leave.
+    const auto stored = [&](const char* key) -> std::string {
+        if (!exists(file)) return "";
+        const Value preferences = ParseJson(ReadFile(file));
+        const Value* value = preferences.Find(key);
+        return value ? value->AsText() : "";
+    };
+    Start();
+    ChooseLanguage("Norsk bokmål");
+    EXPECT_EQ(stored("ChosenLanguage"), "nb-NO");
+
+    if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    User().Click("tgl_Remember");
+    SignIn("teacher");
+    EXPECT_EQ(stored("RememberUser"), "1");
+    EXPECT_EQ(stored("UserLogin"), "teacher");
 }
 
 TEST_P(SigningIn, TheArtIsHeldOnlyWhileTheLoginScreenShows) {

@@ -5,7 +5,9 @@ namespace VRK::Commands {
 namespace {
 
 void Choose(const std::string& culture, Models::LocalizationModel& localization, Preferences& preferences) {
+    // At once, since a run may end without a normal quit.
     preferences.SetString(LocalizationConstants::ChosenLanguage, culture);
+    preferences.Save();
     localization.SetCurrentLanguageCultureCode(culture);
 }
 

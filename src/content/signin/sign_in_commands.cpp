@@ -47,6 +47,7 @@ void RememberUserCommand::Execute() {
     const bool isRemembered = _login.RememberUser();
     _preferences.SetInt(LoginConstants::RememberUser, isRemembered ? 1 : 0);
     _preferences.SetString(LoginConstants::UserLogin, isRemembered ? _login.UserLogin() : "");
+    _preferences.Save();
     if (isRemembered) {
         _keyring.Store(LoginConstants::UserPassword, _login.UserPassword());
     } else {
