@@ -68,6 +68,27 @@ TEST_P(SigningIn, TheSplashWaitsForItsTimeAndForTheServer) {
     _log.TakeExceptions();
 }
 
+TEST_P(SigningIn, ALanguageListOfNoUseIsToldAndAskedForAgain) {
+    const std::pair<Fault, std::array<std::string, 3>> cases[] = {
+        {Fault::Answer(R"({"Success": true, "Resources": {"Version": "1", "Languages": []}})"),
+         {"Norsk nynorsk", "Hugs meg", "Logg inn med Varnek"}},
+        {Fault::Answer(R"({"Success": false})"), {"Norsk bokmål", "Husk meg", "Logg inn med Varnek"}},
+        {Fault::Garbage(), {"English", "Remember me", "Sign in with Varnek"}},
+    };
+    for (const auto& [fault, language] : cases) {
+        _server.SetFault(ServerPaths::Languages, fault);
+        Start();
+        User().Expect("RetryButton");
+        EXPECT_FALSE(User().IsVisible("Button_Varnek"));
+        _server.ClearFaults();
+        User().Click("RetryButton");
+        User().Expect("Button_Varnek");
+        ChooseLanguage(language[0]);
+        User().Expect(Text(IsPhone() ? language[1] : language[2]));
+        _log.TakeExceptions();
+    }
+}
+
 TEST_P(SigningIn, AWrongPasswordIsToldEachTimeAndInTheChosenLanguage) {
     Start();
     SubmitLogin("pupil", "wrong");

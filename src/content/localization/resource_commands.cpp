@@ -28,6 +28,10 @@ void OfferToBeginAgain(const SignalBus& signals) {
     signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = GetAvailableResourcesCommandSignal{}});
 }
 
+void OfferToAskForLanguagesAgain(const SignalBus& signals) {
+    signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = GetAvailableLanguagesCommandSignal{}});
+}
+
 } // namespace
 
 void DownloadAvailableResourcesCommand::Execute(const DownloadAvailableResourcesCommandSignal& signal) {
@@ -64,12 +68,14 @@ void SaveAvailableLanguagesCommand::Execute(const SaveAvailableLanguagesCommandS
         this, [reply = signal.LanguagesResponse] { return Server::ReadResponse<Response>(reply); },
         [this](Outcome<Response>& outcome) {
             Response response = outcome.Take();
-            if (response.Success) {
+            if (response.Success && !response.Resources.Languages.empty()) {
                 Keep(std::move(response.Resources.Languages));
-            } else {
-                _notifier.ReportRefusal("SaveAvailableLanguagesCommand", response.ErrorMessage);
+                return _login.SetLoginScreenReady();
             }
-            _login.SetLoginScreenReady();
+            // A login screen without a language to choose would give no sign of what went wrong.
+            _notifier.ReportRefusal("SaveAvailableLanguagesCommand",
+                                    response.Success ? "The list holds no language" : response.ErrorMessage);
+            OfferToAskForLanguagesAgain(_signals);
         });
 }
 

@@ -8,7 +8,8 @@
 #include "core/signals/language_signals.h"
 
 /// The chain that every start runs: the resource list, the translation table, the language list. The login screen is
-/// ready at its end. A failure before the table is in offers to begin again.
+/// ready at its end. A failure before the table is in offers to begin again, and one of the language list to ask for it
+/// again.
 namespace VRK::Commands {
 
 class GetAvailableResourcesCommand final : public ServerCommand<> {
@@ -50,12 +51,12 @@ public:
     void Execute() override { _server.GetAvailableLanguages(); }
 };
 
-/// The login screen can do without the list, so it becomes ready whatever the reply says.
+/// The login screen becomes ready once there are languages to choose from.
 class SaveAvailableLanguagesCommand final : public ICommandWithParameters<SaveAvailableLanguagesCommandSignal> {
 public:
     SaveAvailableLanguagesCommand(Models::LocalizationModel& localization, Models::UserLoginModel& login,
-                                  Services::ICacheService& cache, Services::Notifier& notifier)
-        : _localization(localization), _login(login), _cache(cache), _notifier(notifier) {}
+                                  Services::ICacheService& cache, SignalBus& signals, Services::Notifier& notifier)
+        : _localization(localization), _login(login), _cache(cache), _signals(signals), _notifier(notifier) {}
 
     void Execute(const SaveAvailableLanguagesCommandSignal& signal) override;
 
@@ -65,6 +66,7 @@ private:
     Models::LocalizationModel& _localization;
     Models::UserLoginModel& _login;
     Services::ICacheService& _cache;
+    SignalBus& _signals;
     Services::Notifier& _notifier;
 };
 
