@@ -220,6 +220,46 @@ TEST_P(SigningIn, TheBrowserIsSentForOrMissed) {
     EXPECT_TRUE(Runtime::Current().IsQuitting());
 }
 
+TEST_P(SigningIn, TheWaitForTheBrowserHasAWayOut) {
+    const std::string failure = "We could not sign you in. Please try again.";
+    Start();
+    // The desktop's opener starts, and then finds no browser to show the page.
+    Browser().ShowsNothing = true;
+    User().Click("Button_Feide");
+    User().Expect(Text(failure));
+    EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
+    User().Click("btn_OK");
+    Browser().ShowsNothing = false;
+
+    // The user gives up, by the button or by Escape, and is not signed in when they come back.
+    for (const bool isByKey : {false, true}) {
+        User().Click("Button_Feide");
+        User().Expect("X_LoadingBar");
+        if (isByKey) {
+            User().Press("Escape");
+        } else {
+            User().Click(Text("Cancel"));
+        }
+        User().ExpectGone("X_LoadingBar");
+        User().Send({FocusChanged{false}, FocusChanged{true}});
+        User().Settle();
+        EXPECT_FALSE(User().IsVisible(Text(failure)));
+        User().Expect("Button_Feide");
+    }
+
+    // Nobody comes back.
+    User().Click("Button_Feide");
+    User().Expect("X_LoadingBar");
+    User().Pass(10 * 60 + 1);
+    User().Expect(Text(failure));
+    EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
+    User().Click("btn_OK");
+    User().Send({FocusChanged{false}, FocusChanged{true}});
+    User().Settle();
+    EXPECT_THAT(_server.Requests(ServerPaths::FeideLogin), testing::IsEmpty());
+    SignIn();
+}
+
 TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {
     Start();
     SignIn("newcomer");

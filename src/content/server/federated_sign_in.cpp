@@ -8,18 +8,34 @@
 namespace VRK::Services {
 
 void FederatedSignIn::Begin() {
+    StopWaiting();
     _tokenApp = NewUuid();
     _signals.Fire(ShowDebugLogCommandSignal{.Message = "Api Url: " + _settings.ApiUrl()});
-    if (_browser.Open(Url(_settings.ProductionHost + "/api/v1/feide/authRequest").With("token", _tokenApp))) {
-        _application.OnApplicationFocusAction.Add(this, &FederatedSignIn::OnFocusChanged);
-    } else {
-        _notifier.ShowFailure(FailureKeys::SignIn);
+    const Url page = Url(_settings.ProductionHost + "/api/v1/feide/authRequest").With("token", _tokenApp);
+    if (!_browser.Open(page, {this, &FederatedSignIn::GiveUp})) {
+        _tokenApp.clear();
+        return _notifier.ShowFailure(FailureKeys::SignIn);
     }
+    _application.OnApplicationFocusAction.Add(this, &FederatedSignIn::OnFocusChanged);
+    _timeLimit = Defer(this, RealSeconds{TimeLimit}, &FederatedSignIn::GiveUp);
+}
+
+void FederatedSignIn::StopWaiting() {
+    _application.OnApplicationFocusAction.Remove(this, &FederatedSignIn::OnFocusChanged);
+    _timeLimit.Stop();
+    _tokenApp.clear();
+}
+
+void FederatedSignIn::GiveUp() {
+    if (!IsWaiting()) return;
+    StopWaiting();
+    _notifier.ShowFailure(FailureKeys::SignIn);
 }
 
 void FederatedSignIn::OnFocusChanged(bool hasFocus) {
     if (!hasFocus) return;
     _application.OnApplicationFocusAction.Remove(this, &FederatedSignIn::OnFocusChanged);
+    _timeLimit.Stop();
     FeideResp();
 }
 

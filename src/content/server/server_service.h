@@ -45,6 +45,8 @@ public:
     void GetLogin(const std::string& userName, const std::string& userPassword);
     /// Opens the identity service in the browser, and asks for the result when the application has the focus again.
     void GetLoginFeide();
+    /// Stops waiting for the user to come back from the browser.
+    void CancelLoginFeide();
     /// False also after a failure.
     void ValidateTerm(Callback<bool> isAccepted);
     /// Records the answer in the login model once the server has it.

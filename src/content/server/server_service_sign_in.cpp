@@ -74,6 +74,10 @@ void ServerService::GetLoginFeide() {
     _federated.Begin();
 }
 
+void ServerService::CancelLoginFeide() {
+    _federated.Cancel();
+}
+
 void ServerService::ValidateTerm(Callback<bool> isAccepted) {
     _api.Get(&ServerSettings::ValidateTerm)
         .Query(ServerConstants::DeviceIdentifierQuery, _api.DeviceIdentifier())

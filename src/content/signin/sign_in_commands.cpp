@@ -19,7 +19,8 @@ void LoginClickCommand::Execute(const LoginClickCommandSignal& signal) {
 
 void LoginFeideClickCommand::Execute() {
     // First, so that a browser that does not start takes the loading bar away again.
-    _signals.Fire(LoginStateSignal{.loginState = LoginState::Authenticating});
+    _signals.Fire(LoginStateSignal{.loginState = LoginState::Authenticating,
+                                   .Cancel = {this, [this] { _server.CancelLoginFeide(); }}});
     _server.GetLoginFeide();
 }
 

@@ -38,6 +38,8 @@ struct PopupOverlaySignal : ISignal {
     std::string PanelName;
     std::string CultureCode;
     std::string LocalizationKey;
+    /// Where set, the busy overlay offers a way out of the wait, by a button and by Escape, and hides when it is taken.
+    Callback<> Cancel;
 };
 
 /// An empty text hides its button or check box. `OkCallback` gets the state of the check box, and

@@ -22,6 +22,8 @@ struct CreateUserLoginModelSignal : ISignal {
 
 struct LoginStateSignal : ISignal {
     LoginState loginState = LoginState::Authenticating;
+    /// Where set, the user may call the wait off.
+    Callback<> Cancel;
 };
 
 /// Shows the terms: to be accepted, or only to be read.

@@ -70,6 +70,7 @@ void LoginViewMediator::OnLoginStateChange(const LoginStateSignal& signal) const
         .Active = true,
         .Message = _localization.GetCurrentSystemTranslations(KeyOf(signal.loginState)),
         .Type = PopupOverlayType::LoadingBar,
+        .Cancel = signal.Cancel,
     });
 }
 

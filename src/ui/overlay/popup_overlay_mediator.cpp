@@ -12,6 +12,7 @@ void PopupOverlayMediator::Initialize() {
     _signals.Subscribe<OnCloseProgressClickViewSignal>(this, &PopupOverlayMediator::OnCloseProgressClick);
     _downloads.OnProgress.Add(this, &PopupOverlayMediator::UpdateProgressSlider);
     _popups.OnResetChanged.Add(this, [this] { _view->ShowProgressPanel(false); });
+    _view->CancelWaitClicked.Add(this, &PopupOverlayMediator::OnCancelWaitClick);
 }
 
 void PopupOverlayMediator::Show(const PopupOverlaySignal& request) {
@@ -21,7 +22,9 @@ void PopupOverlayMediator::Show(const PopupOverlaySignal& request) {
         case PopupOverlayType::LoadingBar:
             _view->ShowProgressPanel(request.ShowProgress);
             SetPopupData(request);
-            return ShowPopup(request.Active);
+            ShowPopup(request.Active);
+            _cancelWait = request.Active ? request.Cancel : Callback<>{};
+            return _view->ShowCancelWait(static_cast<bool>(_cancelWait));
         case PopupOverlayType::MessageBox: return _factory.Create()->ShowMessageBox(request.Message);
         case PopupOverlayType::TextBox:
             return _factory.Create()->ShowTextBox(
@@ -63,6 +66,12 @@ void PopupOverlayMediator::UpdateProgressSlider(const Models::DownloadModel::Dow
 void PopupOverlayMediator::OnCloseProgressClick() const {
     ShowPopup(false);
     _view->ShowProgressPanel(false);
+}
+
+void PopupOverlayMediator::OnCancelWaitClick() {
+    _view->ShowCancelWait(false);
+    ShowPopup(false);
+    std::exchange(_cancelWait, {})();
 }
 
 void PopupOverlayMediator::OnCancelProgressClick() const {

@@ -34,6 +34,7 @@ private:
     /// The download goes on, but no longer opens its module.
     void OnCloseProgressClick() const;
     void OnCancelProgressClick() const;
+    void OnCancelWaitClick();
 
     SignalBus& _signals;
     const PopupOverlayBase::Factory& _factory;
@@ -43,6 +44,8 @@ private:
     Models::PopupModel& _popups;
     Ref<PopupOverlayBase> _view;
     Ref<PopupOverlayBase> _recordingFrame;
+    /// What the wait on show would have come to.
+    Callback<> _cancelWait;
 };
 
 } // namespace VRK::Views

@@ -14,6 +14,16 @@ void PopupOverlayBase::InitUiComponents() {
     Relay<OnCancelProgressClickViewSignal>(_cancelProgress->Clicked);
     Relay<OnCloseProgressClickViewSignal>(_closeProgress->Clicked);
     _closeButton->Clicked.Add(this, &PopupOverlayBase::OnCloseButtonClick);
+    _cancelWait->Clicked.Add(this, [this] { CancelWaitClicked.Fire(); });
+}
+
+void PopupOverlayBase::ShowCancelWait(bool isShown) const {
+    _cancelWait->Object().SetActive(isShown);
+    if (isShown) _cancelWait->Select();
+}
+
+void PopupOverlayBase::OnCancel() {
+    if (_cancelWait->Object().IsActiveInTree()) CancelWaitClicked.Fire();
 }
 
 void PopupOverlayBase::ShowPopup(bool isShown) const {

@@ -2,6 +2,7 @@
 
 #include "core/screens/view_base.h"
 #include "platform/ui/controls/slider.h"
+#include "platform/ui/events/handlers.h"
 #include "ui/panels/canvas_panel.h"
 #include "ui/popups/screen_lock.h"
 
@@ -9,7 +10,7 @@ namespace VRK::Views {
 
 /// A message over the dimmed screen. One copy is the busy overlay that everybody shares; others each become a message
 /// box, a text box, a phone menu or the recording frame.
-class PopupOverlayBase : public ViewBase {
+class PopupOverlayBase : public ViewBase, public ICancelHandler {
 public:
     using Factory = ViewFactory<PopupOverlayBase>;
 
@@ -36,11 +37,16 @@ public:
     void ShowRecordingFrame(bool isShown) const { ShowOnly(*_recordingFrame, isShown); }
     void OnCloseButtonClick() { Object().Destroy(); }
 
+    /// A button under the busy overlay's message, which has the focus, so that Escape presses it too.
+    void ShowCancelWait(bool isShown) const;
+    Event<> CancelWaitClicked;
+
 protected:
     /// Shows or hides the whole copy, as nothing but this one of its children and with the screens left unlocked.
     void ShowOnly(const SceneObject& part, bool isShown = true) const;
 
 private:
+    void OnCancel() override;
     void ShowInsteadOfSpinner(SceneObject& part, bool isShown) const;
 
     Ref<Label> _textMessage;
@@ -52,10 +58,12 @@ private:
     Ref<Button> _cancelProgress;
     Ref<Button> _closeProgress;
     Ref<Button> _closeButton;
+    Ref<Button> _cancelWait;
     Ref<SceneObject> _recordingFrame;
 
     VRK_FIELDS(PopupOverlayBase, ViewBase, _textMessage, _spinner, _loadingBar, _progressPanel, _progressValue,
-               _progressSlider, _cancelProgress, _closeProgress, _closeButton, _recordingFrame, OnCloseButtonClick)
+               _progressSlider, _cancelProgress, _closeProgress, _closeButton, _cancelWait, _recordingFrame,
+               OnCloseButtonClick)
 };
 
 class PopupOverlayPC final : public PopupOverlayBase {

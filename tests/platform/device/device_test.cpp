@@ -62,6 +62,37 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(_log.Text(), Not(HasSubstr("secret")));
 }
 
+/// Puts an opener in place of the desktop's, which ends with `status`, and takes it away again. It leaves a file
+/// "ended" beside itself just before it ends.
+class FakeOpener {
+public:
+    FakeOpener(const Path& folder, int status) : _path(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        const Path opener = folder / "xdg-open";
+        WriteFileAtomically(
+            opener, fmt::format("#!/bin/sh\nsleep 0.2\ntouch '{}'\nexit {}\n", (folder / "ended").string(), status));
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        setenv("PATH", (folder.string() + ":" + _path).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", _path.c_str(), 1); }
+
+private:
+    std::string _path;
+};
+
+TEST_F(DeviceTest, AnOpenerThatFindsNoBrowserIsHeardOfLater) {
+    for (const int status : {0, 3}) {
+        const TemporaryFolder bin;
+        const FakeOpener opener(bin.GetPath(), status);
+        DesktopBrowser browser;
+        bool hasFailed = false;
+        EXPECT_TRUE(browser.Open(Url("https://example.org/"), {this, [&] { hasFailed = true; }}));
+        RunUntil([&] { return exists(bin / "ended"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        RunFrames(2);
+        EXPECT_EQ(hasFailed, status != 0) << status;
+    }
+}
+
 TEST_F(DeviceTest, AFailedCopyLeavesNoFile) {
     EXPECT_ANY_THROW(AddNewFile(_folder.GetPath(), FileName("a.mp4"), _folder / "missing"));
     EXPECT_TRUE(std::filesystem::is_empty(_folder.GetPath()));
