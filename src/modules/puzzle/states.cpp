@@ -32,15 +32,6 @@ Core::ModuleController& Root() {
     return *module;
 }
 
-Ref<SceneObject> FindCameraPosition() {
-    for (const Ref<Scene>& scene : Service<World>().Scenes()) {
-        for (const auto& object : scene->Top().Subtree(Inactive::Skip)) {
-            if (object->Name() == "CameraPosition") return object;
-        }
-    }
-    return nullptr;
-}
-
 void Show(std::initializer_list<Module::Core::ComponentBase*> panels, bool isShown) {
     for (auto* panel : panels) {
         if (panel) panel->SetStateComponent(isShown);
@@ -156,7 +147,7 @@ void PuzzleStateBase::CameraReset(bool autoZoom) {
     const Ref<SceneObject> root = ghost ? ghost->GetTransform() : nullptr;
     SceneObject& rig = SmoothOrbitCam->Object();
     const Ref<SceneObject> target = SmoothOrbitCam->target;
-    if (const Ref<SceneObject> place = FindCameraPosition()) {
+    if (const Ref<SceneObject> place = ViewPort::FindCameraPosition()) {
         rig.SetPosition(place->Position());
         if (target) rig.LookAt(target->Position());
         SmoothOrbitCam->SetDefaultValue(target ? glm::distance(rig.Position(), target->Position()) : 8,

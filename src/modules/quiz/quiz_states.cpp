@@ -31,15 +31,6 @@ Core::ModuleController& Root() {
     return *module;
 }
 
-Ref<SceneObject> FindCameraPosition() {
-    for (const Ref<Scene>& scene : Service<World>().Scenes()) {
-        for (const auto& object : scene->Top().Subtree(Inactive::Skip)) {
-            if (object->Name() == "CameraPosition") return object;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Ref<QuizPanelBase> SingleQuizPartState::FindPanel() const {
@@ -102,7 +93,7 @@ void QuizStateBase::CameraReset(bool autoZoom, bool applyNewZoomDistance, bool s
     const ModelProgressController* shown = Panel().SelectedModelProgressController;
     const Ref<SceneObject> root = shown ? shown->ModelSilhouetteController.ModelTransform : nullptr;
     SceneObject& rig = SmoothOrbitCam->Object();
-    if (const Ref<SceneObject> place = FindCameraPosition()) {
+    if (const Ref<SceneObject> place = ViewPort::FindCameraPosition()) {
         if (selfTarget) SmoothOrbitCam->target = place;
         rig.SetPosition(place->Position());
         const Ref<SceneObject> target = SmoothOrbitCam->target;

@@ -1,11 +1,21 @@
 #include "modules/framework/utilities/utilities.h"
 
 #include "platform/base/strings.h"
+#include "platform/scene/world.h"
 #include "platform/templates/templates.h"
 #include "platform/ui/canvas/canvas.h"
 #include "viewer/materials/manager_materials.h"
 
 namespace VRK::Module::Core::Utilities {
+
+Ref<SceneObject> Camera::FindCameraPosition() {
+    for (const Ref<Scene>& scene : Service<World>().Scenes()) {
+        for (const auto& object : scene->Top().Subtree(Inactive::Skip)) {
+            if (object->Name() == "CameraPosition") return object;
+        }
+    }
+    return nullptr;
+}
 
 void Camera::ResetViewPort(VRK::Camera& camera) {
     camera.SetViewport({0, 0, 1, 1});

@@ -16,6 +16,9 @@ namespace Camera {
 /// The parts of the screen that a panel takes from the 3D view: a strip at the side, at the bottom or top, or both.
 enum class RecalculateTypes { OutsideContentHor = 0, OutsideContentVer = 1, OutsideContentHorAndVer = 2 };
 
+/// The "CameraPosition" object that a model's bundle may carry, on an active object of the loaded scenes; empty when
+/// there is none.
+Ref<SceneObject> FindCameraPosition();
 /// The camera draws on the whole screen again.
 void ResetViewPort(VRK::Camera& camera);
 /// The camera draws only on what the panel `content` leaves of the screen, on the side away from its pivot.
