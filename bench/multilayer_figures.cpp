@@ -13,7 +13,6 @@ namespace VRK::Bench {
 namespace {
 
 constexpr int Visits = 30;
-constexpr int OrbitFrames = 120;
 
 /// The layered model, and the viewer's asset of the same file.
 struct Pair {
@@ -25,39 +24,6 @@ constexpr Pair Samples{"Layers of the Earth", "Inside the Earth"};
 
 Ref<Modules::Plexa::ModulePlexaInstaller> Root() {
     return Modules::Plexa::ModulePlexaInstaller::Instance();
-}
-
-ApplicationFigures::Count Count(Session& session) {
-    session.Idle(1);
-    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
-    const MemoryUse memory = MeasureMemory();
-    return {
-        .objects = session.GetRuntime().Get<World>().ObjectCount(),
-        .meshes = stats.meshes,
-        .textures = stats.textures,
-        .programs = stats.programs,
-        .heap = static_cast<double>(memory.heap),
-        .resident = static_cast<double>(memory.total),
-    };
-}
-
-double TurnedFrame(Session& session) {
-    Input& input = session.GetRuntime().Get<Input>();
-    Screen& screen = session.GetRuntime().Get<Screen>();
-    const Vector2 grip(static_cast<float>(screen.Size().x) / 2 - 200, static_cast<float>(screen.Size().y) / 2);
-    input.Post(MouseMoved{grip});
-    input.Post(KeyPressed{Key::MouseLeft});
-    FrameTimes frames;
-    for (int i = 0; i < OrbitFrames; ++i) {
-        input.Post(MouseMoved{grip + Vector2(200 * std::sin(static_cast<float>(i) / 10), 0)});
-        const int drawnBefore = screen.Stats().framesDrawn;
-        const double seconds = session.Frame();
-        if (screen.Stats().framesDrawn != drawnBefore) frames.Add(seconds);
-    }
-    input.Post(KeyReleased{Key::MouseLeft});
-    if (frames.Count() < OrbitFrames / 2) throw Error("Only {} frames of {} were drawn", frames.Count(), OrbitFrames);
-    session.User().Settle();
-    return frames.LowerQuartile();
 }
 
 void Visit(Session& session, const std::string& title) {
@@ -101,12 +67,12 @@ MultilayerFigures MeasureMultilayer(const std::vector<Path>& libraries) {
     figures.moduleFrame = TurnedFrame(session);
     Leave(session);
 
-    figures.beforeVisits = Count(session);
+    figures.beforeVisits = CountWhatIsAlive(session);
     for (; figures.visits < Visits; ++figures.visits) {
         Visit(session, pair.module);
         Leave(session);
     }
-    figures.afterVisits = Count(session);
+    figures.afterVisits = CountWhatIsAlive(session);
     return figures;
 }
 

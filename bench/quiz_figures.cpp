@@ -13,7 +13,6 @@ namespace VRK::Bench {
 namespace {
 
 constexpr int Runs = 30;
-constexpr int OrbitFrames = 120;
 constexpr char Model[] = "A tooth";
 constexpr char QuizEntry[] = "Parts of a tooth";
 
@@ -29,40 +28,6 @@ bool IsQuestionAsked() {
     const auto panel = Root() ? Root()->Get<Quiz::ComponentSingleQuizPart>() : nullptr;
     const auto& text = panel ? panel->View().PartInfoText : nullptr;
     return text && !text->Text().empty();
-}
-
-ApplicationFigures::Count Count(Session& session) {
-    session.Idle(1);
-    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
-    const MemoryUse memory = MeasureMemory();
-    return {
-        .objects = session.GetRuntime().Get<World>().ObjectCount(),
-        .meshes = stats.meshes,
-        .textures = stats.textures,
-        .programs = stats.programs,
-        .heap = static_cast<double>(memory.heap),
-        .resident = static_cast<double>(memory.total),
-    };
-}
-
-/// A drag to and fro over the middle of the window turns the model in every frame.
-double TurnedFrame(Session& session) {
-    Input& input = session.GetRuntime().Get<Input>();
-    Screen& screen = session.GetRuntime().Get<Screen>();
-    const Vector2 grip(static_cast<float>(screen.Size().x) / 2 - 200, static_cast<float>(screen.Size().y) / 2);
-    input.Post(MouseMoved{grip});
-    input.Post(KeyPressed{Key::MouseLeft});
-    FrameTimes frames;
-    for (int i = 0; i < OrbitFrames; ++i) {
-        input.Post(MouseMoved{grip + Vector2(200 * std::sin(static_cast<float>(i) / 10), 0)});
-        const int drawnBefore = screen.Stats().framesDrawn;
-        const double seconds = session.Frame();
-        if (screen.Stats().framesDrawn != drawnBefore) frames.Add(seconds);
-    }
-    input.Post(KeyReleased{Key::MouseLeft});
-    if (frames.Count() < OrbitFrames / 2) throw Error("Only {} frames of {} were drawn", frames.Count(), OrbitFrames);
-    session.User().Settle();
-    return frames.LowerQuartile();
 }
 
 /// From the home screen to the first question, and back.
@@ -110,9 +75,9 @@ QuizFigures MeasureQuiz() {
 
     FrameTimes toMenu, toQuestion, longest;
     Run(session, toMenu, toQuestion, longest);
-    figures.beforeRuns = Count(session);
+    figures.beforeRuns = CountWhatIsAlive(session);
     for (; figures.runs < Runs; ++figures.runs) Run(session, toMenu, toQuestion, longest);
-    figures.afterRuns = Count(session);
+    figures.afterRuns = CountWhatIsAlive(session);
 
     // The frame of a quiz that asks its question, with the banner settled.
     auto& user = session.User();

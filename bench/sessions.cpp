@@ -51,20 +51,6 @@ Ref<Views::Load3DModelContainer> ModelContainer(Application& app) {
     return view ? view->load3DModelContainer : Ref<Views::Load3DModelContainer>();
 }
 
-ApplicationFigures::Count CountWhatIsAlive(Session& session) {
-    session.Idle(1); // Which lets the application tidy up, and frees what the GPU holds of what is gone.
-    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
-    const MemoryUse memory = MeasureMemory();
-    return {
-        .objects = session.GetRuntime().Get<World>().ObjectCount(),
-        .meshes = stats.meshes,
-        .textures = stats.textures,
-        .programs = stats.programs,
-        .heap = static_cast<double>(memory.heap),
-        .resident = static_cast<double>(memory.total),
-    };
-}
-
 CameraPose PoseOfViewer(Application& app) {
     const Ref<Views::ContentViewPC>& view = app.Get<Models::ContentViewModel>().contentViewPC;
     const SceneObject& camera = view->model3DCamera->Object();
@@ -90,6 +76,43 @@ std::vector<Subject> ModelsOf(const std::vector<Path>& libraries) {
 }
 
 } // namespace
+
+ApplicationFigures::Count CountWhatIsAlive(Session& session) {
+    session.Idle(1); // Which lets the application tidy up, and frees what the GPU holds of what is gone.
+    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
+    const MemoryUse memory = MeasureMemory();
+    return {
+        .objects = session.GetRuntime().Get<World>().ObjectCount(),
+        .meshes = stats.meshes,
+        .textures = stats.textures,
+        .programs = stats.programs,
+        .heap = static_cast<double>(memory.heap),
+        .resident = static_cast<double>(memory.total),
+    };
+}
+
+constexpr int TurningFrames = 120;
+
+/// A drag to and fro over the middle of the window turns the model in every frame.
+double TurnedFrame(Session& session) {
+    Input& input = session.GetRuntime().Get<Input>();
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector2 grip(static_cast<float>(screen.Size().x) / 2 - 200, static_cast<float>(screen.Size().y) / 2);
+    input.Post(MouseMoved{grip});
+    input.Post(KeyPressed{Key::MouseLeft});
+    FrameTimes frames;
+    for (int i = 0; i < TurningFrames; ++i) {
+        input.Post(MouseMoved{grip + Vector2(200 * std::sin(static_cast<float>(i) / 10), 0)});
+        const int drawnBefore = screen.Stats().framesDrawn;
+        const double seconds = session.Frame();
+        if (screen.Stats().framesDrawn != drawnBefore) frames.Add(seconds);
+    }
+    input.Post(KeyReleased{Key::MouseLeft});
+    if (frames.Count() < TurningFrames / 2)
+        throw Error("Only {} frames of {} were drawn", frames.Count(), TurningFrames);
+    session.User().Settle();
+    return frames.LowerQuartile();
+}
 
 Subject LargestModel(const std::vector<Path>& libraries) {
     std::optional<Subject> largest;

@@ -101,9 +101,15 @@ struct ApplicationFigures {
         double heap = 0;
         double resident = 0;
     };
+
     Count beforeTrips, afterTrips;
     int trips = 0;
 };
+
+/// The live objects, GL resources and memory, once the application has had a second to tidy up.
+ApplicationFigures::Count CountWhatIsAlive(Session& session);
+/// The lower quartile of the frames drawn while a drag to and fro turns the model; after it, the session settles.
+double TurnedFrame(Session& session);
 
 /// From the start of the process, which must not have had another.
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
