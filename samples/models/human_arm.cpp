@@ -98,57 +98,78 @@ Mesh Radius() {
 }
 
 /// Eight small bones in two rows.
-Mesh WristBones() {
+Mesh WristBones(int segments = 16) {
     const Strand bones{{2.67f, 0.14f, 0, 0.078f},       {2.65f, 0, 0, 0.072f},          {2.67f, -0.13f, 0, 0.066f},
                        {2.68f, -0.16f, -0.09f, 0.045f}, {2.79f, 0.22f, -0.04f, 0.066f}, {2.82f, 0.11f, 0.01f, 0.06f},
                        {2.8f, -0.01f, 0.02f, 0.075f},   {2.81f, -0.14f, 0, 0.07f}};
     Mesh mesh;
     for (const Vector4& bone : bones) {
-        mesh.Add(Ball(bone.w, 16).Deform([&](Vector3 point) {
+        mesh.Add(Ball(bone.w, segments).Deform([&](Vector3 point) {
             return Vector3(bone) + point * (1.05f + 0.3f * Noise(point * 11.0f + bone.y * 30));
         }));
     }
     return mesh;
 }
 
+/// How finely a bone is made: the arm is seen whole, the hand's own skeleton from close by.
+struct Detail {
+    int steps = 10;
+    int sides = 12;
+};
+
 /// A small long bone: a waist between two knobs.
-Mesh FingerBone(Vector3 from, Vector3 to, float radius, float endShare = 0.9f) {
+Mesh FingerBone(Vector3 from, Vector3 to, float radius, float endShare, Detail detail) {
     const Vector3 inset = Normalized(to - from) * radius * 0.85f;
-    return Tube(Trace(10, [&](float t) {
-        return Vector4(Lerp(from + inset, to - inset * endShare, t),
-                       radius * Lerp(1.0f, endShare, t) * (1 - 0.38f * Ramp(0, 0.3f, std::min(t, 1 - t))));
-    }));
+    return Tube(Trace(detail.steps,
+                      [&](float t) {
+                          return Vector4(
+                              Lerp(from + inset, to - inset * endShare, t),
+                              radius * Lerp(1.0f, endShare, t) * (1 - 0.38f * Ramp(0, 0.3f, std::min(t, 1 - t))));
+                      }),
+                {.sides = detail.sides});
+}
+
+/// The bones of the fingers, from the one in the palm to the tip. The thumb has one fewer.
+struct Digit {
+    const char* name;
+    Vector3 root;
+    float spread;
+    std::vector<float> lengths;
+};
+
+const Digit Digits[] = {
+    {"Thumb", {2.83f, 0.26f, -0.05f}, 44, {0.46f, 0.33f, 0.24f}},
+    {"Index finger", {2.88f, 0.13f, 0.01f}, 11, {0.7f, 0.42f, 0.25f, 0.18f}},
+    {"Middle finger", {2.88f, 0.01f, 0.02f}, 1, {0.68f, 0.46f, 0.29f, 0.19f}},
+    {"Ring finger", {2.88f, -0.1f, 0.01f}, -9, {0.61f, 0.43f, 0.27f, 0.19f}},
+    {"Little finger", {2.86f, -0.2f, -0.01f}, -20, {0.56f, 0.34f, 0.2f, 0.17f}},
+};
+
+/// Calls `add` with each bone of the digit, from the palm outwards.
+template <class AddBone>
+void ForEachBone(const Digit& digit, Detail detail, AddBone add) {
+    Vector3 joint = digit.root;
+    for (size_t i = 0; i < digit.lengths.size(); ++i) {
+        const bool isThumb = digit.lengths.size() == 3;
+        const Quaternion heading =
+            AngleAxis(digit.spread - (isThumb ? 9.0f * i : 0), Axis::Forward) * AngleAxis(11.0f * i, Axis::Up);
+        const Vector3 next = joint + heading * Axis::Right * digit.lengths[i];
+        add(i, FingerBone(joint, next, 0.064f - 0.006f * i,
+                          i == 0                         ? 1.05f
+                          : i + 1 < digit.lengths.size() ? 0.85f
+                                                         : 0.6f,
+                          detail));
+        joint = next;
+    }
 }
 
 void AddHand(Model& model) {
-    struct Digit {
-        Vector3 root;
-        float spread;
-        /// From the bone in the palm to the tip. The thumb has one fewer.
-        std::vector<float> lengths;
-    };
-    const Digit digits[] = {
-        {{2.83f, 0.26f, -0.05f}, 44, {0.46f, 0.33f, 0.24f}},
-        {{2.88f, 0.13f, 0.01f}, 11, {0.7f, 0.42f, 0.25f, 0.18f}},
-        {{2.88f, 0.01f, 0.02f}, 1, {0.68f, 0.46f, 0.29f, 0.19f}},
-        {{2.88f, -0.1f, 0.01f}, -9, {0.61f, 0.43f, 0.27f, 0.19f}},
-        {{2.86f, -0.2f, -0.01f}, -20, {0.56f, 0.34f, 0.2f, 0.17f}},
-    };
-    for (const Digit& digit : digits) {
+    for (const Digit& digit : Digits) {
         const bool isThumb = digit.lengths.size() == 3;
-        Vector3 joint = digit.root;
-        for (size_t i = 0; i < digit.lengths.size(); ++i) {
-            const Quaternion heading =
-                AngleAxis(digit.spread - (isThumb ? 9.0f * i : 0), Axis::Forward) * AngleAxis(11.0f * i, Axis::Up);
-            const Vector3 next = joint + heading * Axis::Right * digit.lengths[i];
-            Mesh bone = FingerBone(joint, next, 0.064f - 0.006f * i,
-                                   i == 0                         ? 1.05f
-                                   : i + 1 < digit.lengths.size() ? 0.85f
-                                                                  : 0.6f);
+        ForEachBone(digit, {}, [&](size_t i, Mesh bone) {
             model[i == 0 ? "Palm bones" : "Finger bones"].Add(
                 bone.Turn(ElbowBend).Paint(Ivory).Bind(i == 0 || isThumb ? Hand : Fingers));
-            joint = next;
-        }
+        });
     }
 }
 
@@ -232,6 +253,19 @@ Model HumanArm() {
     model["Triceps"].Add(Triceps(), {.roughness = 0.4f});
 
     model.Present(AngleAxis(6, Axis::Forward) * AngleAxis(14, Axis::Up), 3);
+    ShadeCreases(model);
+    return model;
+}
+
+Model HandSkeleton() {
+    Model model{.name = "Skeleton of the hand"};
+    model["Wrist bones"].Add(WristBones(40).Paint(Ivory));
+    for (const Digit& digit : Digits) {
+        ForEachBone(digit, {.steps = 40, .sides = 28},
+                    [&](size_t i, Mesh bone) { model[i == 0 ? "Palm bones" : digit.name].Add(bone.Paint(Ivory)); });
+    }
+    // Held up, palm to the pupil, fingers upwards.
+    model.Present(AngleAxis(90, Axis::Forward), 3);
     ShadeCreases(model);
     return model;
 }

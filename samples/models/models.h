@@ -16,6 +16,8 @@ inline constexpr float EnginePeriod = 4.8f;
 inline constexpr float EngineHeadStart = 0.14f;
 /// Skinned; the bones marked "_RIG" start the chains that can be posed.
 Model HumanArm();
+/// The bones of the same hand, a part for each finger, unrigged, to be put together.
+Model HandSkeleton();
 /// Surrounds the camera.
 Model Fjord();
 /// A molar whose pulp is hidden in its dentin.
@@ -37,6 +39,7 @@ inline constexpr SampleModel SampleModels[] = {
     {"dna", Dna},
     {"four-stroke-engine", FourStrokeEngine},
     {"human-arm", HumanArm},
+    {"hand-skeleton", HandSkeleton},
     {"norwegian-fjord", Fjord},
     {"tooth", Tooth},
     {"milk-teeth", MilkTeeth},

@@ -49,7 +49,10 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
          {"Organelles", "Parts of the eye", "The path of light", "The three coats"},
          "The path of light",
          "Quiz 1012"},
-        {"Puzzles", {"Fill the cell", "Build the eye", "The front of the eye"}, "The front of the eye", "Puzzle 1016"},
+        {"Puzzles",
+         {"Fill the cell", "Build the eye", "The front of the eye", "Build a hand"},
+         "The front of the eye",
+         "Puzzle 1016"},
         {"Multi-model quizzes", {"From cell to eye"}, "From cell to eye", "Quiz 9001"},
         {"Multi-model puzzles", {"Living things"}, "Living things", "Puzzle 9002"},
         {"Classifications", {"Living or not"}, "Living or not", "Classification 9003"},
@@ -71,7 +74,8 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
     User().Click(Text("Puzzles"));
     const int nynorsk = App().Get<Models::LocalizationModel>().IndexOfLanguage("nn-NO");
     App().Get<SignalBus>().Fire(ChangeLanguageCommandSignal{.LanguageIndex = nynorsk});
-    EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Dyrecelle", "Auget", "Auget")) << "the names of the models";
+    EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Dyrecelle", "Auget", "Auget", "Skjelettet i handa"))
+        << "the names of the models";
 }
 
 TEST_P(Activities, ACategoryWithoutChildrenShowsItsKindsBesideItsAssets) {

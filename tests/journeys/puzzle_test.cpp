@@ -5,7 +5,9 @@
 #include "modules/puzzle/states.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/serial/json.h"
 #include "platform/ui/canvas/mask.h"
+#include "ui/accessibility/accessibility_model.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Testing {
@@ -160,6 +162,33 @@ TEST_P(PuzzleJourney, ASinglePuzzleIsBuiltByDragsAndHintsAndStartsAgain) {
     WaitForGame();
     EXPECT_EQ(Count(), "0/5");
     for (const auto& name : PartNames()) EXPECT_FALSE(Part(name).IsPlaced()) << name;
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, AHandIsPutTogetherAndItsTilesAreReadAloud) {
+    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    StartPuzzle("Skeleton of the hand", "Build a hand");
+    EXPECT_THAT(PartNames(), testing::UnorderedElementsAre("Wrist bones", "Palm bones", "Thumb", "Index finger",
+                                                           "Middle finger", "Ring finger", "Little finger"));
+    DragPart("Thumb", HomeOf("Thumb"));
+    EXPECT_TRUE(Part("Thumb").IsPlaced());
+
+    TileOf("Index finger");
+    User().Hover(Ref<SceneObject>(&Part("Index finger").ScrollItem()->Object()));
+    User().Wait(1.5f);
+    std::vector<std::string> said;
+    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
+        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
+    if (IsPhone()) {
+        EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
+    } else {
+        EXPECT_THAT(said, testing::Contains("Index finger"));
+    }
+
+    for (const auto& name : PartNames()) {
+        if (!Part(name).IsPlaced()) Hint(name);
+    }
+    User().Expect(Text("7/7"));
     CloseToHome();
 }
 

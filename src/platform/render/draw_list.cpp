@@ -58,8 +58,12 @@ PixelRect View::AreaOf(const Draw& draw) const {
     return AreaOf(draw, draw.mesh->TrueBounds());
 }
 
+PixelRect View::LimitOf(const Draw& draw) const {
+    return draw.scissor ? PixelsInside(*draw.scissor, viewport) : viewport;
+}
+
 PixelRect View::AreaOf(const Draw& draw, const Bounds& part) const {
-    const PixelRect limit = draw.scissor ? PixelsInside(*draw.scissor, viewport) : viewport;
+    const PixelRect limit = LimitOf(draw);
     if (draw.coversView) return limit;
 
     const Bounds box = part.Transformed(worldToView * draw.transform);

@@ -9,6 +9,14 @@
 
 namespace VRK {
 
+/// A shape in the world that a draw is kept inside: its mesh, flat or not, as it lies before the view.
+struct ClipShape {
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4 transform;
+
+    bool operator==(const ClipShape& other) const { return mesh == other.mesh && transform == other.transform; }
+};
+
 /// A mesh, or a part of one, to be drawn with a material. Draws are sorted by sorting order, then by their material's
 /// queue, then by depth; those that tie stay in the order in which they were added.
 struct Draw {
@@ -25,6 +33,8 @@ struct Draw {
     std::optional<Vector3> sortPoint;
     /// Nothing is drawn outside it. In pixels of the screen or target texture.
     std::optional<Rect> scissor;
+    /// Nothing is drawn outside any of them, as the view sees them; `scissor` then holds the box around all.
+    std::vector<ClipShape> clip;
     /// Off for what smooths its own edges, as the UI does. A view with only such draws is spared multisampling.
     bool needsAntialiasing = true;
     /// How far the shader may draw outside the mesh's bounds: in world units, and in pixels.
@@ -80,6 +90,8 @@ struct View {
     void CullAndSort();
     /// The part of the viewport that a draw may touch.
     PixelRect AreaOf(const Draw& draw) const;
+    /// The part of the viewport that its scissor leaves it.
+    PixelRect LimitOf(const Draw& draw) const;
     /// The same for a part of its mesh, in the mesh's space.
     PixelRect AreaOf(const Draw& draw, const Bounds& part) const;
 };

@@ -41,7 +41,16 @@ Draw Renderer::PlaceIn(const View& view) const {
     Draw draw = Place();
     draw.layer = Object().Layer();
     draw.sortingOrder = _sortingOrder;
-    if (_clip) draw.scissor = _clip->ClipIn(view);
+    if (_clip) {
+        draw.clip = _clip->ClipShapes();
+        if (!draw.clip.empty()) {
+            PixelRect area = view.viewport;
+            for (const ClipShape& shape : draw.clip)
+                area = area.Intersection(view.AreaOf({.mesh = shape.mesh, .transform = shape.transform}));
+            draw.scissor =
+                Rect::FromCorners(Vector2(area.x, area.y), Vector2(area.x + area.width, area.y + area.height));
+        }
+    }
     return draw;
 }
 

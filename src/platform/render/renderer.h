@@ -12,8 +12,9 @@ class IRendererClip {
 public:
     virtual ~IRendererClip() = default;
 
-    /// What stays visible, in pixels of the view's target; none while it does not clip.
-    virtual std::optional<Rect> ClipIn(const View& view) const = 0;
+    /// The shapes in the world that what is drawn stays inside, in any view and any target; none while it does not
+    /// clip.
+    virtual std::vector<ClipShape> ClipShapes() const = 0;
 };
 
 /// Draws a mesh at its object: each sub-mesh with the material of the same index, then the whole mesh once more for

@@ -96,6 +96,33 @@ children:
     EXPECT_THAT(ColorAt(200, 150), LooksLike(Blue));
 }
 
+TEST_F(UiDrawingTest, AMaskCutsMeshesToItsShapeAsEachViewSeesIt) {
+    _root = Service<Templates>().Build(R"(
+children:
+  - {name: Eye, position: [0, 0, -10], camera: {}}
+  - canvas: {mode: camera, camera: ../Eye, planeDistance: 10, sortingOrder: -1}
+    image: {color: "#F00"}
+    children:
+      - name: Mask
+        rect: {size: 100}
+        rotation: [0, 0, 45]
+        mask: {}
+        children: [{scale: 400, mesh: {mesh: Quad, materials: [{shader: Unlit, _Color: "#0F0"}]}}])");
+    _user.RunFrames();
+    // A diamond: 70 pixels from its middle along the axes, and nothing at its box's corners.
+    EXPECT_THAT(ColorAt(200 + 60, 150), LooksLike(Green));
+    EXPECT_THAT(ColorAt(200, 150 - 60), LooksLike(Green));
+    EXPECT_THAT(ColorAt(200 + 45, 150 + 45), LooksLike(Red));
+    EXPECT_THAT(ColorAt(200 + 80, 150), LooksLike(Red));
+
+    // The same canvas filmed into a texture of another size is cut where that texture has the mask.
+    const Picture filmed = Get<Camera>("Eye")->TakePicture({200, 150});
+    const auto filmedAt = [&](int x, int y) { return filmed.At(x, filmed.Height() - 1 - y); };
+    EXPECT_THAT(filmedAt(100 + 30, 75), LooksLike(Green));
+    EXPECT_THAT(filmedAt(100 + 22, 75 + 22), LooksLike(Red));
+    EXPECT_THAT(filmedAt(100 + 40, 75), LooksLike(Red));
+}
+
 TEST_F(UiDrawingTest, AControlShowsItsStates) {
     Show("[{use: Page}, {name: A, use: PrimaryButton, rect: {size: [200, 72]}}]");
     const auto look = [&] { return ColorAt(120, 150).ToHex() + ColorAt(99, 150).ToHex(); };

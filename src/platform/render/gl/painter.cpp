@@ -106,12 +106,14 @@ void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
 
 void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
     const View& view = *stretch.view;
-    const bool needsDepth = std::ranges::any_of(stretch.calls, [](const Call& call) { return call.state.UsesDepth(); });
+    const bool needsDepth = std::ranges::any_of(
+        stretch.calls, [](const Call& call) { return call.state.UsesDepth() || !call.draw->clip.empty(); });
     const PixelRect viewport = Clipped(view.viewport);
     if (viewport.IsEmpty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, needsDepth));
     if (stretch.beginsView && view.clearColor) ClearColor(viewport, *view.clearColor);
     if (needsDepth) ClearDepth(viewport);
+    _marked.clear();
     for (const Call& call : stretch.calls) Submit(view, call, target.get());
 }
 
@@ -123,6 +125,7 @@ void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
     ClearDepth(area);
+    _marked.clear();
     DrawCopy(target, area, false);
     for (const Call& call : stretch.calls) Submit(*stretch.view, call, target.get());
     Blit(samples, resolved, area);
@@ -180,10 +183,17 @@ void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey) {
     Submit({.viewport = WholeOf(from)}, {&draw, &pass, pass.StateFor(*material), area}, nullptr);
 }
 
-void Painter::Submit(const View& view, const Call& call, const Texture* target) {
+void Painter::Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil) {
     const PixelRect area = Clipped(call.area);
     if (area.IsEmpty()) return;
     const Draw& draw = *call.draw;
+    // A clipped pass gives up a stencil test of its own: the clip's is the one that counts.
+    if (!draw.clip.empty() && !stencil) {
+        MarkClip(view, draw, target);
+        stencil = {GL_EQUAL, static_cast<int>(draw.clip.size()), GL_KEEP};
+    } else if (call.state.writesStencil) {
+        _marked.clear();
+    }
     const Mesh& mesh = *draw.mesh;
     const Lighting lighting(view, draw.layer);
     const Program* program = ProgramFor(draw.material->GetShader(), DefinesFor(draw, *call.pass, lighting));
@@ -194,6 +204,11 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target) 
         _textures.Of(texture && texture.get() != target ? texture : _white);
     });
     Apply(call.state);
+    if (stencil) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(stencil->test, stencil->value, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, stencil->onPass);
+    }
     glFrontFace(glm::determinant(glm::mat3(draw.transform)) < 0 ? GL_CCW : GL_CW);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
     Scissor(area);
@@ -207,6 +222,29 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target) 
     ++_counters.drawCalls;
     _counters.triangles += triangles;
     Pace(triangles);
+}
+
+void Painter::MarkClip(const View& view, const Draw& draw, const Texture* target) {
+    if (_marked == draw.clip) return;
+    const PixelRect area = Clipped(view.LimitOf(draw));
+    if (area.IsEmpty()) return;
+    Scissor(area);
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+
+    const ShaderPass& pass = _stencilOnly->GetShader().passes.front();
+    RenderState state = pass.StateFor(*_stencilOnly);
+    state.depthTest = Comparison::Always;
+    state.writesDepth = false;
+    state.writesColor = false;
+    state.source = BlendFactor::One;
+    state.destination = BlendFactor::Zero;
+    state.culling = Culling::Off;
+    for (std::size_t i = 0; i < draw.clip.size(); ++i) {
+        const Draw shape{.mesh = draw.clip[i].mesh, .material = _stencilOnly, .transform = draw.clip[i].transform};
+        Submit(view, {&shape, &pass, state, area, area}, target, StencilStep{GL_EQUAL, static_cast<int>(i), GL_INCR});
+    }
+    _marked = draw.clip;
 }
 
 const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {

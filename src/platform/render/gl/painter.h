@@ -42,7 +42,16 @@ private:
     void PaintStretch(const Target& target, const Stretch& stretch);
     void PaintMultisampled(const Target& target, const Stretch& stretch);
     void DrawCopy(const Target& from, const PixelRect& area, bool isGrey);
-    void Submit(const View& view, const Call& call, const Texture* target);
+    /// How a call tests and changes the stencil, in place of its own pass's way.
+    struct StencilStep {
+        GLenum test;
+        int value;
+        GLenum onPass;
+    };
+    void Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil = {});
+    /// Leaves the stencil counting, over the clip's box, how many of its shapes cover each pixel; a pixel is inside
+    /// when all do. The shapes of the last call stay marked until the stencil is cleared or written.
+    void MarkClip(const View& view, const Draw& draw, const Texture* target);
 
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
@@ -58,6 +67,8 @@ private:
     std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
     MultisampleBuffer _multisample;
     std::optional<PixelRect> _clip;
+    std::vector<ClipShape> _marked;
+    std::shared_ptr<Material> _stencilOnly = std::make_shared<Material>("Unlit");
     RenderStats _counters;
     const int _batch;
     int _trianglesInHand = 0;

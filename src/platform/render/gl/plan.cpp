@@ -56,6 +56,10 @@ void AddToFingerprint(const Call& call, std::string& fingerprint) {
     Append(fingerprint, draw.transform, draw.subMesh, draw.layer, call.area,
            reinterpret_cast<std::uintptr_t>(&*draw.mesh));
     AppendIdentity(fingerprint, *draw.material);
+    for (const ClipShape& shape : draw.clip) {
+        Append(fingerprint, shape.transform);
+        AppendIdentity(fingerprint, *shape.mesh);
+    }
     for (const auto& [name, value] : draw.material->Properties()) {
         const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
         if (texture && *texture) AppendIdentity(fingerprint, **texture);

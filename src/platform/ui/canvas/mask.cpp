@@ -9,9 +9,19 @@ namespace VRK {
 
 VRK_REGISTER_COMPONENT(Mask, "mask");
 
-std::optional<Rect> Mask::ClipIn(const View&) const {
-    if (!IsActiveAndEnabled()) return {};
-    return VisibleScreenRect(GetRect());
+std::vector<ClipShape> Mask::ClipShapes() const {
+    std::vector<ClipShape> shapes;
+    if (!IsActiveAndEnabled()) return shapes;
+    for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
+        if (const Mask* mask = FindEnabled<Mask>(*object)) {
+            const Rect opening = mask->Opening();
+            const Matrix4 onQuad =
+                glm::scale(glm::translate(Matrix4(1), Vector3(opening.Center(), 0)), Vector3(opening.Size(), 1));
+            shapes.push_back({_quad, object->LocalToWorld() * onQuad});
+        }
+        if (const Canvas* canvas = FindEnabled<Canvas>(*object); canvas && canvas->OverridesSorting()) break;
+    }
+    return shapes;
 }
 
 Rect VisibleScreenRect(const RectTransform& rect) {

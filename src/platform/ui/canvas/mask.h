@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_component.h"
 
@@ -11,10 +12,12 @@ public:
     /// In the object's own space.
     Rect Opening() const { return _padding.Shrink(GetRect().LocalRect()); }
 
-    std::optional<Rect> ClipIn(const View& view) const override;
+    /// Its opening and those of the masks above it, up to a canvas of its own sorting.
+    std::vector<ClipShape> ClipShapes() const override;
 
 private:
     Insets _padding; ///< Negative to leave room for shadows.
+    std::shared_ptr<const Mesh> _quad = std::make_shared<const Mesh>(Shapes::Quad());
 
     VRK_COMPONENT(Mask, UiComponent, _padding)
 };
