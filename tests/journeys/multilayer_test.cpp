@@ -2,6 +2,7 @@
 #include "journeys/grid_journey.h"
 #include "modules/multilayer/plexa_module.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "server/paths.h"
 
 namespace VRK::Testing {
@@ -76,6 +77,12 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     EXPECT_TRUE(Sign("Outer core")->IsActiveInTree());
     EXPECT_FALSE(Sign("Crust")->IsActiveInTree());
     User().Wait(1);
+    // However narrow the screen, the camera stands back far enough for the signs beside the model.
+    const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+    for (const char* part : {"Inner core", "Outer core"}) {
+        const Rect sign = Sign(part)->Get<RectTransform>("Canvas/Header")->ScreenRect();
+        EXPECT_EQ(sign.Intersection(screen), sign) << part;
+    }
     const auto tint = [&](int labelId) {
         return Root()->Model().GetController(Modules::Plexa::Core::LabelKey(labelId))->CurrentHighlight().a;
     };

@@ -15,6 +15,7 @@
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/layout/layout_queue.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 #include "viewer/requests/request_signals.h"
 
@@ -141,6 +142,18 @@ void GuiButtonHandlerControlElementsResetModel::CameraReset(bool autoZoom, bool 
     const Vector2Int screen = Service<Screen>().Size();
     const bool isTabletPortrait = DeviceInfo::IsTablet() && screen.x < screen.y;
     if (autoZoom || isTabletPortrait) camera.AutoZoomOnTarget(applyNewZoomDistance, false);
+    if (_visibility) KeepSignsInView(camera, _visibility->Transform());
+}
+
+void KeepSignsInView(SmoothOrbitCam& camera, const SceneObject& models) {
+    Service<LayoutQueue>().Flush();
+    std::vector<Vector3> corners;
+    for (const auto& sign : models.FindAllInChildren<ItemElementLabelController>(Inactive::Include)) {
+        const auto signCorners = sign->SignCorners();
+        corners.insert(corners.end(), signCorners.begin(), signCorners.end());
+    }
+    const float needed = camera.DistanceToSee(corners);
+    if (needed > camera.distance) camera.SetZoomDistance(needed);
 }
 
 void GuiButtonHandlerHideAllPanels::SendSignal() {
@@ -771,6 +784,12 @@ void ItemElementLabelController::SetLabelLineSceneObjectActive(bool value, bool 
     _view.LineRenderer->Object().SetActive(value && _isCalculatedLabelLinePosition);
 }
 
+std::array<Vector3, 4> ItemElementLabelController::SignCorners() const {
+    if (!_view.HeaderTransform)
+        return {Object().Position(), Object().Position(), Object().Position(), Object().Position()};
+    return _view.HeaderTransform->WorldCorners();
+}
+
 bool ItemElementLabelController::IsLineShown() const {
     return _view.LineRenderer && _view.LineRenderer->IsEnabled() && _view.LineRenderer->Object().IsActiveInTree();
 }
@@ -793,10 +812,13 @@ void ItemElementLabelController::CalculateLabelLinePosition() {
              if (!_view.HeaderTransform || vertices.empty()) return;
              const Vector3 nearest = MeshExtension::GetClosestPositionTo(vertices, Object().Position());
              const auto header = MeshExtension::GetAllVertexPosition(_view.HeaderTransform->Object());
-             const Vector3 from = header.empty() ? _view.HeaderTransform->Object().Position()
+             // A sign of the UI has no mesh: its line starts at its edge, not across its text.
+             const Vector3 from = header.empty() ? _view.HeaderTransform->ClosestWorldPoint(nearest)
                                                  : MeshExtension::GetClosestPositionTo(header, nearest);
              _view.LineRenderer->SetWorldSpace(true);
              _view.LineRenderer->SetPoints({from, nearest});
+             // The line's template marks the part's end with a dot.
+             if (const Ref<SceneObject> dot = _view.LineRenderer->Object().FindChild("Dot")) dot->SetPosition(nearest);
              _isCalculatedLabelLinePosition = true;
              _view.LineRenderer->Object().SetActive(_isActiveLineRender);
          }});

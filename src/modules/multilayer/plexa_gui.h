@@ -150,6 +150,10 @@ private:
     VRK_COMPONENT(GuiButtonHandlerControlElementsClose, GuiButtonHandler)
 };
 
+/// Moves the camera back, never nearer, until the signs of every label beside the model are in view: a narrow screen
+/// would cut off those that stand beside it.
+void KeepSignsInView(SmoothOrbitCam& camera, const SceneObject& models);
+
 class GuiButtonHandlerControlElementsResetModel final : public GuiButtonHandler {
 public:
     void Inject(SmoothOrbitCam* camera, Core::ComponentObjectVisibility& visibility);
@@ -762,6 +766,8 @@ public:
     bool IsMouseEnter() const { return _isMouseEnter; }
     bool IsLineCalculated() const { return _isCalculatedLabelLinePosition; }
     bool IsLineShown() const;
+    /// Where its sign is in the world.
+    std::array<Vector3, 4> SignCorners() const;
 
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;

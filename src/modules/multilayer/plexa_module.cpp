@@ -6,6 +6,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
+#include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Modules::Plexa {
 
@@ -86,7 +87,8 @@ void FullscreenCommand::Execute(const Signal::FullscreenCommandSignal& signal) {
 void ModulePlexaInstaller::Inject(Core::ManagerActivityData& data, Core::ManagerModel& model,
                                   Core::ManagerLanguage& language, Core::ManagerLayer& layers,
                                   Core::ManagerLabel& labels, Gui::Core::Fsm::FsmService& fsm, GuiScreens& screens,
-                                  GuiTemplates& templates, GuiItemTemplates& items) {
+                                  GuiTemplates& templates, GuiItemTemplates& items, SmoothOrbitCam* camera) {
+    _camera = camera;
     _data = &data;
     _model = &model;
     _language = &language;
@@ -144,6 +146,7 @@ Routine ModulePlexaInstaller::Start() {
             GuiBind<GuiColorPickerSimpleController>(_templates->GuiColorPicker, PATH_TO_CANVAS_OVERLAY);
         screens.Tooltip = GuiBind<GuiTooltipController>(_templates->GuiTooltip, PATH_TO_CANVAS_OVERLAY);
 
+        if (_camera) KeepSignsInView(*_camera, *_labels->ComponentVisibility());
         _fsm->RegisterStates<States::IFsmStatePlexa>();
         if (isPhone) {
             _fsm->SetState<States::FsmStatePlexaMainMobile>();

@@ -89,7 +89,7 @@ public:
 
     void Inject(Core::ManagerActivityData& data, Core::ManagerModel& model, Core::ManagerLanguage& language,
                 Core::ManagerLayer& layers, Core::ManagerLabel& labels, Gui::Core::Fsm::FsmService& fsm,
-                GuiScreens& screens, GuiTemplates& templates, GuiItemTemplates& items);
+                GuiScreens& screens, GuiTemplates& templates, GuiItemTemplates& items, SmoothOrbitCam* camera);
     void Initialize() override;
     void Release() override;
 
@@ -110,6 +110,7 @@ private:
     template <class T>
     Ref<T> GuiBind(const std::string& templateName, std::string_view parentGroup);
 
+    SmoothOrbitCam* _camera = nullptr;
     Core::ManagerActivityData* _data = nullptr;
     Core::ManagerModel* _model = nullptr;
     Core::ManagerLanguage* _language = nullptr;

@@ -100,6 +100,12 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     return {corner(rect.x, rect.y), corner(rect.x, max.y), corner(max.x, max.y), corner(max.x, rect.y)};
 }
 
+Vector3 RectTransform::ClosestWorldPoint(Vector3 world) const {
+    const Rect rect = LocalRect();
+    const Vector2 inPlane(TransformPoint(Object().WorldToLocal(), world));
+    return Object().TransformPoint(Vector3(glm::clamp(inPlane, rect.Min(), rect.Max()), 0));
+}
+
 Rect RectTransform::RectIn(const SceneObject& space) const {
     // Within one tree, leaving the world out keeps the precision of a canvas that is tiny or far away.
     if (!Object().IsWithin(space)) return TransformRect(space.WorldToLocal() * Object().LocalToWorld(), LocalRect());

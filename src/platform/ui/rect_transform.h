@@ -61,6 +61,9 @@ public:
     Ref<Canvas> RootCanvas() const;
     /// Bottom left, top left, top right, bottom right. On an overlay canvas, world units are screen pixels.
     std::array<Vector3, 4> WorldCorners() const;
+    /// The point of the rectangle nearest to a point of the world, measured in its plane: on its edge for one beside
+    /// it.
+    Vector3 ClosestWorldPoint(Vector3 world) const;
     /// The upright rectangle around this one, in another object's space.
     Rect RectIn(const SceneObject& space) const;
     /// The same in screen pixels, on any kind of canvas.

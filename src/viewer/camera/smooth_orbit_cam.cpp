@@ -112,6 +112,22 @@ void SmoothOrbitCam::Focus(const Ref<SceneObject>& part, const Bounds& bounds, V
     ResetValues();
 }
 
+float SmoothOrbitCam::DistanceToSee(std::span<const Vector3> points) const {
+    const Ref<Camera> camera = GetMyCamera();
+    if (!camera || !target || points.empty()) return distance;
+    constexpr float Margin = 0.92f;
+    const float upwards = std::tan(Radians(camera->FieldOfView() / 2)) * Margin;
+    const float sideways = upwards * camera->Aspect();
+    const Quaternion toView = glm::inverse(camera->Object().Rotation());
+    float needed = 0;
+    for (const Vector3& point : points) {
+        // In the camera's axes from the target, which the camera is at `distance` in front of.
+        const Vector3 seen = toView * (point - target->Position());
+        needed = std::max({needed, std::abs(seen.x) / sideways - seen.z, std::abs(seen.y) / upwards - seen.z});
+    }
+    return ClampDistance(needed);
+}
+
 float SmoothOrbitCam::FittedDistance(const Bounds& bounds, float margin) const {
     const Ref<Camera> camera = GetMyCamera();
     const float slack = 2 * std::tan(Radians(camera->FieldOfView() / 2));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/camera.h"
 #include "viewer/camera/orbit_input.h"
 
@@ -33,6 +35,9 @@ public:
     /// Fits the target into the viewport. `applyNewZoomDistance` makes that the reset distance and resets the angles;
     /// `fastCrop` does so by moving the camera at once.
     void AutoZoomOnTarget(bool applyNewZoomDistance, bool fastCrop = false);
+    /// The least distance from the target, turned as the camera is now, at which all these points of the world are
+    /// in view with a margin; within the distance's bounds.
+    float DistanceToSee(std::span<const Vector3> points) const;
     /// Returns to the default target and pose, fitted tightly to the target or to `bounds`.
     void FocusModel();
     void FocusModel(const Bounds& bounds);
