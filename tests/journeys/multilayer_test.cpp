@@ -3,7 +3,9 @@
 #include "modules/multilayer/plexa_module.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/serial/json.h"
 #include "server/paths.h"
+#include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
 namespace {
@@ -130,6 +132,24 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     User().Expect(Text("Laga i jorda"));
     Close();
     ExpectHome();
+}
+
+TEST_P(Multilayer, AListRowIsReadAloudWithWhetherItIsOn) {
+    Start();
+    SignIn();
+    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    Open("Layers of the Earth");
+    if (IsPhone()) User().Click(Tool("Toggle_Layers"));
+    User().Hover(Text("Mantle"));
+    User().Wait(1.5);
+    std::vector<std::string> said;
+    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
+        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
+    if (IsPhone()) {
+        EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
+    } else {
+        EXPECT_THAT(said, testing::Contains("Mantle is on"));
+    }
 }
 
 TEST_P(Multilayer, AScreenshotIsFiledUnderTheAssetThatIsShown) {

@@ -24,6 +24,7 @@ namespace VRK::Modules::Plexa {
 VRK_REGISTER_COMPONENT(GuiButtonHandlerControlElementsClose);
 VRK_REGISTER_COMPONENT(GuiButtonHandlerControlElementsResetModel);
 VRK_REGISTER_COMPONENT(GuiButtonHandlerHideAllPanels);
+VRK_REGISTER_COMPONENT(TextToSpeechOnHoverScrollbar);
 VRK_REGISTER_COMPONENT(GuiButtonHandlerScrollbarLabelsItem);
 VRK_REGISTER_COMPONENT(GuiButtonHandlerScrollbarLayersItem);
 VRK_REGISTER_COMPONENT(GuiButtonHandlerScrollbarLanguagesItem);

@@ -9,6 +9,8 @@
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
+#include "ui/speech/hover_speech.h"
+#include "ui/speech/speech_markers.h"
 #include "ui/tooltips/tooltip_events.h"
 #include "ui/tooltips/tooltip_panel.h"
 #include "ui/widgets/component_button_triggers.h"
@@ -327,6 +329,20 @@ public:
 protected:
     ILanguageListeners* _managerLanguageListeners = nullptr;
     VRK_FIELDS(ItemScrollbarControllerBase, UiModelViewControllerBase)
+};
+
+/// The hover speech of a list row: the row's name, and whether it is on.
+class TextToSpeechOnHoverScrollbar final : public Views::TextToSpeechOnHoverUI, public Views::ISpokenListItem {
+public:
+    /// The row's controller; none until its row has one.
+    const IItemHandler* Handler() const { return Object().FindInParents<IItemHandler>().Get(); }
+
+    std::string DisplayLabel() const override { return Handler() ? Handler()->GetModel().DisplayLabel : ""; }
+    bool IsActiveItem() const override {
+        return Handler() && Handler()->GetModel().SelectStateType == GuiScrollbar::SelectStateType::Active;
+    }
+
+    VRK_COMPONENT(TextToSpeechOnHoverScrollbar, Views::TextToSpeechOnHoverUI)
 };
 
 /// Which manager a list of layers or of labels follows. The two lists differ in nothing else.

@@ -35,7 +35,7 @@ protected:
 };
 
 /// `spokenOnHover`: for a fixed part of the interface. A press calls the speech off.
-class TextToSpeechOnHoverUI final : public TextToSpeechOnHoverDynamicItem {
+class TextToSpeechOnHoverUI : public TextToSpeechOnHoverDynamicItem {
 private:
     void OnUpdate() override;
 

@@ -48,8 +48,8 @@ SpokenText FindSpokenText(const SceneObject& object, const Models::LocalizationM
     }
 
     std::optional<bool> isOn;
-    if (const auto item = object.Find<ISpokenListItem>(); item && spoken.text.empty()) {
-        spoken.text = item->DisplayLabel();
+    if (const auto item = object.Find<ISpokenListItem>()) {
+        if (spoken.text.empty()) spoken.text = item->DisplayLabel();
         isOn = item->IsActiveItem();
     } else if (const auto toggle = object.Find<Toggle>(); toggle && !object.Find<TextToSpeechDontSayToggleState>()) {
         isOn = toggle->IsOn();
