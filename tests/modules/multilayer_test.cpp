@@ -6,6 +6,8 @@
 #include "modules/multilayer/plexa_core.h"
 #include "platform/device/user_folders.h"
 #include "platform/di/container.h"
+#include "platform/scene/component_type.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
 #include "support/runtime_test.h"
 
@@ -237,6 +239,34 @@ TEST_F(MachineTest, AMultiToggleKeepsItsTogglesInOneStateTheFirstOnesAtTheStart)
     EXPECT_FALSE(group.isOn());
     group.SetIsOn(false);
     EXPECT_EQ(raised, 1);
+}
+
+struct ProbeView {
+    Module::Core::UIComponent::ComponentButton Close;
+    Module::Core::UIComponent::ComponentToggle Switch;
+    VRK_RECORD(ProbeView, (), Close, Switch)
+};
+
+class ProbeScreen final : public Gui::Core::UiViewControllerBase<ProbeView> {
+public:
+    ProbeView& Controls() { return _view; }
+
+    VRK_COMPONENT(ProbeScreen, UiViewControllerBase)
+};
+VRK_REGISTER_COMPONENT(ProbeScreen, "Test.ProbeScreen");
+
+TEST_F(MachineTest, TheViewsDiagnosticHelpersLeaveItsControlsWithoutListeners) {
+    const auto screen = SceneObject::Create("Screen")->Add<ProbeScreen>();
+    screen->Controls().Close = SceneObject::Create("Close")->Add<Button>();
+    screen->Controls().Switch = SceneObject::Create("Switch")->Add<Toggle>();
+    int heard = 0;
+    screen->Controls().Close.AddListener(this, [&] { ++heard; });
+    screen->Controls().Switch.AddListener(this, [&](bool) { ++heard; });
+    screen->AddDebuggerToButtons();
+    screen->RemoveAllListeners();
+    screen->Controls().Close.GetButton()->Clicked.Fire();
+    screen->Controls().Switch.SetIsOn(true);
+    EXPECT_EQ(heard, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <typeindex>
 
+#include "modules/framework/component/component_base.h"
 #include "modules/framework/ui/ui_components.h"
 #include "platform/render/screen.h"
 #include "platform/scene/resolver.h"
@@ -96,6 +97,12 @@ public:
 
     virtual void ScreenOrientationToLandscape() {}
     virtual void ScreenOrientationToPortrait() {}
+
+    /// For a developer following the module: logs each use of the view's buttons, press-and-hold buttons and toggles
+    /// in debug builds. No screen calls it.
+    void AddDebuggerToButtons() { Module::Core::Detail::AddDebuggerToButtons(*this, typeid(*this), _view); }
+    /// Empties the handler lists of the same controls, those that others added included.
+    void RemoveAllListeners() { Module::Core::Detail::RemoveAllListeners(_view); }
 
 protected:
     /// Calls the hook of the shape when the screen's shape changed since the last call; a square screen calls none.
