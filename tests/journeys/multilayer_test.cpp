@@ -152,6 +152,22 @@ TEST_P(Multilayer, AListRowIsReadAloudWithWhetherItIsOn) {
     }
 }
 
+/// The phone's bar names both of its states in words.
+class MultilayerOnPc : public Multilayer {};
+VRK_JOURNEYS(MultilayerOnPc, Pc);
+
+TEST_P(MultilayerOnPc, TheFullScreenToggleSaysWhatItWillDo) {
+    Start();
+    SignIn();
+    Open("Layers of the Earth");
+    const auto hint = Named("Toggle_Fullscreen")->Get<Modules::Plexa::GuiTooltipHelper>();
+    EXPECT_EQ(hint->GetHint(), "Hide the controls");
+    User().Click("Panel_Application/Toggle_Fullscreen");
+    EXPECT_EQ(hint->GetHint(), "Show the controls");
+    User().Click("Panel_Application/Toggle_Fullscreen");
+    EXPECT_EQ(hint->GetHint(), "Hide the controls");
+}
+
 TEST_P(Multilayer, AScreenshotIsFiledUnderTheAssetThatIsShown) {
     if (IsPhone()) GTEST_SKIP() << "The phone bar has no capture tools";
     Start();

@@ -730,6 +730,12 @@ void GuiTooltipHelper::Inject(Core::ManagerLanguage& language, GuiScreens& scree
 
 void GuiTooltipHelper::Localization(ILanguageHandler& handler) {
     if (!GetKey().empty()) SetHint(handler.GetCurrentTranslations(GetKey()));
+    if (!_onKey.empty()) _onHint = handler.GetCurrentTranslations(_onKey);
+}
+
+std::string GuiTooltipHelper::GetHint() const {
+    const Ref<Toggle> toggle = Object().Find<Toggle>();
+    return !_onHint.empty() && toggle && toggle->IsOn() ? _onHint : TooltipEvents::GetHint();
 }
 
 Ref<Views::TooltipPanel> GuiTooltipHelper::GetTooltipPanel() const {

@@ -736,10 +736,12 @@ public:
     VRK_COMPONENT(GuiTooltipController, GuiViewControllerBase)
 };
 
-/// A hover hint of the module's controls, in the module's language.
+/// A hover hint of the module's controls, in the module's language: `GuiTooltipHelper: {key: HideInterface}`, and for a
+/// toggle whose hint changes with it, `onKey: ShowInterface` while it is on.
 class GuiTooltipHelper final : public Views::TooltipEvents {
 public:
     void Inject(Core::ManagerLanguage& language, GuiScreens& screens);
+    std::string GetHint() const override;
 
 protected:
     Ref<Views::TooltipPanel> GetTooltipPanel() const override;
@@ -747,7 +749,9 @@ protected:
 private:
     void Localization(ILanguageHandler& handler);
     GuiScreens* _screens = nullptr;
-    VRK_COMPONENT(GuiTooltipHelper, TooltipEvents)
+    std::string _onKey;
+    std::string _onHint;
+    VRK_COMPONENT(GuiTooltipHelper, TooltipEvents, _onKey)
 };
 
 // Labels in the scene
