@@ -51,6 +51,9 @@ Items ListExercises(const Library& library, std::vector<ExerciseRecord> AssetRec
             Server::ActivityItem& item = AddItem(items, exercise, asset.places);
             item.isModelSpecific = true;
             AddModel(item, asset, exercise.attempts, exercise.labels);
+            for (const std::string& model : exercise.models) {
+                AddModel(item, library.AssetNamed(model), exercise.attempts, {});
+            }
         }
     }
     for (const MultiExerciseRecord& exercise : multiples) {

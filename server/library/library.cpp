@@ -68,6 +68,7 @@ Library::Library(const std::vector<Path>& folders) {
     for (AssetRecord& asset : _assets) {
         DropUnknownAssets(asset.related, asset.folder.string());
         for (LabelRecord& label : asset.labels) DropUnknownAssets(label.hotSpots, asset.folder.string());
+        for (ExerciseRecord& puzzle : asset.puzzles) DropUnknownAssets(puzzle.models, asset.folder.string());
     }
     for (const Path& folder : folders) {
         LoadCategories(std::filesystem::absolute(folder));

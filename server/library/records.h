@@ -51,8 +51,10 @@ struct ActivityRecord {
 /// A quiz or a puzzle on the asset that lists it.
 struct ExerciseRecord : ActivityRecord {
     std::vector<std::string> labels;
+    /// For a module asset: the assets whose models its game shows, after the asset itself.
+    std::vector<std::string> models;
 
-    VRK_RECORD(ExerciseRecord, (ActivityRecord), labels)
+    VRK_RECORD(ExerciseRecord, (ActivityRecord), labels, models)
 };
 
 struct AssetRecord {

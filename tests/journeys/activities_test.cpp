@@ -69,7 +69,7 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
         EXPECT_THAT(StartedActivities(), ElementsAre(list.started));
         BackToKinds();
     }
-    EXPECT_THAT(App().Get<Models::ClassificationDetailsModel>().Properties, SizeIs(2));
+    EXPECT_THAT(App().Get<Models::ClassificationDetailsModel>().Properties, SizeIs(3));
 
     User().Click(Text("Puzzles"));
     const int nynorsk = App().Get<Models::LocalizationModel>().IndexOfLanguage("nn-NO");

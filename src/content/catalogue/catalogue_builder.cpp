@@ -25,11 +25,10 @@ const ActivityItems& ItemsOf(const Server::ContentRoot& root, std::string_view k
 ActivitiesByAsset SingleActivities(const ActivityItems& items) {
     ActivitiesByAsset activities;
     for (const auto& item : items) {
-        if (!item->isModelSpecific) continue;
-        for (const auto& content : item->assetContent) {
-            ActivityItems& ofAsset = activities[content.assetId];
-            if (ofAsset.empty() || ofAsset.back() != item) ofAsset.push_back(item);
-        }
+        // An activity belongs to the asset of its first entry, as when it is fetched on its own; the further entries
+        // of a module asset's game are the models that the game shows.
+        if (!item->isModelSpecific || item->assetContent.empty()) continue;
+        activities[item->assetContent.front().assetId].push_back(item);
     }
     return activities;
 }

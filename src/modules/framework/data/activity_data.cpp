@@ -122,7 +122,11 @@ UniversalDataObject ActivityDataBuilder::Universal(const std::function<int(int c
         .CultureCode = _localization.CurrentLanguageCultureCode(),
         .ActivityName = _localization.NameOf(item.activityLocal, item.itemName),
     };
+    const auto selected = _content.SelectedAsset();
+    const int selectedId = selected && selected->Asset ? selected->Asset->Id : 0;
     for (const auto& entry : item.assetContent) {
+        // The module asset that carries the game is listed first, to carry it; it is none of the game's models.
+        if (entry.assetId == selectedId) continue;
         const Models::ClientAssetModel& asset = AssetWithDetails(entry.assetId);
         UniversalModelData model;
         static_cast<ModelData&>(model) = Model(asset);
@@ -130,7 +134,11 @@ UniversalDataObject ActivityDataBuilder::Universal(const std::function<int(int c
         const auto own = std::ranges::find_if(asset.Puzzle, [&](const auto& each) {
             return each && (asset.SelectedPuzzleItemId == 0 || each->itemId == asset.SelectedPuzzleItemId);
         });
-        if (own != asset.Puzzle.end()) model.ModelName = _localization.NameOf((*own)->activityLocal, (*own)->itemName);
+        // A model is named by its own puzzle; one without any could not be named in the game.
+        if (own == asset.Puzzle.end()) {
+            throw ActivityDataError(FailureKeys::Module, fmt::format("the model {} has no puzzle", model.ModelId));
+        }
+        model.ModelName = _localization.NameOf((*own)->activityLocal, (*own)->itemName);
         for (const auto& label : asset.File()->assetLabel) {
             model.SpotItems.push_back({
                 .Position = {label.position.x, label.position.y, label.position.z},

@@ -1,0 +1,12 @@
+#include "app/spot_installer.h"
+
+#include "content/downloads/download_asset_command.h"
+#include "platform/di/container.h"
+
+namespace VRK::Core {
+
+void SpotGameInstaller(Container& container) {
+    container.Declare<Commands::DownloadAssetCommandSignal, Commands::DownloadAssetCommand>();
+}
+
+} // namespace VRK::Core

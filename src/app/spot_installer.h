@@ -1,0 +1,12 @@
+#pragma once
+
+namespace VRK {
+class Container;
+} // namespace VRK
+
+namespace VRK::Core {
+
+/// The spot game's scene brings the files of its models itself, through the download command of its own container.
+void SpotGameInstaller(Container& container);
+
+} // namespace VRK::Core

@@ -1,0 +1,599 @@
+#include "modules/classification/classification.h"
+
+#include "activities/classification/classification_details_model.h"
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
+#include "content/localization/localization_model.h"
+#include "content/popups/failure_keys.h"
+#include "core/signals/accessibility_signals.h"
+#include "core/signals/popup_signals.h"
+#include "modules/framework/utilities/utilities.h"
+#include "platform/di/signal_bus.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/instantiate.h"
+#include "platform/scene/random.h"
+#include "platform/scene/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/events/event_system.h"
+#include "ui/accessibility/accessibility_model.h"
+#include "ui/widgets/hsv_color_picker.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Classification {
+
+VRK_REGISTER_COMPONENT(CategoryView, "Classification.CategoryView");
+VRK_REGISTER_COMPONENT(SubjectView, "Classification.SubjectView");
+VRK_REGISTER_COMPONENT(ApplicationView, "Classification.ApplicationView");
+
+namespace {
+
+constexpr float MoveSeconds = 0.2f;
+constexpr double PopupWaitSeconds = 2;
+constexpr float FadeStep = 0.05f;
+constexpr float FadeInterval = 0.01f;
+constexpr float TimerInterval = 0.01f;
+/// A subject's models are a third of the size that the viewer gives them, to leave room for the tiles.
+constexpr float SubjectScale = 3;
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetTextOf(const SceneObject& row, std::string_view child, const std::string& text) {
+    if (const auto found = row.FindChild(child)) SetText(found->FindInChildren<Label>(Inactive::Include), text);
+}
+
+/// The close button of a popup, wherever in it the layout has put it.
+Ref<SceneObject> CloseButtonOf(const Ref<SceneObject>& panel) {
+    if (!panel) return nullptr;
+    for (const auto& each : panel->Subtree()) {
+        if (each->Name() == "ButtonClose") return each;
+    }
+    return nullptr;
+}
+
+void Focus(const Ref<SceneObject>& object) {
+    if (object) Service<EventSystem>().Select(object);
+}
+
+} // namespace
+
+// Tiles
+
+void CategoryView::OnStart() {
+    if (!Stroke) Stroke = Object().FindChild("Stroke");
+    if (!Background) {
+        if (const auto bg = Object().FindChild("BG")) Background = bg->Find<Image>();
+    }
+    if (!TileButton) TileButton = Object().Find<Button>();
+    if (TileButton) {
+        TileButton->Clicked.Add(this, [this] {
+            if (const auto app = ApplicationView::Instance()) app->ClickCategory(*this);
+        });
+    }
+}
+
+void CategoryView::OnPointerEnter(const PointerEvent&) {
+    if (const auto app = ApplicationView::Instance()) app->EnterCategory(*this);
+}
+
+void CategoryView::OnPointerExit(const PointerEvent&) {
+    if (const auto app = ApplicationView::Instance()) app->ExitCategory(*this);
+}
+
+// The subject
+
+void SubjectView::RememberColors() {
+    _colors.clear();
+    for (const auto& renderer : Object().FindAllInChildren<Renderer>(Inactive::Include)) {
+        for (const auto& material : renderer->OwnMaterials()) {
+            if (material && material->Has("_Color")) _colors.emplace_back(material, material->GetColor());
+        }
+    }
+}
+
+void SubjectView::SetTinted(bool isTinted) const {
+    for (const auto& [material, color] : _colors) {
+        if (!isTinted) {
+            material->Set("_Color", color);
+        } else if (color == Color::Black) {
+            material->Set("_Color", Color{0.6f, 0.6f, 0.6f, 1});
+        } else {
+            material->Set("_Color", Color{color.r - 0.2f, color.g - 0.2f, color.b - 0.2f, color.a});
+        }
+    }
+}
+
+void SubjectView::Follow() const {
+    const auto app = ApplicationView::Instance();
+    if (app) Object().SetPosition(app->PointerAtDepthOf(Object()) - StartPosition);
+}
+
+void SubjectView::OnUpdate() {
+    if (IsSelected && Service<Input>().IsHeld(Key::MouseLeft)) Follow();
+}
+
+void SubjectView::OnMouseEnter() {
+    const auto app = ApplicationView::Instance();
+    if (app && !app->IsPointerOverUIObject()) SetTinted(true);
+}
+
+void SubjectView::OnMouseExit() {
+    SetTinted(false);
+}
+
+void SubjectView::OnMouseDown() {
+    const auto app = ApplicationView::Instance();
+    if (!app || app->IsPointerOverUIObject() || !app->IsWaiting()) return;
+    app->Drag(*this);
+    app->ClosePopUpListOfModels();
+}
+
+void SubjectView::OnMouseUp() {
+    // The collider is off while the subject is dragged; the release still comes to the object that was pressed.
+    const auto app = ApplicationView::Instance();
+    if (app && IsSelected && app->Data.IsStartTimer) app->Drop(*this);
+}
+
+// The game
+
+void ApplicationView::Inject(Models::LocalizationModel& localization, Models::ContentModel& content,
+                             Models::ClassificationDetailsModel& details, Services::ICacheService& cache,
+                             SignalBus& signal, Models::AccessibilityModel& accessibility) {
+    _localizationModel = &localization;
+    _contentModel = &content;
+    _classificationModel = &details;
+    _cacheService = &cache;
+    _signal = &signal;
+    _accessibilityModel = &accessibility;
+}
+
+void ApplicationView::Initialize() {
+    ModuleControllerBase::Initialize();
+    Data = DataModel{};
+    if (CategorysCamera) Data.DefaultBGColor = CategorysCamera->BackgroundColor();
+    try {
+        LocalizationController::Init(_localizationModel->CurrentLanguageCultureCode(), LanguageFile);
+    } catch (const std::exception& failure) {
+        return Abandon(FailureKeys::Module, fmt::format("its texts cannot be read: {}", failure.what()));
+    }
+    SetText(NumberAttempts, Word("NumberAttempts"));
+    SetText(AchievementsTable, Word("AchievementsTable"));
+    SetText(Categories, Word("Categories"));
+    SetText(TextModels, Word("Models"));
+    SetText(TextModels2, Word("Models"));
+    SetText(AttemotsNumber, Word("AttemotsNumber"));
+    SetText(AttemotsNumber2, Word("AttemotsNumber"));
+    SetText(TextTime, Word("Time"));
+    SetText(ReplayText, Word("Replay"));
+    SetText(TotalTime, Word("TotalTime"));
+
+    RemoveRows(ParentItemsTableAchievement);
+    SetVisibilityListOfModels(false);
+    SetVisibilityTableAchievements(false);
+    HidePopUpMessage();
+    if (ColorPicker) {
+        _picker = ColorPicker->FindInChildren<Views::HsvColorPicker>(Inactive::Include);
+        if (_picker) _picker->OnValueChanged.Add(this, &ApplicationView::SetColorPicker);
+    }
+
+    InitModels();
+    if (Data.SubjectModels.empty()) {
+        return Abandon(FailureKeys::EmptyActivity, fmt::format("the classification {} has no usable model",
+                                                               _classificationModel->ClassificationId));
+    }
+    RandomSortModels(Data.SubjectModels, [](int from, int to) { return Random::Range(from, to + 1); });
+    StartGame();
+    ChangeFontSize();
+}
+
+void ApplicationView::InitModels() {
+    GameModels models = Classification::InitModels(*_classificationModel, *_contentModel, *_cacheService,
+                                                   _localizationModel->CurrentLanguageCultureCode(),
+                                                   _localizationModel->FallbackCultureCode);
+    Data.CategoryModels = std::move(models.Categories);
+    Data.SubjectModels = std::move(models.Subjects);
+    Data.ListOfAttempts = {};
+    Data.ListOfTime.clear();
+}
+
+void ApplicationView::StartGame() {
+    InitCategoryViews();
+    ClearSubject();
+    Data.IsStartTimer = false;
+    _loading = std::make_unique<Owner>();
+    StartRoutine(_loading.get(), CreatSubjectView(Data.SubjectModels.front()));
+    InitColorPicker();
+}
+
+void ApplicationView::InitCategoryViews() {
+    Data.CategoryViews.clear();
+    RemoveRows(PanelCategorys);
+    for (const CategoryModel& category : Data.CategoryModels) Data.CategoryViews.push_back(CreatCategory(category));
+}
+
+Ref<CategoryView> ApplicationView::CreatCategory(const CategoryModel& category) {
+    const Ref<SceneObject> tile = MakeRow(TemplateCategoryView, PanelCategorys);
+    if (!tile) return nullptr;
+    const auto count = std::ranges::count(Data.SubjectModels, category.ID, &SubjectModel::CategoryID);
+    SetTextOf(*tile, "Card/Texts/TextName", category.Name);
+    SetTextOf(*tile, "Card/Texts/TextNum", fmt::format("({})", count));
+    const auto view = tile->GetOrAdd<CategoryView>();
+    view->Model = category;
+    if (const auto bg = tile->FindChild("Card/BG")) {
+        const Vector3 hsv{Random::Range(0.55f, 0.65f), Random::Range(0.45f, 0.9f), Random::Range(0.45f, 0.9f)};
+        Color color = Color::FromHsv(hsv);
+        color.a = Random::Range(0.4f, 0.45f);
+        if (const auto image = bg->Find<Image>()) image->SetColor(color);
+    }
+    if (const auto stroke = tile->FindChild("Card/Stroke")) {
+        view->Stroke = stroke;
+        stroke->SetActive(false);
+    }
+    return view;
+}
+
+void ApplicationView::ClearSubject() {
+    _loading.reset();
+    KillTweens(this);
+    if (_subjectHandler) _subjectHandler->Dispose();
+    _subjectHandler.reset();
+    Data.SelectedSubjectView = nullptr;
+}
+
+Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
+    std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler;
+    co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(Path(subject.URL), handler);
+    const auto bundle = handler ? handler->AssetBundle() : nullptr;
+    if (!bundle) co_return Abandon(FailureKeys::Model, fmt::format("the model of {} cannot be loaded", subject.Name));
+    handler->Instantiate(SubjectParent ? SubjectParent : Ref<SceneObject>(&Object()), bundle->Name(), "");
+    const auto instances = handler->Instances();
+    const Ref<SceneObject> container = handler->ModelContainer();
+    if (instances.empty() || !container) {
+        handler->Dispose();
+        co_return Abandon(FailureKeys::EmptyModel, fmt::format("the model of {} holds nothing", subject.Name));
+    }
+    _subjectHandler = handler;
+    for (std::size_t i = 1; i < instances.size(); ++i) instances[i]->Destroy();
+    const Ref<SceneObject>& model = instances.front();
+
+    const Quaternion rotation = container->LocalRotation();
+    container->SetLocalRotation(Quaternion{1, 0, 0, 0});
+    model->SetLocalScale(model->LocalScale() / SubjectScale);
+    const auto view = model->GetOrAdd<SubjectView>();
+    const auto box = model->GetOrAdd<BoxCollider>();
+    // A box around every mesh, so that the whole subject can be taken.
+    std::optional<Bounds> bounds;
+    for (const auto& renderer : model->FindAllInChildren<Renderer>()) {
+        const Bounds each = renderer->WorldBounds();
+        if (bounds) {
+            bounds->Encapsulate(each);
+        } else {
+            bounds = each;
+        }
+    }
+    if (bounds) {
+        const float scale = model->WorldScale().x == 0 ? 1 : model->WorldScale().x;
+        box->SetSize(bounds->Size() / scale);
+        box->SetCenter(model->InverseTransformPoint(bounds->Center()));
+    }
+    container->SetLocalRotation(rotation);
+
+    if (SmoothOrbitCam) {
+        SmoothOrbitCam->ResetMainValues();
+        const Vector2Int size = Service<Screen>().Size();
+        SmoothOrbitCam->distance = size.x > size.y ? SmoothOrbitCam->distanceMin : SmoothOrbitCam->distanceMax;
+    }
+    view->RememberColors();
+    view->Model = Data.SubjectModels[static_cast<std::size_t>(Data.CounterModels)];
+    const auto right = static_cast<std::size_t>(view->Model.CategoryID);
+    view->RightCategory = right < Data.CategoryViews.size() ? Data.CategoryViews[right] : nullptr;
+    Data.SelectedSubjectView = view;
+
+    IncreaseCounter();
+    StartTimer();
+    ShowPopupOverlay(false, Word("Loading"), false);
+}
+
+void ApplicationView::IncreaseCounter() {
+    SetText(TextNameModel, Data.SubjectModels[static_cast<std::size_t>(Data.CounterModels)].Name);
+    ++Data.CounterModels;
+    SetText(TextCounter, fmt::format("{}/{}", Data.CounterModels, Data.SubjectModels.size()));
+}
+
+void ApplicationView::InitColorPicker() const {
+    // The picker keeps its place at every game; it waits, closed, until its switch is turned on.
+    if (ColorPickerToggle) ColorPickerToggle->SetOn(false);
+    if (ColorPicker) ColorPicker->SetActive(false);
+}
+
+void ApplicationView::ChangeFontSize() const {
+    const float divisor = _accessibilityModel ? _accessibilityModel->ModulesFontSizeScaler : 1;
+    if (divisor <= 0 || divisor == 1) return;
+    for (const auto& label : Object().GetScene().Top().FindAllInChildren<Label>(Inactive::Include)) {
+        const float size = label->FontSize();
+        const float divided = size / divisor;
+        label->SetFontSize(std::trunc(size) == size ? std::trunc(divided) : divided);
+    }
+}
+
+void ApplicationView::OnUpdate() {
+    // The subject is seen from the front only; zooming stays.
+    if (SmoothOrbitCam && (SmoothOrbitCam->yMinLimit != 0 || SmoothOrbitCam->yMaxLimit != 0 ||
+                           SmoothOrbitCam->xMinLimit != 0 || SmoothOrbitCam->xMaxLimit != 0)) {
+        SmoothOrbitCam->yMinLimit = SmoothOrbitCam->yMaxLimit = 0;
+        SmoothOrbitCam->xMinLimit = SmoothOrbitCam->xMaxLimit = 0;
+    }
+}
+
+// The pointer
+
+bool ApplicationView::IsPointerOverUIObject() const {
+    const Input& input = Service<Input>();
+    const auto hit = Service<EventSystem>().HitTest(input.MousePosition());
+    return hit && hit->Layer() != Layers::IgnoreRays;
+}
+
+Vector3 ApplicationView::PointerAtDepthOf(const SceneObject& object) const {
+    if (!MainCamera) return object.Position();
+    const float depth = MainCamera->WorldToScreenPoint(object.Position()).z;
+    const Vector2 pointer = Service<Input>().MousePosition();
+    return MainCamera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
+}
+
+void ApplicationView::EnterCategory(CategoryView& tile) {
+    Data.SelectedCategoryView = Ref<CategoryView>(&tile);
+    if (Data.IsSelectedSubject && tile.Stroke) tile.Stroke->SetActive(true);
+}
+
+void ApplicationView::ExitCategory(CategoryView& tile) {
+    if (Data.SelectedCategoryView == Ref<CategoryView>(&tile)) Data.SelectedCategoryView = nullptr;
+    if (tile.Stroke) tile.Stroke->SetActive(false);
+}
+
+void ApplicationView::ClickCategory(CategoryView& tile) {
+    const Input& input = Service<Input>();
+    const bool isShift = input.IsHeld(Key::LeftShift) || input.IsHeld(Key::RightShift);
+    const bool isKey =
+        input.WasPressed(Key::Return) || input.WasPressed(Key::KeypadEnter) || input.WasPressed(Key::Space);
+    if (isShift || !isKey) {
+        Data.SelectedCategoryView = Ref<CategoryView>(&tile);
+        SetVisibilityListOfModels(true);
+        Focus(CloseButtonOf(PopUpListOfModels));
+        RemoveRows(ParentItemsListOfModels);
+        SetText(TitleListOfModels, tile.Model.Name);
+        AddItemsToListOfModels();
+    } else if (IsWaiting()) {
+        Data.SelectedCategoryView = Ref<CategoryView>(&tile);
+        Drop(*Data.SelectedSubjectView);
+        Data.SelectedCategoryView = nullptr;
+    }
+}
+
+void ApplicationView::Drag(SubjectView& subject) {
+    if (SmoothOrbitCam) SmoothOrbitCam->SetEnabled(false);
+    subject.IsSelected = Data.IsSelectedSubject = true;
+    subject.StartPosition = PointerAtDepthOf(subject.Object()) - subject.Object().Position();
+    if (const auto box = subject.Object().Find<BoxCollider>()) box->SetEnabled(false);
+}
+
+void ApplicationView::Drop(SubjectView& subject) {
+    if (SmoothOrbitCam) SmoothOrbitCam->SetEnabled(true);
+    subject.IsSelected = Data.IsSelectedSubject = false;
+    subject.StartPosition = {};
+    if (const auto box = subject.Object().Find<BoxCollider>()) box->SetEnabled(true);
+    // No tile stays framed once the subject has been let go.
+    for (const auto& tile : Data.CategoryViews) {
+        if (tile && tile->Stroke) tile->Stroke->SetActive(false);
+    }
+
+    const Ref<SceneObject> model(&subject.Object());
+    if (Data.SelectedCategoryView && Data.SelectedCategoryView == subject.RightCategory) {
+        ShowPopUpMessage(true);
+        ShowPopupOverlay(true, Word("Loading"), false);
+        SaveAttempt();
+        Data.ListOfTime[subject.Model.ID] = Data.CurentValueTimer;
+        StopTimer();
+        TweenScale(model, Vector3{0}, MoveSeconds).SetEase(Ease::InOutCubic).OnComplete(this, [this] {
+            ClearSubject();
+            LoadNexModel();
+        });
+        return;
+    }
+    if (Data.SelectedCategoryView) {
+        SaveAttempt();
+        ShowPopUpMessage(false);
+    }
+    TweenPosition(model, Vector3{0}, MoveSeconds).SetEase(Ease::InOutCubic);
+}
+
+void ApplicationView::SaveAttempt() {
+    if (Data.SelectedSubjectView) Data.ListOfAttempts.Save(Data.SelectedSubjectView->Model.ID);
+}
+
+void ApplicationView::LoadNexModel() {
+    if (IsEndGame()) return;
+    _loading = std::make_unique<Owner>();
+    StartRoutine(_loading.get(), CreatSubjectView(Data.SubjectModels[static_cast<std::size_t>(Data.CounterModels)]));
+}
+
+bool ApplicationView::IsEndGame() {
+    if (Data.CounterModels != static_cast<int>(Data.SubjectModels.size())) return false;
+    ShowPopupOverlay(false, Word("Loading"), false);
+    Focus(CloseButtonOf(PopUpTableAchievements));
+    SetVisibilityTableAchievements(true);
+    AddItemsToTableAchievements();
+    return true;
+}
+
+// Timer
+
+void ApplicationView::StartTimer() {
+    // One timer at a time, also after a replay.
+    _timerRoutine.Stop();
+    _timerRoutine = StartRoutine(this, TimerRoutine());
+}
+
+void ApplicationView::StopTimer() {
+    Data.IsStartTimer = false;
+    _timerRoutine.Stop();
+}
+
+Routine ApplicationView::TimerRoutine() {
+    Data.CurentValueTimer = 0;
+    Data.IsStartTimer = true;
+    const double start = VRK::Time::Now();
+    SetText(TextTimer, GetStringTime(0));
+    while (Data.IsStartTimer) {
+        co_await Seconds{TimerInterval};
+        if (!Data.IsStartTimer) break;
+        Data.CurentValueTimer = VRK::Time::Now() - start;
+        SetText(TextTimer, GetStringTime(Data.CurentValueTimer));
+    }
+}
+
+// Popups
+
+void ApplicationView::ShowPopUpMessage(bool isRight) {
+    if (!ItemPopupResultView) return;
+    ItemPopupResultView->SetVisibility(true);
+    const Ref<SceneObject> popup(&ItemPopupResultView->Object());
+    popup->SetLocalScale(Vector3{0});
+    TweenScale(popup, Vector3{1}, MoveSeconds).SetEase(Ease::InOutCubic);
+    if (isRight) {
+        ItemPopupResultView->SelectStateTypeOfAccept();
+    } else {
+        ItemPopupResultView->SelectStateTypeOfError();
+    }
+    const std::string word = Word(isRight ? "ThatsRight" : "Ooops");
+    SetText(ItemPopupResultView->DescriptionText, word);
+    _signal->Fire(AccessibilityTTSPlayCommandSignal{.Text = word});
+    FadeRoutine.Stop();
+    FadeRoutine = StartRoutine(this, FadePopUpMessage());
+}
+
+Routine ApplicationView::FadePopUpMessage() {
+    co_await Seconds{static_cast<float>(PopupWaitSeconds)};
+    const Ref<CanvasGroup> group = ItemPopupResultView ? ItemPopupResultView->Group() : nullptr;
+    while (group && group->Alpha() > 0) {
+        group->SetAlpha(group->Alpha() - FadeStep);
+        co_await Seconds{FadeInterval};
+    }
+    // Faded out, it no longer stands in the pointer's way.
+    HidePopUpMessage();
+}
+
+void ApplicationView::HidePopUpMessage() {
+    if (ItemPopupResultView) ItemPopupResultView->SetVisibility(false);
+}
+
+void ApplicationView::ShowPopupOverlay(bool status, const std::string& text, bool showProgress) const {
+    _signal->Fire(PopupOverlaySignal{.Active = status, .Message = text, .ShowProgress = showProgress});
+}
+
+Ref<SceneObject> ApplicationView::MakeRow(const std::string& templateName, const Ref<SceneObject>& parent) const {
+    const Ref<SceneObject> original = Module::Core::Utilities::Resources::GetSceneObject(templateName);
+    if (!original || !parent) {
+        Log::Error("The classification has no template {}", templateName);
+        return nullptr;
+    }
+    const Ref<SceneObject> made = Instantiate(*original, parent);
+    made->SetActive(true);
+    return made;
+}
+
+void ApplicationView::RemoveRows(const Ref<SceneObject>& parent) const {
+    if (!parent) return;
+    const auto children = parent->Children();
+    for (const auto& each : children) each->Destroy();
+}
+
+void ApplicationView::AddItemsToTableAchievements() {
+    double total = 0;
+    int number = 1;
+    for (const SubjectModel& subject : Data.SubjectModels) {
+        const Ref<SceneObject> row = MakeRow(TemplateItemTableAchievements, ParentItemsTableAchievement);
+        if (!row) break;
+        const auto time = Data.ListOfTime.find(subject.ID);
+        const double seconds = time == Data.ListOfTime.end() ? 0 : time->second;
+        const auto category = static_cast<std::size_t>(subject.CategoryID);
+        SetTextOf(*row, "Number", std::to_string(number++));
+        SetTextOf(*row, "Model", subject.Name);
+        SetTextOf(*row, "Category", category < Data.CategoryModels.size() ? Data.CategoryModels[category].Name : "");
+        SetTextOf(*row, "Attempts", std::to_string(Data.ListOfAttempts.Of(subject.ID)));
+        SetTextOf(*row, "Time", GetStringTime(seconds));
+        total += seconds;
+    }
+    SetText(TextAllTimerInTableAchievement, GetStringTime(total));
+}
+
+void ApplicationView::AddItemsToListOfModels() {
+    if (!Data.SelectedCategoryView) return;
+    for (const auto& [id, count] : Data.ListOfAttempts.InOrder()) {
+        const auto subject = std::ranges::find(Data.SubjectModels, id, &SubjectModel::ID);
+        if (subject == Data.SubjectModels.end() || subject->CategoryID != Data.SelectedCategoryView->Model.ID) continue;
+        const Ref<SceneObject> row = MakeRow(TemplateItemListOfModels, ParentItemsListOfModels);
+        if (!row) break;
+        SetTextOf(*row, "Name", subject->Name);
+        SetTextOf(*row, "Attempts", std::to_string(count));
+    }
+}
+
+void ApplicationView::SetVisibilityListOfModels(bool isVisible) {
+    if (!isVisible && Data.SelectedCategoryView) {
+        Focus(Ref<SceneObject>(&Data.SelectedCategoryView->Object()));
+        Data.SelectedCategoryView = nullptr;
+    }
+    if (PopUpListOfModels) PopUpListOfModels->SetActive(isVisible);
+}
+
+void ApplicationView::SetVisibilityTableAchievements(bool isVisible) {
+    Focus(CloseButtonOf(PopUpTableAchievements));
+    if (PopUpTableAchievements) PopUpTableAchievements->SetActive(isVisible);
+}
+
+void ApplicationView::ClosePopUpListOfModels() {
+    if (PopUpListOfModels && PopUpListOfModels->IsActiveSelf()) SetVisibilityListOfModels(false);
+}
+
+void ApplicationView::SetColorPicker(Color color) {
+    if (CategorysCamera) CategorysCamera->SetBackgroundColor(color);
+}
+
+void ApplicationView::Replay() {
+    StopTimer();
+    Data.CounterModels = 0;
+    ClearSubject();
+    InitModels();
+    RandomSortModels(Data.SubjectModels, [](int from, int to) { return Random::Range(from, to + 1); });
+    StartGame();
+    RemoveRows(ParentItemsTableAchievement);
+    SetVisibilityTableAchievements(false);
+    HidePopUpMessage();
+    SetVisibilityListOfModels(false);
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetValues();
+    if (CategorysCamera) CategorysCamera->SetBackgroundColor(Data.DefaultBGColor);
+}
+
+void ApplicationView::Close() {
+    StopTimer();
+    ShowPopupOverlay(false, Word("Loading"), false);
+    CloseModule();
+}
+
+void ApplicationView::Release() {
+    StopTimer();
+    FadeRoutine.Stop();
+    ClearSubject();
+    if (_picker) _picker->OnValueChanged.Remove(this, &ApplicationView::SetColorPicker);
+    if (SmoothOrbitCam) SmoothOrbitCam->SetEnabled(true);
+    ModuleControllerBase::Release();
+}
+
+} // namespace VRK::Classification

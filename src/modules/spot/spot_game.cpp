@@ -1,0 +1,399 @@
+#include "modules/spot/spot_game.h"
+
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
+#include "content/downloads/download_asset_command.h"
+#include "content/localization/localization_model.h"
+#include "content/popups/failure_keys.h"
+#include "core/signals/download_signals.h"
+#include "core/util/scene_object_extension.h"
+#include "modules/framework/orientation/screen_orientation_controller.h"
+#include "modules/framework/utilities/utilities.h"
+#include "platform/di/signal_bus.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/random.h"
+#include "ui/widgets/hsv_color_picker.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Universal {
+
+VRK_REGISTER_COMPONENT(ComponentMainMenu, "Universal.ComponentMainMenu");
+VRK_REGISTER_COMPONENT(ComponentUniversalGame, "Universal.ComponentUniversalGame");
+VRK_REGISTER_COMPONENT(MainMenuState, "Universal.MainMenuState");
+VRK_REGISTER_COMPONENT(UniversalGameState, "Universal.UniversalGameState");
+
+using Commands::DownloadRequestState;
+using Module::Kit::TextOf;
+
+namespace Core {
+
+VRK_REGISTER_COMPONENT(ModuleController, "Universal.ModuleController");
+
+void ModuleController::Inject(Models::ContentModel& content, Models::LocalizationModel& localization,
+                              Services::ICacheService& cache, SignalBus& signals) {
+    _contentModel = &content;
+    _localizationModel = &localization;
+    _cacheService = &cache;
+    _signals = &signals;
+}
+
+const Module::Kit::SystemTranslations& ModuleController::SystemTranslations() const {
+    return _localizationModel->CurrentSystemTranslations();
+}
+
+void ModuleController::Initialize() {
+    ModuleControllerBase::Initialize();
+    StartRoutine(this, Start());
+}
+
+Routine ModuleController::Start() {
+    // The module's launch brings only the module asset; its game's models are brought here, one after the other.
+    const auto selected = _contentModel->SelectedAsset();
+    const int selectedId = selected && selected->Asset ? selected->Asset->Id : 0;
+    std::vector<int> models;
+    if (selected) {
+        const auto& puzzles = selected->Puzzle;
+        const auto puzzle = std::ranges::find_if(puzzles, [&](const auto& each) {
+            return each && (selected->SelectedPuzzleItemId == 0 || each->itemId == selected->SelectedPuzzleItemId);
+        });
+        if (puzzle != puzzles.end()) {
+            for (const auto& entry : (*puzzle)->assetContent) {
+                if (entry.assetId != selectedId) models.push_back(entry.assetId);
+            }
+        }
+    }
+    for (const int id : models) {
+        const auto isFetched = std::make_shared<bool>(false);
+        co_await Fetch(id, isFetched);
+        // The user has been told what failed.
+        if (!*isFetched) co_return CloseModule();
+    }
+
+    try {
+        UniversalData = Module::Core::Data::ActivityDataBuilder(*_contentModel, *_localizationModel, *_cacheService)
+                            .Universal([](int count) { return Random::Range(0, count); });
+    } catch (const Module::Core::Data::ActivityDataError& failure) {
+        co_return Abandon(failure.Key, failure.what());
+    }
+
+    std::vector<Path> files;
+    for (const auto& model : UniversalData.Models) files.push_back(model.FileHash);
+    std::vector<std::shared_ptr<Module::Bundle::ICurrentObjectHandler>> handlers;
+    co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, handlers);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!handlers[i] || !handlers[i]->AssetBundle()) {
+            co_return Abandon(FailureKeys::Model,
+                              fmt::format("the model {} cannot be loaded", files[i].filename().string()));
+        }
+    }
+    const Ref<SceneObject> parent =
+        ComponentViewModel ? Ref<SceneObject>(&ComponentViewModel->Object()) : Ref<SceneObject>(&Object());
+    Main.InitializeModels(parent, UniversalData.Models, std::move(handlers));
+
+    if (const auto orientation = Module::Core::ScreenOrientationController::Instance()) {
+        orientation->AddScreenOrientationChange(GetScreenOrientationChanges());
+        _isOrientationAdded = true;
+    }
+    _isStarted = true;
+    ActiveState<MainMenuState>();
+}
+
+Routine ModuleController::Fetch(int assetId, std::shared_ptr<bool> isFetched) {
+    const auto asset = _contentModel->GetAssetById(assetId);
+    // An asset that the catalogue lacks is named by the activity's records.
+    if (!asset || !asset->Asset) {
+        *isFetched = true;
+        co_return;
+    }
+    if (!asset->File()) {
+        auto failed = std::make_shared<bool>(false);
+        Owner listening;
+        _contentModel->OnAssetRequestFailed.Add(&listening, [failed, assetId](int id) { *failed |= id == assetId; });
+        _contentModel->AssetDetailsSignalSource = {};
+        _signals->Fire(StartAssetDetailsCommandSignal::ForAssets({assetId}));
+        co_await Until([asset, failed] { return asset->File() || *failed; });
+        if (*failed) co_return;
+    }
+    if (!_cacheService->IsAssetExistsAndDeleteOldVersion(assetId, asset->Asset->Version)) {
+        auto result = std::make_shared<std::optional<bool>>();
+        _signals->Fire(Commands::DownloadAssetCommandSignal{
+            .ID = assetId,
+            .AssetDownloaded = {this, [result](bool isDownloaded, int, DownloadRequestState state, float) {
+                                    if (state != DownloadRequestState::Processing) *result = isDownloaded;
+                                }}});
+        co_await Until([result] { return result->has_value(); });
+        if (!**result) co_return;
+    }
+    *isFetched = true;
+}
+
+void ModuleController::Release() {
+    Main.Dispose();
+    if (const auto orientation = Module::Core::ScreenOrientationController::Instance();
+        orientation && _isOrientationAdded) {
+        orientation->RemoveScreenOrientationChange(GetScreenOrientationChanges());
+    }
+    ModuleControllerBase::Release();
+}
+
+} // namespace Core
+
+// The menu
+
+void ComponentMainMenuController::Localize(const Module::Kit::SystemTranslations& translations,
+                                           const std::string& activityName) const {
+    if (View().CloseText) View().CloseText->SetText(TextOf(translations, "Quiz.Menu.Close"));
+    if (View().TitleText) View().TitleText->SetText(activityName);
+}
+
+std::string MainMenuState::GetModelList(const std::vector<Module::Core::Data::UniversalModelData>& models) {
+    std::string list;
+    for (const auto& model : models) list += "- " + model.ModelName + "\n";
+    if (list.size() > 2) list.pop_back();
+    return list;
+}
+
+void MainMenuState::Initialize() {
+    StateControllerBase::Initialize();
+    CMainMenu = Module().Get<ComponentMainMenu>();
+    CPopup = Module().Get<ComponentPopup>();
+    if (!CMainMenu || !CPopup) throw Error("The spot game's scene has no menu or no popup");
+}
+
+void MainMenuState::EnterState() {
+    StateControllerBase::EnterState();
+    CMainMenu->SetStateComponent(true);
+    CPopup->SetStateComponent(true);
+    const auto& view = CMainMenu->View();
+    view.CloseButton.AddListener(this, &MainMenuState::CloseModule);
+    view.SelectSpotButton.AddListener(this, &MainMenuState::ActiveGame);
+    view.SelectZoomButton.AddListener(this, &MainMenuState::ActiveMenu);
+
+    const auto module = Core::ModuleController::Instance();
+    CMainMenu->Controller().Localize(module->SystemTranslations(), module->UniversalData.ActivityName);
+    auto& popup = CPopup->Controller();
+    popup.Reset();
+    popup.Localize(module->SystemTranslations());
+    if (_isTutorial) popup.ShowInfo(GetModelList(module->UniversalData.Models), [this] { _isTutorial = false; });
+}
+
+void MainMenuState::ExitState() {
+    CMainMenu->SetStateComponent(false);
+    CPopup->SetStateComponent(false);
+    const auto& view = CMainMenu->View();
+    view.CloseButton.RemoveListener(this, &MainMenuState::CloseModule);
+    view.SelectSpotButton.RemoveListener(this, &MainMenuState::ActiveGame);
+    view.SelectZoomButton.RemoveListener(this, &MainMenuState::ActiveMenu);
+    StateControllerBase::ExitState();
+}
+
+void MainMenuState::CloseModule() {
+    if (ModuleEntryPoint) {
+        ModuleEntryPoint->CloseModule();
+    } else {
+        Module().CloseModule();
+    }
+}
+
+void MainMenuState::ActiveGame() {
+    ActiveState<UniversalGameState>();
+}
+
+void MainMenuState::ActiveMenu() {
+    ActiveState<MainMenuState>();
+}
+
+// The game panel
+
+std::string ModelProgressController::ModelInfo() const {
+    const std::string& name = Model->Record().ModelName;
+    try {
+        return fmt::format(fmt::runtime(_selectedModel), name);
+    } catch (const fmt::format_error&) {
+        return _selectedModel;
+    }
+}
+
+void ComponentUniversalGameController::InitializeState(const std::vector<ModelMainController*>& models) {
+    ModelProgressControllers.clear();
+    const std::string selectedModel = TextOf(_systemTranslations, "Puzzle.Common.SelectedModel");
+    for (ModelMainController* model : models) ModelProgressControllers.emplace_back(*model, selectedModel);
+    View().ModelSelectPrevButton.AddListener(this, &ComponentUniversalGameController::ModelSelectPrevAction);
+    View().ModelSelectNextButton.AddListener(this, &ComponentUniversalGameController::ModelSelectNextAction);
+    if (!ModelProgressControllers.empty()) SelectAt(0);
+}
+
+void ComponentUniversalGameController::ReleaseState() {
+    View().ModelSelectPrevButton.RemoveListener(this, &ComponentUniversalGameController::ModelSelectPrevAction);
+    View().ModelSelectNextButton.RemoveListener(this, &ComponentUniversalGameController::ModelSelectNextAction);
+    ModelProgressControllers.clear();
+    _selected.reset();
+}
+
+void ComponentUniversalGameController::SelectAt(std::size_t index) {
+    for (const auto& each : ModelProgressControllers) each.SetActiveModel(false);
+    _selected = index;
+    const ModelProgressController& selected = ModelProgressControllers[index];
+    selected.SetActiveModel(true);
+    if (View().SelectedModelText) View().SelectedModelText->SetText(selected.ModelInfo());
+}
+
+void ComponentUniversalGameController::SelectModel(const ModelMainController* model) {
+    const auto found = std::ranges::find(ModelProgressControllers, model, &ModelProgressController::Model);
+    if (found != ModelProgressControllers.end())
+        SelectAt(static_cast<std::size_t>(found - ModelProgressControllers.begin()));
+}
+
+void ComponentUniversalGameController::ModelSelectPrevAction() {
+    if (!_selected || ModelProgressControllers.empty()) return;
+    SelectAt(*_selected == 0 ? ModelProgressControllers.size() - 1 : *_selected - 1);
+}
+
+void ComponentUniversalGameController::ModelSelectNextAction() {
+    if (!_selected || ModelProgressControllers.empty()) return;
+    SelectAt(*_selected + 1 == ModelProgressControllers.size() ? 0 : *_selected + 1);
+}
+
+const ModelProgressController* ComponentUniversalGameController::Selected() const {
+    return _selected ? &ModelProgressControllers[*_selected] : nullptr;
+}
+
+// The game
+
+void UniversalGameState::Initialize() {
+    StateControllerBase::Initialize();
+    CUniversalGame = Module().Get<ComponentUniversalGame>();
+    CControlInputs = Module().Get<ComponentControlInputs>();
+    CControlElements = Module().Get<ComponentControlElements>();
+    CColorPicker = Module().Get<ComponentColorPicker>();
+    if (!CUniversalGame || !CControlInputs || !CControlElements || !CColorPicker)
+        throw Error("The spot game's scene lacks one of the game's panels");
+}
+
+void UniversalGameState::EnterState() {
+    StateControllerBase::EnterState();
+    CUniversalGame->SetStateComponent(true);
+    CControlInputs->SetStateComponent(true);
+    CControlElements->SetStateComponent(true);
+
+    const auto module = Core::ModuleController::Instance();
+    auto& game = CUniversalGame->Controller();
+    game.Localize(module->SystemTranslations());
+    std::vector<ModelMainController*> models;
+    for (const auto& each : module->Main.ModelControllers) models.push_back(each.get());
+    game.InitializeState(models);
+    game.View().ModelSelectPrevButton.AddListener(this, &UniversalGameState::FocusModel);
+    game.View().ModelSelectNextButton.AddListener(this, &UniversalGameState::FocusModel);
+
+    if (const auto& picker = CColorPicker->View().ColorPicker)
+        picker->OnValueChanged.Add(this, &UniversalGameState::ChangeCameraColor);
+    const auto& bar = CControlElements->View();
+    bar.CloseButton.AddListener(this, &UniversalGameState::ActiveMenu);
+    bar.ModelHandlerColorPickerToggle.AddListener(this, &UniversalGameState::ShowColorPicker);
+    bar.ModelHandlerColorPickerToggle.SetIsOn(false);
+    if (bar.ModelHandlerZoomPlusButton)
+        bar.ModelHandlerZoomPlusButton->OnPointerClickEvent.Add(this, &UniversalGameState::ZoomIn);
+    if (bar.ModelHandlerZoomMinusButton)
+        bar.ModelHandlerZoomMinusButton->OnPointerClickEvent.Add(this, &UniversalGameState::ZoomOut);
+    bar.ModelHandlerResetButton.AddListener(this, &UniversalGameState::FocusModel);
+
+    if (const auto& input = CControlInputs->View().PointerHandler) {
+        input->AddPointerClickListener(this, &UniversalGameState::HitPart);
+        // The camera follows the pointer only while it is pressed on the 3D view.
+        input->PointerUpEvent.AddListener(
+            this, [] { VRK::SmoothOrbitCam::OnBlockUser(); }, this);
+        input->PointerDownEvent.AddListener(
+            this, [] { VRK::SmoothOrbitCam::OnUnblockUser(); }, this);
+    }
+    CColorPicker->Controller().Reset();
+    FocusModel();
+}
+
+void UniversalGameState::ExitState() {
+    CUniversalGame->SetStateComponent(false);
+    CControlInputs->SetStateComponent(false);
+    CControlElements->SetStateComponent(false);
+    CColorPicker->SetStateComponent(false);
+
+    auto& game = CUniversalGame->Controller();
+    game.View().ModelSelectPrevButton.RemoveListener(this, &UniversalGameState::FocusModel);
+    game.View().ModelSelectNextButton.RemoveListener(this, &UniversalGameState::FocusModel);
+    game.ReleaseState();
+    if (const auto& picker = CColorPicker->View().ColorPicker) picker->OnValueChanged.RemoveAllOf(this);
+    const auto& bar = CControlElements->View();
+    bar.CloseButton.RemoveListener(this, &UniversalGameState::ActiveMenu);
+    bar.ModelHandlerColorPickerToggle.RemoveListener(this, &UniversalGameState::ShowColorPicker);
+    bar.ModelHandlerColorPickerToggle.SetIsOn(false);
+    if (bar.ModelHandlerZoomPlusButton)
+        bar.ModelHandlerZoomPlusButton->OnPointerClickEvent.Remove(this, &UniversalGameState::ZoomIn);
+    if (bar.ModelHandlerZoomMinusButton)
+        bar.ModelHandlerZoomMinusButton->OnPointerClickEvent.Remove(this, &UniversalGameState::ZoomOut);
+    bar.ModelHandlerResetButton.RemoveListener(this, &UniversalGameState::FocusModel);
+    if (const auto& input = CControlInputs->View().PointerHandler) {
+        input->RemovePointerClickListener(this, &UniversalGameState::HitPart);
+        input->PointerUpEvent.RemoveListenersOf(this);
+        input->PointerDownEvent.RemoveListenersOf(this);
+    }
+    if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    if (MainCamera) Module::Core::Utilities::Camera::ResetViewPort(*MainCamera);
+    StateControllerBase::ExitState();
+}
+
+void UniversalGameState::FocusModel() {
+    if (!SmoothOrbitCam || !SmoothOrbitCam->target) return;
+    const Ref<Camera> camera = SmoothOrbitCam->GetMyCamera();
+    if (!camera) return SmoothOrbitCam->FocusModel();
+    // A spot may stand well off to one side of its model, beside which its label was put: the camera backs off until
+    // every corner of the model with its spot is in view, on a narrow screen too, with room for the bars.
+    constexpr float Margin = 1.15f;
+    const float tangent = std::tan(Radians(camera->FieldOfView() / 2));
+    const Bounds bounds = SceneObjectExtension::GetBounds(*SmoothOrbitCam->target);
+    const Vector3 pivot = SmoothOrbitCam->target->Position();
+    float distance = 0;
+    for (const Vector3& corner : bounds.Corners()) {
+        const Vector3 p = (corner - pivot) * Margin;
+        distance =
+            std::max({distance, std::abs(p.x) / (tangent * camera->Aspect()) - p.z, std::abs(p.y) / tangent - p.z});
+    }
+    SmoothOrbitCam->ResetFocus();
+    SmoothOrbitCam->SetZoomDistance(std::clamp(distance, SmoothOrbitCam->distanceMin, SmoothOrbitCam->distanceMax));
+}
+
+void UniversalGameState::HitPart(const PointerEvent& event) {
+    if (!MainCamera) return;
+    const auto hit = Physics::Raycast(MainCamera->ScreenPointToRay(event.position));
+    if (!hit) return;
+    const auto handler = hit->collider->Object().FindInParents<GameElements::ModelSpotsPartHandler>();
+    if (handler && handler->Data() && !handler->Data()->ModelIds.empty())
+        SelectModel(handler->Data()->ModelIds.front());
+}
+
+void UniversalGameState::SelectModel(int modelId) {
+    const auto* model = Core::ModuleController::Instance()->Main.TryGetModel(modelId);
+    if (!model) return;
+    CUniversalGame->Controller().SelectModel(model);
+    FocusModel();
+}
+
+void UniversalGameState::ChangeCameraColor(Color color) {
+    if (MainCamera) MainCamera->SetBackgroundColor(color);
+}
+
+void UniversalGameState::ActiveMenu() {
+    ActiveState<MainMenuState>();
+}
+
+void UniversalGameState::ShowColorPicker(bool isOn) {
+    CColorPicker->SetStateComponent(isOn);
+}
+
+void UniversalGameState::ZoomIn() {
+    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZOOM_PLUS_VALUE);
+}
+
+void UniversalGameState::ZoomOut() {
+    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZOOM_MINUS_VALUE);
+}
+
+} // namespace VRK::Universal

@@ -1,0 +1,163 @@
+#include "modules/classification/classification.h"
+
+#include "journeys/grid_journey.h"
+#include "platform/render/screen.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// A pupil sorting the models of "Living or not" onto its tiles, by mouse or by finger, up to the table of results.
+class Classifications : public GridJourney {
+protected:
+    void Arrive() {
+        Start();
+        SignIn();
+        Browse({"The human body", "Activities", "Classifications"});
+        User().Click(Text("Living or not"));
+        ExpectSubject();
+    }
+
+    Ref<Classification::ApplicationView> Root() const { return Classification::ApplicationView::Instance(); }
+    Classification::DataModel& Data() const { return Root()->Data; }
+
+    /// Waits until a subject is on the stage and its time runs.
+    void ExpectSubject() {
+        User().WaitUntil([&] { return Root() && Root()->IsWaiting(); }, "a subject");
+        User().Settle();
+    }
+
+    /// Where the subject stands, from the top left.
+    Vector2 SubjectPoint() const {
+        const Vector3 screen = Root()->MainCamera->WorldToScreenPoint(Data().SelectedSubjectView->Object().Position());
+        return {screen.x, static_cast<float>(Service<Screen>().Size().y) - screen.y};
+    }
+
+    Ref<Classification::CategoryView> Tile(bool isRight) const {
+        const auto& right = Data().SelectedSubjectView->RightCategory;
+        for (const auto& tile : Data().CategoryViews) {
+            if ((tile == right) == isRight) return tile;
+        }
+        return nullptr;
+    }
+
+    Vector2 PointOf(const Ref<Classification::CategoryView>& tile) {
+        return User().PointOf(Ref<SceneObject>(&tile->Object()));
+    }
+
+    /// Takes the subject and lets it go there, with the mouse or the first finger.
+    void DragSubjectTo(Vector2 to) {
+        const Vector2 from = SubjectPoint();
+        if (!IsPhone()) return User().Drag(from, to);
+        const float height = static_cast<float>(Service<Screen>().Size().y);
+        const auto finger = [&](TouchPhase phase, Vector2 point) {
+            User().Send({FingerChanged{0, phase, {point.x, height - point.y}}});
+        };
+        finger(TouchPhase::Began, from);
+        for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
+        finger(TouchPhase::Ended, to);
+    }
+
+    std::string ResultText() { return User().TextOf("ClassificationScreen/Result/Row/Text"); }
+    float ResultAlpha() const { return Root()->ItemPopupResultView->Group()->Alpha(); }
+};
+VRK_JOURNEYS(Classifications, Pc, Phone);
+
+TEST_P(Classifications, FromTheTileThroughMissesToTheResultsAndHome) {
+    Arrive();
+    // The tiles keep the order of the details, the one without models included.
+    std::vector<std::string> counts;
+    for (const auto& tile : Data().CategoryViews) {
+        counts.push_back(tile->Object().Child("Card/Texts/TextName")->Find<Label>()->Text() + " " +
+                         tile->Object().Child("Card/Texts/TextNum")->Find<Label>()->Text());
+    }
+    EXPECT_THAT(counts, ElementsAre("Living (3)", "Not living (2)", "Fossils (0)"));
+    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Counter"), "1/5");
+
+    // Let go over nothing: no attempt, no verdict, and the subject goes back.
+    const Classification::SubjectModel first = Data().SelectedSubjectView->Model;
+    const Vector2 size(Service<Screen>().Size());
+    DragSubjectTo({size.x * 0.85f, size.y * 0.45f});
+    EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 0);
+    EXPECT_EQ(ResultAlpha(), 0);
+    User().Wait(0.5);
+    EXPECT_LT(glm::length(Data().SelectedSubjectView->Object().Position()), 0.01f);
+
+    // Three wrong tiles, each counted and told.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        DragSubjectTo(PointOf(Tile(false)));
+        EXPECT_EQ(ResultText(), "Oops! Try another category.");
+        EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), attempt);
+        User().Wait(0.5);
+    }
+    // The verdict fades, and then no longer stands in the way of the pointer.
+    User().Wait(2.5);
+    EXPECT_FALSE(Root()->ItemPopupResultView->Group()->BlocksPointer());
+
+    // The tile of its category already lists it, with its misses.
+    User().Click(Ref<SceneObject>(&Tile(true)->Object()));
+    User().Expect(Text(first.Name));
+    EXPECT_EQ(User().TextOf("ListOfModels/Panel/List/Viewport/Content/ClassificationModelRow/Attempts"), "3");
+    User().Click("ListOfModels/Panel/Header/ButtonClose");
+    User().ExpectGone("ListOfModels/Panel");
+
+    DragSubjectTo(PointOf(Tile(true)));
+    EXPECT_EQ(ResultText(), "That's right!");
+    for (int shown = 2; shown <= 5; ++shown) {
+        ExpectSubject();
+        EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Counter"), fmt::format("{}/5", shown));
+        DragSubjectTo(PointOf(Tile(true)));
+    }
+
+    User().Expect("TableAchievements/Panel/Buttons/Button_Replay");
+    // All of them, whether scrolled into view or not.
+    const auto rows = Root()->ParentItemsTableAchievement->Children();
+    ASSERT_THAT(rows, SizeIs(5));
+    const auto cell = [](const Ref<SceneObject>& row, std::string_view name) {
+        return row->Child(name)->Find<Label>()->Text();
+    };
+    EXPECT_EQ(cell(rows[0], "Model"), first.Name);
+    EXPECT_EQ(cell(rows[0], "Attempts"), "4");
+    EXPECT_EQ(cell(rows[4], "Number"), "5");
+    EXPECT_EQ(cell(rows[1], "Attempts"), "1");
+    double total = 0;
+    for (const auto& [id, seconds] : Data().ListOfTime) total += seconds;
+    EXPECT_EQ(User().TextOf("TableAchievements/Panel/Total/Time"), Classification::GetStringTime(total));
+
+    User().Click("TableAchievements/Panel/Buttons/ButtonClose");
+    User().Expect("TopMenu");
+    User().WaitUntil([] { return !Service<World>().FindScene("Module_Classification"); }, "the classification's end");
+}
+
+TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
+    Arrive();
+    User().Click("ClassificationScreen/Tools/Toggle_Color");
+    const Vector2 picker = User().PointOf("ClassificationScreen/Picker");
+    for (int shown = 1; shown <= 5; ++shown) {
+        ExpectSubject();
+        DragSubjectTo(PointOf(Tile(true)));
+    }
+    User().Click("TableAchievements/Panel/Buttons/Button_Replay");
+    ExpectSubject();
+    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Counter"), "1/5");
+    EXPECT_FALSE(User().IsVisible("TableAchievements/Panel"));
+    EXPECT_EQ(Root()->CategorysCamera->BackgroundColor(), Data().DefaultBGColor);
+    User().Click("ClassificationScreen/Tools/Toggle_Color");
+    EXPECT_EQ(User().PointOf("ClassificationScreen/Picker"), picker);
+
+    // The time runs from the new subject's appearance, once.
+    const double before = Data().CurentValueTimer;
+    User().Wait(1.2);
+    EXPECT_NEAR(Data().CurentValueTimer - before, 1.2, 0.05);
+    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Timer"),
+              Classification::GetStringTime(Data().CurentValueTimer));
+
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    User().Expect("TopMenu");
+}
+
+} // namespace
+} // namespace VRK::Testing

@@ -1,0 +1,91 @@
+#include "journeys/grid_journey.h"
+#include "modules/spot/spot_game.h"
+#include "platform/render/screen.h"
+
+namespace VRK::Testing {
+namespace {
+
+constexpr int Hopscotch = 141;
+
+/// A pupil hopping round the ring of a spot game by its yellow spots, by mouse or by finger.
+class SpotGames : public GridJourney {
+protected:
+    Ref<Universal::Core::ModuleController> Root() const { return Universal::Core::ModuleController::Instance(); }
+
+    void Arrive() {
+        Start();
+        SignIn();
+        TapAsset(Hopscotch);
+        User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the spot game");
+        User().Settle();
+    }
+
+    const Universal::ComponentUniversalGameController& Game() const {
+        return Root()->Get<Universal::ComponentUniversalGame>()->Controller();
+    }
+    const Universal::ModelMainController& Shown() const { return *Game().Selected()->Model; }
+
+    /// Taps the one spot of the model shown, once the camera has framed it.
+    void TapSpot() {
+        const auto& spots = Shown().SpotDataToControllerArray;
+        ASSERT_EQ(spots.size(), 1u);
+        const auto sphere = spots.begin()->second->View().Object;
+        const auto camera = Root()->Get<Universal::UniversalGameState>()->MainCamera;
+        Vector3 screen = camera->WorldToScreenPoint(sphere->Position());
+        User().WaitUntil(
+            [&] {
+                const Vector3 before = std::exchange(screen, camera->WorldToScreenPoint(sphere->Position()));
+                return glm::distance(Vector2(before), Vector2(screen)) < 0.5f;
+            },
+            "the camera to frame the model");
+        if (IsPhone()) {
+            User().Send({FingerChanged{0, TouchPhase::Began, {screen.x, screen.y}}});
+            User().Send({FingerChanged{0, TouchPhase::Ended, {screen.x, screen.y}}});
+        } else {
+            User().ClickAt({screen.x, static_cast<float>(Service<Screen>().Size().y) - screen.y});
+        }
+        User().Settle();
+    }
+
+    std::vector<bool> Visible() const {
+        std::vector<bool> visible;
+        for (const auto& model : Root()->Main.ModelControllers)
+            visible.push_back(model->CurrentObjectHandler().ModelContainer()->IsActiveSelf());
+        return visible;
+    }
+};
+VRK_JOURNEYS(SpotGames, Pc, Phone);
+
+TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
+    Arrive();
+    EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "From flower to eye");
+    EXPECT_EQ(User().Expect("Panel_Popup/Info/Card/Text")->Find<Label>()->Text(),
+              "- Build a flower\n- Fill the cell\n- Build the eye");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+
+    // Each spot leads to the next model of the ring, and the last one's back to the first.
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build a flower");
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, false, false}));
+    for (const char* next : {"Fill the cell", "Build the eye", "Build a flower"}) {
+        TapSpot();
+        EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), fmt::format("Model: {}", next));
+        EXPECT_EQ(std::ranges::count(Visible(), true), 1);
+    }
+
+    User().Click("Panel_Game/Select/Button_Prev");
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build the eye");
+    User().Click("Panel_Game/Select/Button_Next");
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build a flower");
+
+    // Back in the menu the list is not shown again, and the menu's close goes home.
+    User().Click("Panel_ControlElements/Bar/Back/Button_Close");
+    User().Expect("Panel_Menu/Card/Buttons/Button_Spot");
+    EXPECT_FALSE(User().IsVisible("Panel_Popup/Info/Card/Button_Ok"));
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    User().Expect("TopMenu");
+    User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
+}
+
+} // namespace
+} // namespace VRK::Testing
