@@ -9,6 +9,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "platform/math/rotation.h"
 #include "platform/tween/tween.h"
+#include "viewer/highlighting/object_highlighter.h"
 
 namespace VRK::Modules::Plexa::Core {
 
@@ -105,17 +106,14 @@ ModelController::ModelController(const Ref<SceneObject>& part, std::shared_ptr<c
     _colorEnd = {c.r, c.g, c.b, 0.8f};
     _xRayColor = c;
     for (const Ref<Renderer>& renderer : View().RendererArray) {
-        auto material = std::make_shared<Material>(SHADER_NAME);
-        material->Set("_HighlightColor", _colorStart);
+        // The part's own materials take the colour where they can, so that its mesh is not drawn twice.
+        const auto material = AddHighlightMaterial(*renderer, _highlightMaterials);
         // The module never shows a part through what covers it: a clear x-ray colour leaves that pass out of the
         // drawing altogether, where a depth test that never passes would still cost the whole mesh once more.
         material->Set("_XRAyColor", _xRayColor.WithAlpha(0));
         material->Set("_ZTestXRay", 1);
-        Materials materials = renderer->SharedMaterials();
-        materials.push_back(material);
-        renderer->SetSharedMaterials(std::move(materials));
-        _highlightMaterials.push_back(std::move(material));
     }
+    ApplyHighlight(_colorStart);
 }
 
 void ModelController::SetHighlightColor(bool isHighlighted) {

@@ -133,7 +133,6 @@ private:
 /// A part of the model found for a record. A label's part is tinted in its colour while the label shows.
 class ModelController final : public ElementController {
 public:
-    static constexpr char SHADER_NAME[] = "Highlight/XRay";
     static constexpr float HIGHLIGHT_SPEED = 0.5f;
 
     ModelController(const Ref<SceneObject>& part, std::shared_ptr<const ActivityData::DataBase> record);

@@ -80,17 +80,22 @@ void ObjectHighlighter::SetColor(Color color) {
     SetOpacity(0);
 }
 
-void ObjectHighlighter::AddHighlightMaterial(Renderer& renderer) {
+std::shared_ptr<Material> AddHighlightMaterial(Renderer& renderer, Materials& tinted) {
     Materials materials = renderer.OwnMaterials();
-    const auto highlight = _highlightMaterials.emplace_back(std::make_shared<Material>(ShaderName));
+    auto highlight = std::make_shared<Material>(ShaderName);
     // Where the part's own shader can lay the colour on, the mesh need not be drawn twice.
     if (!materials.empty() && std::ranges::all_of(materials, TakesHighlight)) {
-        std::ranges::copy(materials, std::back_inserter(_tintedMaterials));
+        std::ranges::copy(materials, std::back_inserter(tinted));
         highlight->Set(ShaderPropertyZTestOverlay, Comparison::Never);
     }
-    _tintedMaterials.push_back(highlight);
+    tinted.push_back(highlight);
     materials.push_back(highlight);
     renderer.SetOwnMaterials(std::move(materials));
+    return highlight;
+}
+
+void ObjectHighlighter::AddHighlightMaterial(Renderer& renderer) {
+    _highlightMaterials.push_back(VRK::AddHighlightMaterial(renderer, _tintedMaterials));
 }
 
 void ObjectHighlighter::SetToggle(const Ref<Toggle>& toggle) {

@@ -7,6 +7,11 @@
 
 namespace VRK {
 
+/// Adds a highlight of the "Highlight/XRay" shader to the renderer's own materials, and returns it. Where the part's
+/// own shaders can lay the colour on, the highlight draws nothing over the part, and `tinted` gets those materials too:
+/// whoever sets the highlight's "_HighlightColor" sets it on all of `tinted`, which the highlight ends.
+std::shared_ptr<Material> AddHighlightMaterial(Renderer& renderer, Materials& tinted);
+
 /// A labelled part of a model. It takes on its label's colour while it is pointed at or its row in the label list is
 /// on, can show through what covers it, and switches that row when it is clicked.
 class ObjectHighlighter : public Component, public IColliderPointerHandler {
