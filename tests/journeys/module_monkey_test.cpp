@@ -1,0 +1,100 @@
+#include <cstdlib>
+
+#include "content/localization/localization_model.h"
+#include "core/signals/language_signals.h"
+#include "journeys/grid_journey.h"
+#include "platform/scene/world.h"
+
+namespace VRK::Testing {
+namespace {
+
+class ModuleMonkey;
+
+/// A module as a pupil reaches it from the catalogue.
+struct Visit {
+    std::string name;
+    std::string scene;
+    std::function<void(ModuleMonkey&)> open;
+};
+
+/// Random input inside each module in turn: it is opened again whenever the monkey has left it. The monkey fails on a
+/// screen that nobody can leave, and the journey on any logged exception and on background work that never ends.
+///
+/// A short run by default; `VRK_MONKEY_SEEDS` and `VRK_MONKEY_STEPS` make it as long as wanted.
+class ModuleMonkey : public GridJourney {
+public:
+    bool IsIn(const std::string& scene) const {
+        return IsStarted() && static_cast<bool>(Service<World>().FindScene(scene));
+    }
+
+    void OpenFromTile(const std::string& title, std::string_view action, const std::string& choice) {
+        Search(title);
+        User().Click(PartOf(title, IsPhone() ? "Actions/Button_More" : action));
+        if (IsPhone()) User().Click(Text(action.ends_with("Quiz") ? "Quiz" : "Puzzle"));
+        if (User().IsVisible(Text(choice))) User().Click(Text(choice));
+    }
+
+    static const std::vector<Visit>& Visits() {
+        static const std::vector<Visit> visits{
+            {"quiz", "Module_Quiz",
+             [](ModuleMonkey& test) { test.OpenFromTile("A tooth", "Actions/Button_Quiz", "One try each"); }},
+            {"puzzle", "Module_Puzzle",
+             [](ModuleMonkey& test) { test.OpenFromTile("Flower", "Actions/Button_Puzzle", "Build a flower"); }},
+            {"multilayer", "Module_Plexa",
+             [](ModuleMonkey& test) {
+                 test.Search("Layers of the Earth");
+                 test.User().Click("Layers of the Earth/Thumbnail");
+             }},
+            {"classification", "Module_Classification",
+             [](ModuleMonkey& test) {
+                 test.Browse({"The human body", "Activities", "Classifications"});
+                 test.User().Click(Text("Living or not"));
+             }},
+            {"spot game", "Module_Hopscotch", [](ModuleMonkey& test) { test.TapAsset(141); }},
+        };
+        return visits;
+    }
+
+protected:
+    static int Setting(const char* name, int otherwise) {
+        const char* value = std::getenv(name);
+        return value ? std::max(1, std::atoi(value)) : otherwise;
+    }
+
+    /// Starts afresh wherever the monkey left the application, in English, where the tiles are found by name.
+    void BackHome() {
+        Start();
+        SignIn();
+        auto& localization = App().Get<Models::LocalizationModel>();
+        if (localization.CurrentLanguageCultureCode() != "en-US") {
+            App().Get<SignalBus>().Fire(
+                ChangeLanguageCommandSignal{.LanguageIndex = localization.IndexOfLanguage("en-US")});
+            User().Settle();
+        }
+    }
+};
+VRK_JOURNEYS(ModuleMonkey, Pc, Phone);
+
+TEST_P(ModuleMonkey, StaysUsableInEveryModule) {
+    const int seeds = Setting("VRK_MONKEY_SEEDS", 1);
+    const int steps = Setting("VRK_MONKEY_STEPS", 100);
+    constexpr int Chunk = 50;
+    for (const Visit& visit : Visits()) {
+        SCOPED_TRACE(visit.name);
+        for (int seed = 1; seed <= seeds; ++seed) {
+            for (int done = 0; done < steps; done += Chunk) {
+                if (!IsIn(visit.scene)) {
+                    BackHome();
+                    visit.open(*this);
+                    User().WaitUntil([&] { return IsIn(visit.scene); }, visit.scene);
+                    User().Settle();
+                }
+                User().Monkey(seed * 1000 + done, std::min(Chunk, steps - done));
+                User().Settle();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace VRK::Testing
