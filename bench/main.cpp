@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bare_loop.h"
+#include "classification_figures.h"
 #include "figures.h"
 #include "generated_library.h"
 #include "multilayer_figures.h"
@@ -71,6 +72,14 @@ void AddQuiz(Table& table, const QuizFigures& quiz) {
                sameObjects && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddClassification(Table& table, const ClassificationFigures& figures) {
+    table.Add(
+        {fmt::format("the classification's frame while {} is dragged, against the viewer's turning it", figures.model),
+         fmt::format("{} against {}: {}", Milliseconds(figures.dragFrame), Milliseconds(figures.viewerFrame),
+                     Ratio(figures.dragFrame, figures.viewerFrame)),
+         "1.2 times", figures.dragFrame <= 1.2 * figures.viewerFrame});
+}
+
 void AddMultilayer(Table& table, const MultilayerFigures& figures) {
     table.Add({fmt::format("the multilayer module's frame on {} while it turns, every label and line shown, against "
                            "the viewer's on the same model",
@@ -98,6 +107,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
     const QuizFigures quiz = MeasureQuiz();
+    const ClassificationFigures classification = MeasureClassification();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
 
     Table table;
@@ -170,6 +180,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
          fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),
          "1.3 times", largeScroll <= 1.3 * scroll});
     AddQuiz(table, quiz);
+    AddClassification(table, classification);
     AddMultilayer(table, multilayer);
     return table;
 }

@@ -1,5 +1,10 @@
 #include "modules/classification/classification.h"
 
+#include <fstream>
+
+#include "activities/classification/classification_details_model.h"
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
 #include "journeys/grid_journey.h"
 #include "platform/render/screen.h"
 #include "viewer/camera/smooth_orbit_cam.h"
@@ -157,6 +162,38 @@ TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
 
     User().Click("ClassificationScreen/Tools/Button_Close");
     User().Expect("TopMenu");
+}
+
+TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) {
+    Arrive();
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    User().Expect("TopMenu");
+
+    auto& details = App().Get<Models::ClassificationDetailsModel>();
+    const Server::Classification::ClassificationItem kept = details;
+    const auto startAgain = [&](std::string_view message) {
+        Service<World>().LoadScene("Module_Classification");
+        DismissFailure(message);
+        User().Expect("TopMenu");
+        User().WaitUntil([] { return !Service<World>().FindScene("Module_Classification"); }, "the end");
+    };
+
+    // Models that the catalogue does not know leave nothing to sort.
+    for (auto& property : details.Properties) {
+        for (auto& model : property.ModelDetails) model.AssetId = 99999;
+    }
+    startAgain("This activity has no models yet.");
+
+    // Files in the cache that are no models.
+    static_cast<Server::Classification::ClassificationItem&>(details) = kept;
+    for (const auto& property : details.Properties) {
+        for (const auto& model : property.ModelDetails) {
+            const auto asset = App().Get<Models::ContentModel>().GetAssetById(model.AssetId);
+            const Path file = App().Get<Services::ICacheService>().GetPathToAsset(model.AssetId, asset->Asset->Version);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << "no model";
+        }
+    }
+    startAgain("We could not show this model. Please try again.");
 }
 
 } // namespace

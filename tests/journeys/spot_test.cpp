@@ -1,3 +1,4 @@
+#include "content/catalogue/content_model.h"
 #include "journeys/grid_journey.h"
 #include "modules/spot/spot_game.h"
 #include "platform/render/screen.h"
@@ -83,6 +84,18 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     User().Expect("Panel_Menu/Card/Buttons/Button_Spot");
     EXPECT_FALSE(User().IsVisible("Panel_Popup/Info/Card/Button_Ok"));
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    User().Expect("TopMenu");
+    User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
+}
+
+TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
+    Start();
+    SignIn();
+    auto& content = App().Get<Models::ContentModel>();
+    const int flower = content.GetAssetById(Hopscotch)->Puzzle.front()->assetContent.at(1).assetId;
+    content.GetAssetById(flower)->Puzzle.clear();
+    TapAsset(Hopscotch);
+    DismissFailure("This version of Varnek cannot open this content.");
     User().Expect("TopMenu");
     User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
 }

@@ -1,8 +1,12 @@
+#include "modules/classification/classification.h"
+
 #include <random>
 
 #include <gtest/gtest.h>
 
-#include "modules/classification/classification_data.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "support/runtime_test.h"
 
 namespace VRK::Classification {
 namespace {
@@ -47,6 +51,38 @@ TEST(ClassificationAttempts, CountEachSubjectInTheOrderOfItsFirstDrop) {
     EXPECT_EQ(attempts.InOrder(), (std::vector<std::pair<int, int>>{{3, 3}, {1, 1}, {0, 1}}));
     EXPECT_EQ(attempts.Of(3), 3);
     EXPECT_EQ(attempts.Of(2), 0);
+}
+
+class ClassificationSubject : public Testing::RuntimeTest {};
+
+TEST_F(ClassificationSubject, HoverTintsEachMaterialFromItsOwnColourAndGivesEachItsOwnBack) {
+    const Ref<SceneObject> subject = SceneObject::Create("Subject");
+    const Color red{0.8f, 0.1f, 0.1f, 1};
+    const Color clearBlue{0.2f, 0.4f, 0.9f, 0.5f};
+    for (const Color color : {red, clearBlue, Color::Black}) {
+        const auto renderer = SceneObject::Create("Part", subject)->Add<MeshRenderer>();
+        renderer->SetMesh(std::make_shared<Mesh>(Shapes::Cube()));
+        auto material = std::make_shared<Material>("Standard");
+        material->Set("_Color", color);
+        renderer->SetOwnMaterials({std::move(material)});
+    }
+    const auto view = subject->Add<SubjectView>();
+    view->RememberColors();
+    const auto colors = [&] {
+        std::vector<Color> found;
+        for (const auto& renderer : subject->FindAllInChildren<Renderer>())
+            found.push_back(renderer->OwnMaterial()->GetColor());
+        return found;
+    };
+
+    view->SetTinted(true);
+    const auto tinted = colors();
+    EXPECT_NEAR(tinted[0].r, 0.6f, 1e-5f);
+    EXPECT_NEAR(tinted[1].b, 0.7f, 1e-5f);
+    EXPECT_EQ(tinted[1].a, 0.5f);
+    EXPECT_EQ(tinted[2], (Color{0.6f, 0.6f, 0.6f, 1}));
+    view->SetTinted(false);
+    EXPECT_EQ(colors(), (std::vector<Color>{red, clearBlue, Color::Black}));
 }
 
 } // namespace

@@ -332,6 +332,11 @@ void ApplicationView::OnUpdate() {
     }
 }
 
+void ApplicationView::OnLateUpdate() {
+    // A subject that follows the pointer is seen in passing, as from a moving camera, after the rig has had its say.
+    if (Data.IsSelectedSubject && MainCamera) MainCamera->SetMoving(true);
+}
+
 // The pointer
 
 bool ApplicationView::IsPointerOverUIObject() const {

@@ -151,6 +151,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     std::string Word(std::string_view key) const { return LocalizationController::GetWord(key); }
     /// A new game over the same details: new order, new tiles, the first subject.

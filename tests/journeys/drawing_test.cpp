@@ -1,0 +1,127 @@
+#include <fstream>
+
+#include "journeys/journey.h"
+#include "modules/drawing/draw_script.h"
+#include "modules/drawing/drawing_tool.h"
+#include "platform/console/developer_console.h"
+#include "platform/device/device.h"
+#include "platform/device/user_folders.h"
+#include "support/sample_assets.h"
+
+namespace VRK::Testing {
+namespace {
+
+/// A developer opening the drawing tool over the viewer from the console, drawing and writing on it, and saving it.
+class DrawingTools : public Journey {
+protected:
+    /// Signs in with the console's button shown, and opens the eye in the viewer.
+    void Arrive() {
+        Start();
+        User().Expect("Button_Varnek");
+        for (int i = 0; i < 7; ++i) User().Click("Logo");
+        SignIn();
+        OpenAsset(SampleAssets::Eye);
+    }
+
+    void OpenFromConsole() {
+        User().RunFrames(2);
+        const Vector2 size = User().Look().Size();
+        User().ClickAt({size.x - 50, size.y / 2});
+        User().RunFrames(3);
+        User().Type("draw");
+        User().RunFrames(2);
+        User().Press("Return");
+        // The console's own close button, in its upper left corner.
+        User().ClickAt({24, 17});
+        User().WaitUntil([&] { return Board() && !Board()->History().size() && IsShown("Bar/Button_Undo"); },
+                         "the drawing tool");
+    }
+
+    Ref<DrawingTool::DrawScript> Board() const { return DrawingTool::DrawScript::Instance(); }
+    bool IsShown(const std::string& target) { return User().IsVisible(target); }
+
+    std::vector<Path> Pictures() {
+        std::vector<Path> found;
+        const Path folder = App().Get<UserFolders>().Pictures() / ProductName;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) found.push_back(entry.path());
+        return found;
+    }
+};
+VRK_JOURNEYS(DrawingTools, Pc, Phone);
+
+TEST_P(DrawingTools, AStrokeATextAnUndoAndASavedPictureThenBackToTheViewer) {
+    Arrive();
+    OpenFromConsole();
+    // The brush and the colour shown on its button are the same black.
+    EXPECT_EQ(Board()->BrushColor(), Color::Black);
+    const auto swatch = User().Expect("Bar/Button_Color/Swatch");
+    EXPECT_EQ(swatch->Find<Image>()->GetColor(), Color::Black);
+
+    // The bar's panels: one at a time, and the same button closes its own again.
+    User().Click("Bar/Button_Brush");
+    User().Expect("BrushSizes/Sizes/Size_5");
+    User().Click("Bar/Button_Text");
+    User().Expect("TextSizes/Sizes/Size_5");
+    EXPECT_FALSE(User().IsVisible("BrushSizes/Sizes/Size_5"));
+    User().Click("Bar/Button_Text");
+    User().ExpectGone("TextSizes/Sizes/Size_5");
+    User().Click("Bar/Button_Brush");
+    User().Click("BrushSizes/Sizes/Size_1");
+    EXPECT_FALSE(Board()->IsUseTextTool());
+
+    // While a stroke is drawn the bar stands aside.
+    const Vector2 size = User().Look().Size();
+    const float height = size.y;
+    const auto mouse = [&](Vector2 point) { return MouseMoved{{point.x, height - point.y}}; };
+    User().Send({mouse({size.x * 0.3f, size.y * 0.5f}), KeyPressed{Key::MouseLeft}});
+    for (int step = 1; step <= 10; ++step)
+        User().Send({mouse({size.x * (0.3f + 0.03f * static_cast<float>(step)), size.y * 0.5f})});
+    EXPECT_FALSE(User().IsVisible("Bar/Button_Undo"));
+    User().Send({KeyReleased{Key::MouseLeft}});
+    ASSERT_EQ(Board()->History().size(), 1u);
+    EXPECT_GT(Board()->History().front()->Children().size(), 10u);
+    User().Expect("Bar/Button_Undo");
+
+    // The text tool at its third size; a field opens where the board is tapped, and its words stay.
+    User().Click("Bar/Button_Text");
+    User().Click("TextSizes/Sizes/Size_3");
+    EXPECT_TRUE(Board()->IsUseTextTool());
+    EXPECT_EQ(Board()->BrushSize(), 30);
+    User().ClickAt({size.x * 0.3f, size.y * 0.3f});
+    User().Type("Hello");
+    User().ClickAt({size.x * 0.7f, size.y * 0.8f});
+    ASSERT_EQ(Board()->History().size(), 2u);
+    EXPECT_EQ(Board()->History().back()->FindInChildren<Label>()->Text(), "Hello");
+    User().Expect(Text("Hello"));
+
+    User().Click("Bar/Button_Undo");
+    EXPECT_EQ(Board()->History().size(), 1u);
+    User().ExpectGone(Text("Hello"));
+
+    User().Click("Bar/Button_Save");
+    User().Settle();
+    const auto pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(pictures.front().filename().string().starts_with("Screenshot-"));
+    EXPECT_EQ(pictures.front().extension(), ".png");
+
+    User().Click("Bar/Button_Close");
+    User().WaitUntil([] { return !Service<World>().FindScene("Module_DrawingTool"); }, "the tool's end");
+    User().Expect("btn_Reset");
+}
+
+TEST_P(DrawingTools, APictureThatCannotBeSavedIsToldOf) {
+    Arrive();
+    // A file where the pictures' folder should be.
+    const Path folder = App().Get<UserFolders>().Pictures();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ProductName) << "in the way";
+    OpenFromConsole();
+    User().Click("Bar/Button_Save");
+    User().Expect(Text("We could not save it. Check that there is room on the device, and try again."));
+    _log.TakeExceptions();
+}
+
+} // namespace
+} // namespace VRK::Testing
