@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     try {
         for (const auto& [asset, make] : SampleModels)
             WriteFileAtomically(library / asset / "model.glb", ToGlb(make()));
+        for (const auto& [asset, make] : ModuleModels)
+            WriteFileAtomically(library / asset / "model.glb", ToGlb(make()));
         for (const char* asset : {"inside-the-earth", "layers-of-the-earth"})
             WriteFileAtomically(library / asset / "background.jpg", StarrySky());
         TakeShots(library, footage, frames);

@@ -98,6 +98,7 @@ void TakeShots(const Path& library, const Path& footage, int frames) {
     Runtime runtime;
     runtime.Provide<Screen>(ScreenOptions{.size = {1, 1}, .isOffscreen = true});
     for (const auto& [asset, make] : SampleModels) ShootThumbnail(library / asset);
+    for (const auto& [asset, make] : ModuleModels) ShootThumbnail(library / asset);
     ShootEye(library, footage);
     WriteFileAtomically(footage / "the-four-strokes", FilmEngine(library, frames));
     WriteFileAtomically(footage / "the-double-helix", FilmDna(library, frames));

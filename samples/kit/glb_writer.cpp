@@ -107,11 +107,18 @@ private:
 
     void AddPart(const Part& part, size_t parent = Root, Vector3 parentOrigin = {}) {
         const bool isSkinned = !_model.bones.empty();
-        const Vector3 origin = isSkinned ? Vector3(0) : part.motion ? part.pivot : CentreOf(part);
+        const Vector3 origin = isSkinned ? Vector3(0) : part.motion ? part.pivot : part.at ? *part.at : CentreOf(part);
         Json primitives;
         for (const Part::Piece& piece : part.pieces) primitives.push_back(Primitive(piece, origin, part.name));
 
         const size_t node = AddNode(parent, part.name, origin - parentOrigin);
+        if (part.scale != Vector3(1)) _document["nodes"][node]["scale"] = ToJson(part.scale);
+        if (part.caption) {
+            _document["nodes"][node]["extras"]["label"] = {{"text", part.caption->text},
+                                                           {"size", part.caption->size},
+                                                           {"color", part.caption->color.ToHex()},
+                                                           {"align", part.caption->align}};
+        }
         for (const Part& child : part.children) AddPart(child, node, origin);
         if (primitives.empty()) return;
         const size_t mesh = Append("meshes", {{"name", part.name}, {"primitives", primitives}});

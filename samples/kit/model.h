@@ -47,9 +47,22 @@ struct Part {
     /// `poseAt` is given the share of the model's period that has passed.
     Part& Animate(Vector3 about, std::function<Pose(float)> poseAt);
 
+    /// Words that stand at the part's place, facing the viewer, `size` high.
+    struct Caption {
+        std::string text;
+        float size = 0.3f;
+        Color color = Color::White;
+        std::string align = "center";
+    };
+
     std::string name;
     std::vector<Piece> pieces;
     Vector3 pivot;
+    /// Where a part stands, for one that is not to stand at the middle of its pieces.
+    std::optional<Vector3> at;
+    /// Of the part's node, about its place; a caption's words grow with it.
+    Vector3 scale{1};
+    std::optional<Caption> caption;
     std::function<Pose(float)> motion;
     /// Parts whose meshes make up this one. They are not animated.
     std::vector<Part> children;

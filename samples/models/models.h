@@ -24,6 +24,10 @@ Model Fjord();
 Model Tooth();
 /// Twenty teeth, each a part of its own.
 Model MilkTeeth();
+/// The periodic table module's bundle, whose root is "Resources_PeriodicTable".
+Model PeriodicTable();
+/// A convex lens between an object and its image, for the lens bench's picture; the module itself has no file.
+Model LensBench();
 
 struct SampleModel {
     /// Its folder in the library.
@@ -43,6 +47,12 @@ inline constexpr SampleModel SampleModels[] = {
     {"norwegian-fjord", Fjord},
     {"tooth", Tooth},
     {"milk-teeth", MilkTeeth},
+};
+
+/// The bundles and pictures of the science modules, which are no models to explore: each folder's "model.glb".
+inline constexpr SampleModel ModuleModels[] = {
+    {"periodic-table", PeriodicTable},
+    {"lens-bench", LensBench},
 };
 
 /// A JPEG picture to show behind the Earth.

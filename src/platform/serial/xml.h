@@ -7,10 +7,12 @@
 
 namespace VRK {
 
-/// An element of an XML document. Our tables keep their content in attributes, so text nodes are not kept.
+/// An element of an XML document: its attributes, the elements in it, and the text that stands directly in it.
 struct XmlElement {
     std::string name;
     std::map<std::string, std::string> attributes;
+    /// The text that stands directly in it, as it is written.
+    std::string text;
     std::vector<XmlElement> children;
 };
 

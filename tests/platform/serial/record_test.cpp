@@ -66,10 +66,14 @@ TEST(Yaml, NamesTheFileAndLineOfAMistake) {
     }
 }
 
-TEST(Xml, RoundTripsAttributes) {
+TEST(Xml, RoundTripsAttributesAndTexts) {
     const XmlElement root{.name = "Data",
-                          .children = {{.name = "Item", .attributes = {{"Value", "<b>Æ & \"ø\"</b>\n"}}}}};
-    EXPECT_EQ(ParseXml(ToXml(root)).children.at(0).attributes, root.children[0].attributes);
+                          .children = {{.name = "Item", .attributes = {{"Value", "<b>Æ & \"ø\"</b>\n"}}},
+                                       {.name = "Mass", .text = "55.845 & more"}}};
+    const XmlElement read = ParseXml(ToXml(root));
+    EXPECT_EQ(read.children.at(0).attributes, root.children[0].attributes);
+    EXPECT_EQ(read.children.at(1).text, "55.845 & more");
+    EXPECT_EQ(ParseXml("<a>one<b/>two</a>").text, "onetwo");
     EXPECT_THAT([] { ParseXml("<Data>"); }, FailsWith("Not valid XML"));
 }
 

@@ -1,0 +1,303 @@
+#include "modules/periodic/application_view.h"
+
+#include "content/cache/cache_service.h"
+#include "content/catalogue/content_model.h"
+#include "content/localization/localization_model.h"
+#include "content/popups/failure_keys.h"
+#include "core/diagnostics/debug.h"
+#include "platform/base/files.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/instantiate.h"
+#include "platform/templates/templates.h"
+
+namespace VRK::PeriodicTable {
+
+VRK_REGISTER_COMPONENT_NAMED(PoolObject, "PeriodicTable.PoolObject");
+VRK_REGISTER_COMPONENT_NAMED(PoolSetup, "PeriodicTable.PoolSetup");
+VRK_REGISTER_COMPONENT_NAMED(ApplicationView, "PeriodicTable.ApplicationView");
+
+namespace {
+
+constexpr char RootName[] = "Resources_PeriodicTable";
+constexpr char RowPool[] = "GridItem";
+const Color OddRow{0, 0, 0, 0.1f};
+
+} // namespace
+
+// Pools
+
+void ObjectPooling::Initialize(int count, std::string templateName, const Ref<SceneObject>& parent) {
+    _template = std::move(templateName);
+    _parent = parent;
+    _objects.clear();
+    for (int i = 0; i < count; ++i) AddObject();
+}
+
+Ref<PoolObject> ObjectPooling::AddObject() {
+    const auto copy = Instantiate(Service<Templates>().Get(_template), _parent);
+    const auto pooled = copy->GetOrAdd<PoolObject>();
+    _objects.push_back(pooled);
+    copy->SetActive(false);
+    return pooled;
+}
+
+Ref<PoolObject> ObjectPooling::GetObject() {
+    std::erase_if(_objects, [](const Ref<PoolObject>& each) { return !each; });
+    for (const auto& pooled : _objects) {
+        if (!pooled->Object().IsActiveSelf()) return pooled;
+    }
+    return AddObject();
+}
+
+std::vector<PoolManager::PoolPart>& PoolManager::Pools() {
+    return Service<std::vector<PoolPart>>();
+}
+
+void PoolManager::Initialize(std::vector<PoolPart> parts) {
+    const Ref<SceneObject> pool = SceneObject::Create("Pool", PeriodicTableView::Transform());
+    Pools() = std::move(parts);
+    for (PoolPart& part : Pools()) part.ferula.Initialize(part.count, part.templateName, pool);
+}
+
+Ref<PoolObject> PoolManager::GetObject(std::string_view name, const Ref<SceneObject>& parent) {
+    for (PoolPart& part : Pools()) {
+        if (part.name != name) continue;
+        const auto pooled = part.ferula.GetObject();
+        pooled->Object().SetParent(parent, Keep::LocalPose);
+        pooled->Object().SetLocalScale(Vector3(1));
+        pooled->Object().SetActive(true);
+        return pooled;
+    }
+    return nullptr;
+}
+
+void PoolSetup::Initialize() {
+    std::vector<PoolManager::PoolPart> parts;
+    parts.push_back({.name = Name, .templateName = Template, .count = Count});
+    PoolManager::Initialize(std::move(parts));
+}
+
+// The entry
+
+void ApplicationView::Inject(Models::ContentModel& content, Services::ICacheService& cache,
+                             Models::LocalizationModel& localization, SignalBus& signals) {
+    _contentModel = &content;
+    _cacheService = &cache;
+    _localizationModel = &localization;
+    _signal = Ref<SignalBus>(&signals);
+}
+
+void ApplicationView::Initialize() {
+    ModuleControllerBase::Initialize();
+    // Nothing of an earlier run: the motion's values, the records and the selections start afresh.
+    DataModel::Reset();
+    PeriodicModel::Instance() = {};
+    SelectedModel::Instance() = {};
+    TweenController::StopTweenForActiveObject();
+    PoolManager::Pools().clear();
+    if (ImageBackground) {
+        _backgroundView = ImageBackground->Object().GetOrAdd<BackgroundView>();
+        ImageBackground->Object().SetActive(false);
+    }
+    if (PopUpBackground) PopUpBackground->Object().SetActive(false);
+    if (Description) Description->SetActive(false);
+    if (ButtonAtomicProperties) ButtonAtomicProperties->Clicked.Add(this, &ApplicationView::ShowAtomicTab);
+    if (ButtonPhysicalProperties) ButtonPhysicalProperties->Clicked.Add(this, &ApplicationView::ShowPhysicalTab);
+    StartRoutine(this, Loaded());
+}
+
+Routine ApplicationView::Loaded() {
+    const auto selected = _contentModel->SelectedAsset();
+    if (!selected || !selected->Asset) {
+        Abandon(FailureKeys::Module, "no asset is selected");
+        co_return;
+    }
+    const Path file = _cacheService->GetPathToAsset(selected->Asset->Id, selected->Asset->Version);
+    std::shared_ptr<Bundle> bundle;
+    co_await Service<Bundles>().Load(file, bundle);
+    if (!bundle) {
+        Module::Debug::Log("Failed to load AssetBundle!");
+        Abandon(FailureKeys::Model, fmt::format("the bundle {} cannot be read", file.filename().string()));
+        co_return;
+    }
+    const auto root = bundle->FindRoot(RootName);
+    if (!root) {
+        Abandon(FailureKeys::Model, fmt::format("the bundle {} has no {}", file.filename().string(), RootName));
+        co_return;
+    }
+    if (!Init()) co_return;
+
+    const auto table = Instantiate(*root, Object().Parent());
+    bundle->Unload(Bundle::Objects::Destroy);
+    table->SetName("PeriodicTable");
+    FitCamera(*table);
+    table->Add<PeriodicTableView>();
+    PeriodicTableView::Transform() = table;
+    if (const auto pool = Object().GetScene().Top().FindInChildren<PoolSetup>(Inactive::Include)) pool->Initialize();
+}
+
+bool ApplicationView::Init() {
+    const std::string& culture = _localizationModel->CurrentLanguageCultureCode();
+    try {
+        PeriodicElementsController::Init(ReadFile(InstallFolder() / PeriodicPropertiesFile));
+        LocalizationController::Init(culture, ReadFile(InstallFolder() / LanguageFile));
+    } catch (const std::exception& failure) {
+        Abandon(FailureKeys::Module, failure.what());
+        return false;
+    }
+    DataModel::Instance().ScreenOrientation = Service<Device>().Orientation();
+    Service<Device>().SetOrientation(ScreenOrientation::LandscapeLeft);
+    return true;
+}
+
+void ApplicationView::FitCamera(const SceneObject& table) {
+    if (!_camera) return;
+    std::optional<Bounds> bounds;
+    for (const auto& renderer : table.FindAllInChildren<Renderer>()) {
+        const Bounds each = renderer->WorldBounds();
+        if (!bounds) bounds = each;
+        bounds->Encapsulate(each);
+    }
+    // The legend's words reach beyond the tiles.
+    for (const auto& label : table.FindAllInChildren<Label>()) {
+        if (bounds) bounds->Encapsulate(label->Object().Position());
+    }
+    if (!bounds) return;
+    const float halfTan = std::tan(Radians(_camera->FieldOfView() / 2));
+    const Vector3 size = bounds->Size() * 1.1f;
+    const float distance = std::max(size.y / 2 / halfTan, size.x / 2 / (halfTan * _camera->Aspect()));
+    _camera->Object().SetPosition({bounds->Center().x, bounds->Center().y, bounds->min.z - distance});
+    _camera->Object().SetRotation(Quaternion(1, 0, 0, 0));
+    // The dimmer just before the table, which a group forward stands before; the popup just behind a tile that is out.
+    const float tableDistance = -_camera->Object().Position().z;
+    const DataModel& data = DataModel::Instance();
+    if (DimmerCanvas) DimmerCanvas->SetPlaneDistance(tableDistance + data.offsetGroupe.z / 2);
+    if (PopupCanvas) PopupCanvas->SetPlaneDistance(tableDistance + data.DistanceToCamera + 0.05f);
+}
+
+void ApplicationView::OnCloseModule() {
+    TweenController::StopTweenForActiveObject();
+    Service<Device>().SetOrientation(DataModel::Instance().ScreenOrientation);
+    CloseModule();
+}
+
+void ApplicationView::Release() {
+    TweenController::StopTweenForActiveObject();
+    SelectedModel::Instance() = {};
+    PeriodicModel::Instance() = {};
+    PoolManager::Pools().clear();
+    PeriodicTableView::Transform() = nullptr;
+    ModuleControllerBase::Release();
+}
+
+void ApplicationView::MoveElementToCenter(const Ref<SceneObject>& tile) {
+    SetActiveCollider(tile, false);
+    if (_backgroundView) _backgroundView->SetClickable(false);
+    SelectedModel::Instance().SelectElement = PeriodicTableController::GetElement(*tile);
+    AnimationController::MoveElementToCenter(_camera, tile);
+}
+
+void ApplicationView::ReturnSelectedElement() {
+    SetActiveCollider(SelectedModel::Instance().SelectElement.sceneObject, false);
+    if (_backgroundView) _backgroundView->SetClickable(false);
+    AnimationController::ReturnSelectedElement();
+    SelectedModel::Instance().ClearSelectElement();
+}
+
+// The popup
+
+void ApplicationView::SetActivePopUp(bool state) {
+    if (ButtonAtomicProperties) ButtonAtomicProperties->Clicked.Fire();
+    if (PopUpBackground) {
+        const Color tint = DataModel::Instance().GroupColor(SelectedModel::Instance().SelectElement.type);
+        PopUpBackground->Object().SetActive(true);
+        PopUpBackground->SetColor(Color(1, 1, 1, 0));
+        TweenController::TweenColorImage(PopUpBackground, state ? tint : Color(1, 1, 1, 0),
+                                         DataModel::Instance().SpeedTweenFastColorBackground, state);
+        if (Description) {
+            const Color panel = tint - DataModel::Instance().ButtonOnDescriptionColor;
+            for (const auto& image : Description->FindAllInChildren<Image>(Inactive::Skip)) {
+                const bool isTab =
+                    (ButtonAtomicProperties && image->Object().IsWithin(ButtonAtomicProperties->Object())) ||
+                    (ButtonPhysicalProperties && image->Object().IsWithin(ButtonPhysicalProperties->Object()));
+                if (!isTab && image->Object().Name() == "Panel") image->SetColor(panel);
+            }
+        }
+    }
+    if (Description) Description->SetActive(false);
+}
+
+void ApplicationView::SetActiveDescription() {
+    if (Description) Description->SetActive(true);
+    ReturnAllPoolObjects();
+    GetPoolObjects();
+    SetLocalizationProperties();
+}
+
+void ApplicationView::ReturnAllPoolObjects() {
+    for (const auto& grid : {PhysicalPropertiesGrid, AtomicPropertiesGrid}) {
+        if (!grid) continue;
+        for (const auto& row : grid->FindAllInChildren<PoolObject>(Inactive::Skip)) row->ReturnToPool();
+    }
+}
+
+void ApplicationView::GetPoolObjects() {
+    const std::string& symbol = SelectedModel::Instance().SelectElement.name;
+    const auto physical = PeriodicElementsController::GetPhysicalProperties(symbol);
+    const auto atomic = PeriodicElementsController::GetAtomicProperties(symbol);
+    const std::string placeholder = symbol == "LanthanideSeries" ? LocalizationController::GetWord("LanthanideSeries")
+                                    : symbol == "ActinideSeries" ? LocalizationController::GetWord("ActinideSeries")
+                                                                 : LocalizationController::GetWord("NoDataForThisItem");
+    if (physical.empty()) CreateDefaultProperties(PhysicalPropertiesGrid, placeholder);
+    if (atomic.empty()) CreateDefaultProperties(AtomicPropertiesGrid, placeholder);
+    for (std::size_t i = 0; i < physical.size(); ++i)
+        CreateProperties(PhysicalPropertiesGrid, physical, static_cast<int>(i));
+    for (std::size_t i = 0; i < atomic.size(); ++i) CreateProperties(AtomicPropertiesGrid, atomic, static_cast<int>(i));
+}
+
+void ApplicationView::CreateProperties(const Ref<SceneObject>& grid,
+                                       const std::vector<PeriodicTable::Description>& list, int index) {
+    const auto row = PoolManager::GetObject(RowPool, grid);
+    if (!row) return;
+    const auto& property = list[index];
+    if (const auto name = row->Object().FindChild("Name"))
+        name->Get<Label>()->SetText(LocalizationController::GetWord(property.Name));
+    if (const auto value = row->Object().FindChild("Value")) {
+        const std::string word = LocalizationController::GetWord(property.Value);
+        value->Get<Label>()->SetText(word.empty() ? SeparatorLanguage(property.Value) : word);
+    }
+    if (const auto background = row->Object().Find<Image>())
+        background->SetColor(index % 2 == 0 ? Color::Clear : OddRow);
+}
+
+void ApplicationView::CreateDefaultProperties(const Ref<SceneObject>& grid, const std::string& text) {
+    const auto row = PoolManager::GetObject(RowPool, grid);
+    if (!row) return;
+    if (const auto name = row->Object().FindChild("Name")) name->Get<Label>()->SetText(text);
+    if (const auto value = row->Object().FindChild("Value")) value->Get<Label>()->SetText("");
+    if (const auto background = row->Object().Find<Image>()) background->SetColor(Color::Clear);
+}
+
+std::string ApplicationView::SeparatorLanguage(std::string value) {
+    const Language language = LocalizationController::CurrentLanguage();
+    if (language == Language::Norwegian_NB || language == Language::Norwegian_NN) std::ranges::replace(value, '.', ',');
+    return value;
+}
+
+void ApplicationView::SetLocalizationProperties() {
+    if (NameTabAtomic) NameTabAtomic->SetText(LocalizationController::GetWord("AtomicData"));
+    if (NameTabPhysical) NameTabPhysical->SetText(LocalizationController::GetWord("PhysicalProperties"));
+}
+
+void ApplicationView::ShowAtomicTab() {
+    if (AtomicPropertiesGrid) AtomicPropertiesGrid->SetActive(true);
+    if (PhysicalPropertiesGrid) PhysicalPropertiesGrid->SetActive(false);
+}
+
+void ApplicationView::ShowPhysicalTab() {
+    if (AtomicPropertiesGrid) AtomicPropertiesGrid->SetActive(false);
+    if (PhysicalPropertiesGrid) PhysicalPropertiesGrid->SetActive(true);
+}
+
+} // namespace VRK::PeriodicTable

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "modules/framework/core/controllers.h"
+#include "modules/periodic/periodic_table.h"
+#include "platform/bundle/bundle.h"
+#include "platform/di/signal_bus.h"
+#include "platform/ui/canvas/canvas.h"
+#include "platform/ui/controls/button.h"
+
+namespace VRK::Models {
+class ContentModel;
+class LocalizationModel;
+} // namespace VRK::Models
+namespace VRK::Services {
+class ICacheService;
+} // namespace VRK::Services
+
+namespace VRK::PeriodicTable {
+
+/// A pooled row of the element popup.
+class PoolObject final : public Component {
+public:
+    void ReturnToPool() { Object().SetActive(false); }
+
+    VRK_COMPONENT(PoolObject, Component)
+};
+
+/// Copies of one template, made in advance and reused.
+class ObjectPooling {
+public:
+    void Initialize(int count, std::string templateName, const Ref<SceneObject>& parent);
+    /// The first copy that is not switched on itself, or a new one. A copy that is hidden only because its tab is
+    /// hidden is still in use.
+    Ref<PoolObject> GetObject();
+    const std::vector<Ref<PoolObject>>& Objects() const { return _objects; }
+
+private:
+    Ref<PoolObject> AddObject();
+
+    std::string _template;
+    Ref<SceneObject> _parent;
+    std::vector<Ref<PoolObject>> _objects;
+};
+
+/// The pools of the scene, by template name.
+class PoolManager {
+public:
+    struct PoolPart {
+        std::string name;
+        std::string templateName;
+        int count = 0;
+        ObjectPooling ferula;
+    };
+
+    /// A container "Pool" under the table, and each part's copies in it.
+    static void Initialize(std::vector<PoolPart> parts);
+    /// Taken from the pool of that name and shown under `parent`; none when there is no such pool.
+    static Ref<PoolObject> GetObject(std::string_view name, const Ref<SceneObject>& parent);
+    static std::vector<PoolPart>& Pools();
+};
+
+/// Names the pool of the popup's rows, its template and how many are made in advance.
+class PoolSetup final : public Component {
+public:
+    std::string Name = "GridItem";
+    std::string Template = "PeriodicGridItem";
+    int Count = 3;
+
+    void Initialize();
+
+    VRK_COMPONENT(PoolSetup, Component, Name, Template, Count)
+};
+
+/// The periodic table's entry: it loads the module bundle and the two tables, builds the table and serves the popup.
+/// When the bundle or a table cannot be read it tells the user and goes home.
+class ApplicationView final : public Module::Core::ModuleControllerBase {
+public:
+    /// The view of the module that runs, if any.
+    static Ref<ApplicationView> Instance() { return ConnectInstance<ApplicationView>(); }
+
+    void Inject(Models::ContentModel& content, Services::ICacheService& cache, Models::LocalizationModel& localization,
+                SignalBus& signals);
+
+    void Initialize() override;
+    void Release() override;
+
+    /// The close control: stops the motion, gives back the orientation and closes the module.
+    void OnCloseModule();
+
+    void MoveElementToCenter(const Ref<SceneObject>& tile);
+    void ReturnSelectedElement();
+
+    // The popup
+    void SetActivePopUp(bool state);
+    void SetActiveDescription();
+    void ReturnAllPoolObjects();
+    void GetPoolObjects();
+    void CreateProperties(const Ref<SceneObject>& grid, const std::vector<PeriodicTable::Description>& list, int index);
+    void CreateDefaultProperties(const Ref<SceneObject>& grid, const std::string& text);
+    /// With a decimal comma in the Norwegian languages.
+    static std::string SeparatorLanguage(std::string value);
+    void SetLocalizationProperties();
+    void ShowAtomicTab();
+    void ShowPhysicalTab();
+
+    SignalBus& Signal() const { return *_signal; }
+    const Ref<BackgroundView>& GetBackgroundView() const { return _backgroundView; }
+    const Ref<Camera>& GetCamera() const { return _camera; }
+    /// Whether the table has been built.
+    bool IsStarted() const { return _isStarted; }
+    void SetStarted() { _isStarted = true; }
+
+    // Set in the scene.
+    Ref<Camera> _camera;
+    /// The dimmer's, and the popup's, which the camera's distance from the table places.
+    Ref<Canvas> DimmerCanvas;
+    Ref<Canvas> PopupCanvas;
+    Ref<Image> ImageBackground;
+    Ref<Image> PopUpBackground;
+    Ref<SceneObject> Description;
+    Ref<Button> ButtonAtomicProperties;
+    Ref<Button> ButtonPhysicalProperties;
+    Ref<Label> NameTabAtomic;
+    Ref<Label> NameTabPhysical;
+    std::string ElementDataViewPref = "ElementDataView";
+    std::string TypeDataViewPref = "TypeDataView";
+    Ref<SceneObject> AtomicPropertiesGrid;
+    Ref<SceneObject> PhysicalPropertiesGrid;
+    /// Beside bin/.
+    std::string LanguageFile = "resources/texts/periodic-table.xml";
+    std::string PeriodicPropertiesFile = "data/periodic-elements.xml";
+
+private:
+    Routine Loaded();
+    /// False when a table cannot be read; the module is then abandoned.
+    bool Init();
+    /// Puts the camera before the middle of the table, far enough back to see all of it.
+    void FitCamera(const SceneObject& table);
+
+    Models::ContentModel* _contentModel = nullptr;
+    Services::ICacheService* _cacheService = nullptr;
+    Models::LocalizationModel* _localizationModel = nullptr;
+    Ref<SignalBus> _signal;
+    Ref<BackgroundView> _backgroundView;
+    std::shared_ptr<Bundle> _bundle;
+    bool _isStarted = false;
+
+    VRK_COMPONENT(ApplicationView, ModuleControllerBase, _camera, DimmerCanvas, PopupCanvas, ImageBackground,
+                  PopUpBackground, Description, ButtonAtomicProperties, ButtonPhysicalProperties, NameTabAtomic,
+                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, AtomicPropertiesGrid, PhysicalPropertiesGrid,
+                  LanguageFile, PeriodicPropertiesFile, OnCloseModule, ShowAtomicTab, ShowPhysicalTab)
+};
+
+} // namespace VRK::PeriodicTable
