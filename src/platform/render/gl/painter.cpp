@@ -157,6 +157,7 @@ void Painter::Finish() {
 }
 
 void Painter::Sweep() {
+    _variants.clear();
     _drafts.Sweep();
     _meshes.Sweep();
     _textures.Sweep();
@@ -186,7 +187,7 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target) 
     const Draw& draw = *call.draw;
     const Mesh& mesh = *draw.mesh;
     const Lighting lighting(view, draw.layer);
-    const Program* program = ProgramFor(draw.material->GetShader(), DefinesFor(draw, *call.pass, lighting));
+    const Program* program = ProgramFor(draw, *call.pass, lighting);
     if (!program || !_meshes.Of(draw.mesh).Bind()) return;
 
     // GL leaves it undefined what a texture holds while it is being drawn into.
@@ -214,6 +215,16 @@ const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {
     std::optional<Program>& program = entry->second;
     if (isNew) Guarded([&] { program.emplace(shader, entry->first.second); });
     return program ? &*program : nullptr;
+}
+
+const Program* Painter::ProgramFor(const Draw& draw, const ShaderPass& pass, const Lighting& lighting) {
+    const MeshData& mesh = draw.mesh->Data();
+    const unsigned channels = (mesh.normals.empty() ? 0u : 1u) | (mesh.colors.empty() ? 0u : 2u) |
+                              (lighting.count > 1 ? 4u : 0u) | (lighting.places[0].w != 0 ? 8u : 0u);
+    const Variant variant{draw.material, draw.material->Revision(), &pass, channels};
+    const auto [entry, isNew] = _variants.try_emplace(variant, nullptr);
+    if (isNew) entry->second = ProgramFor(draw.material->GetShader(), DefinesFor(draw, pass, lighting));
+    return entry->second;
 }
 
 GLuint Painter::FramebufferOf(const Target& target, bool needsDepth) {
