@@ -15,6 +15,40 @@ void Reserve(std::vector<T>& channel, const std::vector<T>& one, std::size_t cop
 
 } // namespace
 
+MeshData Joined(const std::vector<std::pair<const MeshData*, Matrix4>>& parts) {
+    MeshData joined;
+    const auto has = [&](auto channel) {
+        return std::ranges::any_of(parts, [&](const auto& part) { return !(part.first->*channel).empty(); });
+    };
+    const bool normals = has(&MeshData::normals), tangents = has(&MeshData::tangents), uvs = has(&MeshData::uvs),
+               colors = has(&MeshData::colors);
+    std::array<bool, 6> extras{};
+    for (std::size_t e = 0; e < extras.size(); ++e)
+        extras[e] = std::ranges::any_of(parts, [&](const auto& part) { return !part.first->extras[e].empty(); });
+
+    for (const auto& [mesh, place] : parts) {
+        const auto offset = static_cast<std::uint32_t>(joined.positions.size());
+        const std::size_t count = mesh->positions.size();
+        const glm::mat3 turn(place);
+        const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
+        for (const Vector3& position : mesh->positions) joined.positions.push_back(TransformPoint(place, position));
+        const auto fill = [&](auto& to, const auto& from, bool isUsed, auto blank, auto map) {
+            if (!isUsed) return;
+            if (from.empty()) return to.resize(to.size() + count, blank);
+            for (const auto& value : from) to.push_back(map(value));
+        };
+        fill(joined.normals, mesh->normals, normals, Vector3(), [&](Vector3 n) { return Normalized(normalTurn * n); });
+        fill(joined.tangents, mesh->tangents, tangents, Vector4(),
+             [&](Vector4 t) { return Vector4(Normalized(turn * Vector3(t)), t.w); });
+        fill(joined.uvs, mesh->uvs, uvs, Vector2(), [](Vector2 uv) { return uv; });
+        fill(joined.colors, mesh->colors, colors, Color::White, [](Color c) { return c; });
+        for (std::size_t e = 0; e < extras.size(); ++e)
+            fill(joined.extras[e], mesh->extras[e], extras[e], Vector4(), [](Vector4 v) { return v; });
+        for (const std::uint32_t index : mesh->indices) joined.indices.push_back(index + offset);
+    }
+    return joined;
+}
+
 MeshData Batched(const MeshData& mesh, const std::vector<Matrix4>& copies) {
     MeshData batch;
     const std::size_t count = copies.size();

@@ -53,7 +53,57 @@ std::optional<std::pair<float, float>> DepthsOf(const Draw& draw, const Matrix4&
     return std::pair(nearest, farthest);
 }
 
+bool AreAlike(const Draw& a, const Draw& b) {
+    if (a.layer != b.layer || a.sortingOrder != b.sortingOrder || a.scissor != b.scissor) return false;
+    const Material &one = *a.material, &other = *b.material;
+    return &one == &other || (&one.GetShader() == &other.GetShader() && one.Queue() == other.Queue() &&
+                              one.Keywords() == other.Keywords() && one.Properties() == other.Properties());
+}
+
 } // namespace
+
+std::vector<std::vector<std::size_t>> JoinableRuns(const View& view) {
+    struct Run {
+        std::vector<std::size_t> members;
+        PixelRect area;
+    };
+    std::vector<Run> runs;
+    std::vector<PixelRect> areas;
+    std::vector<std::optional<std::size_t>> runOf;
+    // Where a draw is drawn now: a run's members all where its last one stands.
+    const auto placeOf = [&](std::size_t draw) { return runOf[draw] ? runs[*runOf[draw]].members.back() : draw; };
+    for (std::size_t i = 0; i < view.draws.size(); ++i) {
+        const Draw& draw = view.draws[i];
+        areas.push_back(view.AreaOf(draw));
+        runOf.emplace_back();
+        if (!draw.canJoin) continue;
+        // The latest alike run that can be put off to here: nothing drawn between overlaps what it holds.
+        for (std::size_t r = runs.size(); r-- > 0;) {
+            Run& run = runs[r];
+            if (!AreAlike(view.draws[run.members.front()], draw)) continue;
+            const std::size_t from = run.members.back();
+            bool isBlocked = false;
+            for (std::size_t k = 0; k < i && !isBlocked; ++k) {
+                isBlocked = runOf[k] != r && placeOf(k) > from && !areas[k].Intersection(run.area).IsEmpty();
+            }
+            if (!isBlocked) {
+                run.members.push_back(i);
+                run.area = run.area.Union(areas[i]);
+                runOf[i] = r;
+            }
+            break;
+        }
+        if (!runOf[i]) {
+            runOf[i] = runs.size();
+            runs.push_back({{i}, areas[i]});
+        }
+    }
+    std::vector<std::vector<std::size_t>> joinable;
+    for (Run& run : runs) {
+        if (run.members.size() > 1) joinable.push_back(std::move(run.members));
+    }
+    return joinable;
+}
 
 std::vector<View> SplitByDepth(View view) {
     constexpr int MostRanges = 4;

@@ -38,5 +38,27 @@ TEST_F(DrawingTest, AThousandCopiesAreOneDraw) {
     EXPECT_THAT(picture.At(5, 2), LooksLike(Color::Black)) << "the copies stand apart";
 }
 
+TEST(JoinableRuns, JoinAlikeDrawsOnlyWhereNothingBetweenThemOverlaps) {
+    View view{.viewport = {0, 0, 100, 100}, .projection = View::Overlay({100, 100}).projection};
+    const auto text = std::make_shared<Material>("UI");
+    text->SetKeyword("GLYPHS", true);
+    const auto sameText = std::make_shared<Material>(*text);
+    const auto card = std::make_shared<Material>("UI");
+    const auto square = std::make_shared<Mesh>(Shapes::Quad());
+    const auto at = [&](std::shared_ptr<Material> material, Vector2 place, bool canJoin) {
+        return Draw{.mesh = square,
+                    .material = std::move(material),
+                    .transform = ComposeMatrix({place, 0}, {}, Vector3(10)),
+                    .canJoin = canJoin};
+    };
+    // Two labels apart, each a card and a text; then a third whose card lies over the first label's text.
+    view.draws = {at(card, {20, 20}, false),    at(text, {20, 20}, true),  at(card, {60, 20}, false),
+                  at(sameText, {60, 20}, true), at(card, {25, 22}, false), at(text, {25, 22}, true)};
+    EXPECT_EQ(JoinableRuns(view), (std::vector<std::vector<std::size_t>>{{1, 3}}));
+
+    view.draws[3].layer = 2;
+    EXPECT_TRUE(JoinableRuns(view).empty()) << "nor across layers";
+}
+
 } // namespace
 } // namespace VRK::Testing

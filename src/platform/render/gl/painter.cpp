@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/base/log.h"
+#include "platform/render/batch_renderer.h"
 #include "platform/render/gl/software_driver.h"
 
 namespace VRK::Gl {
@@ -86,6 +87,7 @@ Painter::Painter() : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::nume
 
 void Painter::Prepare(View& view) {
     view.CullAndSort();
+    JoinAlike(view);
     if (view.isMoving) {
         for (Draw& draw : view.draws) {
             if (auto draft = _drafts.Of(draw.mesh)) draw.mesh = std::move(draft);
@@ -156,8 +158,46 @@ void Painter::Finish() {
     _batchDrawn.reset();
 }
 
+void Painter::JoinAlike(View& view) {
+    const std::vector<std::vector<std::size_t>> runs = JoinableRuns(view);
+    if (runs.empty()) return;
+    std::vector<bool> isLeftOut(view.draws.size());
+    for (const std::vector<std::size_t>& run : runs) {
+        std::string key;
+        std::vector<std::pair<const MeshData*, Matrix4>> parts;
+        for (const std::size_t member : run) {
+            const Draw& draw = view.draws[member];
+            const auto address = reinterpret_cast<std::uintptr_t>(draw.mesh.get());
+            const std::uint64_t revision = draw.mesh->Revision();
+            key.append(reinterpret_cast<const char*>(&address), sizeof(address))
+                .append(reinterpret_cast<const char*>(&revision), sizeof(revision))
+                .append(reinterpret_cast<const char*>(&draw.transform), sizeof(draw.transform));
+            parts.emplace_back(&draw.mesh->Data(), draw.transform);
+            if (member != run.back()) isLeftOut[member] = true;
+        }
+        Joint& joint = _joints[key];
+        if (!joint.mesh) joint.mesh = std::make_shared<Mesh>(Joined(parts));
+        joint.age = 0;
+
+        Draw& last = view.draws[run.back()];
+        last.mesh = joint.mesh;
+        last.transform = Matrix4();
+        last.sortPoint.reset();
+        last.change.reset();
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < view.draws.size(); ++i) {
+        if (!isLeftOut[i]) view.draws[kept++] = std::move(view.draws[i]);
+    }
+    view.draws.resize(kept);
+}
+
 void Painter::Sweep() {
     _variants.clear();
+    // Kept over the sweeps of one frame: that of a texture drawn into, and the frame's own.
+    for (auto joint = _joints.begin(); joint != _joints.end();) {
+        joint = ++joint->second.age > 2 ? _joints.erase(joint) : std::next(joint);
+    }
     _drafts.Sweep();
     _meshes.Sweep();
     _textures.Sweep();

@@ -74,6 +74,14 @@ private:
         }
     };
     std::map<Variant, const Program*> _variants;
+    /// The meshes of the runs of draws drawn as one, by what they were made of, and how many sweeps ago they were
+    /// last drawn.
+    struct Joint {
+        std::shared_ptr<Mesh> mesh;
+        int age = 0;
+    };
+    std::map<std::string, Joint> _joints;
+    void JoinAlike(View& view);
     MultisampleBuffer _multisample;
     std::optional<PixelRect> _clip;
     RenderStats _counters;
