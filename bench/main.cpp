@@ -7,6 +7,7 @@
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
+#include "solar_figures.h"
 
 namespace VRK::Bench {
 namespace {
@@ -89,6 +90,17 @@ void AddMultilayer(Table& table, const MultilayerFigures& figures) {
                    before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddSolar(Table& table, const SolarFigures& figures) {
+    table.Add(
+        {fmt::format("the solar system's frame from the sun, the asteroid belt showing, while it turns, against the "
+                     "viewer's on {}",
+                     figures.model),
+         fmt::format("{} against {}: {}; {} draws, {} triangles", Milliseconds(figures.solarFrame),
+                     Milliseconds(figures.viewerFrame), Ratio(figures.solarFrame, figures.viewerFrame),
+                     figures.drawCalls, figures.triangles),
+         "1.0 times", figures.solarFrame <= figures.viewerFrame});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -99,6 +111,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
     const QuizFigures quiz = MeasureQuiz();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
+    const SolarFigures solar = MeasureSolar(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -171,6 +184,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
          "1.3 times", largeScroll <= 1.3 * scroll});
     AddQuiz(table, quiz);
     AddMultilayer(table, multilayer);
+    AddSolar(table, solar);
     return table;
 }
 
