@@ -8,6 +8,7 @@
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
+#include "solar_figures.h"
 
 namespace VRK::Bench {
 namespace {
@@ -98,6 +99,17 @@ void AddMultilayer(Table& table, const MultilayerFigures& figures) {
                    before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddSolar(Table& table, const SolarFigures& figures) {
+    table.Add(
+        {fmt::format("the solar system's frame from the sun, the asteroid belt showing, while it turns, against the "
+                     "viewer's on {}",
+                     figures.model),
+         fmt::format("{} against {}: {}; {} draws, {} triangles", Milliseconds(figures.solarFrame),
+                     Milliseconds(figures.viewerFrame), Ratio(figures.solarFrame, figures.viewerFrame),
+                     figures.drawCalls, figures.triangles),
+         "1.0 times", figures.solarFrame <= figures.viewerFrame});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -109,6 +121,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const QuizFigures quiz = MeasureQuiz();
     const ClassificationFigures classification = MeasureClassification();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
+    const SolarFigures solar = MeasureSolar(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -182,6 +195,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     AddQuiz(table, quiz);
     AddClassification(table, classification);
     AddMultilayer(table, multilayer);
+    AddSolar(table, solar);
     return table;
 }
 

@@ -109,10 +109,12 @@ private:
         const bool isSkinned = !_model.bones.empty();
         const Vector3 origin = isSkinned ? Vector3(0) : part.motion ? part.pivot : part.at ? *part.at : CentreOf(part);
         Json primitives;
-        for (const Part::Piece& piece : part.pieces) primitives.push_back(Primitive(piece, origin, part.name));
+        for (const Part::Piece& piece : part.pieces)
+            primitives.push_back(Primitive(piece, origin, 1 / part.keptScale, part.name));
 
         const size_t node = AddNode(parent, part.name, origin - parentOrigin);
-        if (part.scale != Vector3(1)) _document["nodes"][node]["scale"] = ToJson(part.scale);
+        if (const Vector3 scale = part.scale * part.keptScale; scale != Vector3(1))
+            _document["nodes"][node]["scale"] = ToJson(scale);
         if (part.caption) {
             _document["nodes"][node]["extras"]["label"] = {{"text", part.caption->text},
                                                            {"size", part.caption->size},
@@ -127,9 +129,10 @@ private:
         if (part.motion) AddMotion(node, part);
     }
 
-    Json Primitive(const Part::Piece& piece, Vector3 origin, const std::string& name) {
+    Json Primitive(const Part::Piece& piece, Vector3 origin, float shrink, const std::string& name) {
         const std::vector<Vertex>& vertices = piece.mesh.vertices;
-        const auto positions = Each(vertices, [&](const Vertex& vertex) { return vertex.position - origin; });
+        const auto positions =
+            Each(vertices, [&](const Vertex& vertex) { return (vertex.position - origin) * shrink; });
         const auto colors = Each(vertices, [](const Vertex& vertex) {
             return glm::u16vec4(glm::clamp(Vector3(vertex.color.ToLinear()), 0.0f, 1.0f) * 65535.0f, 65535);
         });
@@ -149,7 +152,7 @@ private:
         if (!_model.bones.empty()) AddWeights(attributes, vertices);
         return {{"attributes", attributes},
                 {"indices", AddAccessor(piece.mesh.indices, "SCALAR", UnsignedInt)},
-                {"material", AddMaterial(piece.finish, name)}};
+                {"material", AddMaterial(piece.finish, piece.finish.name.empty() ? name : piece.finish.name)}};
     }
 
     void AddWeights(Json& attributes, const std::vector<Vertex>& vertices) {

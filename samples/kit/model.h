@@ -19,6 +19,8 @@ struct Finish {
     bool isUnlit = false;
     /// A JPEG file, laid on by the vertices' `uv`.
     Bytes picture;
+    /// The material's name; else the part's.
+    std::string name;
 
     bool operator==(const Finish&) const = default;
 };
@@ -57,6 +59,9 @@ struct Part {
 
     std::string name;
     std::vector<Piece> pieces;
+    /// A scale that the node takes and its meshes give back, so that they keep their size: whoever copies the node and
+    /// keeps its scale keeps their size.
+    float keptScale = 1;
     Vector3 pivot;
     /// Where a part stands, for one that is not to stand at the middle of its pieces.
     std::optional<Vector3> at;

@@ -28,6 +28,9 @@ Model MilkTeeth();
 Model PeriodicTable();
 /// A convex lens between an object and its image, for the lens bench's picture; the module itself has no file.
 Model LensBench();
+/// The bundle of the solar system module: one root "Resources_SolarSystem" with the templates of the bodies, their
+/// icons, the asteroid belt and the sky material "SpaceSkybox".
+Model SolarSystem();
 
 struct SampleModel {
     /// Its folder in the library.
@@ -53,6 +56,7 @@ inline constexpr SampleModel SampleModels[] = {
 inline constexpr SampleModel ModuleModels[] = {
     {"periodic-table", PeriodicTable},
     {"lens-bench", LensBench},
+    {"solar-system", SolarSystem},
 };
 
 /// A JPEG picture to show behind the Earth.
