@@ -6,6 +6,7 @@
 #include "core/services/device_info.h"
 #include "platform/base/crash_reporter.h"
 #include "platform/device/device_services.h"
+#include "platform/device/sensors.h"
 #include "platform/device/user_folders.h"
 #include "platform/input/input.h"
 #include "platform/render/rendering.h"
@@ -41,6 +42,16 @@ void ProvideCamera(Runtime& runtime, const ApplicationOptions& options, const Ca
     runtime.Provide<DeviceCamera>(usesOwn ? DeviceCamera::SystemDevices : camera.Source);
 }
 
+/// A desktop has neither a position nor a gyroscope of its own: it stands where the settings put it, and is turned by
+/// dragging.
+void ProvideSensors(Runtime& runtime, const LocationSettings& location) {
+    std::optional<GeoPosition> position;
+    if (location.Latitude != 0 || location.Longitude != 0)
+        position = GeoPosition{location.Latitude, location.Longitude};
+    if (!runtime.Find<ILocationService>()) runtime.Provide<ILocationService, DesktopLocationService>(position);
+    if (!runtime.Find<IGyroscope>()) runtime.Provide<IGyroscope, DragGyroscope>();
+}
+
 void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
     const Vector2Int size = options.size.value_or(DeviceInfo::IsPCInterface() ? PcScreenSize : PhoneScreenSize);
     if (options.display == Display::None) {
@@ -62,6 +73,7 @@ Application::Application(Runtime& runtime, const ApplicationOptions& options) : 
     const auto settings = ApplicationSettingsInstaller::Load(options.settingsFiles);
     ProvideDevice(runtime, options);
     ProvideCamera(runtime, options, settings.Camera);
+    ProvideSensors(runtime, settings.Location);
     OpenScreen(runtime, options);
     runtime.Provide<Templates>(ResourceFolder(), DeviceInfo::IsPCInterface() ? "pc" : "phone");
 
