@@ -109,9 +109,11 @@ private:
         const bool isSkinned = !_model.bones.empty();
         const Vector3 origin = isSkinned ? Vector3(0) : part.motion ? part.pivot : CentreOf(part);
         Json primitives;
-        for (const Part::Piece& piece : part.pieces) primitives.push_back(Primitive(piece, origin, part.name));
+        for (const Part::Piece& piece : part.pieces)
+            primitives.push_back(Primitive(piece, origin, 1 / part.scale, part.name));
 
         const size_t node = AddNode(parent, part.name, origin - parentOrigin);
+        if (part.scale != 1) _document["nodes"][node]["scale"] = ToJson(Vector3(part.scale));
         for (const Part& child : part.children) AddPart(child, node, origin);
         if (primitives.empty()) return;
         const size_t mesh = Append("meshes", {{"name", part.name}, {"primitives", primitives}});
@@ -120,9 +122,10 @@ private:
         if (part.motion) AddMotion(node, part);
     }
 
-    Json Primitive(const Part::Piece& piece, Vector3 origin, const std::string& name) {
+    Json Primitive(const Part::Piece& piece, Vector3 origin, float shrink, const std::string& name) {
         const std::vector<Vertex>& vertices = piece.mesh.vertices;
-        const auto positions = Each(vertices, [&](const Vertex& vertex) { return vertex.position - origin; });
+        const auto positions =
+            Each(vertices, [&](const Vertex& vertex) { return (vertex.position - origin) * shrink; });
         const auto colors = Each(vertices, [](const Vertex& vertex) {
             return glm::u16vec4(glm::clamp(Vector3(vertex.color.ToLinear()), 0.0f, 1.0f) * 65535.0f, 65535);
         });
@@ -142,7 +145,7 @@ private:
         if (!_model.bones.empty()) AddWeights(attributes, vertices);
         return {{"attributes", attributes},
                 {"indices", AddAccessor(piece.mesh.indices, "SCALAR", UnsignedInt)},
-                {"material", AddMaterial(piece.finish, name)}};
+                {"material", AddMaterial(piece.finish, piece.finish.name.empty() ? name : piece.finish.name)}};
     }
 
     void AddWeights(Json& attributes, const std::vector<Vertex>& vertices) {

@@ -19,6 +19,8 @@ struct Finish {
     bool isUnlit = false;
     /// A JPEG file, laid on by the vertices' `uv`.
     Bytes picture;
+    /// The material's name; else the part's.
+    std::string name;
 
     bool operator==(const Finish&) const = default;
 };
@@ -49,6 +51,9 @@ struct Part {
 
     std::string name;
     std::vector<Piece> pieces;
+    /// The node's own scale, which its meshes are modelled at: whoever copies the node and keeps its scale keeps
+    /// their size.
+    float scale = 1;
     Vector3 pivot;
     std::function<Pose(float)> motion;
     /// Parts whose meshes make up this one. They are not animated.

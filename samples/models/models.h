@@ -22,6 +22,9 @@ Model Fjord();
 Model Tooth();
 /// Twenty teeth, each a part of its own.
 Model MilkTeeth();
+/// The bundle of the solar system module: one root "Resources_SolarSystem" with the templates of the bodies, their
+/// icons, the asteroid belt and the sky material "SpaceSkybox".
+Model SolarSystem();
 
 struct SampleModel {
     /// Its folder in the library.
@@ -40,6 +43,7 @@ inline constexpr SampleModel SampleModels[] = {
     {"norwegian-fjord", Fjord},
     {"tooth", Tooth},
     {"milk-teeth", MilkTeeth},
+    {"solar-system", SolarSystem},
 };
 
 /// A JPEG picture to show behind the Earth.

@@ -108,7 +108,9 @@ void Shelf::AddLinks(const AssetRecord& asset) {
 
 Path Shelf::ServedFile(const AssetRecord& asset) const {
     const Path file = asset.folder / asset.file;
-    if (asset.IsVideo() || asset.type == "360 degrees" || file.extension() != ".glb") return file;
+    // A module's bundle holds the module's own templates, which it places itself.
+    if (asset.IsVideo() || asset.type == "360 degrees" || asset.type == "module" || file.extension() != ".glb")
+        return file;
     std::vector<ModelLayer> layers;
     for (const LayerRecord& layer : asset.layers) {
         layers.push_back({layer.name.at(English), AskedLabels(asset, layer.labels)});
