@@ -42,14 +42,12 @@ void ProvideCamera(Runtime& runtime, const ApplicationOptions& options, const Ca
     runtime.Provide<DeviceCamera>(usesOwn ? DeviceCamera::SystemDevices : camera.Source);
 }
 
-/// A desktop has neither a position nor a gyroscope of its own: it stands where the settings put it, and is turned by
-/// dragging.
+/// A desktop has no position of its own: it stands where the settings put it.
 void ProvideSensors(Runtime& runtime, const LocationSettings& location) {
     std::optional<GeoPosition> position;
     if (location.Latitude != 0 || location.Longitude != 0)
         position = GeoPosition{location.Latitude, location.Longitude};
     if (!runtime.Find<ILocationService>()) runtime.Provide<ILocationService, DesktopLocationService>(position);
-    if (!runtime.Find<IGyroscope>()) runtime.Provide<IGyroscope, DragGyroscope>();
 }
 
 void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
@@ -71,9 +69,9 @@ void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
 
 Application::Application(Runtime& runtime, const ApplicationOptions& options) : _runtime(runtime) {
     const auto settings = ApplicationSettingsInstaller::Load(options.settingsFiles);
+    ProvideSensors(runtime, settings.Location);
     ProvideDevice(runtime, options);
     ProvideCamera(runtime, options, settings.Camera);
-    ProvideSensors(runtime, settings.Location);
     OpenScreen(runtime, options);
     runtime.Provide<Templates>(ResourceFolder(), DeviceInfo::IsPCInterface() ? "pc" : "phone");
 

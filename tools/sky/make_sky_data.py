@@ -152,7 +152,7 @@ def main():
         body_type = asset if asset in ("Sun", "Moon") else asset
         template = {"Sun": "AstronomySun", "Saturn": "AstronomySaturn"}.get(asset, "AstronomyPlanet")
         bodies.append({"name": asset, "bodyName": name, "bodyType": body_type, "bodyTemplate": template,
-                       "isRotate": asset == "Saturn", "rotationBias": [20, 0, 0] if asset == "Saturn" else [0, 0, 0]})
+                       "isRotate": True, "rotationBias": [0, 0, 0]})
         kind_en = {"Sun": "Star", "Moon": "Moon", "Planet": "Planet"}[kind] if asset != "Pluto" else "Dwarf planet"
         kind_nb = {"Sun": "Stjerne", "Moon": "Måne", "Planet": "Planet"}[kind] if asset != "Pluto" else "Dvergplanet"
         texts["en-US"][asset + "Type"], texts["nb-NO"][asset + "Type"] = kind_en, kind_nb
