@@ -16,12 +16,27 @@ using namespace Astronomic;
 class SkyView : public Journey {
 protected:
     void Open() {
+        OpenUnbuilt();
+        User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
+                         "the sky");
+    }
+
+    void OpenUnbuilt() {
         Start();
         SignIn();
         OpenAsset("Astronomy");
-        User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
-                         "the sky");
         User().Expect("TopBar/Button_Close");
+    }
+
+    void SearchAddress(const std::string& address) {
+        if (!User().IsVisible("Panel_Map/SearchBar")) {
+            User().Click("Panel_Map/From");
+            User().Click(Text("An address"));
+        }
+        User().Click("Panel_Map/SearchBar/Field");
+        User().Press("Ctrl+A");
+        User().Type(address);
+        User().Click("Panel_Map/SearchBar/Button_Search");
     }
 
     static DataKeeper& Keeper() { return *DataKeeper::Instance(); }
@@ -144,11 +159,7 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     OpenPanel("Button_Place");
     User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Karl Johans gate, 0154 Oslo, Norway"; },
                      "the desktop's address");
-    User().Click("Panel_Map/From");
-    User().Click(Text("An address"));
-    User().Click("Panel_Map/SearchBar/Field");
-    User().Type("Tromso");
-    User().Click("Panel_Map/SearchBar/Button_Search");
+    SearchAddress("Tromso");
     User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway"; },
                      "the address found");
     User().WaitUntil(
@@ -174,15 +185,35 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
 
     // An address that names no known place says so, and leaves the sky where it was.
     const Vector3 vega = ObjectOf("Vega")->Position();
-    User().Click("Panel_Map/SearchBar/Field");
-    User().Press("Ctrl+A");
-    User().Type("Nowhere at all");
-    User().Click("Panel_Map/SearchBar/Button_Search");
+    SearchAddress("Nowhere at all");
     User().WaitUntil([&] { return User().IsVisible("Panel_Map/Problem"); }, "the problem");
     EXPECT_EQ(User().TextOf("Panel_Map/Problem"), "No place was found for that address.");
     EXPECT_EQ(User().TextOf("Panel_Map/Address"), "---");
     User().Click("Panel_Map/Button_Show");
     ExpectNear(ObjectOf("Vega")->Position(), vega, 0.2f);
+}
+
+TEST_P(SkyView, WithoutAPositionWaitsForAnAddressAndBuildsTheSkyThere) {
+    const Path settings = _dataFolder / "nowhere.yaml";
+    WriteFileAtomically(settings, "Location: {Latitude: 0, Longitude: 0}\n");
+    _options.settingsFiles.push_back(settings);
+    OpenUnbuilt();
+    User().Wait(2);
+    EXPECT_FALSE(GameController::Instance()->IsSkyBuilt());
+    EXPECT_THAT(User().TextOf("Panel_GpsInfo/Text"), testing::HasSubstr("We can't get your location"));
+    // The developers' log and readout stay hidden unless the settings ask for them.
+    User().ExpectGone("DebugLog");
+    User().ExpectGone("DebugReadout");
+
+    OpenPanel("Button_Place");
+    SearchAddress("Sydney");
+    User().WaitUntil([] { return GameController::Instance()->IsSkyBuilt(); }, "the sky");
+    EXPECT_FLOAT_EQ(Keeper().lastLatitude, -33.8568f);
+    ExpectNear(ObjectOf("Vega")->Position(), StarAt("Vega", -33.8568, 151.2153, DateTime::Now()), 0.1f);
+    // The desktop stands there from now on.
+    EXPECT_EQ(Service<ILocationService>().LastData(), (GeoPosition{-33.8568f, 151.2153f}));
+    User().Click("TopBar/Button_Close");
+    ExpectHome();
 }
 
 } // namespace

@@ -22,12 +22,11 @@ constexpr int LongerSide = 640;
 /// What the platform hands back for a reply that is not a picture.
 constexpr int PlaceholderSide = 8;
 
-/// Up to 7 significant digits, with a point whatever the device's culture.
-std::string Number(double value) {
+} // namespace
+
+std::string WebMap::Number(double value) {
     return fmt::format("{:.7g}", value);
 }
-
-} // namespace
 
 void WebMap::Inject(HttpClient& http, const MapSettings& settings, Models::LocalizationModel& localization) {
     _http = &http;

@@ -55,6 +55,8 @@ public:
     std::string LocationRequest() const;
     /// The picture's size for the map image's: the longer side 640, in the image's proportions.
     void SizeFor(Vector2 imageSize);
+    /// Up to 7 significant digits, with a point whatever the device's culture.
+    static std::string Number(double value);
 
     void SetMapTexture(const Bytes& reply);
     void LatLongFromAddress(const std::string& geoInfo);
