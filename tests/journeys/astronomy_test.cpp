@@ -193,6 +193,18 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     ExpectNear(ObjectOf("Vega")->Position(), vega, 0.2f);
 }
 
+TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    OpenAsset("Astronomi");
+    User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); }, "the sky");
+    EXPECT_EQ(User().TextOf("TopBar/Title"), "Himmelen");
+    GameController::Instance()->SelectCelestialBody(Keeper().celestialBodyDB.Find("Vega"));
+    User().WaitUntil([&] { return User().TextOf("Panel_Description/Kind/Value") == "Stjerne i Lyra"; }, "the texts");
+    EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Slag");
+}
+
 TEST_P(SkyView, WithoutAPositionWaitsForAnAddressAndBuildsTheSkyThere) {
     const Path settings = _dataFolder / "nowhere.yaml";
     WriteFileAtomically(settings, "Location: {Latitude: 0, Longitude: 0}\n");
