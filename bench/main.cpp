@@ -7,6 +7,7 @@
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
+#include "sky_figures.h"
 
 namespace VRK::Bench {
 namespace {
@@ -89,6 +90,22 @@ void AddMultilayer(Table& table, const MultilayerFigures& figures) {
                    before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddSky(Table& table, const SkyFigures& figures) {
+    table.Add({fmt::format("the sky view's frame while a drag turns the sky, {} objects and {} constellation lines",
+                           figures.objects, figures.lines),
+               fmt::format("{} ({:.0f} a second)", Milliseconds(figures.turnedFrame), 1 / figures.turnedFrame),
+               "60 a second", figures.turnedFrame <= DisplayFrame});
+    const auto& [before, after] = std::pair(figures.beforeVisits, figures.afterVisits);
+    table.Add({fmt::format("{} visits to the sky view", figures.visits),
+               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
+                           "MB",
+                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
+                           before.programs, after.programs, (after.heap - before.heap) / MegaByte),
+               "the same live objects and GL resources; under 5 MB more",
+               before.objects == after.objects && before.meshes == after.meshes && before.textures == after.textures &&
+                   before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -99,6 +116,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
     const QuizFigures quiz = MeasureQuiz();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
+    const SkyFigures sky = MeasureSky();
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -171,6 +189,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
          "1.3 times", largeScroll <= 1.3 * scroll});
     AddQuiz(table, quiz);
     AddMultilayer(table, multilayer);
+    AddSky(table, sky);
     return table;
 }
 

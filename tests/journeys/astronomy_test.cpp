@@ -4,6 +4,7 @@
 #include "modules/astronomy/sky_objects.h"
 #include "platform/device/sensors.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 
 namespace VRK::Testing {
@@ -106,8 +107,25 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     User().Click("Panel_Description/Header/Button_Close");
     User().ExpectGone("Panel_Description");
     User().ExpectGone("Centre/Arrow");
+    // Held up to the sky, the device touches no key for a long while.
+    EXPECT_TRUE(Service<Screen>().IsKeptAwake());
     User().Click("TopBar/Button_Close");
     ExpectHome();
+    EXPECT_FALSE(Service<Screen>().IsKeptAwake());
+    EXPECT_EQ(Service<ILocationService>().GetStatus(), ILocationService::Status::Stopped);
+}
+
+TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
+    Open();
+    const Ref<GameController> first = GameController::Instance();
+    User().Send({FocusChanged{false}});
+    User().Send({FocusChanged{true}});
+    User().WaitUntil([&] { return !first; }, "the sky view to close");
+    User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
+                     "the sky again");
+    const Ref<GameController> second = GameController::Instance();
+    User().Wait(1);
+    EXPECT_TRUE(second) << "started a second time";
 }
 
 TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {

@@ -11,6 +11,7 @@
 #include "platform/di/signal_bus.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 
 namespace VRK::Astronomic {
@@ -40,6 +41,8 @@ void GameController::Inject(SignalBus& signals, Models::ContentModel& content, S
 
 void GameController::OnCreated() {
     ModuleControllerBase::OnCreated();
+    // Whoever holds the device up to the sky touches no key for a long while.
+    Service<Screen>().SetKeptAwake(true);
     Runtime::Current().FocusChanged.Add(this, [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
 }
 
@@ -222,6 +225,7 @@ void GameController::OnApplicationFocus(bool hasFocus) {
 void GameController::Release() {
     if (_bundle) _bundle->Unload(Bundle::Objects::Destroy);
     StopGPS();
+    Service<Screen>().SetKeptAwake(false);
     ModuleControllerBase::Release();
 }
 
