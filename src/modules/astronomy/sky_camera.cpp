@@ -55,8 +55,9 @@ void ARCamera::Follow(float seconds) {
     _camera->SetLocalRotation(Slerp(_camera->LocalRotation(), _gyroscope->Attitude() * _rotation, share));
 }
 
-void WebcameraController::Inject(DeviceCamera& camera) {
+void WebcameraController::Inject(DeviceCamera& camera, const CameraSettings& settings) {
     _camera = camera;
+    _hasBackCamera = !settings.Source.empty();
     camera.FrameArrived.Add(this, [this](const DeviceCamera::Frame& frame) {
         if (!_backCam) return;
         // The platform's pictures are upright and not mirrored.
@@ -73,7 +74,12 @@ void WebcameraController::Inject(DeviceCamera& camera) {
 }
 
 void WebcameraController::OnEnabled() {
-    if (_camera) _backCam = _camera->Use();
+    if (!_camera) return;
+    if (!_hasBackCamera) {
+        Module::Debug::Log("+++ Unable to find back cam");
+        return;
+    }
+    _backCam = _camera->Use();
 }
 
 void WebcameraController::OnDisabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/service_settings.h"
 #include "platform/device/sensors.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/events/handlers.h"
@@ -31,10 +32,11 @@ private:
     VRK_COMPONENT(ARCamera, Component)
 };
 
-/// Shows the camera's live picture behind the sky.
+/// Shows the live picture of the camera on the device's back behind the sky. A desktop's own cameras face the user, so
+/// there it is only the camera that the settings name.
 class WebcameraController final : public Component {
 public:
-    void Inject(DeviceCamera& camera);
+    void Inject(DeviceCamera& camera, const CameraSettings& settings);
 
     bool IsAvailable() const { return _camAvailable; }
 
@@ -44,6 +46,7 @@ protected:
 
 private:
     Ref<DeviceCamera> _camera;
+    bool _hasBackCamera = false;
     DeviceCamera::Lease _backCam;
     bool _camAvailable = false;
 
