@@ -8,6 +8,7 @@
 #include "quiz_figures.h"
 #include "sessions.h"
 #include "sky_figures.h"
+#include "solar_figures.h"
 
 namespace VRK::Bench {
 namespace {
@@ -106,6 +107,17 @@ void AddSky(Table& table, const SkyFigures& figures) {
                    before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddSolar(Table& table, const SolarFigures& figures) {
+    table.Add(
+        {fmt::format("the solar system's frame from the sun, the asteroid belt showing, while it turns, against the "
+                     "viewer's on {}",
+                     figures.model),
+         fmt::format("{} against {}: {}; {} draws, {} triangles", Milliseconds(figures.solarFrame),
+                     Milliseconds(figures.viewerFrame), Ratio(figures.solarFrame, figures.viewerFrame),
+                     figures.drawCalls, figures.triangles),
+         "1.0 times", figures.solarFrame <= figures.viewerFrame});
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
@@ -117,6 +129,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const QuizFigures quiz = MeasureQuiz();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
     const SkyFigures sky = MeasureSky();
+    const SolarFigures solar = MeasureSolar(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -190,6 +203,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     AddQuiz(table, quiz);
     AddMultilayer(table, multilayer);
     AddSky(table, sky);
+    AddSolar(table, solar);
     return table;
 }
 

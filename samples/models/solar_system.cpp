@@ -54,7 +54,7 @@ Pigment Earth() {
 }
 
 Pigment Jupiter() {
-    const Pigment bands = Bands({Rgb(0xC99E74), Rgb(0xF2E3C9), Rgb(0xB7764A), Rgb(0xE9D7B8)}, 14, 1);
+    const Pigment bands = Bands({Rgb(0xC99E74), Rgb(0xF2E3C9), Rgb(0xB7764A), Rgb(0xE9D7B8)}, 14, 0.25f);
     return [bands](Vector3 point) {
         const Vector3 spot = Normalized(Vector3(0.55f, -0.36f, 0.75f));
         const float distance = glm::length((Normalized(point) - spot) * Vector3(0.6f, 1.6f, 0.6f));
@@ -152,23 +152,25 @@ Mesh Stone(unsigned seed) {
 
 /// A panorama of the stars with the band of the galaxy across it: longitude across, latitude up.
 Bytes Starfield() {
-    constexpr int Width = 2048, Height = 1024, Square = 8;
+    constexpr int Width = 4096, Height = 2048, Square = 16;
     Dice dice(7);
     std::vector<Vector4> stars(Width / Square * Height / Square);
     for (Vector4& star : stars) {
-        star = {dice.Between(1, Square - 1), dice.Between(1, Square - 1), std::pow(dice.Between(0, 1), 14),
+        star = {dice.Between(1, Square - 1), dice.Between(1, Square - 1), std::pow(dice.Between(0, 1), 6),
                 dice.Between(0, 1)};
     }
     return PaintJpeg(Width, Height, [&](Vector2 uv) {
         const int x = static_cast<int>(uv.x * Width), y = static_cast<int>(uv.y * Height);
-        const float band = Bump(0.5f + 0.18f * std::sin(uv.x * 6.2831855f), 0.12f, uv.y);
+        const float band = Bump(0.5f + 0.18f * std::sin(uv.x * 6.2831855f), 0.1f, uv.y);
         const Vector3 at(std::cos(uv.x * 6.2831855f) * 3, uv.y * 6, std::sin(uv.x * 6.2831855f) * 3);
-        const Color sky = Lerp(Rgb(0x02030A), Rgb(0x1E2238), band * Clamp01(0.6f + 0.6f * Noise(at, 3)));
+        const Color sky = Lerp(Rgb(0x010208), Rgb(0x1A1E33), band * Clamp01(0.5f + 0.6f * Noise(at, 3)));
         const Vector4& star = stars[y / Square * (Width / Square) + x / Square];
         const float distance = std::hypot(x % Square - star.x, y % Square - star.y);
-        if (distance > 1.8f) return sky;
+        // Most squares hold only a faint star, and only the brightest are more than a point.
+        const float reach = 0.6f + 0.8f * star.z;
+        if (distance > reach) return sky;
         const Color light = Lerp(Rgb(0xBFD4FF), Rgb(0xFFE7C2), star.w);
-        return Lerp(sky, light, Clamp01(star.z * 3 + band * 0.3f) * Bump(0, 1.8f, distance));
+        return Lerp(sky, light, Clamp01(star.z * 1.5f + 0.08f) * Bump(0, reach, distance));
     });
 }
 

@@ -95,7 +95,7 @@ Ray Camera::ViewportPointToRay(Vector2 point) const {
 
 void Camera::RenderInto(const std::shared_ptr<RenderTexture>& target) const {
     Screen& screen = Service<Screen>();
-    if (screen.CanDraw()) screen.DrawInto(target, Service<Rendering>().ViewOf(*this, target->Size()));
+    if (screen.CanDraw()) screen.DrawInto(target, SplitByDepth(Service<Rendering>().ViewOf(*this, target->Size())));
 }
 
 Picture Camera::TakePicture(Vector2Int size) const {

@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -28,7 +29,132 @@ auto SortKey(const Draw& draw, const Matrix4& worldToView) {
                                                         : depth);
 }
 
+bool IsPerspective(const Matrix4& projection) {
+    return projection[2][3] == 1 && projection[3][3] == 0;
+}
+
+/// The planes of a left-handed projection onto -1..1.
+std::pair<float, float> PlanesOf(const Matrix4& projection) {
+    return {-projection[3][2] / (projection[2][2] + 1), -projection[3][2] / (projection[2][2] - 1)};
+}
+
+Matrix4 WithPlanes(Matrix4 projection, float nearPlane, float farPlane) {
+    projection[2][2] = (farPlane + nearPlane) / (farPlane - nearPlane);
+    projection[3][2] = -2 * farPlane * nearPlane / (farPlane - nearPlane);
+    return projection;
+}
+
+/// How far in front of the eye a draw reaches; empty for one that covers the view, or that nothing is known of.
+std::optional<std::pair<float, float>> DepthsOf(const Draw& draw, const Matrix4& worldToView) {
+    if (draw.coversView || !draw.mesh || draw.mesh->Data().indices.empty()) return std::nullopt;
+    const Bounds box = draw.mesh->TrueBounds().Transformed(worldToView * draw.transform);
+    const float nearest = box.min.z - draw.worldMargin, farthest = box.max.z + draw.worldMargin;
+    if (!std::isfinite(nearest) || !std::isfinite(farthest)) return std::nullopt;
+    return std::pair(nearest, farthest);
+}
+
+bool AreAlike(const Draw& a, const Draw& b) {
+    if (a.layer != b.layer || a.sortingOrder != b.sortingOrder || a.scissor != b.scissor) return false;
+    const Material &one = *a.material, &other = *b.material;
+    return &one == &other || (&one.GetShader() == &other.GetShader() && one.Queue() == other.Queue() &&
+                              one.Keywords() == other.Keywords() && one.Properties() == other.Properties());
+}
+
 } // namespace
+
+std::vector<std::vector<std::size_t>> JoinableRuns(const View& view) {
+    struct Run {
+        std::vector<std::size_t> members;
+        PixelRect area;
+    };
+    std::vector<Run> runs;
+    std::vector<PixelRect> areas;
+    std::vector<std::optional<std::size_t>> runOf;
+    // Where a draw is drawn now: a run's members all where its last one stands.
+    const auto placeOf = [&](std::size_t draw) { return runOf[draw] ? runs[*runOf[draw]].members.back() : draw; };
+    for (std::size_t i = 0; i < view.draws.size(); ++i) {
+        const Draw& draw = view.draws[i];
+        areas.push_back(view.AreaOf(draw));
+        runOf.emplace_back();
+        if (!draw.canJoin) continue;
+        // The latest alike run that can be put off to here: nothing drawn between overlaps what it holds.
+        for (std::size_t r = runs.size(); r-- > 0;) {
+            Run& run = runs[r];
+            if (!AreAlike(view.draws[run.members.front()], draw)) continue;
+            const std::size_t from = run.members.back();
+            bool isBlocked = false;
+            for (std::size_t k = 0; k < i && !isBlocked; ++k) {
+                isBlocked = runOf[k] != r && placeOf(k) > from && !areas[k].Intersection(run.area).IsEmpty();
+            }
+            if (!isBlocked) {
+                run.members.push_back(i);
+                run.area = run.area.Union(areas[i]);
+                runOf[i] = r;
+            }
+            break;
+        }
+        if (!runOf[i]) {
+            runOf[i] = runs.size();
+            runs.push_back({{i}, areas[i]});
+        }
+    }
+    std::vector<std::vector<std::size_t>> joinable;
+    for (Run& run : runs) {
+        if (run.members.size() > 1) joinable.push_back(std::move(run.members));
+    }
+    return joinable;
+}
+
+std::vector<View> SplitByDepth(View view) {
+    constexpr int MostRanges = 4;
+    // A little room, so that a face that lies on a plane is not cut by it.
+    constexpr float Slack = 1.01f;
+    if (view.viewport.IsEmpty() || !IsPerspective(view.projection)) return {std::move(view)};
+
+    const auto [nearLimit, farLimit] = PlanesOf(view.projection);
+    std::vector<std::optional<std::pair<float, float>>> depths;
+    depths.reserve(view.draws.size());
+    float nearest = farLimit, farthest = nearLimit;
+    for (const Draw& draw : view.draws) {
+        auto& reach = depths.emplace_back(DepthsOf(draw, view.worldToView));
+        if (!reach || reach->second < nearLimit || reach->first > farLimit) continue;
+        nearest = std::min(nearest, reach->first);
+        farthest = std::max(farthest, reach->second);
+    }
+    if (nearest >= farthest) return {std::move(view)};
+    nearest = std::max(nearLimit, nearest / Slack);
+    farthest = std::min(farLimit, farthest * Slack);
+
+    std::vector<float> planes{farthest};
+    while (planes.size() < MostRanges && planes.back() / nearest > DepthRangeRatio)
+        planes.push_back(planes.back() / DepthRangeRatio);
+    planes.push_back(nearest);
+    if (planes.size() == 2) {
+        view.projection = WithPlanes(view.projection, nearest, farthest);
+        return {std::move(view)};
+    }
+
+    std::vector<View> views;
+    for (std::size_t range = 0; range + 1 < planes.size(); ++range) {
+        const float rangeFar = planes[range], rangeNear = planes[range + 1];
+        View& part = views.emplace_back(View{.viewport = view.viewport,
+                                             .worldToView = view.worldToView,
+                                             .projection = WithPlanes(view.projection, rangeNear, rangeFar),
+                                             .lights = view.lights,
+                                             .ambient = view.ambient,
+                                             .isMoving = view.isMoving});
+        if (range == 0) {
+            part.clearColor = view.clearColor;
+            part.background = view.background;
+        }
+        for (std::size_t i = 0; i < view.draws.size(); ++i) {
+            const auto& reach = depths[i];
+            const bool isIn = reach ? reach->second >= rangeNear && reach->first <= rangeFar : range == 0;
+            if (isIn) part.draws.push_back(view.draws[i]);
+        }
+    }
+    return views;
+}
 
 View View::Overlay(Vector2Int screenSize) {
     View view{.viewport = {0, 0, screenSize.x, screenSize.y}};

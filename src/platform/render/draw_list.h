@@ -32,6 +32,9 @@ struct Draw {
     float pixelMargin = 0;
     /// For a shader that ignores the transform, and may draw anywhere.
     bool coversView = false;
+    /// May be drawn in one with other such draws of an equal material, as the text of many labels in the world is,
+    /// wherever nothing drawn between them overlaps them.
+    bool canJoin = false;
 
     /// The part of the mesh, in its own space, that differs from the mesh at an earlier revision, where its maker
     /// knows it: a picture need then be drawn again only there.
@@ -83,5 +86,21 @@ struct View {
     /// The same for a part of its mesh, in the mesh's space.
     PixelRect AreaOf(const Draw& draw, const Bounds& part) const;
 };
+
+/// The runs of a sorted view's draws that can be drawn as one, each in drawing order and of at least two: draws that
+/// may join, with equal materials, layers, sorting orders and scissors, where nothing drawn after one and before the
+/// last overlaps it. A run is drawn where its last draw stands in the order.
+std::vector<std::vector<std::size_t>> JoinableRuns(const View& view);
+
+/// Far over near that one depth buffer of 24 bits keeps apart: surfaces a thousandth of their distance apart still
+/// draw in their order at the far end.
+inline constexpr float DepthRangeRatio = 2000;
+
+/// Fits a perspective view's near and far planes to its draws, within those that it has, and splits a view that
+/// reaches further than `DepthRangeRatio` into one view for each range, the farthest first, each drawn with a depth
+/// buffer of its own over what the farther ones drew. A draw that crosses from one range into the next is drawn in
+/// both, each cutting it where they meet. Only the first has the view's clear colour and background. Overlays and
+/// orthographic views are left as they are.
+std::vector<View> SplitByDepth(View view);
 
 } // namespace VRK

@@ -1,6 +1,7 @@
 #include "platform/render/rendering.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
@@ -58,7 +59,7 @@ void Rendering::DrawFrame() {
         if (const auto target = camera->TargetTexture()) {
             camera->RenderInto(target);
         } else {
-            views.push_back(ViewOf(*camera, screen.Size()));
+            std::ranges::move(SplitByDepth(ViewOf(*camera, screen.Size())), std::back_inserter(views));
         }
     }
     Collect(nullptr, views.emplace_back(View::Overlay(screen.Size())));

@@ -97,10 +97,17 @@ bool Screen::Present(std::vector<View> views) {
 }
 
 void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, View view) {
-    if (!CanDraw() || view.viewport.IsEmpty()) return;
+    std::vector<View> views;
+    views.push_back(std::move(view));
+    DrawInto(target, std::move(views));
+}
+
+void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, std::vector<View> views) {
+    std::erase_if(views, [](const View& view) { return view.viewport.IsEmpty(); });
+    if (!CanDraw() || views.empty()) return;
 
     _window->MakeCurrent();
-    _compositor->DrawInto(target, std::move(view));
+    _compositor->DrawInto(target, std::move(views));
 }
 
 Picture Screen::ReadPicture() {

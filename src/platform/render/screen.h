@@ -91,6 +91,8 @@ public:
     bool Present(std::vector<View> views);
     /// Draws a view into a texture, at once. Like a frame, it is skipped when it would change nothing.
     void DrawInto(const std::shared_ptr<RenderTexture>& target, View view);
+    /// The same for views drawn one over the other.
+    void DrawInto(const std::shared_ptr<RenderTexture>& target, std::vector<View> views);
 
     /// Returns once the GPU has drawn all that it was given, so that a frame can be timed whole.
     void Finish();

@@ -19,6 +19,7 @@ XmlElement Convert(const pugi::xml_node& node, int depth) {
     for (const auto& attribute : node.attributes()) element.attributes.emplace(attribute.name(), attribute.value());
     for (const auto& child : node.children()) {
         if (child.type() == pugi::node_element) element.children.push_back(Convert(child, depth + 1));
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) element.text += child.value();
     }
     return element;
 }
@@ -26,6 +27,7 @@ XmlElement Convert(const pugi::xml_node& node, int depth) {
 void Append(const XmlElement& element, pugi::xml_node parent) {
     pugi::xml_node node = parent.append_child(element.name.c_str());
     for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = value.c_str();
+    if (!element.text.empty()) node.append_child(pugi::node_pcdata).set_value(element.text.c_str());
     for (const XmlElement& child : element.children) Append(child, node);
 }
 

@@ -7,11 +7,13 @@
 
 namespace VRK {
 
-/// An element of an XML document. Our tables keep their content in attributes, so text nodes are not kept.
+/// An element of an XML document. Most of our tables keep their content in attributes; where one keeps a text inside
+/// an element, `text` holds the element's text nodes and sections of character data, one after the other.
 struct XmlElement {
     std::string name;
     std::map<std::string, std::string> attributes;
     std::vector<XmlElement> children;
+    std::string text;
 };
 
 /// The root element. Throws when the text is not well formed.

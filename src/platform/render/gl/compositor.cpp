@@ -1,6 +1,7 @@
 #include "platform/render/gl/compositor.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace VRK::Gl {
 namespace {
@@ -108,9 +109,13 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
     return true;
 }
 
-void Compositor::DrawInto(const Target& target, View view) {
-    _painter.Prepare(view);
-    const std::vector<Stretch> plan = Plan(view);
+void Compositor::DrawInto(const Target& target, std::vector<View> views) {
+    std::vector<Stretch> plan;
+    for (View& view : views) {
+        if (view.viewport.IsEmpty()) continue;
+        _painter.Prepare(view);
+        std::ranges::move(Plan(view), std::back_inserter(plan));
+    }
     std::string fingerprint = FingerprintOf(plan, target->Size());
     Drawing& last = _drawings[target];
     if (fingerprint != last.fingerprint) {
@@ -118,7 +123,7 @@ void Compositor::DrawInto(const Target& target, View view) {
         _painter.Paint(target, plan);
         target->NoteDrawn();
     }
-    last = {std::move(fingerprint), std::move(view), true};
+    last = {std::move(fingerprint), std::move(views), true};
 }
 
 void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint,

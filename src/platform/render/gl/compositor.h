@@ -14,7 +14,8 @@ public:
     /// Null until something has been composed.
     const Target& Result() const { return _grey ? _grey : _picture; }
 
-    void DrawInto(const Target& target, View view);
+    /// The views one over the other, as a frame draws them.
+    void DrawInto(const Target& target, std::vector<View> views);
 
     Painter& GetPainter() { return _painter; }
     RenderStats Stats() const;
@@ -40,7 +41,7 @@ private:
     /// What was last drawn into a texture. It is forgotten after a frame without a drawing.
     struct Drawing {
         std::string fingerprint;
-        View view;
+        std::vector<View> views;
         bool isRecent = false;
     };
 

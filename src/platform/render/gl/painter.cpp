@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/base/log.h"
+#include "platform/render/batch_renderer.h"
 #include "platform/render/gl/software_driver.h"
 
 namespace VRK::Gl {
@@ -86,6 +87,7 @@ Painter::Painter() : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::nume
 
 void Painter::Prepare(View& view) {
     view.CullAndSort();
+    JoinAlike(view);
     if (view.isMoving) {
         for (Draw& draw : view.draws) {
             if (auto draft = _drafts.Of(draw.mesh)) draw.mesh = std::move(draft);
@@ -156,7 +158,46 @@ void Painter::Finish() {
     _batchDrawn.reset();
 }
 
+void Painter::JoinAlike(View& view) {
+    const std::vector<std::vector<std::size_t>> runs = JoinableRuns(view);
+    if (runs.empty()) return;
+    std::vector<bool> isLeftOut(view.draws.size());
+    for (const std::vector<std::size_t>& run : runs) {
+        std::string key;
+        std::vector<std::pair<const MeshData*, Matrix4>> parts;
+        for (const std::size_t member : run) {
+            const Draw& draw = view.draws[member];
+            const auto address = reinterpret_cast<std::uintptr_t>(draw.mesh.get());
+            const std::uint64_t revision = draw.mesh->Revision();
+            key.append(reinterpret_cast<const char*>(&address), sizeof(address))
+                .append(reinterpret_cast<const char*>(&revision), sizeof(revision))
+                .append(reinterpret_cast<const char*>(&draw.transform), sizeof(draw.transform));
+            parts.emplace_back(&draw.mesh->Data(), draw.transform);
+            if (member != run.back()) isLeftOut[member] = true;
+        }
+        Joint& joint = _joints[key];
+        if (!joint.mesh) joint.mesh = std::make_shared<Mesh>(Joined(parts));
+        joint.age = 0;
+
+        Draw& last = view.draws[run.back()];
+        last.mesh = joint.mesh;
+        last.transform = Matrix4();
+        last.sortPoint.reset();
+        last.change.reset();
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < view.draws.size(); ++i) {
+        if (!isLeftOut[i]) view.draws[kept++] = std::move(view.draws[i]);
+    }
+    view.draws.resize(kept);
+}
+
 void Painter::Sweep() {
+    _variants.clear();
+    // Kept over the sweeps of one frame: that of a texture drawn into, and the frame's own.
+    for (auto joint = _joints.begin(); joint != _joints.end();) {
+        joint = ++joint->second.age > 2 ? _joints.erase(joint) : std::next(joint);
+    }
     _drafts.Sweep();
     _meshes.Sweep();
     _textures.Sweep();
@@ -186,7 +227,7 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target) 
     const Draw& draw = *call.draw;
     const Mesh& mesh = *draw.mesh;
     const Lighting lighting(view, draw.layer);
-    const Program* program = ProgramFor(draw.material->GetShader(), DefinesFor(draw, *call.pass, lighting));
+    const Program* program = ProgramFor(draw, *call.pass, lighting);
     if (!program || !_meshes.Of(draw.mesh).Bind()) return;
 
     // GL leaves it undefined what a texture holds while it is being drawn into.
@@ -214,6 +255,16 @@ const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {
     std::optional<Program>& program = entry->second;
     if (isNew) Guarded([&] { program.emplace(shader, entry->first.second); });
     return program ? &*program : nullptr;
+}
+
+const Program* Painter::ProgramFor(const Draw& draw, const ShaderPass& pass, const Lighting& lighting) {
+    const MeshData& mesh = draw.mesh->Data();
+    const unsigned channels = (mesh.normals.empty() ? 0u : 1u) | (mesh.colors.empty() ? 0u : 2u) |
+                              (lighting.count > 1 ? 4u : 0u) | (lighting.places[0].w != 0 ? 8u : 0u);
+    const Variant variant{draw.material, draw.material->Revision(), &pass, channels};
+    const auto [entry, isNew] = _variants.try_emplace(variant, nullptr);
+    if (isNew) entry->second = ProgramFor(draw.material->GetShader(), DefinesFor(draw, pass, lighting));
+    return entry->second;
 }
 
 GLuint Painter::FramebufferOf(const Target& target, bool needsDepth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "platform/render/gl/drafts.h"
 #include "platform/render/gl/plan.h"
@@ -46,6 +47,8 @@ private:
 
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
+    /// The same for a draw, through what the frame has already chosen for the same material, pass and mesh channels.
+    const Program* ProgramFor(const Draw& draw, const ShaderPass& pass, const Lighting& lighting);
     GLuint FramebufferOf(const Target& target, bool needsDepth = false);
     /// Keeps the driver from holding more than two batches of triangles at a time.
     void Pace(int triangles);
@@ -56,6 +59,29 @@ private:
     Copies<Texture, TextureCopy> _textures;
     Drafts _drafts;
     std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
+    /// The program that a draw of the frame was given, by what decides it. The material is held weakly, so that none
+    /// made later in the frame can be taken for it; `Sweep` empties it.
+    struct Variant {
+        std::weak_ptr<const Material> material;
+        std::uint64_t revision;
+        const ShaderPass* pass;
+        unsigned channels;
+
+        bool operator<(const Variant& other) const {
+            if (material.owner_before(other.material)) return true;
+            if (other.material.owner_before(material)) return false;
+            return std::tie(revision, pass, channels) < std::tie(other.revision, other.pass, other.channels);
+        }
+    };
+    std::map<Variant, const Program*> _variants;
+    /// The meshes of the runs of draws drawn as one, by what they were made of, and how many sweeps ago they were
+    /// last drawn.
+    struct Joint {
+        std::shared_ptr<Mesh> mesh;
+        int age = 0;
+    };
+    std::map<std::string, Joint> _joints;
+    void JoinAlike(View& view);
     MultisampleBuffer _multisample;
     std::optional<PixelRect> _clip;
     RenderStats _counters;

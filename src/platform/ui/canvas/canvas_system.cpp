@@ -142,7 +142,14 @@ void CanvasSystem::CollectDraws(const Camera* camera, View& view) {
             .needsAntialiasing = false};
         const bool testsDepth =
             camera && canvas->_depthTest.value_or(root._depthTest.value_or(mode == CanvasMode::World));
+        const std::size_t first = view.draws.size();
         canvas->_batcher.Finish(pattern, testsDepth, _glyphAtlas, view.draws);
+        // The texts of the labels that stand in the world, each on a canvas of its own, are drawn together.
+        if (mode != CanvasMode::World) continue;
+        for (std::size_t i = first; i < view.draws.size(); ++i) {
+            const Material& material = *view.draws[i].material;
+            view.draws[i].canJoin = material.HasKeyword("GLYPHS") || material.HasKeyword("DISTANCE_GLYPHS");
+        }
     }
     CopyNewGlyphs();
 }

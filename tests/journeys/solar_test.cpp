@@ -1,0 +1,171 @@
+#include "journeys/journey.h"
+#include "modules/solar/solar_system.h"
+#include "platform/ui/controls/toggle.h"
+#include "ui/widgets/text_dropdown.h"
+
+namespace VRK::Testing {
+namespace {
+
+using SolarSystem::DataModel;
+
+/// A pupil looking round the solar system from its tile: choosing bodies by key, list and click, letting time run and
+/// stop, viewing the whole system, and closing.
+class SolarJourney : public Journey {
+protected:
+    void Open() {
+        OpenAsset("Solar System");
+        User().WaitUntil([&] { return View() && View()->IsBuilt(); }, "the solar system");
+        User().Wait(1);
+    }
+
+    static Ref<SolarSystem::SolarSystemView> View() { return SolarSystem::SolarSystemView::Instance(); }
+    static DataModel& Data() { return DataModel::Get(); }
+
+    static std::string Shown() { return View()->TextNamePlanet->Text(); }
+    static Ref<SceneObject> Planet(std::string_view name) {
+        for (const auto& planet : Data().Planets) {
+            if (planet->Record.Name == name) return planet->SceneObject;
+        }
+        return nullptr;
+    }
+    static Ref<SceneObject> Moon(std::string_view name) {
+        for (const auto& moon : Data().Moons) {
+            if (moon->Record.Name == name) return moon->SceneObject;
+        }
+        return nullptr;
+    }
+    static Ref<SceneObject> Target() { return View()->CameraSystem()->target; }
+
+    void OpenSettings() {
+        if (!Data().isOpenUIPanel) User().Click("Button_Settings");
+        User().Settle();
+    }
+
+    /// A control of the side panel, scrolled into sight where the screen is short.
+    void ClickSetting(const std::string& name) {
+        OpenSettings();
+        for (int turn = 0; turn < 24 && !User().IsVisible(name); ++turn)
+            User().Scroll("Settings/Scroll", turn < 8 ? -2 : 2);
+        User().Click(name);
+        User().Settle();
+    }
+
+    void Choose(const std::string& dropdown, const std::string& option) {
+        OpenSettings();
+        User().Click(dropdown);
+        User().Click(Text(option));
+        User().Settle();
+    }
+};
+
+VRK_JOURNEYS(SolarJourney, Pc, Phone);
+
+TEST_P(SolarJourney, TheSystemOpensOnTheEarthAndTheKeysAndTheListChooseBodies) {
+    Start();
+    SignIn();
+    Open();
+    EXPECT_EQ(Shown(), "Earth");
+    EXPECT_EQ(Target(), Planet("Earth"));
+
+    User().Press("1");
+    User().Settle();
+    EXPECT_EQ(Shown(), "Mercury");
+    EXPECT_EQ(Target(), Planet("Mercury"));
+    User().Press("0");
+    User().Settle();
+    EXPECT_EQ(Shown(), "Sun");
+    EXPECT_EQ(Target(), Data().Sun.SceneObject);
+    User().Press("9");
+    User().Settle();
+    EXPECT_EQ(Shown(), "Sun") << "there is no ninth planet";
+
+    Choose("PlanetDropdown", "Mars");
+    EXPECT_EQ(Shown(), "Mars");
+    EXPECT_EQ(Target(), Planet("Mars"));
+    EXPECT_EQ(View()->DropdownListSatellite->Options(), (std::vector<std::string>{"-", "Phobos", "Deimos"}));
+    Choose("MoonDropdown", "Deimos");
+    EXPECT_EQ(Shown(), "Deimos");
+    EXPECT_EQ(Target(), Moon("Deimos"));
+}
+
+TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
+    Start();
+    SignIn();
+    Open();
+    const Ref<SceneObject> earth = Planet("Earth");
+    const Vector3 before = earth->Position();
+    User().Wait(2);
+    EXPECT_GT(glm::distance(before, earth->Position()), 1e-4f) << "the Earth moves at the start's world time";
+
+    ClickSetting("Motion");
+    User().Settle();
+    EXPECT_FALSE(View()->IsPlayAnimationToggle->IsOn());
+    const Vector3 stopped = earth->Position();
+    User().Wait(2);
+    EXPECT_EQ(stopped, earth->Position());
+    ClickSetting("Motion");
+    EXPECT_FLOAT_EQ(Data().WorldTime, Data().DefaultWorldTime) << "the last speed comes back";
+
+    ClickSetting("EntireSystem");
+    User().Settle();
+    EXPECT_TRUE(Data().EntireMode);
+    EXPECT_EQ(View()->CameraSystem()->distanceMax, 150);
+    EXPECT_FALSE(View()->IsPlayAnimationToggle->IsInteractable());
+    EXPECT_FLOAT_EQ(earth->LocalScale().x, Data().Planets[2]->Record.PlanetaryEntireRadius);
+    ClickSetting("EntireSystem");
+    User().Settle();
+    EXPECT_FALSE(Data().EntireMode);
+    EXPECT_TRUE(View()->IsPlayAnimationToggle->IsInteractable());
+}
+
+TEST_P(SolarJourney, TheStartPositionLooksAtTheEarthAgainEvenWhenItIsStillChosen) {
+    Start();
+    SignIn();
+    Open();
+    ClickSetting("StartPosition");
+    User().Settle();
+    EXPECT_EQ(Target(), Planet("Earth")) << "not left without a target";
+    const Vector3 eye = View()->Camera->Object().Position();
+    User().Wait(1);
+    EXPECT_GT(glm::distance(eye, View()->Camera->Object().Position()), 0) << "it follows the moving Earth";
+}
+
+TEST_P(SolarJourney, AClickOnAnotherPlanetsMoonChoosesThatPlanetAndThenTheMoon) {
+    Start();
+    SignIn();
+    Open();
+    const Ref<SceneObject> io = Moon("Io");
+    io->Get<SolarSystem::MoonView>()->OnMouseDown();
+    io->Get<SolarSystem::MoonView>()->OnMouseUp();
+    User().Settle();
+    EXPECT_EQ(Data().SelectedPlanet->Record.Name, "Jupiter");
+    EXPECT_EQ(Data().SelectedMoon->Record.Name, "Io");
+    EXPECT_EQ(Target(), io);
+    EXPECT_EQ(View()->DropdownListSatellite->Options()[View()->DropdownListSatellite->GetValue()], "Io");
+}
+
+TEST_P(SolarJourney, ClosingAtOnceLeavesNothingForTheNextOpening) {
+    Start();
+    SignIn();
+    Open();
+    Choose("PlanetDropdown", "Jupiter");
+    ClickSetting("EntireSystem");
+    // The size slider holds the camera still for a moment, and the module closes inside it.
+    View()->SliderWorldSize->SetValue(0.2f);
+    EXPECT_FALSE(Data().isMoveCamera);
+    User().Click("Button_Close");
+    User().WaitUntil([&] { return !View(); }, "the solar system to close");
+    User().Expect("TopMenu");
+
+    Open();
+    EXPECT_FALSE(Data().EntireMode);
+    EXPECT_FALSE(View()->IsShowEntireSystemToggle->IsOn());
+    EXPECT_TRUE(Data().isMoveCamera);
+    EXPECT_FALSE(View()->CameraSystem()->limitToXAxis);
+    EXPECT_EQ(Shown(), "Earth");
+    User().Press("Escape");
+    User().WaitUntil([&] { return !View(); }, "Escape to close the solar system");
+}
+
+} // namespace
+} // namespace VRK::Testing
