@@ -8,6 +8,7 @@
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
+#include "sky_figures.h"
 #include "solar_figures.h"
 
 namespace VRK::Bench {
@@ -99,6 +100,22 @@ void AddMultilayer(Table& table, const MultilayerFigures& figures) {
                    before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
 }
 
+void AddSky(Table& table, const SkyFigures& figures) {
+    table.Add({fmt::format("the sky view's frame while a drag turns the sky, {} objects and {} constellation lines",
+                           figures.objects, figures.lines),
+               fmt::format("{} ({:.0f} a second)", Milliseconds(figures.turnedFrame), 1 / figures.turnedFrame),
+               "60 a second", figures.turnedFrame <= DisplayFrame});
+    const auto& [before, after] = std::pair(figures.beforeVisits, figures.afterVisits);
+    table.Add({fmt::format("{} visits to the sky view", figures.visits),
+               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
+                           "MB",
+                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
+                           before.programs, after.programs, (after.heap - before.heap) / MegaByte),
+               "the same live objects and GL resources; under 5 MB more",
+               before.objects == after.objects && before.meshes == after.meshes && before.textures == after.textures &&
+                   before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
+}
+
 void AddSolar(Table& table, const SolarFigures& figures) {
     table.Add(
         {fmt::format("the solar system's frame from the sun, the asteroid belt showing, while it turns, against the "
@@ -121,6 +138,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const QuizFigures quiz = MeasureQuiz();
     const ClassificationFigures classification = MeasureClassification();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
+    const SkyFigures sky = MeasureSky();
     const SolarFigures solar = MeasureSolar(libraries);
 
     Table table;
@@ -195,6 +213,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     AddQuiz(table, quiz);
     AddClassification(table, classification);
     AddMultilayer(table, multilayer);
+    AddSky(table, sky);
     AddSolar(table, solar);
     return table;
 }

@@ -24,6 +24,7 @@ struct LocalServer::State {
         : listener(std::in_place, options.port),
           port(listener->Port()),
           speechKey(options.hasSpeechKey ? MakeSecret() : ""),
+          mapKey(MakeSecret()),
           traffic(options.keepsRequests),
           site(fmt::format("http://{}:{}", Host, port), LibrariesOf(options),
                options.dataFolder.empty() ? scratch.emplace().GetPath() : options.dataFolder,
@@ -33,6 +34,7 @@ struct LocalServer::State {
     std::optional<Listener> listener;
     const int port;
     const std::string speechKey;
+    const std::string mapKey;
     Traffic traffic;
     Site site;
 };
@@ -47,6 +49,7 @@ LocalServer::LocalServer(const Options& options) : _state(std::make_unique<State
     AddNoteRoutes(site);
     AddUserContentRoutes(site);
     AddSpeechRoutes(site, _state->speechKey);
+    AddMapRoutes(site, _state->mapKey);
     AddWebPages(site);
     _state->listener->Start(site.router, _state->traffic);
 }
@@ -68,6 +71,10 @@ Value LocalServer::Settings() const {
         {"Speech", {{"Url", origin + ServerPaths::Speech}, {"Key", _state->speechKey}}},
         {"Video", {{"Host", Host}}},
         {"Recognition", {{"Url", origin + ServerPaths::RecognitionTargets}}},
+        {"Map",
+         {{"PictureUrl", origin + ServerPaths::StaticMap},
+          {"GeocodeUrl", origin + ServerPaths::Geocode},
+          {"Key", _state->mapKey}}},
     });
 }
 

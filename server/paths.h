@@ -42,6 +42,8 @@ inline const std::string Speech = "/speech";
 inline const std::string Voices = Speech + "/v1/voices";
 inline const std::string Synthesize = Speech + "/v1/text:synthesize";
 inline const std::string RecognitionTargets = "/recognition/targets";
+inline const std::string StaticMap = "/maps/api/staticmap";
+inline const std::string Geocode = "/maps/api/geocode/json";
 /// The probe, and the link of the metadata.
 inline const std::string About = "/about";
 

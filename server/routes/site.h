@@ -38,6 +38,8 @@ void AddResourceRoutes(Site& site);
 void AddSignInRoutes(Site& site);
 void AddCatalogueRoutes(Site& site);
 void AddNoteRoutes(Site& site);
+/// The map picture and the address look-up of the sky view, which ask for the key.
+void AddMapRoutes(Site& site, const std::string& key);
 void AddUserContentRoutes(Site& site);
 void AddSpeechRoutes(Site& site, const std::string& key);
 void AddWebPages(Site& site);

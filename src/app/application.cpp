@@ -6,6 +6,7 @@
 #include "core/services/device_info.h"
 #include "platform/base/crash_reporter.h"
 #include "platform/device/device_services.h"
+#include "platform/device/sensors.h"
 #include "platform/device/user_folders.h"
 #include "platform/input/input.h"
 #include "platform/render/rendering.h"
@@ -41,6 +42,14 @@ void ProvideCamera(Runtime& runtime, const ApplicationOptions& options, const Ca
     runtime.Provide<DeviceCamera>(usesOwn ? DeviceCamera::SystemDevices : camera.Source);
 }
 
+/// A desktop has no position of its own: it stands where the settings put it.
+void ProvideSensors(Runtime& runtime, const LocationSettings& location) {
+    std::optional<GeoPosition> position;
+    if (location.Latitude != 0 || location.Longitude != 0)
+        position = GeoPosition{location.Latitude, location.Longitude};
+    if (!runtime.Find<ILocationService>()) runtime.Provide<ILocationService, DesktopLocationService>(position);
+}
+
 void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
     const Vector2Int size = options.size.value_or(DeviceInfo::IsPCInterface() ? PcScreenSize : PhoneScreenSize);
     if (options.display == Display::None) {
@@ -60,6 +69,7 @@ void OpenScreen(Runtime& runtime, const ApplicationOptions& options) {
 
 Application::Application(Runtime& runtime, const ApplicationOptions& options) : _runtime(runtime) {
     const auto settings = ApplicationSettingsInstaller::Load(options.settingsFiles);
+    ProvideSensors(runtime, settings.Location);
     ProvideDevice(runtime, options);
     ProvideCamera(runtime, options, settings.Camera);
     OpenScreen(runtime, options);

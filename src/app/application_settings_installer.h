@@ -25,12 +25,15 @@ struct ApplicationSettingsInstaller {
     VideoSettings Video;
     RecognitionSettings Recognition;
     CameraSettings Camera;
+    LocationSettings Location;
+    MapSettings Map;
+    SkyDebugSettings SkyDebug;
     Settings::ScreenTemplates ScreenTemplates;
     Settings::UIElementTemplates UIElementTemplates;
     AssetItemResources AssetItemResource;
 
-    VRK_RECORD(ApplicationSettingsInstaller, (), Server, Sites, Speech, Video, Recognition, Camera, ScreenTemplates,
-               UIElementTemplates, AssetItemResource)
+    VRK_RECORD(ApplicationSettingsInstaller, (), Server, Sites, Speech, Video, Recognition, Camera, Location, Map,
+               SkyDebug, ScreenTemplates, UIElementTemplates, AssetItemResource)
 };
 
 } // namespace VRK

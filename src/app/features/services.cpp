@@ -14,6 +14,7 @@
 #include "platform/device/gallery.h"
 #include "platform/device/keyring.h"
 #include "platform/device/preferences.h"
+#include "platform/device/sensors.h"
 #include "platform/device/user_folders.h"
 #include "platform/input/input.h"
 #include "platform/net/http_client.h"
@@ -38,6 +39,7 @@ void InstallServices(GameInstaller& app) {
     container.BindExisting(Runtime::Current());
     BindPlatform<World, Templates, Screen, Input, HttpClient, DeveloperConsole>(container);
     BindPlatform<Device, UserFolders, Preferences, IKeyring, IBrowser, IGallery, IMicrophones, DeviceCamera>(container);
+    BindPlatform<ILocationService, IGyroscope>(container);
 
     app.Bind<Notifier, ApiClient, FederatedSignIn, ServerService>();
     container.Bind<CacheService>().OnlyAs<ICacheService>().NonLazy();

@@ -48,4 +48,43 @@ struct CameraSettings {
     VRK_RECORD(CameraSettings, (), Source)
 };
 
+/// Where a device without a position of its own stands, until the user says otherwise. Both 0: nowhere.
+struct LocationSettings {
+    double Latitude = 0;
+    double Longitude = 0;
+
+    VRK_RECORD(LocationSettings, (), Latitude, Longitude)
+};
+
+/// The map picture and address look-up of the sky view.
+struct MapSettings {
+    /// Answers with a PNG picture of the map; the question follows "?".
+    std::string PictureUrl;
+    /// Answers "?address=" and "?latlng=" with JSON.
+    std::string GeocodeUrl;
+    /// A secret: never to be logged.
+    std::string Key;
+
+    VRK_RECORD(MapSettings, (), PictureUrl, GeocodeUrl, Key)
+};
+
+/// The sky view's help for developers. All of it is off unless switched on here.
+struct SkyDebugSettings {
+    /// The debug console writes its log file.
+    bool LogFile = false;
+    /// The log shows on the screen.
+    bool OnScreenLog = false;
+    /// A trace of the sensors, then the log file goes to the server.
+    bool SendLog = false;
+    /// An "ftp://" address; the upload always asks for TLS, and is refused without it.
+    std::string Server;
+    std::string User;
+    /// A secret: never to be logged.
+    std::string Password;
+    /// Shows the raw position, attitude and heading.
+    bool SensorReadout = false;
+
+    VRK_RECORD(SkyDebugSettings, (), LogFile, OnScreenLog, SendLog, Server, User, Password, SensorReadout)
+};
+
 } // namespace VRK::inline Settings

@@ -4,6 +4,7 @@
 #include "platform/device/browser.h"
 #include "platform/device/gallery.h"
 #include "platform/device/keyring.h"
+#include "platform/device/sensors.h"
 #include "platform/device/user_folders.h"
 #include "platform/scene/runtime.h"
 
@@ -24,6 +25,8 @@ void ProvideDesktopDevice(Runtime& runtime) {
     ProvideUnlessPresent<IBrowser, DesktopBrowser>(runtime);
     ProvideUnlessPresent<IMicrophones, SystemMicrophones>(runtime);
     ProvideUnlessPresent<IGallery, FolderGallery>(runtime, folders);
+    ProvideUnlessPresent<ILocationService, DesktopLocationService>(runtime);
+    ProvideUnlessPresent<IGyroscope, DragGyroscope>(runtime);
 }
 
 void ProvideSimulatedDevice(Runtime& runtime) {
@@ -31,6 +34,8 @@ void ProvideSimulatedDevice(Runtime& runtime) {
     ProvideUnlessPresent<IBrowser, SimulatedBrowser>(runtime);
     ProvideUnlessPresent<IMicrophones, NoMicrophones>(runtime);
     ProvideUnlessPresent<IGallery, FolderGallery>(runtime, runtime.Get<UserFolders>());
+    ProvideUnlessPresent<ILocationService, DesktopLocationService>(runtime);
+    ProvideUnlessPresent<IGyroscope, DragGyroscope>(runtime);
 }
 
 } // namespace VRK

@@ -76,6 +76,11 @@ void Screen::SetFullScreen(bool isFullScreen) {
     if (HasWindow()) _window->SetFullScreen(isFullScreen);
 }
 
+void Screen::SetKeptAwake(bool isKeptAwake) {
+    _isKeptAwake = isKeptAwake;
+    if (HasWindow()) _window->SetKeptAwake(isKeptAwake);
+}
+
 bool Screen::Present(std::vector<View> views) {
     if (!CanDraw()) return false;
 

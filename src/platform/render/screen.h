@@ -78,6 +78,9 @@ public:
     void SetTitle(const std::string& title);
     bool IsFullScreen() const { return _isFullScreen; }
     void SetFullScreen(bool isFullScreen);
+    /// Keeps the display from sleeping, or lets it sleep again as the desktop says.
+    void SetKeptAwake(bool isKeptAwake);
+    bool IsKeptAwake() const { return _isKeptAwake; }
 
     /// Takes the colour out of everything, the UI included.
     bool IsGrayscale() const { return _isGrayscale; }
@@ -107,6 +110,7 @@ private:
     Vector2Int _size = ScreenOptions().size;
     double _presentSeconds = 0;
     Vector4 _safeInsets;
+    bool _isKeptAwake = false;
     bool _isFullScreen = false;
     bool _isGrayscale = false;
     std::unique_ptr<Gl::Window> _window;

@@ -1,4 +1,5 @@
 #include "platform/scene/component_type.h"
+#include "platform/ui/controls/date_time_picker.h"
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/scroll_drag_relay.h"
 #include "platform/ui/controls/scroll_view.h"
@@ -161,6 +162,55 @@ TEST_F(ControlsTest, ADropdownOpensOnTheScreenAndClosesInEveryWay) {
     _user.Click("D");
     _user.ClickAt({350, 20});
     EXPECT_EQ(TakeHeard(), "open=true open=false ");
+}
+
+TEST_F(ControlsTest, ADateAndTimePickerStepsItsPartsAsAClockCarriesAndKeepsTheDayInTheMonth) {
+    // A zone of its own, with summer time, whatever the machine's is.
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    // The application's widget names its buttons through the system's texts; this one is the same control alone.
+    Show(R"([{name: Picker, rect: {anchor: top}, column: {}, children: [
+        {name: Parts, row: {}, children: [{name: D, use: Text}, {name: M, use: Text}, {name: Y, use: Text},
+                                          {name: H, use: Text}, {name: Mi, use: Text}, {name: S, use: Text}]},
+        {name: Buttons, row: {}, children: [
+            {name: DayUp, use: IconButton, icon: add, button: {clicked: {target: ../.., call: StepUp, with: 2}}},
+            {name: SecondUp, use: IconButton, icon: add, button: {clicked: {target: ../.., call: StepUp, with: 5}}},
+            {name: SecondDown, use: IconButton, icon: remove, button: {clicked: {target: ../.., call: StepDown, with: 5}}},
+            {name: Now, use: IconButton, icon: schedule, button: {clicked: {target: ../.., call: SetNow}}}]}],
+        DateTimePicker: {labels: [Parts/Y, Parts/M, Parts/D, Parts/H, Parts/Mi, Parts/S]}}])");
+    const auto picker = Get<DateTimePicker>("Picker");
+    const auto shown = [&] {
+        std::string text;
+        for (const char* part : {"D", "M", "Y", "H", "Mi", "S"})
+            text += _user.TextOf(fmt::format("Picker/Parts/{}", part)) + " ";
+        return text;
+    };
+    const auto at = [](const char* text) { return DateTime::Parse(text).value(); };
+    int changes = 0;
+    picker->ValueChanged.Add(this, [&](DateTime) { ++changes; });
+
+    EXPECT_LT(std::chrono::abs(picker->Value().time - DateTime::Now().time), std::chrono::seconds(2));
+    picker->SetValue(at("2024-01-31T12:00:00Z"));
+    EXPECT_EQ(shown(), "31 01 2024 13 00 00 ");
+    picker->StepUp(DateTimePicker::Month);
+    EXPECT_EQ(shown(), "29 02 2024 13 00 00 ");
+    picker->StepUp(DateTimePicker::Year);
+    EXPECT_EQ(picker->Value(), at("2025-02-28T12:00:00Z"));
+    _user.Click("Picker/Buttons/DayUp");
+    EXPECT_EQ(shown(), "01 03 2025 13 00 00 ");
+    // Into summer time the local clock keeps its hour, and UTC moves.
+    picker->StepUp(DateTimePicker::Month);
+    EXPECT_EQ(picker->Value(), at("2025-04-01T11:00:00Z"));
+
+    picker->SetValue(at("2025-12-31T22:59:59Z"));
+    _user.Click("Picker/Buttons/SecondUp");
+    EXPECT_EQ(shown(), "01 01 2026 00 00 00 ");
+    _user.Click("Picker/Buttons/SecondDown");
+    EXPECT_EQ(shown(), "31 12 2025 23 59 59 ");
+    EXPECT_EQ(changes, 8);
+
+    _user.Click("Picker/Buttons/Now");
+    EXPECT_LT(std::chrono::abs(picker->Value().time - DateTime::Now().time), std::chrono::seconds(2));
 }
 
 } // namespace

@@ -108,6 +108,14 @@ void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window.get(), title.c_str());
 }
 
+void Window::SetKeptAwake(bool isKeptAwake) {
+    if (isKeptAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 void Window::SetFullScreen(bool isFullScreen) {
     SDL_SetWindowFullscreen(_window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

@@ -33,6 +33,7 @@ public:
     void Resize(Vector2Int pixels);
     void SetTitle(const std::string& title);
     void SetFullScreen(bool isFullScreen);
+    void SetKeptAwake(bool isKeptAwake);
 
 private:
     /// Keeps SDL's video running.

@@ -1,0 +1,269 @@
+#include "modules/astronomy/screen.h"
+
+#include "content/localization/localization_model.h"
+#include "core/diagnostics/debug.h"
+#include "core/services/instance_slot.h"
+#include "modules/astronomy/game_controller.h"
+#include "modules/astronomy/sky_objects.h"
+#include "platform/base/files.h"
+#include "platform/device/sensors.h"
+#include "platform/scene/component_type.h"
+#include "platform/scene/instantiate.h"
+#include "platform/scene/time.h"
+#include "platform/serial/json.h"
+#include "platform/templates/templates.h"
+#include "platform/ui/controls/button.h"
+
+namespace VRK::Astronomic {
+
+VRK_REGISTER_COMPONENT_NAMED(ArrowTarget, "Astronomy.ArrowTarget");
+VRK_REGISTER_COMPONENT_NAMED(TargetObject, "Astronomy.TargetObject");
+VRK_REGISTER_COMPONENT_NAMED(UIController, "Astronomy.UIController");
+VRK_REGISTER_COMPONENT_NAMED(LocalizationManager, "Astronomy.LocalizationManager");
+VRK_REGISTER_COMPONENT_NAMED(LocalizedText, "Astronomy.LocalizedText");
+
+namespace {
+
+/// The selected object's object in the sky, if it has one.
+Ref<SceneObject> SelectedObject(std::string& name) {
+    const auto keeper = DataKeeper::Instance();
+    if (!keeper || !keeper->selectedCelestialBody) return nullptr;
+    name = keeper->selectedCelestialBody->bodyName;
+    const auto found = keeper->allCelestialObjects.find(name);
+    return found == keeper->allCelestialObjects.end() ? nullptr : found->second;
+}
+
+bool IsSelected() {
+    const auto keeper = DataKeeper::Instance();
+    return keeper && keeper->selectedCelestialBody;
+}
+
+} // namespace
+
+void ArrowTarget::TurnOn() {
+    target = SelectedObject(targetName);
+}
+
+void ArrowTarget::OnUpdate() {
+    const auto keeper = DataKeeper::Instance();
+    if (!IsSelected() || !target || !keeper->mainCamera) {
+        Object().SetActive(false);
+        return;
+    }
+    const SceneObject& eye = keeper->mainCamera->Object();
+    const float angle = Angle(target->Position() - eye.Position(), eye.Forward());
+    const Vector3 onScreen = keeper->mainCamera->WorldToScreenPoint(target->Position());
+    const Vector2 arrow = Vector2(keeper->mainCamera->WorldToScreenPoint(Object().Position()));
+    // Behind the camera the screen point is mirrored, and the arrow turns round.
+    const float turn =
+        (angle > 90 ? 270.0f : 450.0f) + glm::degrees(std::atan2(arrow.y - onScreen.y, arrow.x - onScreen.x));
+    Object().SetLocalEulerAngles({0, 0, turn});
+}
+
+void TargetObject::TurnOn() {
+    target = SelectedObject(targetName);
+}
+
+void TargetObject::OnUpdate() {
+    const auto keeper = DataKeeper::Instance();
+    if (!IsSelected() || !target || !keeper->mainCamera) {
+        Object().SetActive(false);
+        return;
+    }
+    Object().SetPosition(target->Position());
+    const Vector3 size = target->LocalScale();
+    Object().SetLocalScale(size * (size.x > 1 ? scale : 1.5f));
+    Object().LookAt(keeper->mainCamera->Object().Position());
+}
+
+Ref<UIController> UIController::Instance() {
+    return InstanceSlot<UIController>();
+}
+
+void UIController::Inject(Models::LocalizationModel& localization, ILocationService& location) {
+    _localization = &localization;
+    _location = &location;
+}
+
+void UIController::OnCreated() {
+    if (Ref<UIController>& slot = InstanceSlot<UIController>(); !slot) slot = this;
+    AndroidGpsInfo();
+}
+
+void UIController::OnDestroyed() {
+    if (Ref<UIController>& slot = InstanceSlot<UIController>(); slot.Get() == this) slot = nullptr;
+}
+
+void UIController::AndroidGpsInfo() {
+    if (!gpsInfoPanel) return;
+    // A device with a receiver of its own tells a reliable position; a desktop stands where it has been told.
+    const bool hasGps = _location && _location->HasReceiver() && _location->IsEnabledByUser();
+    gpsInfoPanel->SetActive(!hasGps);
+    if (!hasGps && gpsInfoText) {
+        gpsInfoText->SetText(_localization->GetCurrentSystemTranslations(
+            _location && _location->IsEnabledByUser() ? "Astronomy.GpsInternet" : "Astronomy.GpsNone"));
+    }
+}
+
+std::string UIController::TitleOf(const CelestialBody& body) {
+    return body.bodyType == CelestialBodies::Star && !body.constellationName.empty()
+               ? body.bodyName + " (" + body.constellationName + ")"
+               : body.bodyName;
+}
+
+void UIController::AimUI(const CelestialBody& celestialBody) {
+    if (!aimUIText) return;
+    aimTimer = aimUITextLifeTime;
+    aimUIText->Object().Parent()->SetActive(true);
+    aimUIText->SetText(TitleOf(celestialBody));
+}
+
+void UIController::OnUpdate() {
+    if (!aimUIText || !aimUIText->Object().Parent()->IsActiveSelf()) return;
+    if (aimTimer <= 0) {
+        aimUIText->Object().Parent()->SetActive(false);
+    } else {
+        aimTimer -= Time::Delta();
+    }
+}
+
+void UIController::TurnOnArrowAndTargetObject() {
+    if (arrow) {
+        arrow->Object().SetActive(true);
+        arrow->TurnOn();
+    }
+    if (targetObject) {
+        targetObject->Object().SetActive(true);
+        targetObject->TurnOn();
+    }
+}
+
+void UIController::ApllyDescription(const CelestialBody& body) {
+    Module::Debug::Log(body.name);
+    if (descriptionName) descriptionName->SetText(TitleOf(body));
+    if (descriptionPanel) descriptionPanel->SetActive(true);
+    for (const auto& text : descriptionText) {
+        if (text) text->Apply();
+    }
+}
+
+void UIController::ClearSelectedBody() {
+    DataKeeper::Instance()->selectedCelestialBody = nullptr;
+}
+
+void UIController::GenerateFindUiButton() {
+    if (!findButtonContainer) return;
+    const SceneObject& original = Service<Templates>().Get(findButtonTemplate);
+    for (const CelestialBodyRef& body : DataKeeper::Instance()->celestialBodyDB.group) {
+        const Ref<SceneObject> button = Instantiate(original, findButtonContainer, [&](SceneObject& copy) {
+            copy.SetName(body->bodyName);
+            copy.SetLocalScale(Vector3(1));
+        });
+        if (const auto label = button->FindInChildren<Label>(Inactive::Include)) label->SetText(body->bodyName);
+        if (const auto control = button->Find<Button>()) {
+            control->Clicked.Add(this, [this, body] {
+                GameController::Instance()->SelectCelestialBody(body);
+                if (findPanel) findPanel->SetActive(false);
+            });
+        }
+    }
+}
+
+void UIController::RecalculatePosition() {
+    if (datePicker) DataKeeper::Instance()->dateTimeUTC = datePicker->Value();
+    CelestialBodyGroupController::Instance()->RecalculatePositionCelestialBody();
+}
+
+void UIController::DropDownSelectLocationFrom(int index) {
+    DataKeeper::Instance()->useLocationFrom = index == 0 ? LocationFrom::GPS : LocationFrom::Address;
+}
+
+std::string Languages::GetLangugeName(LanguageName languageName) {
+    return languageName == LanguageName::Norwegian ? NORWEGIAN : ENGLISH;
+}
+
+std::string Languages::TableFor(std::string_view cultureCode) {
+    return GetLangugeName(cultureCode == "nb-NO" || cultureCode == "nn-NO" ? LanguageName::Norwegian
+                                                                           : LanguageName::English);
+}
+
+Ref<LocalizationManager> LocalizationManager::Instance() {
+    return InstanceSlot<LocalizationManager>();
+}
+
+void LocalizationManager::Inject(Models::LocalizationModel& localization) {
+    // The sky speaks the application's language.
+    curLanguage = Languages::TableFor(localization.CurrentLanguageCultureCode());
+}
+
+void LocalizationManager::OnCreated() {
+    if (Ref<LocalizationManager>& slot = InstanceSlot<LocalizationManager>(); !slot) slot = this;
+    LoadLocalizedText();
+}
+
+void LocalizationManager::OnDestroyed() {
+    if (Ref<LocalizationManager>& slot = InstanceSlot<LocalizationManager>(); slot.Get() == this) slot = nullptr;
+}
+
+void LocalizationManager::LoadLocalizedText() {
+    const Path table = ResourceFolder() / localizationTextAssets / (curLanguage + ".json");
+    if (!std::filesystem::exists(table)) {
+        Module::Debug::LogError(this, "Texts", "there is no table for " + curLanguage);
+        return;
+    }
+    _localizedText.clear();
+    const Value texts = ParseJson(ReadFile(table));
+    for (const auto& [key, value] : texts.Entries()) _localizedText[key] = value.AsText();
+    Module::Debug::Log(fmt::format("@@@ Data loaded, dictionary contains: {} entries", _localizedText.size()));
+    _isReady = true;
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+    const auto found = _localizedText.find(key);
+    return found == _localizedText.end() ? missingTextString : found->second;
+}
+
+std::string LocalizationManager::GetTrueCelestialBodies(CelestialBodies celestialBodies) {
+    switch (celestialBodies) {
+        case CelestialBodies::Star: return "Star";
+        case CelestialBodies::Sun: return "Sun";
+        case CelestialBodies::Moon: return "Moon";
+        case CelestialBodies::Planet:
+        case CelestialBodies::Mercury:
+        case CelestialBodies::Venus:
+        case CelestialBodies::Mars:
+        case CelestialBodies::Jupiter:
+        case CelestialBodies::Saturn:
+        case CelestialBodies::Uranus:
+        case CelestialBodies::Neptune:
+        case CelestialBodies::Pluto: return "Planet";
+        default: return "";
+    }
+}
+
+void LocalizedText::OnEnabled() {
+    if (isApplyOnShow) Apply();
+}
+
+std::string LocalizedText::KeyFor(const CelestialBody& body) const {
+    return textType == TypeLocalizedText::ValueName
+               ? "key_" + LocalizationManager::GetTrueCelestialBodies(body.bodyType) + columnKey
+               : body.name + columnKey;
+}
+
+void LocalizedText::Apply() {
+    if (!text) text = Object().Find<Label>();
+    _showing.Stop();
+    _showing = StartRoutine(this, Show());
+}
+
+Routine LocalizedText::Show() {
+    if (!text) co_return;
+    text->SetText("");
+    while (!LocalizationManager::Instance() || !LocalizationManager::Instance()->GetIsReady()) co_await NextFrame{};
+    const auto keeper = DataKeeper::Instance();
+    if (!keeper || !keeper->selectedCelestialBody) co_return;
+    text->SetText(LocalizationManager::Instance()->GetLocalizedValue(KeyFor(*keeper->selectedCelestialBody)));
+}
+
+} // namespace VRK::Astronomic

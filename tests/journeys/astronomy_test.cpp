@@ -1,0 +1,250 @@
+#include "journeys/journey.h"
+#include "modules/astronomy/game_controller.h"
+#include "modules/astronomy/screen.h"
+#include "modules/astronomy/sky_objects.h"
+#include "platform/device/sensors.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+
+namespace VRK::Testing {
+namespace {
+
+using namespace Astronomic;
+
+/// A pupil looking at the sky over Oslo, where the settings put a desktop: finding a star and reading about it, aiming
+/// at one, choosing another night, and seeing the sky from a place found by its address.
+class SkyView : public Journey {
+protected:
+    void Open() {
+        OpenUnbuilt();
+        User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
+                         "the sky");
+    }
+
+    void OpenUnbuilt() {
+        Start();
+        SignIn();
+        OpenAsset("Astronomy");
+        User().Expect("TopBar/Button_Close");
+    }
+
+    void SearchAddress(const std::string& address) {
+        if (!User().IsVisible("Panel_Map/SearchBar")) {
+            User().Click("Panel_Map/From");
+            User().Click(Text("An address"));
+        }
+        User().Click("Panel_Map/SearchBar/Field");
+        User().Press("Ctrl+A");
+        User().Type(address);
+        User().Click("Panel_Map/SearchBar/Button_Search");
+    }
+
+    static DataKeeper& Keeper() { return *DataKeeper::Instance(); }
+
+    static Ref<SceneObject> ObjectOf(const std::string& name) { return Keeper().allCelestialObjects.at(name); }
+
+    /// Where the data puts a star, seen from that place at that moment.
+    static Vector3 StarAt(const std::string& name, double latitude, double longitude, DateTime when) {
+        const CelestialBody& star = *Keeper().celestialBodyDB.Find(name);
+        return CelestialCoordinates::GetStarCelestialCoordinate(
+            longitude, latitude, Sexagesimal(star.rightAscension), Sexagesimal(star.declinaison),
+            CelestialBodyGroupController::Instance()->distanceToCelestialBody, when);
+    }
+
+    static void ExpectNear(Vector3 found, Vector3 expected, float within = 0.05f) {
+        EXPECT_LT(glm::distance(found, expected), within) << found.x << " " << found.y << " " << found.z;
+    }
+
+    /// Every line of a constellation runs between the stars that it names, as they stand now.
+    static void ExpectLinesOnTheirStars(const std::string& constellation) {
+        const auto& lines = Keeper().allConstellationJoins.at(constellation);
+        ASSERT_FALSE(lines.empty());
+        for (const Ref<SceneObject>& line : lines) {
+            ASSERT_TRUE(line) << "a line of " << constellation << " has gone";
+            const std::string name = line->Name();
+            const auto bar = name.find(" | "), dash = name.find(" - ");
+            const auto& points = line->Find<LineRenderer>()->Points();
+            ExpectNear(points.at(0), ObjectOf(name.substr(bar + 3, dash - bar - 3))->Position());
+            ExpectNear(points.at(1), ObjectOf(name.substr(dash + 3))->Position());
+        }
+    }
+
+    void OpenPanel(const std::string& button) { User().Click("TopBar/" + button); }
+
+    void ExpectHome() {
+        User().Expect("TopMenu");
+        User().WaitUntil([] { return !Service<World>().FindScene("Module_Astronomy"); }, "the sky view's end");
+    }
+};
+VRK_JOURNEYS(SkyView, Pc, Phone);
+
+TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
+    Open();
+    const DateTime now = DateTime::Now();
+    EXPECT_FLOAT_EQ(Keeper().lastLatitude, 59.9139f);
+    EXPECT_FLOAT_EQ(Keeper().lastLongitude, 10.7522f);
+    EXPECT_EQ(Keeper().allCelestialObjects.size(), Keeper().celestialBodyDB.group.size());
+    ExpectNear(ObjectOf("Vega")->Position(), StarAt("Vega", 59.9139, 10.7522, now), 0.1f);
+    ExpectLinesOnTheirStars("Orion");
+    // The Sun, the Moon and the planets wear the pictures of the solar system's bundle.
+    User().WaitUntil([] { return !Keeper().texture2Ds.empty(); }, "the bundle's pictures");
+    EXPECT_TRUE(ObjectOf("Jupiter")->Find<MeshRenderer>()->OwnMaterial()->GetTexture());
+
+    OpenPanel("Button_Find");
+    for (int i = 0; i < 3 && !User().IsVisible("Panel_Find/List/Viewport/Content/Sirius"); ++i)
+        User().Scroll("Panel_Find/List", -4);
+    User().Click("Panel_Find/List/Viewport/Content/Sirius");
+    User().ExpectGone("Panel_Find");
+    EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Sirius (Canis Major)");
+    EXPECT_EQ(User().TextOf("Panel_Description/Kind/Value"), "Star in Canis Major");
+    EXPECT_THAT(User().TextOf("Panel_Description/About/Value"), testing::HasSubstr("magnitude -1.46"));
+    // The frame sits on the star, and the arrow leads to it.
+    User().Expect("Centre/Arrow");
+    ExpectNear(Service<World>().FindScene("Module_Astronomy")->Top().Child("Sky/TargetFrame")->Position(),
+               ObjectOf("Sirius")->Position());
+
+    User().Click("Panel_Description/Header/Button_Close");
+    User().ExpectGone("Panel_Description");
+    User().ExpectGone("Centre/Arrow");
+    // Held up to the sky, the device touches no key for a long while.
+    EXPECT_TRUE(Service<Screen>().IsKeptAwake());
+    User().Click("TopBar/Button_Close");
+    ExpectHome();
+    EXPECT_FALSE(Service<Screen>().IsKeptAwake());
+    EXPECT_EQ(Service<ILocationService>().GetStatus(), ILocationService::Status::Stopped);
+}
+
+TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
+    Open();
+    const Ref<GameController> first = GameController::Instance();
+    User().Send({FocusChanged{false}});
+    User().Send({FocusChanged{true}});
+    User().WaitUntil([&] { return !first; }, "the sky view to close");
+    User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
+                     "the sky again");
+    const Ref<GameController> second = GameController::Instance();
+    User().Wait(1);
+    EXPECT_TRUE(second) << "started a second time";
+}
+
+TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {
+    Open();
+    // Turned, as a drag turns a desktop, towards Jupiter.
+    auto& gyroscope = dynamic_cast<DragGyroscope&>(Service<IGyroscope>());
+    const Vector3 jupiter = Normalized(ObjectOf("Jupiter")->Position());
+    gyroscope.Look(glm::degrees(std::atan2(jupiter.x, jupiter.z)), glm::degrees(std::asin(jupiter.y)));
+    User().Wait(1);
+    EXPECT_EQ(User().TextOf("Centre/Aim/Text"), "Jupiter");
+    EXPECT_TRUE(ObjectOf("Jupiter")->Find<CelestialBodyController>()->isSelected);
+    User().Click("Button_Select");
+    EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Jupiter");
+    EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Kind");
+    EXPECT_EQ(User().TextOf("Panel_Description/Kind/Value"), "Planet");
+
+    // Away from it, it shrinks back, and its name goes a second later.
+    gyroscope.Look(gyroscope.Heading() + 180, -60);
+    User().Wait(2);
+    EXPECT_FALSE(ObjectOf("Jupiter")->Find<CelestialBodyController>()->isSelected);
+    User().ExpectGone("Centre/Aim");
+
+    // A drag across the bare sky turns the view.
+    const float heading = gyroscope.Heading();
+    User().Drag({300, 500}, {100, 500});
+    EXPECT_NE(gyroscope.Heading(), heading);
+}
+
+TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
+    Open();
+    const Vector3 before = ObjectOf("Betelgeuse")->Position();
+    OpenPanel("Button_Date");
+    const auto picker =
+        Service<World>().FindScene("Module_Astronomy")->Top().Get<DateTimePicker>("SkyScreen/Panel_Date/Picker");
+    User().Click("Panel_Date/Picker/Time/Hour/Up");
+    User().Click("Panel_Date/Picker/Time/Hour/Up");
+    // Nothing moves until the sky is asked for.
+    ExpectNear(ObjectOf("Betelgeuse")->Position(), before, 0.01f);
+    User().Click("Panel_Date/Button_Show");
+    EXPECT_EQ(Keeper().dateTimeUTC, picker->Value());
+    ExpectNear(ObjectOf("Betelgeuse")->Position(), StarAt("Betelgeuse", 59.9139, 10.7522, picker->Value()));
+    EXPECT_GT(glm::distance(ObjectOf("Betelgeuse")->Position(), before), 20);
+    ExpectLinesOnTheirStars("Orion");
+    ExpectLinesOnTheirStars("Ursa Major");
+}
+
+TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
+    Open();
+    OpenPanel("Button_Place");
+    User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Karl Johans gate, 0154 Oslo, Norway"; },
+                     "the desktop's address");
+    SearchAddress("Tromso");
+    User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway"; },
+                     "the address found");
+    User().WaitUntil(
+        [] {
+            return !Service<World>()
+                        .FindScene("Module_Astronomy")
+                        ->Top()
+                        .Child("SkyScreen/Panel_Map/Map/Loading")
+                        ->IsActiveSelf();
+        },
+        "the map");
+    EXPECT_FLOAT_EQ(Keeper().addressLatitude, 69.6492f);
+    // The request asked for one marker, at the place, with its numbers written with points.
+    const auto maps = _server.Requests("/maps/api/staticmap");
+    ASSERT_FALSE(maps.empty());
+    EXPECT_THAT(maps.back().target, testing::HasSubstr("markers=size:mid%7Ccolor:0xCACAFF%7C69.6492,18.9553&"));
+
+    User().Click("Panel_Map/Button_Show");
+    ExpectNear(
+        ObjectOf("Vega")->Position(),
+        StarAt("Vega", 69.6492, 18.9553, Keeper().dateTimeUTC == DateTime{} ? DateTime::Now() : Keeper().dateTimeUTC),
+        0.1f);
+
+    // An address that names no known place says so, and leaves the sky where it was.
+    const Vector3 vega = ObjectOf("Vega")->Position();
+    SearchAddress("Nowhere at all");
+    User().WaitUntil([&] { return User().IsVisible("Panel_Map/Problem"); }, "the problem");
+    EXPECT_EQ(User().TextOf("Panel_Map/Problem"), "No place was found for that address.");
+    EXPECT_EQ(User().TextOf("Panel_Map/Address"), "---");
+    User().Click("Panel_Map/Button_Show");
+    ExpectNear(ObjectOf("Vega")->Position(), vega, 0.2f);
+}
+
+TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    OpenAsset("Astronomi");
+    User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); }, "the sky");
+    EXPECT_EQ(User().TextOf("TopBar/Title"), "Himmelen");
+    GameController::Instance()->SelectCelestialBody(Keeper().celestialBodyDB.Find("Vega"));
+    User().WaitUntil([&] { return User().TextOf("Panel_Description/Kind/Value") == "Stjerne i Lyra"; }, "the texts");
+    EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Slag");
+}
+
+TEST_P(SkyView, WithoutAPositionWaitsForAnAddressAndBuildsTheSkyThere) {
+    const Path settings = _dataFolder / "nowhere.yaml";
+    WriteFileAtomically(settings, "Location: {Latitude: 0, Longitude: 0}\n");
+    _options.settingsFiles.push_back(settings);
+    OpenUnbuilt();
+    User().Wait(2);
+    EXPECT_FALSE(GameController::Instance()->IsSkyBuilt());
+    EXPECT_THAT(User().TextOf("Panel_GpsInfo/Text"), testing::HasSubstr("We can't get your location"));
+    // The developers' log and readout stay hidden unless the settings ask for them.
+    User().ExpectGone("DebugLog");
+    User().ExpectGone("DebugReadout");
+
+    OpenPanel("Button_Place");
+    SearchAddress("Sydney");
+    User().WaitUntil([] { return GameController::Instance()->IsSkyBuilt(); }, "the sky");
+    EXPECT_FLOAT_EQ(Keeper().lastLatitude, -33.8568f);
+    ExpectNear(ObjectOf("Vega")->Position(), StarAt("Vega", -33.8568, 151.2153, DateTime::Now()), 0.1f);
+    // The desktop stands there from now on.
+    EXPECT_EQ(Service<ILocationService>().LastData(), (GeoPosition{-33.8568f, 151.2153f}));
+    User().Click("TopBar/Button_Close");
+    ExpectHome();
+}
+
+} // namespace
+} // namespace VRK::Testing

@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""Makes the sky view's data from the star catalogue, the constellation outlines and the bright star names that the
+Debian package xplanet ships (GPL-2+): resources/astronomy/sky.yaml (the sky objects and the lines of a choice of
+constellations) and the description texts of resources/astronomy/texts/. Run it again to change the choice.
+
+    tools/sky/make_sky_data.py [/usr/share/xplanet]
+"""
+
+import json
+import math
+import pathlib
+import re
+import sys
+
+SOURCE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/xplanet")
+OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "astronomy"
+
+# The constellations drawn, by the outlines' abbreviations: the well-known ones of both hemispheres.
+CONSTELLATIONS = {
+    "UMa": "Ursa Major", "UMi": "Ursa Minor", "Cas": "Cassiopeia", "Cyg": "Cygnus", "Lyr": "Lyra",
+    "Aql": "Aquila", "Ori": "Orion", "CMa": "Canis Major", "Gem": "Gemini", "Tau": "Taurus", "Leo": "Leo",
+    "Boo": "Bootes", "Vir": "Virgo", "Sco": "Scorpius", "Sgr": "Sagittarius", "Cru": "Crux", "Cen": "Centaurus",
+    "Peg": "Pegasus", "And": "Andromeda", "Per": "Perseus", "Aur": "Auriga", "Car": "Carina",
+}
+GREEK = {"Alpha": "α", "Beta": "β", "Gamma": "γ", "Delta": "δ", "Epsilo": "ε", "Epsilon": "ε", "Zeta": "ζ",
+         "Eta": "η", "Theta": "θ", "Iota": "ι", "Kappa": "κ", "Lambda": "λ", "Mu": "μ", "Nu": "ν", "Xi": "ξ",
+         "Omicr": "ο", "Omicro": "ο", "Omicron": "ο", "Pi": "π", "Rho": "ρ", "Sigma": "σ", "Tau": "τ", "Upsilo": "υ",
+         "Upsilon": "υ", "Phi": "φ", "Chi": "χ", "Psi": "ψ", "Omega": "ω"}
+SUPERSCRIPT = str.maketrans("0123456789", "⁰¹²³⁴⁵⁶⁷⁸⁹")
+
+SOLAR_SYSTEM = [
+    ("Sun", "Sun", "Sun", "Sol", "The star at the centre of the solar system. Never look straight at it.",
+     "Stjernen i midten av solsystemet. Se aldri rett på den."),
+    ("Moon", "Moon", "Moon", "Månen", "The Earth's only natural satellite, about 384,000 km away.",
+     "Jordens eneste naturlige måne, omtrent 384 000 km unna."),
+    ("Mercury", "Mercury", "Planet", "Merkur", "The smallest planet and the nearest to the Sun.",
+     "Den minste planeten og den som er nærmest sola."),
+    ("Venus", "Venus", "Planet", "Venus", "The brightest planet in the sky, seen near the Sun at dawn or dusk.",
+     "Den klareste planeten på himmelen, sett nær sola ved morgen- eller kveldsgry."),
+    ("Mars", "Mars", "Planet", "Mars", "The red planet, half the size of the Earth.",
+     "Den røde planeten, halvparten så stor som jorda."),
+    ("Jupiter", "Jupiter", "Planet", "Jupiter", "The largest planet, a gas giant with dozens of moons.",
+     "Den største planeten, en gasskjempe med mange måner."),
+    ("Saturn", "Saturn", "Planet", "Saturn", "The gas giant with the broad rings of ice and rock.",
+     "Gasskjempen med de brede ringene av is og stein."),
+    ("Uranus", "Uranus", "Planet", "Uranus", "An ice giant that rolls on its side around the Sun.",
+     "En iskjempe som ruller på siden rundt sola."),
+    ("Neptune", "Neptune", "Planet", "Neptun", "The farthest planet, an ice giant with the strongest winds.",
+     "Den fjerneste planeten, en iskjempe med de sterkeste vindene."),
+    ("Pluto", "Pluto", "Planet", "Pluto", "A dwarf planet beyond Neptune, too faint to see without a telescope.",
+     "En dvergplanet bortenfor Neptun, for svak til å ses uten teleskop."),
+]
+
+
+def sexagesimal(value, scale):
+    """Hours or degrees into three parts that each carry the sign."""
+    sign = -1 if value < 0 else 1
+    value = abs(value) * scale
+    whole = int(value)
+    minutes = int((value - whole) * 60)
+    seconds = round(((value - whole) * 60 - minutes) * 60, 1)
+    if seconds >= 60:
+        seconds, minutes = 0.0, minutes + 1
+    if minutes >= 60:
+        minutes, whole = 0, whole + 1
+    return [sign * whole, sign * minutes, sign * seconds if seconds else 0.0]
+
+
+def display_name(raw):
+    """"Ori Chi2-62" becomes "χ² Ori", "And 51" "51 And"; proper names stay."""
+    match = re.fullmatch(r"([A-Z][A-Za-z]{2}) ([A-Za-z]+)?(\d*)(?:-(\d+))?", raw.strip())
+    if not match:
+        return raw.strip()
+    abbreviation, letter, index, flamsteed = match.groups()
+    if letter and letter in GREEK:
+        return f"{GREEK[letter]}{index.translate(SUPERSCRIPT)} {abbreviation}"
+    if not letter and index:
+        return f"{index} {abbreviation}"
+    return raw.strip()
+
+
+def read_catalogue():
+    stars = []
+    for line in (SOURCE / "stars" / "BSC").read_text(encoding="utf-8").splitlines():
+        parts = line.split()
+        if len(parts) >= 3 and not line.startswith("#"):
+            stars.append((float(parts[0]), float(parts[1]), float(parts[2])))
+    return stars
+
+
+def magnitude_of(catalogue, dec, ra):
+    best = min(catalogue, key=lambda s: (s[0] - dec) ** 2 + ((s[1] - ra) * 15 * math.cos(math.radians(dec))) ** 2)
+    return best[2]
+
+
+def main():
+    catalogue = read_catalogue()
+    stars = {}  # display name -> record
+    by_position = {}
+    lines = {}  # abbreviation -> list of (from, to)
+
+    def star(dec, ra, raw, abbreviation):
+        key = (round(dec, 3), round(ra, 3))
+        if key in by_position:
+            return by_position[key]
+        name = display_name(raw)
+        if name in stars:
+            name = f"{name} ({abbreviation})"
+        stars[name] = {"dec": dec, "ra": ra, "constellation": CONSTELLATIONS.get(abbreviation, ""),
+                       "bayer": display_name(raw) if display_name(raw) != raw.strip() else ""}
+        by_position[key] = name
+        return name
+
+    for line in (SOURCE / "arcs" / "constellations").read_text(encoding="utf-8").splitlines():
+        if "#" not in line or line.startswith("#"):
+            continue
+        figures, comment = line.split("#", 1)
+        values = figures.split()
+        names = comment.strip().split(",")
+        if len(values) != 4 or len(names) != 2:
+            continue
+        # An outline names its constellation in the name of some star of the segment.
+        abbreviations = [n.split()[0] for n in names if re.match(r"[A-Z][A-Za-z]{2} ", n.strip())]
+        abbreviation = abbreviations[0] if abbreviations else None
+        if abbreviation not in CONSTELLATIONS:
+            continue
+        dec1, ra1, dec2, ra2 = map(float, values)
+        a = star(dec1, ra1, names[0], abbreviation)
+        b = star(dec2, ra2, names[1], abbreviation)
+        lines.setdefault(abbreviation, []).append((a, b))
+
+    # The bright stars that no line reaches, under their names.
+    for line in (SOURCE / "markers" / "brightStars").read_text(encoding="utf-8").splitlines():
+        match = re.match(r'\s*(-?[\d.]+)\s+(-?[\d.]+)\s+"([^"]+)"', line)
+        if match:
+            dec, ra, name = float(match[1]), float(match[2]), match[3]
+            near = [n for n, s in stars.items() if abs(s["dec"] - dec) < 0.02 and abs(s["ra"] - ra) < 0.003]
+            if near:
+                # The names' list has the finer position.
+                stars[near[0]].update(dec=dec, ra=ra)
+                if not re.search(r"[α-ω]", name) and re.search(r"[α-ω]", near[0]):
+                    stars[name] = stars.pop(near[0])
+                    for abbreviation, segments in lines.items():
+                        lines[abbreviation] = [(name if a == near[0] else a, name if b == near[0] else b)
+                                               for a, b in segments]
+            elif name not in stars:
+                stars[name] = {"dec": dec, "ra": ra, "constellation": "", "bayer": ""}
+
+    bodies = []
+    texts = {"en-US": {}, "nb-NO": {}}
+    for asset, name, kind, name_nb, about, about_nb in SOLAR_SYSTEM:
+        body_type = asset if asset in ("Sun", "Moon") else asset
+        template = {"Sun": "AstronomySun", "Saturn": "AstronomySaturn"}.get(asset, "AstronomyPlanet")
+        bodies.append({"name": asset, "bodyName": name, "bodyType": body_type, "bodyTemplate": template,
+                       "isRotate": True, "rotationBias": [0, 0, 0]})
+        kind_en = {"Sun": "Star", "Moon": "Moon", "Planet": "Planet"}[kind] if asset != "Pluto" else "Dwarf planet"
+        kind_nb = {"Sun": "Stjerne", "Moon": "Måne", "Planet": "Planet"}[kind] if asset != "Pluto" else "Dvergplanet"
+        texts["en-US"][asset + "Type"], texts["nb-NO"][asset + "Type"] = kind_en, kind_nb
+        texts["en-US"][asset + "About"], texts["nb-NO"][asset + "About"] = about, about_nb
+        texts["nb-NO"][asset + "Name"] = name_nb
+    used = set()
+    for name in sorted(stars, key=lambda n: magnitude_of(catalogue, stars[n]["dec"], stars[n]["ra"])):
+        record = stars[name]
+        asset = "Star" + re.sub(r"[^A-Za-z0-9]", "", name.encode("ascii", "ignore").decode()) or "Star"
+        while asset in used:
+            asset += "X"
+        used.add(asset)
+        record["asset"] = asset
+        magnitude = magnitude_of(catalogue, record["dec"], record["ra"])
+        ra, dec = sexagesimal(record["ra"], 1), sexagesimal(record["dec"], 1)
+        bodies.append({"name": asset, "bodyName": name, "bodyType": "Star", "bodyTemplate": "AstronomyStar", "isRotate": True,
+                       "constellationName": record["constellation"], "bayerDesignation": record["bayer"],
+                       "rightAscension": ra, "declinaison": dec, "magnitude": magnitude})
+        where_en = f" in {record['constellation']}" if record["constellation"] else ""
+        where_nb = f" i {record['constellation']}" if record["constellation"] else ""
+        texts["en-US"][asset + "Type"], texts["nb-NO"][asset + "Type"] = "Star" + where_en, "Stjerne" + where_nb
+        sign = "−" if record["dec"] < 0 else "+"
+        position = f"{abs(ra[0])} h {abs(ra[1])} min, {sign}{abs(dec[0])}° {abs(dec[1])}′"
+        texts["en-US"][asset + "About"] = f"Apparent magnitude {magnitude:.2f}. Right ascension and declination " \
+                                          f"{position}."
+        texts["nb-NO"][asset + "About"] = f"Tilsynelatende størrelsesklasse {magnitude:.2f}".replace(".", ",") + \
+                                          f". Rektascensjon og deklinasjon {position}."
+
+    constellations = []
+    for abbreviation, full in CONSTELLATIONS.items():
+        joints = {}
+        for a, b in lines.get(abbreviation, []):
+            joints.setdefault(a, []).append(b)
+        constellations.append({"constellationsName": full,
+                               "starJoints": [{"star": s, "joints": j} for s, j in joints.items()]})
+
+    labels = {"en-US": {"key_StarType": "Kind", "key_PlanetType": "Kind", "key_SunType": "Kind",
+                        "key_MoonType": "Kind", "key_Type": "Kind", "key_StarAbout": "About",
+                        "key_PlanetAbout": "About", "key_SunAbout": "About", "key_MoonAbout": "About",
+                        "key_About": "About"},
+              "nb-NO": {"key_StarType": "Slag", "key_PlanetType": "Slag", "key_SunType": "Slag",
+                        "key_MoonType": "Slag", "key_Type": "Slag", "key_StarAbout": "Om",
+                        "key_PlanetAbout": "Om", "key_SunAbout": "Om", "key_MoonAbout": "Om", "key_About": "Om"}}
+
+    OUT.joinpath("texts").mkdir(parents=True, exist_ok=True)
+    for culture, table in texts.items():
+        table.update(labels[culture])
+        OUT.joinpath("texts", culture + ".json").write_text(
+            json.dumps(dict(sorted(table.items())), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    header = ("# Made by tools/sky/make_sky_data.py from xplanet's Bright Star Catalogue, constellation outlines and\n"
+              "# bright star names (GPL-2+). The Sun, the Moon and the planets come first, then the stars, brightest\n"
+              "# first; right ascension is in hours, minutes and seconds, declination in degrees, minutes and seconds.\n")
+    with OUT.joinpath("sky.yaml").open("w", encoding="utf-8") as out:
+        out.write(header + "bodies:\n")
+        for body in bodies:
+            out.write("  - " + json.dumps(body, ensure_ascii=False) + "\n")
+        out.write("constellations:\n")
+        for constellation in constellations:
+            out.write("  - " + json.dumps(constellation, ensure_ascii=False) + "\n")
+    print(f"{len(bodies)} bodies, {sum(len(l) for l in lines.values())} lines", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
