@@ -4,6 +4,7 @@
 #include "classification_figures.h"
 #include "figures.h"
 #include "generated_library.h"
+#include "module_figures.h"
 #include "multilayer_figures.h"
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
@@ -127,7 +128,30 @@ void AddSolar(Table& table, const SolarFigures& figures) {
          "1.0 times", figures.solarFrame <= figures.viewerFrame});
 }
 
+void AddModules(Table& table, const std::vector<ModuleFigures>& modules) {
+    for (const ModuleFigures& module : modules) {
+        table.Add({fmt::format("the {}: from the tap on its tile to its first frame that takes input", module.name),
+                   fmt::format("{}, longest frame {}", Milliseconds(module.tapToInteractive),
+                               Milliseconds(module.longestFrame)),
+                   "500 ms, no frame over 100 ms", module.tapToInteractive <= 0.5 && module.longestFrame <= 0.1});
+        table.Add(
+            {fmt::format("the {}: its frame while a drag goes to and fro, against the viewer's turning", module.name),
+             fmt::format("{} against {}: {}", Milliseconds(module.frame), Milliseconds(module.viewerFrame),
+                         Ratio(module.frame, module.viewerFrame)),
+             "1.2 times", module.frame <= 1.2 * module.viewerFrame});
+        table.Add({fmt::format("the {}: peak memory from its tap to its close", module.name),
+                   Megabytes(module.peakMemory), "250 MB", module.peakMemory <= 250 * MegaByte});
+        table.Add({fmt::format("the {} at rest", module.name), Idle(module.idle),
+                   "no draw calls, under 1 % of one core", HoldsWhenIdle(module.idle)});
+    }
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
+    if (std::getenv("ONLY_MODULES")) {
+        Table t;
+        AddModules(t, MeasureModules(libraries));
+        return t;
+    }
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
     // The start must be the first thing that the process does.
@@ -140,6 +164,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
     const SkyFigures sky = MeasureSky();
     const SolarFigures solar = MeasureSolar(libraries);
+    const std::vector<ModuleFigures> modules = MeasureModules(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -215,6 +240,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     AddMultilayer(table, multilayer);
     AddSky(table, sky);
     AddSolar(table, solar);
+    AddModules(table, modules);
     return table;
 }
 

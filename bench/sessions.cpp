@@ -94,7 +94,7 @@ ApplicationFigures::Count CountWhatIsAlive(Session& session) {
 constexpr int TurningFrames = 120;
 
 /// A drag to and fro over the middle of the window turns the model in every frame.
-double TurnedFrame(Session& session) {
+double TurnedFrame(Session& session, int* drawn) {
     Input& input = session.GetRuntime().Get<Input>();
     Screen& screen = session.GetRuntime().Get<Screen>();
     const Vector2 grip(static_cast<float>(screen.Size().x) / 2 - 200, static_cast<float>(screen.Size().y) / 2);
@@ -108,10 +108,13 @@ double TurnedFrame(Session& session) {
         if (screen.Stats().framesDrawn != drawnBefore) frames.Add(seconds);
     }
     input.Post(KeyReleased{Key::MouseLeft});
-    if (frames.Count() < TurningFrames / 2)
+    if (drawn) {
+        *drawn = frames.Count();
+    } else if (frames.Count() < TurningFrames / 2) {
         throw Error("Only {} frames of {} were drawn", frames.Count(), TurningFrames);
+    }
     session.User().Settle();
-    return frames.LowerQuartile();
+    return frames.Count() > 0 ? frames.LowerQuartile() : 0;
 }
 
 Subject LargestModel(const std::vector<Path>& libraries) {

@@ -109,7 +109,9 @@ struct ApplicationFigures {
 /// The live objects, GL resources and memory, once the application has had a second to tidy up.
 ApplicationFigures::Count CountWhatIsAlive(Session& session);
 /// The lower quartile of the frames drawn while a drag to and fro turns the model; after it, the session settles.
-double TurnedFrame(Session& session);
+/// Throws when fewer than half of them are drawn, unless `drawn` is given to take their number: a screen that the
+/// drag does not change draws none.
+double TurnedFrame(Session& session, int* drawn = nullptr);
 
 /// From the start of the process, which must not have had another.
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,

@@ -40,6 +40,8 @@ MemoryUse MeasureMemory() {
 }
 
 void ResetPeakMemory() {
+    // The heap keeps what was freed (see TuneAllocator); it would count as held from here on.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 

@@ -18,6 +18,7 @@ struct MemoryUse {
 
 MemoryUse MeasureMemory();
 /// Lets the peak start again from what is held now.
+/// Gives back to the system what the heap holds free, and starts the peak again from what is held now.
 void ResetPeakMemory();
 
 /// Keeps large blocks in the heap. A software renderer frees and takes them again in every frame, which is three times

@@ -1,0 +1,139 @@
+#include "module_figures.h"
+
+#include "platform/device/memory.h"
+#include "platform/scene/world.h"
+
+namespace VRK::Bench {
+namespace {
+
+/// A module as a pupil opens it from the home screen.
+struct Visit {
+    const char* name;
+    const char* scene;
+    /// Goes to where the module is one tap away, and says where that tap goes.
+    std::function<Vector2(Session&)> reach;
+    /// Shown once the module takes input; it also closes the module.
+    const char* close;
+    /// A popup that the module may open with, to be closed first.
+    const char* popup = nullptr;
+};
+
+Vector2 TileAction(Session& session, const std::string& title, const std::string& action) {
+    const std::string button = title + "/Actions/" + action;
+    if (!session.User().IsVisible(button)) session.Search(title);
+    return session.User().PointOf(button);
+}
+
+Vector2 Tile(Session& session, const std::string& title) {
+    const std::string tile = title + "/Thumbnail";
+    if (!session.User().IsVisible(tile)) session.Search(title);
+    return session.User().PointOf(tile);
+}
+
+const std::vector<Visit>& Visits() {
+    static const std::vector<Visit> visits{
+        {"quiz", "Module_Quiz",
+         [](Session& session) {
+             session.Tap(TileAction(session, "A tooth", "Button_Quiz"));
+             session.User().Expect(Drive::Text("Parts of a tooth"));
+             session.User().Settle();
+             return session.User().PointOf(Drive::Text("Parts of a tooth"));
+         },
+         "Panel_Menu/Card/Buttons/Button_Close"},
+        {"puzzle", "Module_Puzzle", [](Session& session) { return TileAction(session, "Flower", "Button_Puzzle"); },
+         "Back/Button_Close"},
+        {"multilayer", "Module_Plexa", [](Session& session) { return Tile(session, "Layers of the Earth"); },
+         "Panel_Application/Button_Close"},
+        {"classification", "Module_Classification",
+         [](Session& session) {
+             auto& user = session.User();
+             user.Click("LeftMenuToggle");
+             user.Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
+             for (const char* title : {"The human body", "Activities", "Classifications"}) {
+                 user.Click(Drive::Text(title));
+                 user.Settle();
+             }
+             return user.PointOf(Drive::Text("Living or not"));
+         },
+         "ClassificationScreen/Tools/Button_Close"},
+        {"spot game", "Module_Hopscotch", [](Session& session) { return Tile(session, "Hopscotch"); },
+         "Panel_Menu/Card/Buttons/Button_Close", "Panel_Popup/Info/Card/Button_Ok"},
+        {"solar system", "Module_Solar System", [](Session& session) { return Tile(session, "Solar System"); },
+         "SolarScreen/Tools/Button_Close"},
+        {"sky view", "Module_Astronomy", [](Session& session) { return Tile(session, "Astronomy"); },
+         "TopBar/Button_Close"},
+        {"periodic table", "Module_Periodic Table", [](Session& session) { return Tile(session, "Periodic Table"); },
+         "PeriodicScreen/Button_Close"},
+        {"lens bench", "Module_Concave and Convex Lens Simulation",
+         [](Session& session) { return Tile(session, "Concave and Convex Lens Simulation"); },
+         "LensScreen/Button_Close"},
+    };
+    return visits;
+}
+
+bool IsIn(Session& session, const Visit& visit) {
+    return static_cast<bool>(session.GetRuntime().Get<World>().FindScene(visit.scene));
+}
+
+void Leave(Session& session, const Visit& visit) {
+    auto& user = session.User();
+    if (visit.popup && user.IsVisible(visit.popup)) user.Click(visit.popup);
+    user.Click(visit.close);
+    user.WaitUntil([&] { return session.IsHome() && !IsIn(session, visit); }, "the home screen");
+    user.Settle();
+}
+
+ModuleFigures Measure(Session& session, const Visit& visit) {
+    ModuleFigures figures{.name = visit.name};
+    auto& user = session.User();
+    const Vector2 point = visit.reach(session);
+    // The first opening brings the module's files; the figures are of a pupil who has opened it before.
+    session.Tap(point);
+    user.WaitUntil([&] { return IsIn(session, visit) && user.IsVisible(visit.close); }, visit.name);
+    user.Settle();
+    Leave(session, visit);
+
+    ResetPeakMemory();
+    const Vector2 again = visit.reach(session);
+    const double start = Now();
+    session.Tap(again);
+    const FrameTimes opening = session.FramesUntil(
+        [&] { return IsIn(session, visit) && user.IsVisible(visit.close) && !session.GetRuntime().IsBusy(); },
+        visit.name);
+    figures.tapToInteractive = Now() - start;
+    figures.longestFrame = opening.Longest();
+    figures.idle = MeasureIdle(session);
+    figures.frame = TurnedFrame(session, &figures.framesDrawn);
+    figures.peakMemory = static_cast<double>(MeasureMemory().peak);
+    Leave(session, visit);
+    return figures;
+}
+
+} // namespace
+
+std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries) {
+    const LocalServer server({.libraries = libraries, .keepsRequests = false});
+    double viewerFrame = 0;
+    {
+        Session session(server);
+        session.SignIn("pupil");
+        session.User().Settle();
+        session.Search("Human heart");
+        session.Open(session.User().IsVisible("Human heart/Thumbnail") ? "Human heart" : "Inside the Earth");
+        session.User().Settle();
+        viewerFrame = TurnedFrame(session);
+    }
+
+    // Each in an application of its own, so that none is charged with what another left behind.
+    std::vector<ModuleFigures> modules;
+    for (const Visit& visit : Visits()) {
+        Session session(server);
+        session.SignIn("pupil");
+        session.User().Settle();
+        modules.push_back(Measure(session, visit));
+        modules.back().viewerFrame = viewerFrame;
+    }
+    return modules;
+}
+
+} // namespace VRK::Bench

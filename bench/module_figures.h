@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sessions.h"
+
+namespace VRK::Bench {
+
+/// What one module costs, each taken the same way, so that the modules can be held against one another.
+struct ModuleFigures {
+    std::string name;
+    /// From the tap that opens it to its first frame that takes input, and the longest frame on the way.
+    double tapToInteractive = 0;
+    double longestFrame = 0;
+    /// The most that the process held from the tap until it was closed.
+    double peakMemory = 0;
+    IdleUse idle;
+    /// The lower quartile of the frames while a drag goes to and fro over it, and the viewer's on its model.
+    double frame = 0;
+    double viewerFrame = 0;
+    /// Of the frames of that drag, those that were drawn: a module that the drag leaves as it is draws none.
+    int framesDrawn = 0;
+};
+
+/// Every module that a tile opens, one after the other in one application, each opened once before it is measured.
+/// The viewer's frame is taken once, on the heart where `libraries` have it, else on the samples' Earth.
+std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries);
+
+} // namespace VRK::Bench
