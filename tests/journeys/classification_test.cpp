@@ -7,6 +7,7 @@
 #include "content/catalogue/content_model.h"
 #include "journeys/grid_journey.h"
 #include "platform/render/screen.h"
+#include "platform/ui/events/event_system.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Testing {
@@ -64,6 +65,13 @@ protected:
         finger(TouchPhase::Began, from);
         for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
         finger(TouchPhase::Ended, to);
+    }
+
+    /// Moves the keyboard's focus on to the tile.
+    void FocusOn(const Ref<Classification::CategoryView>& tile) {
+        const Ref<SceneObject> target(&tile->Object());
+        for (int i = 0; i < 30 && Service<EventSystem>().Selected() != target; ++i) User().Press("Tab");
+        ASSERT_EQ(Service<EventSystem>().Selected(), target);
     }
 
     std::string ResultText() { return User().TextOf("ClassificationScreen/Result/Row/Text"); }
@@ -135,6 +143,27 @@ TEST_P(Classifications, FromTheTileThroughMissesToTheResultsAndHome) {
     User().Click("TableAchievements/Panel/Buttons/ButtonClose");
     User().Expect("TopMenu");
     User().WaitUntil([] { return !Service<World>().FindScene("Module_Classification"); }, "the classification's end");
+}
+
+TEST_P(Classifications, FromTheKeyboardATileTakesTheSubjectAndWithShiftListsWhatWasDroppedOnIt) {
+    Arrive();
+    const Classification::SubjectModel first = Data().SelectedSubjectView->Model;
+    FocusOn(Tile(false));
+    User().Press("Return");
+    EXPECT_EQ(ResultText(), "Oops! Try another category.");
+    EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 1);
+
+    FocusOn(Tile(true));
+    User().Press("Shift+Return");
+    User().Expect(Text(first.Name));
+    EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 1) << "the list opens, and nothing is dropped";
+    User().Click("ListOfModels/Panel/Header/ButtonClose");
+
+    FocusOn(Tile(true));
+    User().Press("Return");
+    EXPECT_EQ(ResultText(), "That's right!");
+    ExpectSubject();
+    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Counter"), "2/5");
 }
 
 TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {

@@ -7,6 +7,7 @@
 #include "platform/device/device.h"
 #include "platform/device/user_folders.h"
 #include "support/sample_assets.h"
+#include "viewer/tools/capture/screen_recorder_manager.h"
 
 namespace VRK::Testing {
 namespace {
@@ -109,6 +110,23 @@ TEST_P(DrawingTools, AStrokeATextAnUndoAndASavedPictureThenBackToTheViewer) {
     User().Click("Bar/Button_Close");
     User().WaitUntil([] { return !Service<World>().FindScene("Module_DrawingTool"); }, "the tool's end");
     User().Expect("btn_Reset");
+}
+
+TEST_P(DrawingTools, ARecordingIsFramedAndEndsWithTheTool) {
+    Arrive();
+    OpenFromConsole();
+    auto& recorder = App().Get<Services::ScreenRecorderManager>();
+    const auto frame =
+        User().Expect("Panel_ControlElements")->GetScene().Top().FindChild("DrawingScreen/RecordingFrame");
+    EXPECT_EQ(frame->Find<CanvasGroup>()->Alpha(), 0);
+    User().Click("Bar/Button_Record");
+    User().WaitUntil([&] { return recorder.IsRecording(); }, "the recording");
+    User().RunFrames(2);
+    EXPECT_EQ(frame->Find<CanvasGroup>()->Alpha(), 1);
+
+    User().Click("Bar/Button_Close");
+    EXPECT_FALSE(recorder.IsRecording());
+    User().WaitUntil([] { return !Service<World>().FindScene("Module_DrawingTool"); }, "the tool's end");
 }
 
 TEST_P(DrawingTools, APictureThatCannotBeSavedIsToldOf) {

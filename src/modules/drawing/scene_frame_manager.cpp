@@ -16,7 +16,11 @@ std::shared_ptr<RenderTexture> SceneFrameManager::GetFrame(bool& isRendered, boo
     for (const Ref<Camera>& camera : Service<Rendering>().Cameras()) {
         const SceneObject& object = camera->Object();
         if (!object.IsActiveInTree() || (ignoreUi && object.Layer() == Layers::UI)) continue;
+        // A still picture is drawn in full, also of a camera that is on its way somewhere.
+        const bool isMoving = camera->IsMoving();
+        camera->SetMoving(false);
         camera->RenderInto(frame);
+        camera->SetMoving(isMoving);
         isRendered = true;
     }
     return frame;
