@@ -148,15 +148,22 @@ void RelocatorView::OnMouseDown() {
 Routine RelocatorView::FollowPointer() {
     while (_isSelected) {
         co_await Seconds{Step};
-        if (!_isSelected || !Data().MainCamera) break;
-        const float depth = Data().MainCamera->WorldToScreenPoint(Object().Position()).z;
-        Object().SetPosition(PointerAtDepth(depth) - _startPosition);
-        if (!_meshDeformerView) _meshDeformerView = Object().FindInParents<MeshDeformerView>();
-        if (_meshDeformerView) _meshDeformerView->Recalculate();
+        if (!_isSelected) break;
+        MoveToPointer();
     }
 }
 
+void RelocatorView::MoveToPointer() {
+    if (!Data().MainCamera) return;
+    const float depth = Data().MainCamera->WorldToScreenPoint(Object().Position()).z;
+    Object().SetPosition(PointerAtDepth(depth) - _startPosition);
+    if (!_meshDeformerView) _meshDeformerView = Object().FindInParents<MeshDeformerView>();
+    if (_meshDeformerView) _meshDeformerView->Recalculate();
+}
+
 void RelocatorView::OnMouseUp() {
+    // It ends where it was let go, between two steps too.
+    if (_isSelected) MoveToPointer();
     if (_isSelected) CameraController::SetEnable(true);
     _isSelected = false;
     _startPosition = {};

@@ -54,6 +54,7 @@ public:
 private:
     void OnCreated() override;
     Routine FollowPointer();
+    void MoveToPointer();
     Vector3 PointerAtDepth(float depth) const;
 
     bool _isSelected = false;
