@@ -4,6 +4,7 @@
 #include "figures.h"
 #include "generated_library.h"
 #include "multilayer_figures.h"
+#include "periodic_figures.h"
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
@@ -99,6 +100,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
     const QuizFigures quiz = MeasureQuiz();
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
+    const PeriodicFigures periodic = MeasurePeriodicTable(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -171,6 +173,13 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
          "1.3 times", largeScroll <= 1.3 * scroll});
     AddQuiz(table, quiz);
     AddMultilayer(table, multilayer);
+    table.Add(
+        {fmt::format("the periodic table's frame while a group comes forward and back, all 118 elements and their "
+                     "words shown, against the viewer's turning {}",
+                     periodic.model),
+         fmt::format("{} against {}: {}", Milliseconds(periodic.tableFrame), Milliseconds(periodic.viewerFrame),
+                     Ratio(periodic.tableFrame, periodic.viewerFrame)),
+         "1.0 times", periodic.tableFrame <= periodic.viewerFrame});
     return table;
 }
 
