@@ -212,6 +212,14 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     EXPECT_TRUE(Data().RaysObjectsTran->IsActiveInTree());
     EXPECT_TRUE(State().DistanceSourceObject->Object().IsActiveInTree());
     EXPECT_EQ(Object()->Position(), Vector3(0, 0, 10));
+
+    // The palette colours the background, and the panel goes down again from its own button.
+    const Rect palette = User().Expect("Background/Picker/Palette")->Get<RectTransform>()->ScreenRect();
+    User().ClickAt({palette.x + palette.width * 0.3f,
+                    static_cast<float>(Service<Screen>().Size().y) - (palette.y + palette.height * 0.6f)});
+    EXPECT_EQ(Data().MainCamera->GetClearMode(), ClearMode::Color);
+    User().Click("Button_HidePanel");
+    EXPECT_FALSE(Data().IsOpenUIPanel);
 }
 
 TEST_P(LensBench, EachOpeningStartsAfresh) {

@@ -815,6 +815,7 @@ void ApplicationView::Initialize() {
     SetTextOf(TextContentOther, Word("Other"));
     SetTextOf(TextTitle, Word("SelectModelFromTheList"));
     SetTextOf(ResetText, Word("Reset"));
+    SetTextOf(TextBackground, Word("Background"));
 
     if (Grid) {
         if (const auto renderer = Grid->Find<MeshRenderer>(); renderer && !renderer->GetMesh())
@@ -845,7 +846,9 @@ void ApplicationView::Initialize() {
     if (ShowGridToggle) ShowGridToggle->ValueChanged.Add(this, &ApplicationView::ToggleVisibilityGridToggle);
     if (ShowRaysToggle) ShowRaysToggle->ValueChanged.Add(this, &ApplicationView::ToggleVisibilityRays);
     if (ResetButton) ResetButton->Clicked.Add(this, &ApplicationView::SetDefaultSettings);
+    if (BackgroundPicker) BackgroundPicker->OnValueChanged.Add(this, &ApplicationView::SetColorPicker);
     if (PanelButton) PanelButton->Clicked.Add(this, &ApplicationView::TogglePanelUI);
+    if (HidePanelButton) HidePanelButton->Clicked.Add(this, &ApplicationView::TogglePanelUI);
     if (FocusButton) FocusButton->Clicked.Add(this, &ApplicationView::ToggleInputFocus);
 
     LensController::ChangeFocus();
@@ -886,7 +889,9 @@ void ApplicationView::ToggleVisibilityRays(bool value) {
 }
 
 void ApplicationView::SetColorPicker(Color value) {
-    if (MainCamera) MainCamera->SetBackgroundColor(value);
+    if (!MainCamera) return;
+    MainCamera->SetClearMode(ClearMode::Color);
+    MainCamera->SetBackgroundColor(value);
 }
 
 } // namespace VRK::Lens
