@@ -213,6 +213,9 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     EXPECT_TRUE(State().DistanceSourceObject->Object().IsActiveInTree());
     EXPECT_EQ(Object()->Position(), Vector3(0, 0, 10));
 
+    User().Click("Toggle_ShowGrid");
+    EXPECT_FALSE(Data().Grid->IsActiveInTree());
+    EXPECT_FALSE(Data().NumbersGrid->IsActiveInTree());
     // The palette colours the background, and the panel goes down again from its own button.
     const Rect palette = User().Expect("Background/Picker/Palette")->Get<RectTransform>()->ScreenRect();
     User().ClickAt({palette.x + palette.width * 0.3f,

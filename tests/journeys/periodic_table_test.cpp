@@ -271,6 +271,9 @@ TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
     User().Wait(0.7);
     EXPECT_THAT(said(), testing::Contains("Iron"));
     EXPECT_THAT(said(), testing::Not(testing::Contains("Gold")));
+    // A group's button says the group's name, in words.
+    User().Click(Group("Noble_Gas").button);
+    EXPECT_THAT(said(), testing::Contains("Noble Gas"));
 }
 
 /// A periodic table whose file is damaged.
