@@ -6,6 +6,7 @@
 #include "generated_library.h"
 #include "module_figures.h"
 #include "multilayer_figures.h"
+#include "periodic_figures.h"
 #include "platform/device/memory.h"
 #include "quiz_figures.h"
 #include "sessions.h"
@@ -165,6 +166,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const SkyFigures sky = MeasureSky();
     const SolarFigures solar = MeasureSolar(libraries);
     const std::vector<ModuleFigures> modules = MeasureModules(libraries);
+    const PeriodicFigures periodic = MeasurePeriodicTable(libraries);
 
     Table table;
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -240,6 +242,13 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     AddMultilayer(table, multilayer);
     AddSky(table, sky);
     AddSolar(table, solar);
+    table.Add(
+        {fmt::format("the periodic table's frame while a group comes forward and back, all 118 elements and their "
+                     "words shown, against the viewer's turning {}",
+                     periodic.model),
+         fmt::format("{} against {}: {}", Milliseconds(periodic.tableFrame), Milliseconds(periodic.viewerFrame),
+                     Ratio(periodic.tableFrame, periodic.viewerFrame)),
+         "1.0 times", periodic.tableFrame <= periodic.viewerFrame});
     AddModules(table, modules);
     return table;
 }

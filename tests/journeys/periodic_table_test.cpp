@@ -224,7 +224,7 @@ TEST_P(PeriodicTableJourney, NorwegianHasItsOwnWordsAndDecimalCommas) {
     SignInAs("Norsk bokmål");
     TapAsset(171);
     WaitForTable();
-    EXPECT_THAT(WordsOn(Tile("Fe")), ElementsAre("26", "2749.85 ", "Fe", "Jern", "55,845"));
+    EXPECT_THAT(WordsOn(Tile("Fe")), ElementsAre("26", "2749,85 ", "Fe", "Jern", "55,845"));
     EXPECT_EQ(User().TextOf(Group("Transition_Metal").button), "Overgangsmetaller");
     OpenElement("Fe");
     EXPECT_EQ(Rows(Root()->AtomicPropertiesGrid)[1], "Relativ atommasse: 55,845");
@@ -271,6 +271,9 @@ TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
     User().Wait(0.7);
     EXPECT_THAT(said(), testing::Contains("Iron"));
     EXPECT_THAT(said(), testing::Not(testing::Contains("Gold")));
+    // A group's button says the group's name, in words.
+    User().Click(Group("Noble_Gas").button);
+    EXPECT_THAT(said(), testing::Contains("Noble Gas"));
 }
 
 /// A periodic table whose file is damaged.

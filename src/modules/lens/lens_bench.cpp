@@ -148,15 +148,22 @@ void RelocatorView::OnMouseDown() {
 Routine RelocatorView::FollowPointer() {
     while (_isSelected) {
         co_await Seconds{Step};
-        if (!_isSelected || !Data().MainCamera) break;
-        const float depth = Data().MainCamera->WorldToScreenPoint(Object().Position()).z;
-        Object().SetPosition(PointerAtDepth(depth) - _startPosition);
-        if (!_meshDeformerView) _meshDeformerView = Object().FindInParents<MeshDeformerView>();
-        if (_meshDeformerView) _meshDeformerView->Recalculate();
+        if (!_isSelected) break;
+        MoveToPointer();
     }
 }
 
+void RelocatorView::MoveToPointer() {
+    if (!Data().MainCamera) return;
+    const float depth = Data().MainCamera->WorldToScreenPoint(Object().Position()).z;
+    Object().SetPosition(PointerAtDepth(depth) - _startPosition);
+    if (!_meshDeformerView) _meshDeformerView = Object().FindInParents<MeshDeformerView>();
+    if (_meshDeformerView) _meshDeformerView->Recalculate();
+}
+
 void RelocatorView::OnMouseUp() {
+    // It ends where it was let go, between two steps too.
+    if (_isSelected) MoveToPointer();
     if (_isSelected) CameraController::SetEnable(true);
     _isSelected = false;
     _startPosition = {};
@@ -808,6 +815,7 @@ void ApplicationView::Initialize() {
     SetTextOf(TextContentOther, Word("Other"));
     SetTextOf(TextTitle, Word("SelectModelFromTheList"));
     SetTextOf(ResetText, Word("Reset"));
+    SetTextOf(TextBackground, Word("Background"));
 
     if (Grid) {
         if (const auto renderer = Grid->Find<MeshRenderer>(); renderer && !renderer->GetMesh())
@@ -838,7 +846,9 @@ void ApplicationView::Initialize() {
     if (ShowGridToggle) ShowGridToggle->ValueChanged.Add(this, &ApplicationView::ToggleVisibilityGridToggle);
     if (ShowRaysToggle) ShowRaysToggle->ValueChanged.Add(this, &ApplicationView::ToggleVisibilityRays);
     if (ResetButton) ResetButton->Clicked.Add(this, &ApplicationView::SetDefaultSettings);
+    if (BackgroundPicker) BackgroundPicker->OnValueChanged.Add(this, &ApplicationView::SetColorPicker);
     if (PanelButton) PanelButton->Clicked.Add(this, &ApplicationView::TogglePanelUI);
+    if (HidePanelButton) HidePanelButton->Clicked.Add(this, &ApplicationView::TogglePanelUI);
     if (FocusButton) FocusButton->Clicked.Add(this, &ApplicationView::ToggleInputFocus);
 
     LensController::ChangeFocus();
@@ -879,7 +889,9 @@ void ApplicationView::ToggleVisibilityRays(bool value) {
 }
 
 void ApplicationView::SetColorPicker(Color value) {
-    if (MainCamera) MainCamera->SetBackgroundColor(value);
+    if (!MainCamera) return;
+    MainCamera->SetClearMode(ClearMode::Color);
+    MainCamera->SetBackgroundColor(value);
 }
 
 } // namespace VRK::Lens

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/widgets/hsv_color_picker.h"
 
 namespace VRK::Models {
 class LocalizationModel;
@@ -54,6 +55,7 @@ public:
 private:
     void OnCreated() override;
     Routine FollowPointer();
+    void MoveToPointer();
     Vector3 PointerAtDepth(float depth) const;
 
     bool _isSelected = false;
@@ -252,7 +254,9 @@ public:
     Ref<Label> FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
         TextContentStandart, TextContentOther, TextTitle, ResetText;
     Ref<Toggle> DynamicGridToggle, ShowGridToggle, ShowRaysToggle;
-    Ref<Button> ResetButton, PanelButton, FocusButton;
+    Ref<Views::HsvColorPicker> BackgroundPicker;
+    Ref<Label> TextBackground;
+    Ref<Button> ResetButton, PanelButton, HidePanelButton, FocusButton;
     std::string LanguageFile = "resources/texts/lens-bench.xml";
 
 private:
@@ -267,9 +271,10 @@ private:
                   InputFocusParent, ContentStandart, ContentOther, LineMarks, InputFocus, PanelUI, SliderFocus,
                   FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
                   TextContentStandart, TextContentOther, TextTitle, ResetText, DynamicGridToggle, ShowGridToggle,
-                  ShowRaysToggle, ResetButton, PanelButton, FocusButton, LanguageFile, ChangeFocusText,
-                  ChangeFocusSlider, TogglePanelUI, SetDefaultSettings, ShowInputFocus, HideInputFocus,
-                  ToggleInputFocus, ToggleVisibilityGridToggle, ToggleDynamicGrid, ToggleVisibilityRays, OnCloseModule)
+                  ShowRaysToggle, BackgroundPicker, TextBackground, ResetButton, PanelButton, HidePanelButton,
+                  FocusButton, LanguageFile, ChangeFocusText, ChangeFocusSlider, TogglePanelUI, SetDefaultSettings,
+                  ShowInputFocus, HideInputFocus, ToggleInputFocus, ToggleVisibilityGridToggle, ToggleDynamicGrid,
+                  ToggleVisibilityRays, OnCloseModule)
 };
 
 } // namespace VRK::Lens

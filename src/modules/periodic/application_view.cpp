@@ -293,11 +293,22 @@ void ApplicationView::SetLocalizationProperties() {
 void ApplicationView::ShowAtomicTab() {
     if (AtomicPropertiesGrid) AtomicPropertiesGrid->SetActive(true);
     if (PhysicalPropertiesGrid) PhysicalPropertiesGrid->SetActive(false);
+    MarkTab(ButtonAtomicProperties, true);
+    MarkTab(ButtonPhysicalProperties, false);
 }
 
 void ApplicationView::ShowPhysicalTab() {
     if (AtomicPropertiesGrid) AtomicPropertiesGrid->SetActive(false);
     if (PhysicalPropertiesGrid) PhysicalPropertiesGrid->SetActive(true);
+    MarkTab(ButtonAtomicProperties, false);
+    MarkTab(ButtonPhysicalProperties, true);
+}
+
+void ApplicationView::MarkTab(const Ref<Button>& tab, bool isShown) {
+    if (!tab) return;
+    const Color primary = Decode<Color>(Service<Templates>().Token("primary"));
+    if (const auto image = tab->Object().Find<Image>())
+        image->SetColor(isShown ? primary.WithAlpha(0.18f) : Color::Clear);
 }
 
 } // namespace VRK::PeriodicTable

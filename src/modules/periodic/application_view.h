@@ -132,6 +132,8 @@ public:
 
 private:
     Routine Loaded();
+    /// The tab whose grid shows is filled in.
+    static void MarkTab(const Ref<Button>& tab, bool isShown);
     /// False when a table cannot be read; the module is then abandoned.
     bool Init();
     /// Puts the camera before the middle of the table, far enough back to see all of it.

@@ -320,7 +320,8 @@ void PeriodicTableController::FillingPeriodicTable(const Ref<SceneObject>& root)
         const auto block = Instantiate(dataTemplate, object);
         block->GetOrAdd<ElementDataView>()->SetTextElement(
             isSeries ? std::string() : symbol, name,
-            Replaced(PeriodicElementsController::GetProperty(symbol, "BoilingPoint_C", true), "°C", ""),
+            ApplicationView::SeparatorLanguage(
+                Replaced(PeriodicElementsController::GetProperty(symbol, "BoilingPoint_C", true), "°C", "")),
             PeriodicElementsController::GetProperty(symbol, "AtomicNumber", false),
             ApplicationView::SeparatorLanguage(
                 PeriodicElementsController::GetProperty(symbol, "RelativeAtomicMass", false)));

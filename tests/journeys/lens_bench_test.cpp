@@ -1,0 +1,247 @@
+#include "modules/lens/lens_bench.h"
+
+#include "journeys/grid_journey.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "viewer/camera/smooth_orbit_cam.h"
+
+namespace VRK::Testing {
+namespace {
+
+constexpr char Scene[] = "Module_Concave and Convex Lens Simulation";
+
+/// A pupil at the lens bench: the focal length typed and slid, the object dragged, its cage bent, the rays switched.
+class LensBench : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    LensBench() : GridJourneyBase(GetParam()) {}
+
+    static Ref<Lens::ApplicationView> Root() { return Lens::ApplicationView::Instance(); }
+    static Lens::DataModel& Data() { return Lens::DataModel::Instance(); }
+
+    /// From its tile, found by a search, or in another language straight from the catalogue.
+    void Open(const std::string& language = "en-US") {
+        Start();
+        if (language != "en-US") ChooseLanguage(language);
+        SignIn();
+        if (language == "en-US") {
+            OpenAsset("Concave and Convex Lens Simulation");
+        } else {
+            TapAsset(172);
+        }
+        User().WaitUntil([] { return Root() && Root()->IsStarted(); }, "the lens bench");
+        User().Settle();
+        User().Wait(0.5);
+    }
+
+    void ExpectHome() {
+        User().Expect("TopMenu");
+        User().WaitUntil([] { return !Service<World>().FindScene(Scene); }, "the module's end");
+    }
+
+    static Ref<SceneObject> Object() { return Lens::SceneController::CurrentObject(); }
+    static Lens::ObjectState& State() { return *Data().Find(*Object()); }
+
+    /// Where a point of the world is on the screen, from the top left.
+    static Vector2 ScreenPointOf(Vector3 world) {
+        const Vector3 point = Data().MainCamera->WorldToScreenPoint(world);
+        return {point.x, static_cast<float>(Service<Screen>().Size().y) - point.y};
+    }
+
+    /// Drags a point of the bench to another, in the plane of the screen at its depth.
+    void DragAlongBench(Vector3 from, Vector3 to) {
+        User().Drag(ScreenPointOf(from), ScreenPointOf(to));
+        User().Wait(0.3);
+    }
+
+    /// The image's height in the world, and whether it stands upright.
+    static std::pair<float, bool> ImageHeight() {
+        const auto& state = State();
+        const auto& mirror = *Data().MirrorObjects;
+        float low = 1e9f, high = -1e9f;
+        std::size_t topmost = 0;
+        for (std::size_t i = 0; i < state.DisplacedMirrorVertices.size(); ++i) {
+            const float y = mirror.TransformPoint(state.DisplacedMirrorVertices[i]).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+            if (state.DisplacedVertices[i].y > state.DisplacedVertices[topmost].y) topmost = i;
+        }
+        const bool isUpright = mirror.TransformPoint(state.DisplacedMirrorVertices[topmost]).y > 0;
+        return {high - low, isUpright};
+    }
+
+    void SetFocus(float focus) {
+        Data().SliderFocus->SetValue(focus);
+        User().Wait(0.4);
+    }
+
+    void TypeFocus(const std::string& text) {
+        if (!Data().InputFocusParent->IsActiveInTree()) User().Click("Focus/Button_Focus");
+        User().Click("Field_Focus");
+        User().Press("Ctrl+A");
+        User().Type(text);
+        User().Press("Return");
+        User().Wait(0.4);
+    }
+
+    int Lines() const {
+        return static_cast<int>(Data().RaysObjectsTran->FindAllInChildren<LineRenderer>(Inactive::Include).size());
+    }
+};
+VRK_JOURNEYS(LensBench, Pc, Phone);
+
+TEST_P(LensBench, OpensFromItsTileWithACubeBeforeAConvexLensAndClosesHome) {
+    Open();
+    EXPECT_EQ(Object()->Position(), Vector3(0, 0, 10));
+    EXPECT_EQ(Data().Focus, 3);
+    EXPECT_EQ(Data().TextTypeLens->Text(), "Convex lens");
+    EXPECT_EQ(Data().FocusText->Text(), "Focal length = 3.00 mm");
+    // The image of an object at 10 before a lens of 3 stands 4.29 behind it, at 3/7 of its size and upturned.
+    EXPECT_EQ(State().DistanceMirrorObject->Text(), "4.29 mm");
+    EXPECT_EQ(State().DistanceSourceObject->Text(), "10.00 mm");
+    EXPECT_EQ(State().Vertexs.size(), 8u);
+    EXPECT_EQ(Lines(), 3);
+    // The marks stand at f and 2f on both sides.
+    EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 6));
+    EXPECT_EQ(Data().MarksF_Mirror->LocalPosition(), Vector3(0, 0, -3));
+
+    User().Click("LensScreen/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(LensBench, TheImageStandsWhereTheLensLawPutsItForAConvexAndAConcaveLens) {
+    if (IsPhone()) GTEST_SKIP() << "The optics are the same on both.";
+    Open();
+    const float height = 1.4f; // of the cube
+    for (const float f : {3.0f, -3.0f}) {
+        SetFocus(f);
+        for (const float u : {2.0f, 4.5f, 6.0f, 10.0f, 15.0f}) {
+            Object()->SetPosition({0, 0, u});
+            Object()->Get<Lens::MeshDeformerView>()->Recalculate();
+            const float v = u * f / (u - f);
+            const float m = -v / u;
+            const std::string where = fmt::format("f = {}, u = {}", f, u);
+            ASSERT_TRUE(State().HasImage) << where;
+            EXPECT_NEAR(Lens::RaysController::ImageCentre(State()).z, -v, 1e-3f) << where;
+            const auto [shown, isUpright] = ImageHeight();
+            EXPECT_NEAR(shown, std::abs(m) * height, 1e-3f) << where;
+            EXPECT_EQ(isUpright, m > 0) << where;
+            EXPECT_EQ(State().DistanceMirrorObject->Text(), fmt::format("{:.2f} mm", std::abs(v))) << where;
+        }
+    }
+    // In the focal plane no image forms.
+    SetFocus(3);
+    Object()->SetPosition({0, 0, 3});
+    Object()->Get<Lens::MeshDeformerView>()->Recalculate();
+    EXPECT_FALSE(State().HasImage);
+    EXPECT_FALSE(State().MirrorModel->IsActiveSelf());
+}
+
+TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAndConcave) {
+    Open("Norsk bokmål");
+    TypeFocus("2,5");
+    EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
+    EXPECT_EQ(Data().FocusText->Text(), "Brennvidde = 2,50 mm");
+    EXPECT_EQ(Data().InputFocus->Text(), "2,50");
+    // Its own text reads back, and what is no number leaves the focal length as it was.
+    TypeFocus(Data().InputFocus->Text());
+    EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
+    TypeFocus("to og en halv");
+    EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
+    EXPECT_EQ(Data().InputFocus->Text(), "2,50");
+    EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
+
+    // Sliding it below zero puts the concave lens in place.
+    const auto slider = Data().SliderFocus->Object().Child("Track");
+    const Rect track = slider->Get<RectTransform>()->ScreenRect();
+    const float y = static_cast<float>(Service<Screen>().Size().y) - track.Center().y;
+    User().Drag({track.Center().x + track.width * 0.12f, y}, {track.x + track.width * 0.2f, y});
+    User().Wait(0.5);
+    EXPECT_LT(Data().Focus, 0);
+    EXPECT_EQ(Data().TextTypeLens->Text(), "Konkav linse");
+    EXPECT_EQ(Data().LensObject->Get<MeshRenderer>()->GetMesh(), Data().ConcaveLensMesh);
+    // Behind a concave lens the image is always virtual: upright, smaller, before the lens.
+    EXPECT_GT(Lens::RaysController::ImageCentre(State()).z, 0);
+    EXPECT_TRUE(ImageHeight().second);
+    // The camera waits still while the focal length changes, and moves again after.
+    EXPECT_TRUE(Data().SmoothOrbitCamera->IsEnabled());
+}
+
+TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) {
+    Open();
+    // From beyond 2f to between f and 2f: the image grows past the object's size.
+    DragAlongBench({0, 0, 10}, {0, 0, 4.5f});
+    EXPECT_NEAR(Object()->Position().z, 4.5f, 0.15f);
+    EXPECT_GT(ImageHeight().first, 1.4f);
+    EXPECT_FALSE(ImageHeight().second);
+    EXPECT_TRUE(Data().SmoothOrbitCamera->IsEnabled());
+    // Within f: the image is virtual and upright, on the object's side.
+    DragAlongBench(Object()->Position(), {0, 0, 2});
+    EXPECT_NEAR(Object()->Position().z, 2, 0.15f);
+    EXPECT_TRUE(ImageHeight().second);
+    EXPECT_GT(Lens::RaysController::ImageCentre(State()).z, 2);
+
+    // A corner handle pulls its corner of the cube, and the mesh keeps the bounds it had.
+    const auto corner = State().Vertexs.at("topBackRight");
+    const auto& mesh = Object()->Get<Lens::MeshDeformerView>()->DeformingMesh();
+    const Bounds before = mesh->GetBounds();
+    const Vector3 start = corner->Position();
+    DragAlongBench(start, start + Vector3(0, 1, 0));
+    EXPECT_GT(corner->LocalPosition().y, 0.7f + 0.5f);
+    const auto& vertices = State().DisplacedVertices;
+    const float highest = std::ranges::max(vertices, {}, &Vector3::y).y;
+    EXPECT_NEAR(highest, corner->LocalPosition().y, 1e-3f);
+    EXPECT_EQ(mesh->GetBounds().max, before.max);
+    // The cage box follows the handles, a tenth wider.
+    const float cage = std::ranges::max(State().BoundingBoxDisplacedVertices, {}, &Vector3::y).y;
+    EXPECT_NEAR(cage, corner->LocalPosition().y * 1.1f, 1e-3f);
+}
+
+TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
+    Open();
+    User().Click("Button_Objects");
+    User().Click("Toggle_ShowRays");
+    EXPECT_FALSE(Data().RaysObjectsTran->IsActiveInTree());
+    EXPECT_FALSE(State().DistanceMirrorObject->IsActiveAndEnabled() &&
+                 State().DistanceMirrorObject->Object().IsActiveInTree());
+    // Another shape while they are hidden: its rays alone, the old ones gone.
+    const std::size_t cube = State().OriginalVertices.size();
+    User().Click("ContentStandart/LensObjectItem1");
+    EXPECT_NE(State().OriginalVertices.size(), cube);
+    EXPECT_EQ(Lines(), 3);
+    User().Click("Toggle_ShowRays");
+    EXPECT_TRUE(Data().RaysObjectsTran->IsActiveInTree());
+    EXPECT_TRUE(State().DistanceSourceObject->Object().IsActiveInTree());
+    EXPECT_EQ(Object()->Position(), Vector3(0, 0, 10));
+
+    User().Click("Toggle_ShowGrid");
+    EXPECT_FALSE(Data().Grid->IsActiveInTree());
+    EXPECT_FALSE(Data().NumbersGrid->IsActiveInTree());
+    // The palette colours the background, and the panel goes down again from its own button.
+    const Rect palette = User().Expect("Background/Picker/Palette")->Get<RectTransform>()->ScreenRect();
+    User().ClickAt({palette.x + palette.width * 0.3f,
+                    static_cast<float>(Service<Screen>().Size().y) - (palette.y + palette.height * 0.6f)});
+    EXPECT_EQ(Data().MainCamera->GetClearMode(), ClearMode::Color);
+    User().Click("Button_HidePanel");
+    EXPECT_FALSE(Data().IsOpenUIPanel);
+}
+
+TEST_P(LensBench, EachOpeningStartsAfresh) {
+    Open();
+    SetFocus(-4);
+    User().Click("Button_Objects");
+    User().Click("Toggle_ShowRays");
+    User().Click("LensScreen/Button_Close");
+    ExpectHome();
+
+    OpenAsset("Concave and Convex Lens Simulation");
+    User().WaitUntil([] { return Root() && Root()->IsStarted(); }, "the lens bench");
+    User().Settle();
+    EXPECT_EQ(Data().Focus, 3);
+    EXPECT_EQ(Data().LensObject->Get<MeshRenderer>()->GetMesh(), Data().ConvexLensMesh);
+    EXPECT_TRUE(Data().VisibilityRays);
+    EXPECT_TRUE(Data().RaysObjectsTran->IsActiveInTree());
+    EXPECT_FALSE(Data().IsOpenUIPanel);
+}
+
+} // namespace
+} // namespace VRK::Testing
