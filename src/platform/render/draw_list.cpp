@@ -122,8 +122,10 @@ std::vector<View> SplitByDepth(View view) {
         farthest = std::max(farthest, reach->second);
     }
     if (nearest >= farthest) return {std::move(view)};
-    nearest = std::max(nearLimit, nearest / Slack);
-    farthest = std::min(farLimit, farthest * Slack);
+    // Snapped outwards to powers of two: a view whose draws move a little keeps its projection, so that what did not
+    // change need not be drawn again.
+    nearest = std::max(nearLimit, std::exp2(std::floor(std::log2(nearest / Slack))));
+    farthest = std::min(farLimit, std::exp2(std::ceil(std::log2(farthest * Slack))));
 
     std::vector<float> planes{farthest};
     while (planes.size() < MostRanges && planes.back() / nearest > DepthRangeRatio)

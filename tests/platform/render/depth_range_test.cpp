@@ -41,13 +41,15 @@ TEST_F(DepthRangeTest, FitsThePlanesToWhatIsThereAndSplitsOnlyWhereOneBufferCann
     view.draws = {draw(10, 1), draw(20, 1)};
     const std::vector<View> near = SplitByDepth(view);
     ASSERT_EQ(near.size(), 1u);
-    const Vector4 front = near[0].projection * Vector4(0, 0, 9.4f, 1),
-                  back = near[0].projection * Vector4(0, 0, 20.6f, 1);
-    EXPECT_NEAR(front.z / front.w, -1, 0.05f);
-    EXPECT_NEAR(back.z / back.w, 1, 0.05f);
+    // From 9.5 to 20.5 units, the planes snapped outwards to powers of two, so that small moves keep them: 8 and 32.
+    const Vector4 front = near[0].projection * Vector4(0, 0, 8, 1), back = near[0].projection * Vector4(0, 0, 32, 1);
+    EXPECT_NEAR(front.z / front.w, -1, 0.01f);
+    EXPECT_NEAR(back.z / back.w, 1, 0.01f);
+    view.draws = {draw(10.2f, 1), draw(20.3f, 1)};
+    EXPECT_EQ(SplitByDepth(view)[0].projection, near[0].projection);
 
-    // From a hundredth to 5,000 units: two ranges, which meet at 2.5 units.
-    view.draws = {draw(0.01f, 0.001f), draw(5'000, 100), draw(2, 2)};
+    // From a hundredth to 5,000 units: two ranges, which meet at about 4 units.
+    view.draws = {draw(0.01f, 0.001f), draw(5'000, 100), draw(4, 2)};
     const std::vector<View> ranges = SplitByDepth(view);
     ASSERT_EQ(ranges.size(), 2u);
     EXPECT_TRUE(ranges[0].clearColor);
