@@ -1,3 +1,4 @@
+#include "core/settings/service_settings.h"
 #include "journeys/journey.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/screen.h"
@@ -221,6 +222,27 @@ TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
     GameController::Instance()->SelectCelestialBody(Keeper().celestialBodyDB.Find("Vega"));
     User().WaitUntil([&] { return User().TextOf("Panel_Description/Kind/Value") == "Stjerne i Lyra"; }, "the texts");
     EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Slag");
+}
+
+TEST_P(SkyView, TracesTheSensorsAndSendsTheLogOnlyWhenTheSettingsAskAndNeverShowTheSecrets) {
+    const Path settings = _dataFolder / "debugging.yaml";
+    WriteFileAtomically(settings,
+                        "SkyDebug: {LogFile: true, SendLog: true, Server: \"ftp://127.0.0.1:9\", User: dev, "
+                        "Password: s3cret-word, SensorReadout: true}\n");
+    _options.settingsFiles.push_back(settings);
+    Open();
+    User().Expect("DebugReadout");
+    EXPECT_THAT(User().TextOf("DebugReadout/Text"), testing::HasSubstr("Lat = 59.9139"));
+    User().ExpectGone("DebugLog");
+    User().WaitUntil([&] { return _log.Text().find("Ftp > ") != std::string::npos; }, "the upload's end");
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("$$$ Gyro.attitude = "));
+    EXPECT_EQ(_log.Text().find("s3cret-word"), std::string::npos);
+    EXPECT_EQ(_log.Text().find(App().Get<MapSettings>().Key), std::string::npos);
+    const std::string written = ReadFile(_dataFolder / "astronomy" / "log.txt");
+    EXPECT_THAT(written, testing::HasSubstr("@@@ GPS is Started."));
+    // The compass is switched on by the first readout, and read from the next.
+    User().Wait(1);
+    EXPECT_THAT(User().TextOf("DebugReadout/Text"), testing::HasSubstr("Compass True Heading = "));
 }
 
 TEST_P(SkyView, WithoutAPositionWaitsForAnAddressAndBuildsTheSkyThere) {
