@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "server/paths.h"
 
 namespace VRK::Testing {
 namespace {
@@ -201,6 +202,25 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
         ObjectOf("Vega")->Position(),
         StarAt("Vega", 69.6492, 18.9553, Keeper().dateTimeUTC == DateTime{} ? DateTime::Now() : Keeper().dateTimeUTC),
         0.1f);
+
+    // A map that does not come says why, and does not leave the panel waiting: an error, a reply that is no picture,
+    // and no reply within ten seconds.
+    const auto loading = [] {
+        return Service<World>()
+            .FindScene("Module_Astronomy")
+            ->Top()
+            .Child("SkyScreen/Panel_Map/Map/Loading")
+            ->IsActiveSelf();
+    };
+    for (const Fault& fault : {Fault::Fail(), Fault::Garbage(), Fault::Stall()}) {
+        _server.SetFault(ServerPaths::StaticMap, fault);
+        SearchAddress("Bergen");
+        User().WaitUntil([&] { return User().IsVisible("Panel_Map/Problem"); }, "the problem");
+        EXPECT_EQ(User().TextOf("Panel_Map/Problem"),
+                  "The map cannot be loaded now. Check the connection and try again.");
+        EXPECT_FALSE(loading());
+        _server.ClearFaults();
+    }
 
     // An address that names no known place says so, and leaves the sky where it was.
     const Vector3 vega = ObjectOf("Vega")->Position();
