@@ -117,6 +117,18 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     EXPECT_EQ(Service<ILocationService>().GetStatus(), ILocationService::Status::Stopped);
 }
 
+TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
+    Start();
+    SignIn();
+    OpenAsset("Astronomy");
+    User().Expect(Text("We could not show this model. Please try again."));
+    User().Click("btn_OK");
+    _log.TakeExceptions();
+    ExpectHome();
+    _server.ClearFaults();
+}
+
 TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
     Open();
     const Ref<GameController> first = GameController::Instance();

@@ -64,8 +64,8 @@ Routine GameController::LoadAssetBundle(Path assetBundlePath) {
     // Without its pictures the sky would be of blank balls: the user is told and goes home.
     const Ref<SceneObject> root = bundle ? bundle->FindRoot(SolarSystemRoot) : nullptr;
     if (!root) {
-        Abandon(FailureKeys::Module, bundle ? "the module's bundle has no " + std::string(SolarSystemRoot)
-                                            : "the module's bundle cannot be loaded");
+        Abandon(FailureKeys::Model, bundle ? "the module's bundle has no " + std::string(SolarSystemRoot)
+                                           : "the module's bundle cannot be loaded");
         co_return;
     }
     _bundle = bundle;
