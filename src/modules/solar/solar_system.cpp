@@ -35,6 +35,7 @@ VRK_REGISTER_COMPONENT(MoonView, "Solar.MoonView");
 VRK_REGISTER_COMPONENT(SunView, "Solar.SunView");
 VRK_REGISTER_COMPONENT(LensView, "Solar.LensView");
 VRK_REGISTER_COMPONENT(TextSelectionController, "Solar.TextSelectionController");
+VRK_REGISTER_COMPONENT(SolarSystemSpeechOnHoverNewUI, "Solar.SpeechOnHover");
 
 namespace {
 
@@ -722,8 +723,13 @@ void SetSelectedPlanet(const SceneObject& object) {
     data.IsAllVisible = true;
 }
 
+/// Free pan drags the pan target with the pointer instead of panning the view.
 void ChangePanMethod(bool value) {
-    if (const auto target = View()->TargetCamera) target->SetActive(value);
+    const Ref<SolarSystemView> view = View();
+    if (const auto camera = view->CameraSystem()) camera->enablePanning = !value;
+    Data().IsFreeCameraMode = value;
+    if (view->TargetCamera) view->TargetCamera->SetActive(value);
+    if (!Data().EntireMode && view->IsShowOutlineToggle) view->IsShowOutlineToggle->SetOn(value);
 }
 
 void SelectPlanet(const Ref<SceneObject>& object) {
@@ -1172,6 +1178,17 @@ void TextSelectionController::OnLateUpdate() {
     const std::vector<std::string> texts = LinkTexts(_markup);
     if (static_cast<std::size_t>(link) >= texts.size()) return;
     _pending = Defer(this, Seconds{0.5f}, [text = texts[link]] { DescriptionController::SynthesizeDescription(text); });
+}
+
+// Speech on hover
+
+void SolarSystemSpeechOnHoverNewUI::PlayTTSAfterDelay() {
+    if (!SignalBus) {
+        const Ref<SolarSystemView> view = View();
+        if (!view) return;
+        SignalBus = &view->Signal();
+    }
+    SignalBus->Fire(AccessibilityTTSPlayOnHoverViewSignal{.ObjectWithAudio = Object()});
 }
 
 // The entry view
@@ -1633,9 +1650,34 @@ void SolarSystemView::KeyboardInput() {
     if (input.IsHeld(Key::Escape)) CloseModule();
 }
 
+void SolarSystemView::FreePan(float seconds) {
+    DataModel& data = Data();
+    const Input& input = Service<Input>();
+    const auto camera = CameraSystem();
+    if (!data.IsFreeCameraMode || !Camera || !TargetCamera || !camera) return;
+    const bool isHeld = input.IsHeld(Key::MouseRight);
+    if (!isHeld && input.Touches().size() != 2) {
+        data.IsPanHeld = false;
+        return;
+    }
+    const Vector2 pointer = input.MousePosition();
+    if (!isHeld || !data.IsPanHeld) {
+        data.IsPanHeld = isHeld;
+        data.PanScreenPoint = Camera->WorldToScreenPoint(TargetCamera->Position());
+        data.PanOffset = TargetCamera->Position() - Camera->ScreenToWorldPoint({pointer, data.PanScreenPoint.z});
+    }
+    const Vector3 goal = Camera->ScreenToWorldPoint({pointer, data.PanScreenPoint.z}) + data.PanOffset;
+    if (TargetCamera->Position() == goal) {
+        if (camera->target != TargetCamera) camera->target = TargetCamera;
+    } else {
+        TargetCamera->SetPosition(Lerp(TargetCamera->Position(), goal, Clamp01(seconds)));
+    }
+}
+
 void SolarSystemView::OnUpdate() {
     DataModel& data = Data();
     const float seconds = Time::Delta();
+    FreePan(seconds);
     CountDownWindows(seconds);
     DescriptionController::StepFlip(seconds);
     if (const auto camera = CameraSystem()) {
