@@ -54,6 +54,13 @@ DataModel& Data() {
     return DataModel::Get();
 }
 
+/// The name of the chosen body, on a pill that is hidden while there is none.
+void ShowName(const Ref<Label>& label, const std::string& name) {
+    if (!label) return;
+    label->SetText(name);
+    if (const auto pill = label->Object().Parent()) pill->SetActive(!name.empty());
+}
+
 /// About the body's own vertical axis.
 void Spin(SceneObject& body, float degrees) {
     if (degrees != 0) body.SetLocalRotation(body.LocalRotation() * AngleAxis(degrees, Axis::Up));
@@ -738,7 +745,7 @@ void SelectPlanet(const Ref<SceneObject>& object) {
     SetSelectedPlanet(*object);
     MoonController::SetDropdownListSatellite();
     CameraController::ChangeTargetCamera(object);
-    if (const auto label = View()->TextNamePlanet) label->SetText(name);
+    ShowName(View()->TextNamePlanet, name);
     CameraController::SetDistance(0);
     ChangePanMethod(false);
 }
@@ -782,7 +789,7 @@ void SelectMoon(const Ref<SceneObject>& object) {
     SetSelectedMoon(*object);
     CameraController::ChangeTargetCamera(object);
     const std::string name = Word(object->Name());
-    if (const auto label = View()->TextNamePlanet) label->SetText(name);
+    ShowName(View()->TextNamePlanet, name);
     PlanetController::ChangePanMethod(false);
     CameraController::SetDistance(0);
     Speak(name);
@@ -836,8 +843,7 @@ void SelectSun() {
     MoonController::SetDropdownListSatellite();
     data.TypeSelectedObject = TypePlanetaryObject::Sun;
     CameraController::ChangeTargetCamera(data.Sun.SceneObject);
-    if (const auto label = View()->TextNamePlanet; label && data.Sun.SceneObject)
-        label->SetText(Word(data.Sun.SceneObject->Name()));
+    if (data.Sun.SceneObject) ShowName(View()->TextNamePlanet, Word(data.Sun.SceneObject->Name()));
     data.SelectedObject = NewSelectedObject();
 }
 
@@ -1230,6 +1236,7 @@ void SolarSystemView::Initialize() {
     ChangeLensBrightness(data.DefaultLensBrightness);
     DescriptionController::HideDescriptionImmediately();
     DescriptionController::StopPlayingEvent();
+    ShowName(TextNamePlanet, "");
     if (TargetCamera) TargetCamera->SetActive(false);
     WireControls();
     StartRoutine(this, Loaded());
@@ -1436,7 +1443,7 @@ void SolarSystemView::SelectPlanet(int index) {
         PlanetController::SelectPlanet(planet->SceneObject);
     } else if (index == 0) {
         if (!data.EntireMode) CameraController::SetDistance(21);
-        if (TextNamePlanet) TextNamePlanet->SetText("");
+        ShowName(TextNamePlanet, "");
     }
 }
 
@@ -1687,6 +1694,8 @@ void SolarSystemView::OnUpdate() {
             camera->xMinLimit = camera->yMinLimit = camera->xMaxLimit = camera->yMaxLimit = 0;
             if (camera->target) camera->distanceMin = camera->target->LocalScale().x * data.valueDistanceMin;
         }
+        // The camera keeps out of the body that it looks at, and within sight of the system.
+        camera->distance = Clamp(camera->distance, camera->distanceMin, camera->distanceMax);
     }
     KeyboardInput();
     if (!_isBuilt || !IsRunning()) return;
