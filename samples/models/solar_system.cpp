@@ -217,8 +217,8 @@ Model SolarSystem() {
     belt.Child("Stone2").Add(Stone(2).Scale(0.5f), Matte);
     belt.Child("Stone3").Add(Stone(3).Scale(0.5f), Matte);
     Mesh puff = Ball(1, 12);
-    puff.Deform([](Vector3 point) { return point * Vector3(1, 0.35f, 1) * (0.85f + 0.25f * Noise(point * 1.5f)); });
-    belt.Child("SmokeModel").Add(puff.Paint(Rgb(0x8F7E6A)).Scale(0.5f), {.roughness = 1, .opacity = 0.18f});
+    puff.Deform([](Vector3 point) { return point * Vector3(1, 0.6f, 1) * (0.85f + 0.25f * Noise(point * 1.5f)); });
+    belt.Child("SmokeModel").Add(puff.Paint(Rgb(0x8F7E6A)).Scale(0.5f), {.roughness = 1, .opacity = 0.1f});
 
     const Mesh holder = Sheet(1, 1, [](float u, float v) {
         return Vertex{.position = {u - 0.5f, v - 0.5f, 0}, .uv = {u, 1 - v}};

@@ -1,3 +1,4 @@
+#include "core/settings/service_settings.h"
 #include "journeys/journey.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/screen.h"
@@ -6,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "server/paths.h"
 
 namespace VRK::Testing {
 namespace {
@@ -115,6 +117,18 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     EXPECT_EQ(Service<ILocationService>().GetStatus(), ILocationService::Status::Stopped);
 }
 
+TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
+    Start();
+    SignIn();
+    OpenAsset("Astronomy");
+    User().Expect(Text("We could not show this model. Please try again."));
+    User().Click("btn_OK");
+    _log.TakeExceptions();
+    ExpectHome();
+    _server.ClearFaults();
+}
+
 TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
     Open();
     const Ref<GameController> first = GameController::Instance();
@@ -201,6 +215,25 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
         StarAt("Vega", 69.6492, 18.9553, Keeper().dateTimeUTC == DateTime{} ? DateTime::Now() : Keeper().dateTimeUTC),
         0.1f);
 
+    // A map that does not come says why, and does not leave the panel waiting: an error, a reply that is no picture,
+    // and no reply within ten seconds.
+    const auto loading = [] {
+        return Service<World>()
+            .FindScene("Module_Astronomy")
+            ->Top()
+            .Child("SkyScreen/Panel_Map/Map/Loading")
+            ->IsActiveSelf();
+    };
+    for (const Fault& fault : {Fault::Fail(), Fault::Garbage(), Fault::Stall()}) {
+        _server.SetFault(ServerPaths::StaticMap, fault);
+        SearchAddress("Bergen");
+        User().WaitUntil([&] { return User().IsVisible("Panel_Map/Problem"); }, "the problem");
+        EXPECT_EQ(User().TextOf("Panel_Map/Problem"),
+                  "The map cannot be loaded now. Check the connection and try again.");
+        EXPECT_FALSE(loading());
+        _server.ClearFaults();
+    }
+
     // An address that names no known place says so, and leaves the sky where it was.
     const Vector3 vega = ObjectOf("Vega")->Position();
     SearchAddress("Nowhere at all");
@@ -221,6 +254,27 @@ TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
     GameController::Instance()->SelectCelestialBody(Keeper().celestialBodyDB.Find("Vega"));
     User().WaitUntil([&] { return User().TextOf("Panel_Description/Kind/Value") == "Stjerne i Lyra"; }, "the texts");
     EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Slag");
+}
+
+TEST_P(SkyView, TracesTheSensorsAndSendsTheLogOnlyWhenTheSettingsAskAndNeverShowTheSecrets) {
+    const Path settings = _dataFolder / "debugging.yaml";
+    WriteFileAtomically(settings,
+                        "SkyDebug: {LogFile: true, SendLog: true, Server: \"ftp://127.0.0.1:9\", User: dev, "
+                        "Password: s3cret-word, SensorReadout: true}\n");
+    _options.settingsFiles.push_back(settings);
+    Open();
+    User().Expect("DebugReadout");
+    EXPECT_THAT(User().TextOf("DebugReadout/Text"), testing::HasSubstr("Lat = 59.9139"));
+    User().ExpectGone("DebugLog");
+    User().WaitUntil([&] { return _log.Text().find("Ftp > ") != std::string::npos; }, "the upload's end");
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("$$$ Gyro.attitude = "));
+    EXPECT_EQ(_log.Text().find("s3cret-word"), std::string::npos);
+    EXPECT_EQ(_log.Text().find(App().Get<MapSettings>().Key), std::string::npos);
+    const std::string written = ReadFile(_dataFolder / "astronomy" / "log.txt");
+    EXPECT_THAT(written, testing::HasSubstr("@@@ GPS is Started."));
+    // The compass is switched on by the first readout, and read from the next.
+    User().Wait(1);
+    EXPECT_THAT(User().TextOf("DebugReadout/Text"), testing::HasSubstr("Compass True Heading = "));
 }
 
 TEST_P(SkyView, WithoutAPositionWaitsForAnAddressAndBuildsTheSkyThere) {

@@ -64,8 +64,8 @@ Routine GameController::LoadAssetBundle(Path assetBundlePath) {
     // Without its pictures the sky would be of blank balls: the user is told and goes home.
     const Ref<SceneObject> root = bundle ? bundle->FindRoot(SolarSystemRoot) : nullptr;
     if (!root) {
-        Abandon(FailureKeys::Module, bundle ? "the module's bundle has no " + std::string(SolarSystemRoot)
-                                            : "the module's bundle cannot be loaded");
+        Abandon(FailureKeys::Model, bundle ? "the module's bundle has no " + std::string(SolarSystemRoot)
+                                           : "the module's bundle cannot be loaded");
         co_return;
     }
     _bundle = bundle;
@@ -188,9 +188,10 @@ void GameController::AddressFound(GeoPosition position) {
 void GameController::SelectCelestialBody(const CelestialBodyRef& tapedCelestialBody) {
     if (!tapedCelestialBody) return;
     DataKeeper::Instance()->selectedCelestialBody = tapedCelestialBody;
-    const auto screen = UIController::Instance();
-    screen->TurnOnArrowAndTargetObject();
-    screen->ApllyDescription(*tapedCelestialBody);
+    if (const auto screen = UIController::Instance()) {
+        screen->TurnOnArrowAndTargetObject();
+        screen->ApllyDescription(*tapedCelestialBody);
+    }
 }
 
 void GameController::SelectBody() {
@@ -210,7 +211,9 @@ void GameController::AimAtCentre() {
     if (aimTarget && aimTarget.Get() != aimTargetNew.Get()) aimTarget->PlayAimDeselectAnimation();
     aimTargetNew->PlayAimSelectAnimation();
     aimTarget = aimTargetNew;
-    if (aimTarget->celestialBody) UIController::Instance()->AimUI(*aimTarget->celestialBody);
+    if (const auto screen = UIController::Instance(); screen && aimTarget->celestialBody) {
+        screen->AimUI(*aimTarget->celestialBody);
+    }
 }
 
 void GameController::OnApplicationFocus(bool hasFocus) {

@@ -35,6 +35,7 @@ VRK_REGISTER_COMPONENT(MoonView, "Solar.MoonView");
 VRK_REGISTER_COMPONENT(SunView, "Solar.SunView");
 VRK_REGISTER_COMPONENT(LensView, "Solar.LensView");
 VRK_REGISTER_COMPONENT(TextSelectionController, "Solar.TextSelectionController");
+VRK_REGISTER_COMPONENT(SolarSystemSpeechOnHoverNewUI, "Solar.SpeechOnHover");
 
 namespace {
 
@@ -51,6 +52,13 @@ constexpr float FlipOutSeconds = 0.25f;
 
 DataModel& Data() {
     return DataModel::Get();
+}
+
+/// The name of the chosen body, on a pill that is hidden while there is none.
+void ShowName(const Ref<Label>& label, const std::string& name) {
+    if (!label) return;
+    label->SetText(name);
+    if (const auto pill = label->Object().Parent()) pill->SetActive(!name.empty());
 }
 
 /// About the body's own vertical axis.
@@ -722,8 +730,13 @@ void SetSelectedPlanet(const SceneObject& object) {
     data.IsAllVisible = true;
 }
 
+/// Free pan drags the pan target with the pointer instead of panning the view.
 void ChangePanMethod(bool value) {
-    if (const auto target = View()->TargetCamera) target->SetActive(value);
+    const Ref<SolarSystemView> view = View();
+    if (const auto camera = view->CameraSystem()) camera->enablePanning = !value;
+    Data().IsFreeCameraMode = value;
+    if (view->TargetCamera) view->TargetCamera->SetActive(value);
+    if (!Data().EntireMode && view->IsShowOutlineToggle) view->IsShowOutlineToggle->SetOn(value);
 }
 
 void SelectPlanet(const Ref<SceneObject>& object) {
@@ -732,7 +745,7 @@ void SelectPlanet(const Ref<SceneObject>& object) {
     SetSelectedPlanet(*object);
     MoonController::SetDropdownListSatellite();
     CameraController::ChangeTargetCamera(object);
-    if (const auto label = View()->TextNamePlanet) label->SetText(name);
+    ShowName(View()->TextNamePlanet, name);
     CameraController::SetDistance(0);
     ChangePanMethod(false);
 }
@@ -776,7 +789,7 @@ void SelectMoon(const Ref<SceneObject>& object) {
     SetSelectedMoon(*object);
     CameraController::ChangeTargetCamera(object);
     const std::string name = Word(object->Name());
-    if (const auto label = View()->TextNamePlanet) label->SetText(name);
+    ShowName(View()->TextNamePlanet, name);
     PlanetController::ChangePanMethod(false);
     CameraController::SetDistance(0);
     Speak(name);
@@ -830,8 +843,7 @@ void SelectSun() {
     MoonController::SetDropdownListSatellite();
     data.TypeSelectedObject = TypePlanetaryObject::Sun;
     CameraController::ChangeTargetCamera(data.Sun.SceneObject);
-    if (const auto label = View()->TextNamePlanet; label && data.Sun.SceneObject)
-        label->SetText(Word(data.Sun.SceneObject->Name()));
+    if (data.Sun.SceneObject) ShowName(View()->TextNamePlanet, Word(data.Sun.SceneObject->Name()));
     data.SelectedObject = NewSelectedObject();
 }
 
@@ -1174,6 +1186,17 @@ void TextSelectionController::OnLateUpdate() {
     _pending = Defer(this, Seconds{0.5f}, [text = texts[link]] { DescriptionController::SynthesizeDescription(text); });
 }
 
+// Speech on hover
+
+void SolarSystemSpeechOnHoverNewUI::PlayTTSAfterDelay() {
+    if (!SignalBus) {
+        const Ref<SolarSystemView> view = View();
+        if (!view) return;
+        SignalBus = &view->Signal();
+    }
+    SignalBus->Fire(AccessibilityTTSPlayOnHoverViewSignal{.ObjectWithAudio = Object()});
+}
+
 // The entry view
 
 Ref<SolarSystemView> SolarSystemView::Instance() {
@@ -1213,6 +1236,7 @@ void SolarSystemView::Initialize() {
     ChangeLensBrightness(data.DefaultLensBrightness);
     DescriptionController::HideDescriptionImmediately();
     DescriptionController::StopPlayingEvent();
+    ShowName(TextNamePlanet, "");
     if (TargetCamera) TargetCamera->SetActive(false);
     WireControls();
     StartRoutine(this, Loaded());
@@ -1419,7 +1443,7 @@ void SolarSystemView::SelectPlanet(int index) {
         PlanetController::SelectPlanet(planet->SceneObject);
     } else if (index == 0) {
         if (!data.EntireMode) CameraController::SetDistance(21);
-        if (TextNamePlanet) TextNamePlanet->SetText("");
+        ShowName(TextNamePlanet, "");
     }
 }
 
@@ -1633,9 +1657,34 @@ void SolarSystemView::KeyboardInput() {
     if (input.IsHeld(Key::Escape)) CloseModule();
 }
 
+void SolarSystemView::FreePan(float seconds) {
+    DataModel& data = Data();
+    const Input& input = Service<Input>();
+    const auto camera = CameraSystem();
+    if (!data.IsFreeCameraMode || !Camera || !TargetCamera || !camera) return;
+    const bool isHeld = input.IsHeld(Key::MouseRight);
+    if (!isHeld && input.Touches().size() != 2) {
+        data.IsPanHeld = false;
+        return;
+    }
+    const Vector2 pointer = input.MousePosition();
+    if (!isHeld || !data.IsPanHeld) {
+        data.IsPanHeld = isHeld;
+        data.PanScreenPoint = Camera->WorldToScreenPoint(TargetCamera->Position());
+        data.PanOffset = TargetCamera->Position() - Camera->ScreenToWorldPoint({pointer, data.PanScreenPoint.z});
+    }
+    const Vector3 goal = Camera->ScreenToWorldPoint({pointer, data.PanScreenPoint.z}) + data.PanOffset;
+    if (TargetCamera->Position() == goal) {
+        if (camera->target != TargetCamera) camera->target = TargetCamera;
+    } else {
+        TargetCamera->SetPosition(Lerp(TargetCamera->Position(), goal, Clamp01(seconds)));
+    }
+}
+
 void SolarSystemView::OnUpdate() {
     DataModel& data = Data();
     const float seconds = Time::Delta();
+    FreePan(seconds);
     CountDownWindows(seconds);
     DescriptionController::StepFlip(seconds);
     if (const auto camera = CameraSystem()) {
@@ -1645,6 +1694,8 @@ void SolarSystemView::OnUpdate() {
             camera->xMinLimit = camera->yMinLimit = camera->xMaxLimit = camera->yMaxLimit = 0;
             if (camera->target) camera->distanceMin = camera->target->LocalScale().x * data.valueDistanceMin;
         }
+        // The camera keeps out of the body that it looks at, and within sight of the system.
+        camera->distance = Clamp(camera->distance, camera->distanceMin, camera->distanceMax);
     }
     KeyboardInput();
     if (!_isBuilt || !IsRunning()) return;

@@ -15,6 +15,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/text/label.h"
+#include "ui/speech/hover_speech.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK {
@@ -135,6 +136,11 @@ struct DataModel {
     bool IsAllVisible = true;
     bool IsMoveCamera = true;
     bool EntireMode = false;
+    bool IsFreeCameraMode = false;
+    /// Where the free pan took hold of the pan target: its place on the screen, and its offset from the pointer.
+    bool IsPanHeld = false;
+    Vector3 PanScreenPoint;
+    Vector3 PanOffset;
     float CurrentTimeLimitToMoveCamera = 0;
     float curentTimeLimitToMoveCamera = 0;
     float curentTimeLimitToChangeLine = 0;
@@ -247,6 +253,20 @@ private:
     VRK_COMPONENT(TextSelectionController, Component, doesColorChangeOnHover, hoverColor)
 };
 
+/// Reads its control aloud a second after the pointer comes onto it, through the scene's bus or else the module's.
+class SolarSystemSpeechOnHoverNewUI final : public Views::TextToSpeechOnHoverBase {
+public:
+    void Inject(VRK::SignalBus& signals) { SignalBus = signals; }
+
+    /// The bus that it spoke on last.
+    Ref<VRK::SignalBus> SignalBus;
+
+private:
+    void PlayTTSAfterDelay() override;
+
+    VRK_COMPONENT(SolarSystemSpeechOnHoverNewUI, TextToSpeechOnHoverBase)
+};
+
 /// The entry of the module's scene. It copies its scene references to the controllers, loads the bundle, builds the
 /// system, and runs the camera and the keys in every frame.
 class SolarSystemView final : public Module::Core::ModuleControllerBase {
@@ -339,6 +359,7 @@ private:
     void Motion(float seconds);
     void CountDownWindows(float seconds);
     void KeyboardInput();
+    void FreePan(float seconds);
 
     Models::LocalizationModel* _localizationModel = nullptr;
     Ref<SignalBus> _signal;

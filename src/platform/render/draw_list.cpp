@@ -67,6 +67,7 @@ std::vector<std::vector<std::size_t>> JoinableRuns(const View& view) {
         std::vector<std::size_t> members;
         PixelRect area;
     };
+    if (std::ranges::none_of(view.draws, &Draw::canJoin)) return {};
     std::vector<Run> runs;
     std::vector<PixelRect> areas;
     std::vector<std::optional<std::size_t>> runOf;
