@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -134,11 +135,12 @@ XmlElement Element(const Atom& atom) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool asksForHelp = argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h");
     if (argc != 3) {
-        fmt::print(stderr,
+        fmt::print(asksForHelp ? stdout : stderr,
                    "Usage: varnek-elements ELEMENTS.xml TABLE.xml\n"
                    "Writes the periodic table's element table from an element repository in CML.\n");
-        return 2;
+        return asksForHelp ? 0 : 2;
     }
     try {
         const XmlElement source = ParseXml(ReadFile(argv[1]));
