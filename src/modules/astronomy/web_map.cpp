@@ -124,11 +124,12 @@ void WebMap::Fail(std::string_view title, std::string_view message) {
 
 Routine WebMap::GetDataFromURL(URLdata dataType, std::string URL) {
     const auto request = _http->Create(HttpMethod::Get, Url(std::move(URL)));
-    bool isDone = false;
-    request->OnFinished = {this, [&isDone](HttpRequest&) { isDone = true; }};
+    // Shared with the request, which may finish after this routine has given up on it or been stopped with the map.
+    const auto isDone = std::make_shared<bool>(false);
+    request->OnFinished = {this, [isDone](HttpRequest&) { *isDone = true; }};
     request->Send();
-    for (int waits = 0; waits < timeOut && !isDone; ++waits) co_await RealSeconds{1};
-    if (!isDone) {
+    for (int waits = 0; waits < timeOut && !*isDone; ++waits) co_await RealSeconds{1};
+    if (!*isDone) {
         // The address holds the key, and is never logged.
         Fail("Connection timeout", fmt::format("Connection timed out after {} seconds.\n\nPlease check your internet "
                                                "connection and/or increase the timeout interval.",
