@@ -2,14 +2,19 @@
 #include "content/catalogue/content_model.h"
 #include "content/catalogue/meta_data_model.h"
 #include "content/localization/localization_model.h"
+#include "core/constants/preference_constants.h"
 #include "core/screens/window_service.h"
+#include "core/services/preferences_extension.h"
 #include "journeys/grid_journey.h"
+#include "modules/solar/solar_system.h"
 #include "platform/device/browser.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/input_field.h"
+#include "platform/ui/text/label.h"
 #include "support/sample_assets.h"
 
 namespace VRK::Testing {
@@ -39,6 +44,10 @@ struct Operation {
     std::function<bool(Faults&)> isDone;
     /// Whether the user is always told when it fails.
     bool isTold = true;
+    /// Where a module tells of a failure itself, in place of a message.
+    std::string problem;
+    /// A module's own sign that it is waiting, which must not outlast the failure.
+    std::string busy;
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) {
@@ -200,7 +209,8 @@ public:
 
     /// Closes whatever says that something went wrong, and tells whether there was any.
     bool Dismiss() {
-        bool isTold = User().IsVisible("RetryButton");
+        const std::string& problem = GetParam().problem;
+        bool isTold = User().IsVisible("RetryButton") || (!problem.empty() && User().IsVisible(problem));
         for (const char* ok : {"Panel/btn_OK", "X_TextBox/btn_OK"}) {
             for (; User().IsVisible(ok); isTold = true) User().Click(ok);
         }
@@ -209,18 +219,119 @@ public:
     }
 
     bool IsOverlayShown() {
+        const std::string& busy = GetParam().busy;
         return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
-               User().IsVisible("Panel/ProgressPanel");
+               User().IsVisible("Panel/ProgressPanel") || (!busy.empty() && User().IsVisible(busy));
+    }
+
+    static bool IsIn(const std::string& scene) { return static_cast<bool>(Service<World>().FindScene(scene)); }
+
+    /// Starts an activity of an asset from its tile, as the home screen's choice of activities offers it.
+    void StartActivity(const std::string& title, std::string_view action, const std::string& choice) {
+        Tap(title, action);
+        // Some ask for the model's details first, and offer the choice only once they have come, if they do.
+        for (int frame = 0; frame < 120 && !User().IsVisible(Text(choice)); ++frame) User().RunFrames();
+        if (User().IsVisible(Text(choice))) User().Click(Text(choice));
+    }
+
+    /// Home, with the asset found, and none of its activities running.
+    void FoundAsset(const std::string& title) {
+        Home();
+        Search(title);
+    }
+
+    /// The layers of the Earth in the multilayer module.
+    void Layers() {
+        if (IsStarted() && IsIn("Module_Plexa") && User().IsVisible("Panel_Application/Button_Screenshot")) return;
+        FoundAsset("Layers of the Earth");
+        User().Click("Layers of the Earth/Thumbnail");
+        User().WaitUntil([] { return IsIn("Module_Plexa"); }, "the multilayer module");
+        User().Expect("Panel_Application/Button_Screenshot");
+        User().Settle();
+    }
+
+    /// The sky view's panel of places, showing where the desktop is.
+    void SkyPlaces() {
+        if (!IsStarted() || !IsIn("Module_Astronomy")) {
+            Home();
+            OpenAsset("Astronomy");
+            User().Expect("TopBar/Button_Close");
+        }
+        if (!User().IsVisible("Panel_Map/Address")) User().Click("TopBar/Button_Place");
+        User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") != ""; }, "an address");
+        User().Settle();
+        if (!User().IsVisible("Panel_Map/SearchBar")) {
+            User().Click("Panel_Map/From");
+            User().Click(Text("An address"));
+        }
+        User().Settle();
+    }
+
+    void SearchAddress(const std::string& address) {
+        User().Click("Panel_Map/SearchBar/Field");
+        User().Press("Ctrl+A");
+        User().Type(address);
+        User().Click("Panel_Map/SearchBar/Button_Search");
+    }
+
+    /// The sky view looks for the answers of its requests once a second.
+    bool IsMapShown() {
+        User().WaitUntil([&] { return !User().IsVisible("Panel_Map/Map/Loading"); }, "the map");
+        return !User().IsVisible("Panel_Map/Problem");
+    }
+
+    /// The solar system's description of the Earth, with text-to-speech on.
+    void SolarDescription() {
+        if (IsStarted() && IsIn("Module_Solar System") && User().IsVisible("SolarScreen/Description/Text")) return;
+        Home();
+        PreferencesExtension::SetBool(PreferencesKeyConstants::AccessibilityTextToAudio, true);
+        OpenAsset("Solar System");
+        User().WaitUntil(
+            [] {
+                return SolarSystem::SolarSystemView::Instance() && SolarSystem::SolarSystemView::Instance()->IsBuilt();
+            },
+            "the solar system");
+        User().Press("Shift+D");
+        User().Expect("SolarScreen/Description/Text");
+        User().Wait(1);
+        User().Settle();
+    }
+
+    /// Points at the first link of the description, and waits for it to be read.
+    void HoverLink() {
+        const Ref<SceneObject> text = User().Expect("SolarScreen/Description/Text");
+        const Ref<Label> label = text->Get<Label>();
+        const Rect rect = text->Get<RectTransform>()->ScreenRect();
+        // From outside the text, so that the link is come to afresh.
+        User().Send({MouseMoved{rect.Min() - Vector2(8)}});
+        User().RunFrames(2);
+        for (float y = rect.Min().y; y < rect.Max().y; y += 4) {
+            for (float x = rect.Min().x; x < rect.Max().x; x += 4) {
+                if (!label->LinkAt({x, y})) continue;
+                User().Send({MouseMoved{{x, y}}});
+                User().Wait(0.8);
+                return;
+            }
+        }
+        FAIL() << "the description has no link";
+    }
+
+    bool IsSpeaking() {
+        return User().IsVisible("SolarScreen/Speech/Button_Stop") && !User().IsVisible("SolarScreen/Speech/Loading");
     }
 
     /// Every file of the cache is one that the server sent whole.
     void ExpectNoPartialFile() {
         std::map<std::string, Path> wholeFiles;
+        std::set<std::string> copies;
         for (const Path& sample : fs::directory_iterator(InstallFolder() / "samples")) {
             if (!exists(sample / "asset.yaml")) continue;
             const Value asset = LoadYaml(sample / "asset.yaml");
             // One that shows another asset's model is served a copy made from it, which no sample file matches.
-            if (!asset.Find("file")) continue;
+            if (!asset.Find("file")) {
+                copies.insert(asset["id"].AsText());
+                continue;
+            }
             wholeFiles[asset["id"].AsText()] = sample / asset["file"].AsText();
         }
         const Path assets = App().Get<Services::ICacheService>().GetPathToAssetsFolder();
@@ -228,7 +339,7 @@ public:
             if (!entry.is_regular_file()) continue;
             const std::string name = entry.path().filename();
             EXPECT_FALSE(name.starts_with(".partial")) << entry.path();
-            if (entry.path().parent_path() != assets) continue;
+            if (entry.path().parent_path() != assets || copies.contains(name.substr(0, name.find('_')))) continue;
             const auto whole = wholeFiles.find(name.substr(0, name.find('_')));
             ASSERT_NE(whole, wholeFiles.end()) << entry.path();
             EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(whole->second)) << entry.path();
@@ -508,6 +619,85 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click("SendButton"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); }},
+            // What the modules ask of the application: the details and files of their models, speech, uploads and the
+            // sky's map and places.
+            {.name = "QuizModelDetails",
+             .route = ServerPaths::AssetDetails,
+             .reach = [](Faults& test) { test.FoundAsset("A tooth"); },
+             .act = [](Faults& test) { test.StartActivity("A tooth", "Actions/Button_Quiz", "One try each"); },
+             .isDone = [](Faults&) { return IsIn("Module_Quiz"); }},
+            {.name = "QuizModelFile",
+             .route = ServerPaths::AssetFiles + "121-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.FoundAsset("A tooth"); },
+             .act = [](Faults& test) { test.StartActivity("A tooth", "Actions/Button_Quiz", "One try each"); },
+             .isDone = [](Faults&) { return IsIn("Module_Quiz"); }},
+            {.name = "PuzzleModelDetails",
+             .route = ServerPaths::AssetDetails,
+             .reach = [](Faults& test) { test.FoundAsset("Flower"); },
+             .act = [](Faults& test) { test.StartActivity("Flower", "Actions/Button_Puzzle", "Build a flower"); },
+             .isDone = [](Faults&) { return IsIn("Module_Puzzle"); }},
+            {.name = "PuzzleModelFile",
+             .route = ServerPaths::AssetFiles + "104-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.FoundAsset("Flower"); },
+             .act = [](Faults& test) { test.StartActivity("Flower", "Actions/Button_Puzzle", "Build a flower"); },
+             .isDone = [](Faults&) { return IsIn("Module_Puzzle"); }},
+            {.name = "MultilayerFile",
+             .route = ServerPaths::AssetFiles + "131-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.FoundAsset("Layers of the Earth"); },
+             .act = [](Faults& test) { test.User().Click("Layers of the Earth/Thumbnail"); },
+             .isDone = [](Faults&) { return IsIn("Module_Plexa"); }},
+            // The eye is the first of its models.
+            {.name = "ClassificationModelFile",
+             .route = ServerPaths::AssetFiles + "101-",
+             .timeout = 600,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.Browse({"The human body", "Activities", "Classifications"});
+                 },
+             .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
+             .isDone = [](Faults&) { return IsIn("Module_Classification"); }},
+            // Spoken links say nothing when they cannot be read, as every spoken control does.
+            {.name = "SolarDescriptionSpeech",
+             .route = ServerPaths::Synthesize,
+             .reach = [](Faults& test) { test.SolarDescription(); },
+             .act = [](Faults& test) { test.HoverLink(); },
+             .isDone = [](Faults& test) { return test.IsSpeaking(); },
+             .isTold = false,
+             .busy = "SolarScreen/Speech/Loading"},
+            {.name = "MultilayerScreenshot",
+             .route = ServerPaths::SaveUserContent,
+             .canRefuse = true,
+             .reach =
+                 [](Faults& test) {
+                     if (test.IsStarted() && test.User().IsVisible("Button_Send")) return;
+                     test.Layers();
+                     test.User().Click("Panel_Application/Button_Screenshot");
+                 },
+             .act = [](Faults& test) { test.SendCapture(); },
+             .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
+            {.name = "SkyMap",
+             .route = ServerPaths::StaticMap,
+             .timeout = 10,
+             .reach = [](Faults& test) { test.SkyPlaces(); },
+             .act = [](Faults& test) { test.SearchAddress("Tromso"); },
+             .isDone = [](Faults& test) { return test.IsMapShown(); },
+             .problem = "Panel_Map/Problem",
+             .busy = "Panel_Map/Map/Loading"},
+            {.name = "SkyGeocoding",
+             .route = ServerPaths::Geocode,
+             .timeout = 10,
+             .reach = [](Faults& test) { test.SkyPlaces(); },
+             .act = [](Faults& test) { test.SearchAddress("Tromso"); },
+             .isDone =
+                 [](Faults& test) {
+                     return test.User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway";
+                 },
+             .problem = "Panel_Map/Problem",
+             .busy = "Panel_Map/Map/Loading"},
         };
     }
 };

@@ -20,7 +20,9 @@ struct Visit {
 /// Random input inside each module in turn: it is opened again whenever the monkey has left it. The monkey fails on a
 /// screen that nobody can leave, and the journey on any logged exception and on background work that never ends.
 ///
-/// A short run by default; `VRK_MONKEY_SEEDS` and `VRK_MONKEY_STEPS` make it as long as wanted.
+/// A short run by default; `VRK_MONKEY_SEEDS` and `VRK_MONKEY_STEPS` make it as long as wanted, `VRK_MONKEY_FIRST_SEED`
+/// starts the seeds elsewhere, and `VRK_MONKEY_MODULE` keeps to the module of that name, so that long runs can be
+/// shared out between processes.
 class ModuleMonkey : public GridJourney {
 public:
     bool IsIn(const std::string& scene) const {
@@ -51,6 +53,11 @@ public:
                  test.User().Click(Text("Living or not"));
              }},
             {"spot game", "Module_Hopscotch", [](ModuleMonkey& test) { test.TapAsset(141); }},
+            {"solar system", "Module_Solar System", [](ModuleMonkey& test) { test.OpenAsset("Solar System"); }},
+            {"sky", "Module_Astronomy", [](ModuleMonkey& test) { test.OpenAsset("Astronomy"); }},
+            {"periodic table", "Module_Periodic Table", [](ModuleMonkey& test) { test.OpenAsset("Periodic Table"); }},
+            {"lens bench", "Module_Concave and Convex Lens Simulation",
+             [](ModuleMonkey& test) { test.OpenAsset("Concave and Convex Lens Simulation"); }},
         };
         return visits;
     }
@@ -76,12 +83,15 @@ protected:
 VRK_JOURNEYS(ModuleMonkey, Pc, Phone);
 
 TEST_P(ModuleMonkey, StaysUsableInEveryModule) {
+    const int first = Setting("VRK_MONKEY_FIRST_SEED", 1);
     const int seeds = Setting("VRK_MONKEY_SEEDS", 1);
+    const char* only = std::getenv("VRK_MONKEY_MODULE");
     const int steps = Setting("VRK_MONKEY_STEPS", 100);
     constexpr int Chunk = 50;
     for (const Visit& visit : Visits()) {
+        if (only && visit.name != only) continue;
         SCOPED_TRACE(visit.name);
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed = first; seed < first + seeds; ++seed) {
             for (int done = 0; done < steps; done += Chunk) {
                 if (!IsIn(visit.scene)) {
                     BackHome();

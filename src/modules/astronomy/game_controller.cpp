@@ -8,6 +8,7 @@
 #include "core/util/find_component_extension.h"
 #include "modules/astronomy/screen.h"
 #include "modules/astronomy/sky_objects.h"
+#include "modules/framework/bundle/current_object_controller.h"
 #include "platform/di/signal_bus.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
@@ -61,6 +62,7 @@ void GameController::Initialize() {
 Routine GameController::LoadAssetBundle(Path assetBundlePath) {
     std::shared_ptr<Bundle> bundle;
     if (!assetBundlePath.empty()) co_await Service<Bundles>().Load(assetBundlePath, bundle);
+    if (!bundle && !assetBundlePath.empty()) Module::Bundle::DiscardUnreadableFile(assetBundlePath);
     // Without its pictures the sky would be of blank balls: the user is told and goes home.
     const Ref<SceneObject> root = bundle ? bundle->FindRoot(SolarSystemRoot) : nullptr;
     if (!root) {

@@ -124,7 +124,7 @@ void WebMap::Fail(std::string_view title, std::string_view message) {
 
 Routine WebMap::GetDataFromURL(URLdata dataType, std::string URL) {
     const auto request = _http->Create(HttpMethod::Get, Url(std::move(URL)));
-    // Shared, since a request given up on still ends, after this routine.
+    // Shared with the request, which may finish after this routine has given up on it or been stopped with the map.
     const auto isDone = std::make_shared<bool>(false);
     request->OnFinished = {this, [isDone](HttpRequest&) { *isDone = true; }};
     request->Send();

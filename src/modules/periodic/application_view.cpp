@@ -5,6 +5,7 @@
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
 #include "core/diagnostics/debug.h"
+#include "modules/framework/bundle/current_object_controller.h"
 #include "platform/base/files.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component_type.h"
@@ -118,6 +119,7 @@ Routine ApplicationView::Loaded() {
     co_await Service<Bundles>().Load(file, bundle);
     if (!bundle) {
         Module::Debug::Log("Failed to load AssetBundle!");
+        Module::Bundle::DiscardUnreadableFile(file);
         Abandon(FailureKeys::Model, fmt::format("the bundle {} cannot be read", file.filename().string()));
         co_return;
     }

@@ -11,6 +11,7 @@
 #include "core/screens/module_entry_point.h"
 #include "core/services/preferences_extension.h"
 #include "core/signals/accessibility_signals.h"
+#include "modules/framework/bundle/current_object_controller.h"
 #include "platform/bundle/bundle.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -526,12 +527,17 @@ void StepFlip(float seconds) {
     CurrentFlip.reset();
 }
 
-void StopPlayingEvent() {
-    if (const auto synthesizer = Services::SynthesizeController::Instance()) synthesizer->StopPlaying();
+/// Neither loading nor playing.
+void HideSpeechStatus() {
     const Ref<SolarSystemView> view = View();
     if (!view) return;
     if (view->IconLoadingSynthesizeText) view->IconLoadingSynthesizeText->SetActive(false);
     if (view->ActiveSynthesizeTextButton) view->ActiveSynthesizeTextButton->Object().SetActive(false);
+}
+
+void StopPlayingEvent() {
+    if (const auto synthesizer = Services::SynthesizeController::Instance()) synthesizer->StopPlaying();
+    HideSpeechStatus();
 }
 
 void SetActiveDescription(bool value) {
@@ -583,6 +589,8 @@ void SubscribeSynthesize() {
     synthesizer->StopPlayingEvent.Add(&*view, [] { StopPlayingEvent(); });
     synthesizer->StartPlayingEvent.Add(&*view, [] { StartPlayingEvent(); });
     synthesizer->StartLoadingEvent.Add(&*view, [] { StartLoadingEvent(); });
+    // A text that could not be had is never played, so nothing else would take the loading icon away.
+    synthesizer->FailedEvent.Add(&*view, [] { HideSpeechStatus(); });
 }
 
 void UnsubscribeSynthesize() {
@@ -592,6 +600,7 @@ void UnsubscribeSynthesize() {
     synthesizer->StopPlayingEvent.RemoveAllOf(&*view);
     synthesizer->StartPlayingEvent.RemoveAllOf(&*view);
     synthesizer->StartLoadingEvent.RemoveAllOf(&*view);
+    synthesizer->FailedEvent.RemoveAllOf(&*view);
 }
 
 void StartLoadingEvent() {
@@ -1281,6 +1290,7 @@ Routine SolarSystemView::Loaded() {
     const Path file = _cacheService->GetPathToAsset(asset->Asset->Id, asset->Asset->Version);
     co_await Service<Bundles>().Load(file, _bundle);
     if (!_bundle) {
+        Module::Bundle::DiscardUnreadableFile(file);
         Abandon(FailureKeys::Model, "Failed to load AssetBundle!");
         co_return;
     }

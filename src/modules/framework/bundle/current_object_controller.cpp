@@ -28,6 +28,12 @@ std::shared_ptr<VRK::Bundle> FindLoaded(const std::string& fileName) {
 
 } // namespace
 
+void DiscardUnreadableFile(const Path& file) {
+    std::error_code ignored;
+    if (std::filesystem::remove(file, ignored))
+        Debug::Log(fmt::format("The unreadable file {} is removed", file.string()));
+}
+
 bool CurrentObjectController::IsBundleOfFile(std::string_view bundleName, std::string_view fileName) {
     std::string name(fileName);
     const std::string extension(ExtensionOf(fileName));
@@ -52,8 +58,10 @@ Routine CurrentObjectController::ConnectCurrentObjectHandler(Path fileHash,
                                     fileHash.string()));
     } else if (!(data.AssetBundle = FindLoaded(fileName))) {
         co_await Service<Bundles>().Load(fileHash, data.AssetBundle);
-        if (!data.AssetBundle)
+        if (!data.AssetBundle) {
             Debug::LogError(fmt::format("3D Model file [{}] - it cannot be loaded", fileHash.string()));
+            DiscardUnreadableFile(fileHash);
+        }
     }
     result = std::make_shared<CurrentObjectController>(std::move(data));
 }

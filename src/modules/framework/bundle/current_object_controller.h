@@ -27,6 +27,10 @@ public:
     virtual void SetActive(bool value) = 0;
 };
 
+/// Removes a cached model file that cannot be read, so that the next opening fetches it afresh rather than failing on
+/// it for good.
+void DiscardUnreadableFile(const Path& file);
+
 struct CurrentObjectData {
     std::shared_ptr<VRK::Bundle> AssetBundle;
     Ref<SceneObject> ModelContainer;
