@@ -46,6 +46,11 @@ TEST_F(DepthRangeTest, FitsThePlanesToWhatIsThereAndSplitsOnlyWhereOneBufferCann
     EXPECT_NEAR(front.z / front.w, -1, 0.05f);
     EXPECT_NEAR(back.z / back.w, 1, 0.05f);
 
+    // A camera whose planes one buffer holds keeps them.
+    View ordinary{.viewport = view.viewport, .projection = glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 200.0f)};
+    ordinary.draws = view.draws;
+    EXPECT_EQ(SplitByDepth(ordinary).front().projection, ordinary.projection);
+
     // From a hundredth to 5,000 units: two ranges, which meet at 2.5 units.
     view.draws = {draw(0.01f, 0.001f), draw(5'000, 100), draw(2, 2)};
     const std::vector<View> ranges = SplitByDepth(view);
