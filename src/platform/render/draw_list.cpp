@@ -113,6 +113,8 @@ std::vector<View> SplitByDepth(View view) {
     if (view.viewport.IsEmpty() || !IsPerspective(view.projection)) return {std::move(view)};
 
     const auto [nearLimit, farLimit] = PlanesOf(view.projection);
+    // A camera whose own planes one buffer holds keeps them, so that its projection stays put while things move.
+    if (farLimit / nearLimit <= DepthRangeRatio * Slack) return {std::move(view)};
     std::vector<std::optional<std::pair<float, float>>> depths;
     depths.reserve(view.draws.size());
     float nearest = farLimit, farthest = nearLimit;

@@ -108,11 +108,11 @@ std::vector<std::vector<std::size_t>> JoinableRuns(const View& view);
 /// draw in their order at the far end.
 inline constexpr float DepthRangeRatio = 2000;
 
-/// Fits a perspective view's near and far planes to its draws, within those that it has, and splits a view that
-/// reaches further than `DepthRangeRatio` into one view for each range, the farthest first, each drawn with a depth
-/// buffer of its own over what the farther ones drew. A draw that crosses from one range into the next is drawn in
-/// both, each cutting it where they meet. Only the first has the view's clear colour and background. Overlays and
-/// orthographic views are left as they are.
+/// Fits the near and far planes of a perspective view whose own reach further than `DepthRangeRatio` to its draws,
+/// within those planes, and splits a view whose draws still reach further into one view for each range, the farthest
+/// first, each drawn with a depth buffer of its own over what the farther ones drew. A draw that crosses from one range
+/// into the next is drawn in both, each cutting it where they meet. Only the first has the view's clear colour and
+/// background. Overlays and orthographic views are left as they are.
 std::vector<View> SplitByDepth(View view);
 
 } // namespace VRK

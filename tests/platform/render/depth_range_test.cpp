@@ -48,6 +48,11 @@ TEST_F(DepthRangeTest, FitsThePlanesToWhatIsThereAndSplitsOnlyWhereOneBufferCann
     view.draws = {draw(10.2f, 1), draw(20.3f, 1)};
     EXPECT_EQ(SplitByDepth(view)[0].projection, near[0].projection);
 
+    // A camera whose planes one buffer holds keeps them.
+    View ordinary{.viewport = view.viewport, .projection = glm::perspectiveLH_NO(1.0f, 1.0f, 0.1f, 200.0f)};
+    ordinary.draws = view.draws;
+    EXPECT_EQ(SplitByDepth(ordinary).front().projection, ordinary.projection);
+
     // From a hundredth to 5,000 units: two ranges, which meet at about 4 units.
     view.draws = {draw(0.01f, 0.001f), draw(5'000, 100), draw(4, 2)};
     const std::vector<View> ranges = SplitByDepth(view);
