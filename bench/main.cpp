@@ -147,12 +147,13 @@ void AddModules(Table& table, const std::vector<ModuleFigures>& modules) {
     }
 }
 
+Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::string>& modules) {
+    Table table;
+    AddModules(table, MeasureModules(libraries, modules));
+    return table;
+}
+
 Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>& turned, double secondsBeforeMain) {
-    if (std::getenv("ONLY_MODULES")) {
-        Table t;
-        AddModules(t, MeasureModules(libraries));
-        return t;
-    }
     const Subject subject = LargestModel(libraries);
     fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
     // The start must be the first thing that the process does.
@@ -274,11 +275,17 @@ int main(int argc, char** argv) {
     commandLine.add_option("--turn", turned,
                            "The English title of a model to turn in the viewer, besides one of over half a million "
                            "triangles that the bench makes. By default the largest model of all");
+    std::vector<std::string> modules;
+    commandLine
+        .add_option("--module", modules,
+                    "Take only the figures of these modules, as the table names them (\"spot game\", \"quiz\"...)")
+        ->check(CLI::IsMember(Bench::ModuleNames()));
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         TuneAllocator(); // As the application's own `main` does.
-        const Bench::Table table = Bench::Measure(libraries, turned, secondsBeforeMain);
+        const Bench::Table table = modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
+                                                   : Bench::MeasureOnly(libraries, modules);
         fmt::print("\n{}", table.Text());
         return table.AllHold() ? 0 : 1;
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "module_figures.h"
 
+#include <algorithm>
+
 #include "platform/device/memory.h"
 #include "platform/scene/world.h"
 
@@ -111,7 +113,13 @@ ModuleFigures Measure(Session& session, const Visit& visit) {
 
 } // namespace
 
-std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries) {
+std::vector<std::string> ModuleNames() {
+    std::vector<std::string> names;
+    for (const Visit& visit : Visits()) names.emplace_back(visit.name);
+    return names;
+}
+
+std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries, const std::vector<std::string>& only) {
     const LocalServer server({.libraries = libraries, .keepsRequests = false});
     double viewerFrame = 0;
     {
@@ -127,6 +135,7 @@ std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries) {
     // Each in an application of its own, so that none is charged with what another left behind.
     std::vector<ModuleFigures> modules;
     for (const Visit& visit : Visits()) {
+        if (!only.empty() && std::ranges::find(only, visit.name) == only.end()) continue;
         Session session(server);
         session.SignIn("pupil");
         session.User().Settle();

@@ -20,8 +20,13 @@ struct ModuleFigures {
     int framesDrawn = 0;
 };
 
-/// Every module that a tile opens, one after the other in one application, each opened once before it is measured.
-/// The viewer's frame is taken once, on the heart where `libraries` have it, else on the samples' Earth.
-std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries);
+/// Every module that a tile opens, or those of `only` (by their names in the table) where it names any, each in an
+/// application of its own and opened once before it is measured. The viewer's frame is taken once, on the heart where
+/// `libraries` have it, else on the samples' Earth.
+std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries,
+                                          const std::vector<std::string>& only = {});
+
+/// The names that `MeasureModules` knows, as the table prints them.
+std::vector<std::string> ModuleNames();
 
 } // namespace VRK::Bench
