@@ -21,6 +21,10 @@ constexpr double MegaByte = 1 << 20;
 constexpr int SmoothlyTurned = 200'000;
 constexpr double DisplayFrame = 1.0 / 60;
 
+Path ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
 std::string Ratio(double large, double small) {
     return fmt::format("{:.2f} times", large / small);
 }
@@ -149,7 +153,7 @@ void AddModules(Table& table, const std::vector<ModuleFigures>& modules) {
 
 Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::string>& modules) {
     Table table;
-    AddModules(table, MeasureModules(libraries, modules));
+    AddModules(table, MeasureModulesApart(ThisProgram(), libraries, modules));
     return table;
 }
 
@@ -166,7 +170,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const MultilayerFigures multilayer = MeasureMultilayer(libraries);
     const SkyFigures sky = MeasureSky();
     const SolarFigures solar = MeasureSolar(libraries);
-    const std::vector<ModuleFigures> modules = MeasureModules(libraries);
+    const std::vector<ModuleFigures> modules = MeasureModulesApart(ThisProgram(), libraries);
     const PeriodicFigures periodic = MeasurePeriodicTable(libraries);
 
     Table table;
@@ -280,10 +284,19 @@ int main(int argc, char** argv) {
         .add_option("--module", modules,
                     "Take only the figures of these modules, as the table names them (\"spot game\", \"quiz\"...)")
         ->check(CLI::IsMember(Bench::ModuleNames()));
+    bool isPart = false;
+    // How the bench measures each module in a process of its own: the figures, one line a module, and no table.
+    commandLine.add_flag("--as-part", isPart)->group("");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         TuneAllocator(); // As the application's own `main` does.
+        if (isPart) {
+            for (const Bench::ModuleFigures& module : Bench::MeasureModules(libraries, modules)) {
+                fmt::print("{}\n", Bench::WriteFigures(module));
+            }
+            return 0;
+        }
         const Bench::Table table = modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
                                                    : Bench::MeasureOnly(libraries, modules);
         fmt::print("\n{}", table.Text());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/process.h"
+#include "platform/base/strings.h"
 #include "platform/device/memory.h"
 #include "platform/scene/world.h"
 
@@ -121,18 +123,6 @@ std::vector<std::string> ModuleNames() {
 
 std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries, const std::vector<std::string>& only) {
     const LocalServer server({.libraries = libraries, .keepsRequests = false});
-    double viewerFrame = 0;
-    {
-        Session session(server);
-        session.SignIn("pupil");
-        session.User().Settle();
-        session.Search("Human heart");
-        session.Open(session.User().IsVisible("Human heart/Thumbnail") ? "Human heart" : "Inside the Earth");
-        session.User().Settle();
-        viewerFrame = TurnedFrame(session);
-    }
-
-    // Each in an application of its own, so that none is charged with what another left behind.
     std::vector<ModuleFigures> modules;
     for (const Visit& visit : Visits()) {
         if (!only.empty() && std::ranges::find(only, visit.name) == only.end()) continue;
@@ -140,9 +130,64 @@ std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries, co
         session.SignIn("pupil");
         session.User().Settle();
         modules.push_back(Measure(session, visit));
-        modules.back().viewerFrame = viewerFrame;
+    }
+
+    // After the modules, so that the first of them finds the process as the application starts.
+    Session session(server);
+    session.SignIn("pupil");
+    session.User().Settle();
+    session.Search("Human heart");
+    session.Open(session.User().IsVisible("Human heart/Thumbnail") ? "Human heart" : "Inside the Earth");
+    session.User().Settle();
+    const double viewerFrame = TurnedFrame(session);
+    for (ModuleFigures& module : modules) module.viewerFrame = viewerFrame;
+    return modules;
+}
+
+std::vector<ModuleFigures> MeasureModulesApart(const Path& program, const std::vector<Path>& libraries,
+                                               const std::vector<std::string>& only) {
+    std::vector<ModuleFigures> modules;
+    for (const Visit& visit : Visits()) {
+        if (!only.empty() && std::ranges::find(only, visit.name) == only.end()) continue;
+        std::vector<std::string> arguments{program.string(), "--module", visit.name, "--as-part"};
+        for (const Path& library : libraries) arguments.insert(arguments.end(), {"--library", library.string()});
+        const ProcessOutput output = RunProcess(arguments);
+        std::optional<ModuleFigures> figures;
+        for (const std::string& line : Split(output.standardOutput, '\n')) {
+            if (!figures) figures = ReadFigures(line);
+        }
+        if (!figures) {
+            throw std::runtime_error(
+                fmt::format("the {} could not be measured: its process ended with {}", visit.name, output.exitCode));
+        }
+        modules.push_back(*figures);
     }
     return modules;
+}
+
+std::string WriteFigures(const ModuleFigures& figures) {
+    return fmt::format("module-figures\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", figures.name, figures.tapToInteractive,
+                       figures.longestFrame, figures.peakMemory, figures.idle.framesDrawn, figures.idle.processorShare,
+                       figures.idle.redrawnPixels, figures.frame, figures.viewerFrame, figures.framesDrawn);
+}
+
+std::optional<ModuleFigures> ReadFigures(std::string_view line) {
+    const std::vector<std::string> fields = Split(line, '\t');
+    if (fields.size() != 11 || fields[0] != "module-figures") return std::nullopt;
+    try {
+        return ModuleFigures{.name = fields[1],
+                             .tapToInteractive = std::stod(fields[2]),
+                             .longestFrame = std::stod(fields[3]),
+                             .peakMemory = std::stod(fields[4]),
+                             .idle = {.framesDrawn = std::stoi(fields[5]),
+                                      .processorShare = std::stod(fields[6]),
+                                      .redrawnPixels = std::stoi(fields[7])},
+                             .frame = std::stod(fields[8]),
+                             .viewerFrame = std::stod(fields[9]),
+                             .framesDrawn = std::stoi(fields[10])};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace VRK::Bench

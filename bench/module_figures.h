@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "sessions.h"
 
 namespace VRK::Bench {
@@ -20,11 +23,20 @@ struct ModuleFigures {
     int framesDrawn = 0;
 };
 
-/// Every module that a tile opens, or those of `only` (by their names in the table) where it names any, each in an
-/// application of its own and opened once before it is measured. The viewer's frame is taken once, on the heart where
-/// `libraries` have it, else on the samples' Earth.
+/// Every module that a tile opens, or those of `only` (by their names in the table) where it names any, one after the
+/// other in this process, each in an application of its own and opened once before it is measured. The viewer's frame
+/// is taken after them, on the heart where `libraries` have it, else on the samples' Earth.
 std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries,
                                           const std::vector<std::string>& only = {});
+
+/// The same, each module in a process of its own, which runs this program as `program --module NAME --as-part` with
+/// `libraries`: the memory that one module holds is not charged with what the others and the allocator left behind.
+std::vector<ModuleFigures> MeasureModulesApart(const Path& program, const std::vector<Path>& libraries,
+                                               const std::vector<std::string>& only = {});
+
+/// For `MeasureModulesApart`: one line a module, which `ReadFigures` reads back.
+std::string WriteFigures(const ModuleFigures& figures);
+std::optional<ModuleFigures> ReadFigures(std::string_view line);
 
 /// The names that `MeasureModules` knows, as the table prints them.
 std::vector<std::string> ModuleNames();

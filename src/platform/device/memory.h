@@ -17,7 +17,6 @@ struct MemoryUse {
 };
 
 MemoryUse MeasureMemory();
-/// Lets the peak start again from what is held now.
 /// Gives back to the system what the heap holds free, and starts the peak again from what is held now.
 void ResetPeakMemory();
 

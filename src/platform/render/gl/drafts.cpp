@@ -15,13 +15,14 @@ std::shared_ptr<const Mesh> Drafts::Of(const std::shared_ptr<const Mesh>& mesh) 
         entry = {.mesh = mesh, .revision = mesh->Revision()};
         return nullptr;
     }
-    if (entry.draft || entry.isMaking) return entry.draft;
+    if (entry.draft || entry.isMaking || _isMaking) return entry.draft;
 
-    entry.isMaking = true;
+    entry.isMaking = _isMaking = true;
     const int triangles = static_cast<int>(mesh->Data().indices.size() / 3) / Reduction;
     RunInBackground(
         this, [data = mesh->Data(), triangles] { return std::make_shared<const Mesh>(Simplified(data, triangles)); },
         [this, key = mesh.get(), revision = mesh->Revision()](Outcome<std::shared_ptr<const Mesh>>& made) {
+            _isMaking = false;
             const auto entry = _entries.find(key);
             if (entry == _entries.end() || entry->second.revision != revision) return;
             entry->second.isMaking = false;

@@ -9,7 +9,8 @@ namespace VRK::Gl {
 
 /// Coarser copies of the large meshes, for the pictures of a moving camera. Each is made once, on a thread of its own,
 /// from a copy of the mesh's data; one whose mesh has changed meanwhile is thrown away. A mesh that changes from one
-/// picture to the next, as a skinned one does, gets none.
+/// picture to the next, as a skinned one does, gets none. They are made one at a time: a scene that opens with many
+/// large meshes would otherwise hold a copy of each at once, and have them all compete with its first pictures.
 class Drafts : public Owner {
 public:
     /// Meshes of fewer triangles are drawn as they are.
@@ -31,6 +32,7 @@ private:
     };
 
     std::unordered_map<const Mesh*, Entry> _entries;
+    bool _isMaking = false;
 };
 
 } // namespace VRK::Gl
