@@ -58,6 +58,21 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                turning.framesAfterRest == 0});
 }
 
+/// A row for many rounds of one journey: they must leave the same live objects and GL resources, and the heap within
+/// 5 MB of where it was.
+Figure Rounds(std::string what, const ApplicationFigures::Count& before, const ApplicationFigures::Count& after) {
+    const bool sameObjects = before.objects == after.objects && before.meshes == after.meshes &&
+                             before.textures == after.textures && before.programs == after.programs;
+    return {std::move(what),
+            fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} MB, "
+                        "resident {:+.1f} MB",
+                        before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
+                        before.programs, after.programs, (after.heap - before.heap) / MegaByte,
+                        (after.resident - before.resident) / MegaByte),
+            "the same live objects and GL resources; under 5 MB more",
+            sameObjects && after.heap - before.heap < 5 * MegaByte};
+}
+
 void AddQuiz(Table& table, const QuizFigures& quiz) {
     table.Add({"tap on a quiz of a cached model to its first question, medians of the runs below",
                fmt::format("{} to the menu and {} from \"Find the part\" to the question, longest frame {}",
@@ -67,17 +82,8 @@ void AddQuiz(Table& table, const QuizFigures& quiz) {
                fmt::format("{} against {}: {}", Milliseconds(quiz.quizFrame), Milliseconds(quiz.viewerFrame),
                            Ratio(quiz.quizFrame, quiz.viewerFrame)),
                "1.2 times", quiz.quizFrame <= 1.2 * quiz.viewerFrame});
-    const auto& [before, after] = std::pair(quiz.beforeRuns, quiz.afterRuns);
-    const bool sameObjects = before.objects == after.objects && before.meshes == after.meshes &&
-                             before.textures == after.textures && before.programs == after.programs;
-    table.Add({fmt::format("{} quiz runs, home to the first question and back", quiz.runs),
-               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
-                           "MB, resident {:+.1f} MB",
-                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
-                           before.programs, after.programs, (after.heap - before.heap) / MegaByte,
-                           (after.resident - before.resident) / MegaByte),
-               "the same live objects and GL resources; under 5 MB more",
-               sameObjects && after.heap - before.heap < 5 * MegaByte});
+    table.Add(Rounds(fmt::format("{} quiz runs, home to the first question and back", quiz.runs), quiz.beforeRuns,
+                     quiz.afterRuns));
 }
 
 void AddClassification(Table& table, const ClassificationFigures& figures) {
@@ -95,15 +101,8 @@ void AddMultilayer(Table& table, const MultilayerFigures& figures) {
                fmt::format("{} against {}: {}", Milliseconds(figures.moduleFrame), Milliseconds(figures.viewerFrame),
                            Ratio(figures.moduleFrame, figures.viewerFrame)),
                "1.2 times", figures.moduleFrame <= 1.2 * figures.viewerFrame});
-    const auto& [before, after] = std::pair(figures.beforeVisits, figures.afterVisits);
-    table.Add({fmt::format("{} visits to the multilayer module, every label shown", figures.visits),
-               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
-                           "MB",
-                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
-                           before.programs, after.programs, (after.heap - before.heap) / MegaByte),
-               "the same live objects and GL resources; under 5 MB more",
-               before.objects == after.objects && before.meshes == after.meshes && before.textures == after.textures &&
-                   before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
+    table.Add(Rounds(fmt::format("{} visits to the multilayer module, every label shown", figures.visits),
+                     figures.beforeVisits, figures.afterVisits));
 }
 
 void AddSky(Table& table, const SkyFigures& figures) {
@@ -111,15 +110,8 @@ void AddSky(Table& table, const SkyFigures& figures) {
                            figures.objects, figures.lines),
                fmt::format("{} ({:.0f} a second)", Milliseconds(figures.turnedFrame), 1 / figures.turnedFrame),
                "60 a second", figures.turnedFrame <= DisplayFrame});
-    const auto& [before, after] = std::pair(figures.beforeVisits, figures.afterVisits);
-    table.Add({fmt::format("{} visits to the sky view", figures.visits),
-               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
-                           "MB",
-                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
-                           before.programs, after.programs, (after.heap - before.heap) / MegaByte),
-               "the same live objects and GL resources; under 5 MB more",
-               before.objects == after.objects && before.meshes == after.meshes && before.textures == after.textures &&
-                   before.programs == after.programs && after.heap - before.heap < 5 * MegaByte});
+    table.Add(
+        Rounds(fmt::format("{} visits to the sky view", figures.visits), figures.beforeVisits, figures.afterVisits));
 }
 
 void AddSolar(Table& table, const SolarFigures& figures) {
@@ -202,17 +194,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                "300 ms, no frame over 100 ms", app.tap <= 0.3 && app.tapLongestFrame <= 0.1});
     table.Add({"peak memory in the viewer", Megabytes(app.peakMemory), "250 MB", app.peakMemory <= 250 * MegaByte});
 
-    const auto& [before, after] = std::pair(app.beforeTrips, app.afterTrips);
-    const bool sameObjects = before.objects == after.objects && before.meshes == after.meshes &&
-                             before.textures == after.textures && before.programs == after.programs;
-    table.Add({fmt::format("{} times into the viewer and back", app.trips),
-               fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} "
-                           "MB, resident {:+.1f} MB",
-                           before.objects, after.objects, before.meshes, after.meshes, before.textures, after.textures,
-                           before.programs, after.programs, (after.heap - before.heap) / MegaByte,
-                           (after.resident - before.resident) / MegaByte),
-               "the same live objects and GL resources; under 5 MB more",
-               sameObjects && after.heap - before.heap < 5 * MegaByte});
+    table.Add(Rounds(fmt::format("{} times into the viewer and back", app.trips), app.beforeTrips, app.afterTrips));
     const PuzzleFigures puzzle = MeasurePuzzle(libraries);
     table.Add({"puzzle frame while a part is dragged over the flower, its list showing",
                fmt::format("{} against the viewer's {} turning it: {}", Milliseconds(puzzle.dragFrame),
@@ -220,17 +202,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                "1.2 times the viewer's frame", puzzle.dragFrame <= 1.2 * puzzle.viewerFrame});
     table.Add({"tap to the first tile of a cached puzzle shown, median of the runs below",
                Milliseconds(puzzle.tapToTile), "500 ms", puzzle.tapToTile <= 0.5});
-    const auto& [beforeRuns, afterRuns] = std::pair(puzzle.beforeRuns, puzzle.afterRuns);
-    table.Add(
-        {fmt::format("{} puzzle runs", puzzle.runs),
-         fmt::format("objects {} to {}, GL meshes {} to {}, textures {} to {}, programs {} to {}; heap {:+.1f} MB",
-                     beforeRuns.objects, afterRuns.objects, beforeRuns.meshes, afterRuns.meshes, beforeRuns.textures,
-                     afterRuns.textures, beforeRuns.programs, afterRuns.programs,
-                     (afterRuns.heap - beforeRuns.heap) / MegaByte),
-         "the same live objects and GL resources; under 5 MB more",
-         beforeRuns.objects == afterRuns.objects && beforeRuns.meshes == afterRuns.meshes &&
-             beforeRuns.textures == afterRuns.textures && beforeRuns.programs == afterRuns.programs &&
-             afterRuns.heap - beforeRuns.heap < 5 * MegaByte});
+    table.Add(Rounds(fmt::format("{} puzzle runs", puzzle.runs), puzzle.beforeRuns, puzzle.afterRuns));
     table.Add(
         {"catalogue of 10,000 assets against 1,000, sign-in to home at rest",
          fmt::format("{} against {}: {}", Milliseconds(largeSignIn), Milliseconds(signIn), Ratio(largeSignIn, signIn)),

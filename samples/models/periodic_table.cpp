@@ -118,8 +118,9 @@ Model PeriodicTable() {
     // Two rows of five buttons in the gap above the transition metals, and the legend beside them.
     Part& types = model["Types"];
     for (std::size_t i = 0; i < Groups.size(); ++i) {
+        const std::size_t row = i / 5, column = i % 5;
         const Vector3 centre =
-            CentreAt(3.2f + static_cast<float>(i % 5) * 1.5f, 1.25f + static_cast<float>(i / 5) * 0.7f);
+            CentreAt(3.2f + static_cast<float>(column) * 1.5f, 1.25f + static_cast<float>(row) * 0.7f);
         Part& plate = types.Child(Groups[i].name).Child("Shape").Child("Plate");
         plate.Add(Slab(0.7f, 0.3f, 0.04f, Rgb(Groups[i].colour)).Move(centre), Satin);
     }
