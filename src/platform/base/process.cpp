@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace VRK {
 
 ProcessOutput RunProcess(const std::vector<std::string>& arguments) {
