@@ -81,7 +81,10 @@ bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, 
     std::size_t text = 0;
     const auto append = [&](const char* data, std::size_t size) {
         const bool isFile = request.upload && target == &request.upload->content;
-        if (!isFile && (text += size) > LargestText) return false;
+        if (!isFile) {
+            text += size;
+            if (text > LargestText) return false;
+        }
         target->append(data, size);
         return true;
     };
