@@ -121,7 +121,8 @@ MeshData Build(const MeshData& data, const Clusters& clusters) {
 } // namespace
 
 MeshData Simplified(const MeshData& data, int triangles) {
-    const auto had = static_cast<double>(data.indices.size() / 3);
+    const std::size_t triangleCount = data.indices.size() / 3;
+    const auto had = static_cast<double>(triangleCount);
     if (had <= triangles || triangles <= 0 || data.positions.empty() || !data.IsConsistent()) return data;
 
     // A surface in a grid of n cells along its longest side meets about pi n^2 of them, with two triangles each.
@@ -130,13 +131,16 @@ MeshData Simplified(const MeshData& data, int triangles) {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const int along = std::clamp(static_cast<int>(std::lround(cells)), 1, MaxCells);
         MeshData simpler = Build(data, Clusters(data, along));
-        const auto has = static_cast<double>(simpler.indices.size() / 3);
+        const std::size_t simplerCount = simpler.indices.size() / 3;
+        const auto has = static_cast<double>(simplerCount);
         const bool isNearer = !best || std::abs(has - triangles) < std::abs(best->indices.size() / 3.0 - triangles);
         if (isNearer && has < had) best = std::move(simpler);
         if (std::abs(has - triangles) < 0.15 * triangles || has == 0) break;
         cells *= std::sqrt(triangles / std::max(has, 1.0));
     }
-    return best ? std::move(*best) : data;
+    // Not a conditional expression: its one type would be the const one of `data`, and `best` would be copied.
+    if (best) return std::move(*best);
+    return data;
 }
 
 } // namespace VRK
