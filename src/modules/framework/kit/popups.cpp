@@ -101,14 +101,14 @@ void ComponentPopupController::ShowResult(PopupResultType type, PopupAction clos
             break;
         case PopupResultType::WrongAnswer:
             description = Text("Quiz.Popup.WrongAnswer") + "\n" +
-                          (attempts != 0 ? fmt::format(fmt::runtime(Text("Quiz.Popup.AttemptsRemaining")), attempts)
+                          (attempts != 0 ? Module::Kit::FormatText(Text("Quiz.Popup.AttemptsRemaining"), attempts)
                                          : Text("Quiz.Popup.NoMoreAttemptsLeft"));
             state = Module::Core::SelectStateType::Error;
             break;
         case PopupResultType::CorrectAnswer:
             description = Text("Quiz.Popup.CorrectAnswer");
             if (!modelName.empty()) {
-                description += "\n" + fmt::format(fmt::runtime(Text("Quiz.Common.SelectedModel")), modelName);
+                description += "\n" + Module::Kit::FormatText(Text("Quiz.Common.SelectedModel"), modelName);
             }
             state = Module::Core::SelectStateType::Warning;
             break;
