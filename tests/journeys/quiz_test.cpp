@@ -30,9 +30,7 @@ protected:
 
     /// From the quiz list of an asset's tile.
     void OpenQuiz(const std::string& asset, const std::string& quiz) {
-        Search(asset);
-        User().Click(PartOf(asset, IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
-        User().Click(Text(quiz));
+        OpenFromTile(asset, "Actions/Button_Quiz", quiz);
         ExpectMenu();
     }
 
@@ -129,10 +127,7 @@ protected:
 
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
 
-    void ExpectHome() {
-        User().Expect("TopMenu");
-        User().WaitUntil([] { return !Service<World>().FindScene("Module_Quiz"); }, "the quiz's end");
-    }
+    void ExpectHome() { ExpectHomeWithout("Module_Quiz"); }
 };
 VRK_JOURNEYS(Quizzes, Pc, Phone);
 
@@ -305,16 +300,11 @@ TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHom
 
 TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
     Arrive();
-    const auto count = [] {
-        std::size_t objects = 0;
-        for (const Ref<Scene>& scene : Service<World>().Scenes()) objects += scene->Top().Subtree().size();
-        return std::pair(objects, Service<Bundles>().Loaded().size());
-    };
     OpenQuiz("A tooth", "Parts of a tooth");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
     User().Settle();
-    const auto before = count();
+    const auto before = Footprint();
     for (int i = 0; i < 6; ++i) {
         OpenQuiz("A tooth", i % 2 ? "Parts of a tooth" : "One try each");
         User().Click(i % 2 ? "Panel_Menu/Card/Buttons/Button_Part" : "Panel_Menu/Card/Buttons/Button_Name");
@@ -324,7 +314,7 @@ TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
         ExpectHome();
     }
     User().Settle();
-    EXPECT_EQ(count(), before);
+    EXPECT_EQ(Footprint(), before);
     EXPECT_TRUE(Quiz::ModelManager::Instance().Quiz.ModelControllers.empty());
 }
 
