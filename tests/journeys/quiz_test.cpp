@@ -11,7 +11,6 @@
 namespace VRK::Testing {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// A pupil taking the quizzes of the sample teeth, from their tiles to the review of what they missed, by mouse or by

@@ -11,7 +11,6 @@ namespace VRK::Quiz {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 PartRef Part(std::string name) {
     return std::make_shared<ModelPartData>(ModelPartData{.ModelName = name, .LabelName = {name}});

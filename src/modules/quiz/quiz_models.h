@@ -162,7 +162,7 @@ class ModelSilhouettePartController : public Model::SilhouettePartController<Sil
 public:
     /// Gives the part's own materials the silhouette shader, turns its colliders on and names it on its object.
     ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data, const std::string& shader);
-    ~ModelSilhouettePartController();
+    ~ModelSilhouettePartController() override;
 
     void AssignSilhouetteTypeOfConfirm() { SetSilhouette(SilhouetteTypes::Confirm); }
     void SetSilhouette(SilhouetteTypes type) override { SilhouettePartController::SetSilhouette(type); }
