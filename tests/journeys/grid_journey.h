@@ -65,6 +65,17 @@ protected:
         return {objects, Service<Bundles>().Loaded().size()};
     }
 
+    /// A server of the library of real models beside the project, when it is there, with activities of its own over
+    /// them: `activities` is written into `folder` as its "activities.yaml". The samples alone otherwise.
+    static LocalServer::Options SharedLibraryWith(const TemporaryFolder& folder, std::string_view activities) {
+        static const Path shared = SharedLibrary();
+        LocalServer::Options options;
+        if (shared.empty()) return options;
+        WriteFileAtomically(folder.GetPath() / "activities.yaml", std::string(activities));
+        options.libraries = {shared, folder.GetPath()};
+        return options;
+    }
+
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }
     Models::ShownTiles& Shown() { return App().Get<Models::HomeModel>().Tiles; }
 };

@@ -318,17 +318,14 @@ protected:
     LibraryPuzzle() : PuzzleJourneyBase(GetParam(), Options()) {}
 
     static LocalServer::Options Options() {
-        static TemporaryFolder puzzles;
-        WriteFileAtomically(puzzles.GetPath() / "activities.yaml", R"(puzzles:
+        static const TemporaryFolder puzzles;
+        return SharedLibraryWith(puzzles, R"(puzzles:
   - id: 9102
     name: {en-US: Build the heart}
     places: [[Grade 8, Science, The human body]]
     models:
       - {asset: heart}
 )");
-        LocalServer::Options options;
-        if (!Shared.empty()) options.libraries = {Shared, puzzles.GetPath()};
-        return options;
     }
 };
 VRK_JOURNEYS(LibraryPuzzle, Pc, Phone);

@@ -325,8 +325,8 @@ protected:
     LibraryQuiz() : GridJourneyBase(GetParam(), Options()) {}
 
     static LocalServer::Options Options() {
-        static TemporaryFolder quizzes;
-        WriteFileAtomically(quizzes.GetPath() / "activities.yaml", R"(quizzes:
+        static const TemporaryFolder quizzes;
+        return SharedLibraryWith(quizzes, R"(quizzes:
   - id: 9101
     name: {en-US: The heart's chambers}
     places: [[Grade 8, Science, The human body]]
@@ -334,9 +334,6 @@ protected:
     models:
       - {asset: heart, labels: [Right atrium, Right ventricle, Left atrium, Left ventricle]}
 )");
-        LocalServer::Options options;
-        if (!Shared.empty()) options.libraries = {Shared, quizzes.GetPath()};
-        return options;
     }
 };
 VRK_JOURNEYS(LibraryQuiz, Pc, Phone);

@@ -28,23 +28,10 @@ namespace GameElements {
 
 // Ghost parts
 
-namespace {
-
-const Model::SilhouetteLook* SilhouetteLookOf(SilhouetteTypes type) {
-    switch (type) {
-        case SilhouetteTypes::None: return &Constants::Silhouette::None;
-        case SilhouetteTypes::Normal: return &Constants::Silhouette::Normal;
-        case SilhouetteTypes::Correct: return &Constants::Silhouette::Correct;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 ModelSilhouettePartController::ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data,
                                                              const std::string& shader)
     : SilhouettePartController(std::make_shared<ModelSilhouettePartView>(part), std::move(data), shader,
-                               &SilhouetteLookOf, SilhouetteTypes::Normal) {}
+                               Constants::Silhouette::Looks, SilhouetteTypes::Normal) {}
 
 // Ghost models
 

@@ -145,24 +145,10 @@ void ModelQuizManager::Dispose() {
 
 // The silhouette copy
 
-namespace {
-
-const Model::SilhouetteLook* SilhouetteLookOf(SilhouetteTypes type) {
-    switch (type) {
-        case SilhouetteTypes::None: return &Constants::Silhouette::None;
-        case SilhouetteTypes::Normal: return &Constants::Silhouette::Normal;
-        case SilhouetteTypes::Correct: return &Constants::Silhouette::Correct;
-        case SilhouetteTypes::Confirm: return &Constants::Silhouette::Confirm;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 ModelSilhouettePartController::ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data,
                                                              const std::string& shader)
     : SilhouettePartController(std::make_shared<ModelSilhouettePartView>(part), std::move(data), shader,
-                               &SilhouetteLookOf, SilhouetteTypes::None) {
+                               Constants::Silhouette::Looks, SilhouetteTypes::None) {
     SetCollidersEnabled(View(), true);
     _handler = part->GetOrAdd<ModelSilhouettePartHandler>();
     _handler->SilhouetteHandler = this;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "modules/framework/model/model_controller_base.h"
 
 /// The silhouette copy of a model that an activity draws over, or in place of, the model: each part in one of the
@@ -26,13 +28,13 @@ void ApplySilhouette(const ModelPartViewBase& part, const SilhouetteLook& look, 
 /// Gives every material of every renderer of the part the shader.
 void SetShader(const ModelPartViewBase& part, const std::string& shader);
 
-/// One part of a silhouette copy, in one of the looks `Types` of its activity. `lookOf` tells how each is drawn; a
-/// value that it gives no look for is recorded and draws nothing.
+/// One part of a silhouette copy, in one of the looks `Types` of its activity. `looks` holds how each is drawn, by the
+/// value of the type; a value past its end is recorded and draws nothing.
 template <class Types>
 class SilhouettePartController : public ModelPartControllerBase {
 public:
     using Look = Types;
-    using LookOf = const SilhouetteLook* (*)(Types);
+    using Looks = std::span<const SilhouetteLook* const>;
 
     const std::shared_ptr<Data::ModelPartData> Data;
     Types CurrentSilhouetteType;
@@ -40,7 +42,8 @@ public:
     Color BackgroundColor = Color::White;
 
     void SetSilhouette(Types type) {
-        if (const SilhouetteLook* look = _lookOf(type)) ApplySilhouette(View(), *look, BackgroundColor);
+        const auto index = static_cast<std::size_t>(type);
+        if (index < _looks.size() && _looks[index]) ApplySilhouette(View(), *_looks[index], BackgroundColor);
         CurrentSilhouetteType = type;
     }
     /// The same look again, in the colour that stands out against the new background.
@@ -52,17 +55,14 @@ public:
 protected:
     /// Gives the part's own materials the silhouette shader and the first look.
     SilhouettePartController(std::shared_ptr<ModelPartViewBase> view, std::shared_ptr<Data::ModelPartData> data,
-                             const std::string& shader, LookOf lookOf, Types first)
-        : ModelPartControllerBase(std::move(view)),
-          Data(std::move(data)),
-          CurrentSilhouetteType(first),
-          _lookOf(lookOf) {
+                             const std::string& shader, Looks looks, Types first)
+        : ModelPartControllerBase(std::move(view)), Data(std::move(data)), CurrentSilhouetteType(first), _looks(looks) {
         Model::SetShader(View(), shader);
         SetSilhouette(first);
     }
 
 private:
-    LookOf _lookOf;
+    Looks _looks;
 };
 
 /// The silhouette copy of one model: a `Part` (a `SilhouettePartController`, made from an object, its record and the
