@@ -3,6 +3,7 @@
 #include "home/home_model.h"
 #include "home/tiles/tile_view.h"
 #include "journeys/journey.h"
+#include "platform/bundle/bundle.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/slider.h"
 
@@ -40,6 +41,39 @@ protected:
         User().Click("btn_OK");
         User().ExpectGone(Text(text));
         _log.TakeExceptions();
+    }
+
+    /// Opens an activity of an asset as a pupil would: by the tile's own button on the PC (`action`, such as
+    /// "Actions/Button_Quiz"), by its menu on the phone, and then by name where the asset has several.
+    void OpenFromTile(const std::string& title, std::string_view action, const std::string& choice) {
+        Search(title);
+        User().Click(PartOf(title, IsPhone() ? "Actions/Button_More" : action));
+        if (IsPhone()) User().Click(Text(std::string(action.substr(action.rfind('_') + 1))));
+        if (User().IsVisible(Text(choice))) User().Click(Text(choice));
+    }
+
+    /// Waits for the home screen, and for the module's scene to be gone.
+    void ExpectHomeWithout(const std::string& scene) {
+        User().Expect("TopMenu");
+        User().WaitUntil([&] { return !Service<World>().FindScene(scene); }, scene + "'s end");
+    }
+
+    /// What a module must give back when it closes: the objects of every scene, and the bundles loaded.
+    static std::pair<std::size_t, std::size_t> Footprint() {
+        std::size_t objects = 0;
+        for (const Ref<Scene>& scene : Service<World>().Scenes()) objects += scene->Top().Subtree().size();
+        return {objects, Service<Bundles>().Loaded().size()};
+    }
+
+    /// A server of the library of real models beside the project, when it is there, with activities of its own over
+    /// them: `activities` is written into `folder` as its "activities.yaml". The samples alone otherwise.
+    static LocalServer::Options SharedLibraryWith(const TemporaryFolder& folder, std::string_view activities) {
+        static const Path shared = SharedLibrary();
+        LocalServer::Options options;
+        if (shared.empty()) return options;
+        WriteFileAtomically(folder.GetPath() / "activities.yaml", std::string(activities));
+        options.libraries = {shared, folder.GetPath()};
+        return options;
     }
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }

@@ -72,12 +72,7 @@ class ModuleRounds : public GridJourneyBase, public testing::WithParamInterface<
 public:
     ModuleRounds() : GridJourneyBase(GetParam().interface) {}
 
-    void OpenFromTile(const std::string& title, std::string_view action, const std::string& choice) {
-        Search(title);
-        User().Click(PartOf(title, IsPhone() ? "Actions/Button_More" : action));
-        if (IsPhone()) User().Click(Text(action.ends_with("Quiz") ? "Quiz" : "Puzzle"));
-        if (User().IsVisible(Text(choice))) User().Click(Text(choice));
-    }
+    using GridJourneyBase::OpenFromTile;
 
     static std::vector<Module> Modules() {
         return {

@@ -25,10 +25,7 @@ protected:
 
     /// From the asset's tile in the catalogue, and waits until every part is in its tile.
     void StartPuzzle(const std::string& asset, const std::string& puzzle) {
-        Search(asset);
-        User().Click(PartOf(asset, IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
-        if (IsPhone()) User().Click(Text("Puzzle"));
-        if (User().IsVisible(Text(puzzle))) User().Click(Text(puzzle));
+        OpenFromTile(asset, "Actions/Button_Puzzle", puzzle);
         WaitForGame();
     }
 
@@ -110,8 +107,12 @@ protected:
 
     void CloseToHome() {
         User().Click("Back/Button_Close");
-        User().Expect("TopMenu");
-        User().WaitUntil([] { return !Root(); }, "the puzzle's end");
+        ExpectHome();
+    }
+
+    void ExpectHome() {
+        ExpectHomeWithout("Module_Puzzle");
+        EXPECT_FALSE(Root());
     }
 };
 
@@ -289,11 +290,9 @@ TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) 
     PressAndMove(TileOf("Stem"), HomeOf("Stem"));
     const auto close = User().Expect("Back/Button_Close");
     close->Find<Button>()->Clicked.Fire();
-    User().Expect("TopMenu");
-    User().WaitUntil([] { return !Root(); }, "the puzzle's end");
+    ExpectHome();
     Release({10, 10});
     User().Settle();
-    for (const Ref<Scene>& scene : Service<World>().Scenes()) EXPECT_NE(scene->Name(), "Module_Puzzle");
     EXPECT_TRUE(ModelManager::Instance().Puzzle.ModelControllers.empty());
 
     StartPuzzle("Flower", "Build a flower");
@@ -303,13 +302,10 @@ TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) 
 
 TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadTellsSoAndGoesHome) {
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
-    Search("Flower");
-    User().Click(PartOf("Flower", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
-    if (IsPhone()) User().Click(Text("Puzzle"));
+    OpenFromTile("Flower", "Actions/Button_Puzzle", "Build a flower");
     User().Expect(Text("We could not show this model. Please try again."));
     User().Click(Text("OK"));
-    User().Expect("TopMenu");
-    User().WaitUntil([] { return !Root(); }, "the puzzle's end");
+    ExpectHome();
     _log.TakeExceptions();
     _server.ClearFaults();
 }
@@ -322,17 +318,14 @@ protected:
     LibraryPuzzle() : PuzzleJourneyBase(GetParam(), Options()) {}
 
     static LocalServer::Options Options() {
-        static TemporaryFolder puzzles;
-        WriteFileAtomically(puzzles.GetPath() / "activities.yaml", R"(puzzles:
+        static const TemporaryFolder puzzles;
+        return SharedLibraryWith(puzzles, R"(puzzles:
   - id: 9102
     name: {en-US: Build the heart}
     places: [[Grade 8, Science, The human body]]
     models:
       - {asset: heart}
 )");
-        LocalServer::Options options;
-        if (!Shared.empty()) options.libraries = {Shared, puzzles.GetPath()};
-        return options;
     }
 };
 VRK_JOURNEYS(LibraryPuzzle, Pc, Phone);

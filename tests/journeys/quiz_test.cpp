@@ -11,7 +11,6 @@
 namespace VRK::Testing {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// A pupil taking the quizzes of the sample teeth, from their tiles to the review of what they missed, by mouse or by
@@ -30,9 +29,7 @@ protected:
 
     /// From the quiz list of an asset's tile.
     void OpenQuiz(const std::string& asset, const std::string& quiz) {
-        Search(asset);
-        User().Click(PartOf(asset, IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
-        User().Click(Text(quiz));
+        OpenFromTile(asset, "Actions/Button_Quiz", quiz);
         ExpectMenu();
     }
 
@@ -129,10 +126,7 @@ protected:
 
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
 
-    void ExpectHome() {
-        User().Expect("TopMenu");
-        User().WaitUntil([] { return !Service<World>().FindScene("Module_Quiz"); }, "the quiz's end");
-    }
+    void ExpectHome() { ExpectHomeWithout("Module_Quiz"); }
 };
 VRK_JOURNEYS(Quizzes, Pc, Phone);
 
@@ -305,16 +299,11 @@ TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHom
 
 TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
     Arrive();
-    const auto count = [] {
-        std::size_t objects = 0;
-        for (const Ref<Scene>& scene : Service<World>().Scenes()) objects += scene->Top().Subtree().size();
-        return std::pair(objects, Service<Bundles>().Loaded().size());
-    };
     OpenQuiz("A tooth", "Parts of a tooth");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
     User().Settle();
-    const auto before = count();
+    const auto before = Footprint();
     for (int i = 0; i < 6; ++i) {
         OpenQuiz("A tooth", i % 2 ? "Parts of a tooth" : "One try each");
         User().Click(i % 2 ? "Panel_Menu/Card/Buttons/Button_Part" : "Panel_Menu/Card/Buttons/Button_Name");
@@ -324,7 +313,7 @@ TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
         ExpectHome();
     }
     User().Settle();
-    EXPECT_EQ(count(), before);
+    EXPECT_EQ(Footprint(), before);
     EXPECT_TRUE(Quiz::ModelManager::Instance().Quiz.ModelControllers.empty());
 }
 
@@ -336,8 +325,8 @@ protected:
     LibraryQuiz() : GridJourneyBase(GetParam(), Options()) {}
 
     static LocalServer::Options Options() {
-        static TemporaryFolder quizzes;
-        WriteFileAtomically(quizzes.GetPath() / "activities.yaml", R"(quizzes:
+        static const TemporaryFolder quizzes;
+        return SharedLibraryWith(quizzes, R"(quizzes:
   - id: 9101
     name: {en-US: The heart's chambers}
     places: [[Grade 8, Science, The human body]]
@@ -345,9 +334,6 @@ protected:
     models:
       - {asset: heart, labels: [Right atrium, Right ventricle, Left atrium, Left ventricle]}
 )");
-        LocalServer::Options options;
-        if (!Shared.empty()) options.libraries = {Shared, quizzes.GetPath()};
-        return options;
     }
 };
 VRK_JOURNEYS(LibraryQuiz, Pc, Phone);

@@ -85,6 +85,30 @@ children:
               "42 s\n2 Quiz.Popup.Completed.ExcellentAnswers\n1 Quiz.Popup.Completed.WrongAnswers");
 }
 
+TEST_F(WidgetKitTest, ATranslationWhosePlacesDoNotFitShowsAsItIs) {
+    const SystemTranslations translations{{"Left", "{0} left"}, {"Broken", "{1} left"}, {"Brace", "{ left"}};
+    EXPECT_EQ(TextOf(translations, "Left", 2), "2 left");
+    EXPECT_EQ(TextOf(translations, "Broken", 2), "{1} left");
+    EXPECT_EQ(TextOf(translations, "Brace", 2), "{ left");
+    EXPECT_EQ(TextOf(translations, "Missing", 2), "Missing");
+
+    // The popup of a wrong answer with such a text.
+    const auto panel = Service<Templates>().Build(R"(
+name: Popup
+Quiz.ComponentPopup: {_view: {ResultView: Result}}
+children:
+  - name: Result
+    group: {}
+    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
+    children: [{name: Text, label: {}}, {name: Close, button: {}}]
+)");
+    const auto popup = panel->Find<Quiz::ComponentPopup>();
+    popup->Initialize();
+    popup->Controller().Localize({{"Quiz.Popup.WrongAnswer", "Wrong"}, {"Quiz.Popup.AttemptsRemaining", "{1} left"}});
+    popup->Controller().ShowTimerPopupAboutWrongAnswer([] {}, {}, 2);
+    EXPECT_EQ(popup->Controller().GetResultDescription(), "Wrong\n{1} left");
+}
+
 TEST(WidgetKitTimes, TheClockAndTheWordsCountAllTheMinutes) {
     EXPECT_EQ(ClockText(0s), "00:00");
     EXPECT_EQ(ClockText(59min + 59s), "59:59");

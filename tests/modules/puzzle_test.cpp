@@ -49,11 +49,10 @@ TEST(PuzzleTally, CountsEachOfItsOwnRecordsOnceByIdentity) {
 }
 
 TEST(PuzzleSilhouette, ALookTooNearTheBackgroundIsDrawnInItsOtherColour) {
-    using GameElements::ModelSilhouettePartController;
-    EXPECT_FALSE(ModelSilhouettePartController::IsNear(Constants::Silhouette::Normal.Color, Color::White));
-    EXPECT_FALSE(ModelSilhouettePartController::IsNear(Constants::Silhouette::Correct.Color, Color::White));
-    EXPECT_TRUE(ModelSilhouettePartController::IsNear(Constants::Silhouette::Normal.Color, Color::Black));
-    EXPECT_TRUE(ModelSilhouettePartController::IsNear(Constants::Silhouette::Correct.Color, Color{0.4f, 1, 0.3f}));
+    EXPECT_FALSE(Module::Core::Model::IsNearBackground(Constants::Silhouette::Normal.Color, Color::White));
+    EXPECT_FALSE(Module::Core::Model::IsNearBackground(Constants::Silhouette::Correct.Color, Color::White));
+    EXPECT_TRUE(Module::Core::Model::IsNearBackground(Constants::Silhouette::Normal.Color, Color::Black));
+    EXPECT_TRUE(Module::Core::Model::IsNearBackground(Constants::Silhouette::Correct.Color, Color{0.4f, 1, 0.3f}));
 }
 
 TEST(PuzzleList, PartsComeInTheOrderOfTheirNamesWithNorwegianLetters) {

@@ -11,7 +11,6 @@ namespace VRK::Quiz {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 PartRef Part(std::string name) {
     return std::make_shared<ModelPartData>(ModelPartData{.ModelName = name, .LabelName = {name}});
@@ -128,11 +127,11 @@ TEST_F(QuizTasks, EveryOrderComesUp) {
 
 TEST(QuizSilhouettes, AColourTooNearTheBackgroundIsInverted) {
     const Color normal = Constants::Silhouette::Normal.Color;
-    EXPECT_FALSE(ModelSilhouettePartController::IsInverted(normal, Color::White));
-    EXPECT_TRUE(ModelSilhouettePartController::IsInverted(normal, Color::FromBytes(25, 140, 50)));
+    EXPECT_FALSE(Module::Core::Model::IsNearBackground(normal, Color::White));
+    EXPECT_TRUE(Module::Core::Model::IsNearBackground(normal, Color::FromBytes(25, 140, 50)));
     // A mean distance of exactly 0.4 keeps the colour.
     const Color apart{normal.r + 0.4f, normal.g + 0.4f, normal.b + 0.4f};
-    EXPECT_FALSE(ModelSilhouettePartController::IsInverted(normal, apart));
+    EXPECT_FALSE(Module::Core::Model::IsNearBackground(normal, apart));
 }
 
 TEST(QuizNameList, AListScrollsToTheMiddleOfAButtonsSlot) {

@@ -59,6 +59,9 @@ inline constexpr Params None{Bytes(255, 255, 255), Bytes(255, 255, 255), 0, 0, 4
 inline constexpr Params Normal{Bytes(0, 0, 0), Bytes(255, 255, 255), 0, 0.05f, 4};
 inline constexpr Params Correct{Bytes(92, 255, 66), Bytes(163, 0, 189), 0.2f, 0.5f, 8};
 
+/// Each look by the value of its type: none, normal, correct.
+inline constexpr const Params* Looks[] = {&None, &Normal, &Correct};
+
 } // namespace Silhouette
 
 } // namespace VRK::Puzzle::Constants

@@ -30,59 +30,17 @@ namespace GameElements {
 
 ModelSilhouettePartController::ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data,
                                                              const std::string& shader)
-    : ModelPartControllerBase(std::make_shared<ModelSilhouettePartView>(part)), Data(std::move(data)) {
-    for (const auto& renderer : View().RendererArray) {
-        for (const auto& material : renderer->OwnMaterials()) {
-            if (material) material->SetShader(shader);
-        }
-    }
-    SetSilhouette(SilhouetteTypes::Normal);
-}
-
-bool ModelSilhouettePartController::IsNear(Color color, Color background) {
-    return Module::Core::Model::IsNearBackground(color, background);
-}
-
-void ModelSilhouettePartController::SetSilhouette(SilhouetteTypes type) {
-    const Constants::Silhouette::Params* params = nullptr;
-    switch (type) {
-        case SilhouetteTypes::None: params = &Constants::Silhouette::None; break;
-        case SilhouetteTypes::Normal: params = &Constants::Silhouette::Normal; break;
-        case SilhouetteTypes::Correct: params = &Constants::Silhouette::Correct; break;
-    }
-    if (params) Module::Core::Model::ApplySilhouette(View(), *params, BackgroundColor);
-    CurrentSilhouetteType = type;
-}
-
-void ModelSilhouettePartController::SetBackgroundColor(Color color) {
-    BackgroundColor = color;
-    SetSilhouette(CurrentSilhouetteType);
-}
+    : SilhouettePartController(std::make_shared<ModelSilhouettePartView>(part), std::move(data), shader,
+                               Constants::Silhouette::Looks, SilhouetteTypes::Normal) {}
 
 // Ghost models
 
 ModelSilhouetteController::ModelSilhouetteController(const Ref<SceneObject>& parent, const ModelData* model,
                                                      const std::string& shader,
                                                      std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler)
-    : ModelControllerBase(parent, std::make_shared<ModelSilhouetteData>(model, shader), std::move(handler)) {
+    : SilhouetteModelController(parent, std::make_shared<ModelSilhouetteData>(model, shader), model, shader,
+                                std::move(handler)) {
     StopAnimations(*this);
-    const auto& instances = CurrentObjectHandler().Instances();
-    for (const Model::PartClaim& claim : Model::MatchParts(instances, model->ModelParts)) {
-        // An object that no record claims, a second one of the same name among them, gets a record of its own.
-        PartRef record = claim.claimer ? claim.claimer
-                                       : std::make_shared<ModelPartData>(
-                                             ModelPartData{.ModelName = "<null>", .LabelName = {claim.part->Name()}});
-        _parts.Add(record, std::make_shared<ModelSilhouettePartController>(claim.part, record, shader));
-    }
-    if (!instances.empty()) ModelTransform = instances.front();
-}
-
-void ModelSilhouetteController::SetSilhouette(SilhouetteTypes type) const {
-    for (const auto& [record, part] : _parts.Entries()) part->SetSilhouette(type);
-}
-
-void ModelSilhouetteController::SetBackgroundColor(Color color) const {
-    for (const auto& [record, part] : _parts.Entries()) part->SetBackgroundColor(color);
 }
 
 ModelSilhouettePartController* ModelSilhouetteManager::GetPartController(const ModelPartData* part) const {
@@ -95,15 +53,6 @@ std::shared_ptr<ModelSilhouettePartController> ModelSilhouetteManager::SharePart
         if (auto found = model->Share(part)) return found;
     }
     return nullptr;
-}
-
-void ModelSilhouetteManager::SetBackgroundColor(Color color) const {
-    for (const auto& model : ModelControllers) model->SetBackgroundColor(color);
-}
-
-void ModelSilhouetteManager::Dispose() {
-    for (const auto& model : ModelControllers) model->Dispose();
-    ModelControllers.clear();
 }
 
 } // namespace GameElements
@@ -121,8 +70,7 @@ ModelPuzzleController::ModelPuzzleController(const Ref<SceneObject>& parent, con
             _puzzleParts.Add(claim.claimer,
                              std::make_shared<ModelPuzzlePartController>(claim.part, claim.claimer, shader, true));
         } else {
-            auto record = std::make_shared<ModelPartData>(
-                ModelPartData{.ModelName = "<null>", .LabelName = {claim.part->Name()}});
+            auto record = Model::MakePlaceholder(claim.part->Name());
             _otherParts.Add(record, std::make_shared<ModelPuzzlePartController>(claim.part, record, shader, false));
         }
     }

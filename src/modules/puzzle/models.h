@@ -5,6 +5,7 @@
 
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
+#include "modules/framework/model/silhouette.h"
 #include "modules/puzzle/constants.h"
 #include "platform/scene/routine.h"
 
@@ -33,25 +34,7 @@ protected:
     ~ILoadData() = default;
 };
 
-/// A map in the order of insertion, keyed by record identity.
-template <class T>
-class RecordMap {
-public:
-    void Add(PartRef record, std::shared_ptr<T> value) { _entries.emplace_back(std::move(record), std::move(value)); }
-    T* Find(const ModelPartData* record) const {
-        const auto found = std::ranges::find(_entries, record, [](const auto& entry) { return entry.first.get(); });
-        return found == _entries.end() ? nullptr : found->second.get();
-    }
-    std::shared_ptr<T> Share(const ModelPartData* record) const {
-        const auto found = std::ranges::find(_entries, record, [](const auto& entry) { return entry.first.get(); });
-        return found == _entries.end() ? nullptr : found->second;
-    }
-    const std::vector<std::pair<PartRef, std::shared_ptr<T>>>& Entries() const { return _entries; }
-    std::size_t Size() const { return _entries.size(); }
-
-private:
-    std::vector<std::pair<PartRef, std::shared_ptr<T>>> _entries;
-};
+using Model::RecordMap;
 
 namespace GameElements {
 
@@ -69,55 +52,24 @@ public:
     using ModelPartViewBase::ModelPartViewBase;
 };
 
-/// One part of a ghost copy, in one of three looks.
-class ModelSilhouettePartController final : public Model::ModelPartControllerBase {
+/// One part of a ghost copy, in one of three looks; it starts in the normal one.
+class ModelSilhouettePartController final : public Model::SilhouettePartController<SilhouetteTypes> {
 public:
-    /// Gives every material of the part the silhouette shader and the normal look.
     ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data, const std::string& shader);
-
-    const PartRef Data;
-    SilhouetteTypes CurrentSilhouetteType = SilhouetteTypes::Normal;
-    Color BackgroundColor = Color::White;
-
-    void SetSilhouette(SilhouetteTypes type);
-    /// Draws the current look again, in the colour that stands out against the new background.
-    void SetBackgroundColor(Color color);
-    /// Whether a look's colour is too near the background to be seen on it.
-    static bool IsNear(Color color, Color background);
 };
 
 /// The ghost copy of one model.
-class ModelSilhouetteController final : public Model::ModelControllerBase {
+class ModelSilhouetteController final : public Model::SilhouetteModelController<ModelSilhouettePartController> {
 public:
     ModelSilhouetteController(const Ref<SceneObject>& parent, const ModelData* model, const std::string& shader,
                               std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler);
-
-    /// The first root of the copy, at which the camera looks.
-    Ref<SceneObject> ModelTransform;
-    Ref<SceneObject> GetTransform() const { return ModelTransform; }
-
-    ModelSilhouettePartController* TryGetValue(const ModelPartData* part) const { return _parts.Find(part); }
-    std::shared_ptr<ModelSilhouettePartController> Share(const ModelPartData* part) const { return _parts.Share(part); }
-    void SetSilhouette(SilhouetteTypes type) const;
-    void SetBackgroundColor(Color color) const;
-
-private:
-    /// Every part of the copy, those that the puzzle does not ask included.
-    RecordMap<ModelSilhouettePartController> _parts;
 };
 
-class ModelSilhouetteManager {
+class ModelSilhouetteManager final : public Model::SilhouetteModelManager<ModelSilhouetteController> {
 public:
-    std::vector<std::unique_ptr<ModelSilhouetteController>> ModelControllers;
-
-    ModelSilhouetteController* FirstController() const {
-        return ModelControllers.empty() ? nullptr : ModelControllers.front().get();
-    }
     /// The ghost part of the first model that has the record.
     ModelSilhouettePartController* GetPartController(const ModelPartData* part) const;
     std::shared_ptr<ModelSilhouettePartController> SharePartController(const ModelPartData* part) const;
-    void SetBackgroundColor(Color color) const;
-    void Dispose();
 };
 
 } // namespace GameElements

@@ -5,6 +5,7 @@
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
 #include "modules/framework/orientation/screen_orientation_controller.h"
+#include "modules/framework/utilities/utilities.h"
 #include "modules/puzzle/hooks.h"
 #include "modules/puzzle/part.h"
 #include "modules/puzzle/scroll_parts.h"
@@ -116,19 +117,8 @@ Routine ModuleController::Loader() {
 }
 
 void ModuleController::ChangeFontSize() {
-    const float divisor = _accessibilityModel->ModulesFontSizeScaler;
-    // No scaler of an earlier run stays on the hook.
-    auto& hook = ComponentScrollItemView::OnInitializeChangeFontSize();
-    hook.Clear();
-    if (divisor <= 0 || divisor == 1) return;
-    hook.AddListener(this, [divisor](const Ref<Label>& label) {
-        if (label) label->SetFontSize(std::trunc(label->FontSize() / divisor));
-    });
-    for (const auto& label : Object().GetScene().Top().FindAllInChildren<Label>(Inactive::Include)) {
-        const bool isPlain = dynamic_cast<PlainLabel*>(label.Get()) != nullptr;
-        const float size = label->FontSize() / divisor;
-        label->SetFontSize(isPlain ? std::trunc(size) : size);
-    }
+    Module::Core::Utilities::Text::ChangeFontSize(Object().GetScene().Top(), _accessibilityModel->ModulesFontSizeScaler,
+                                                  ComponentScrollItemView::OnInitializeChangeFontSize(), *this);
 }
 
 void ModuleController::Release() {

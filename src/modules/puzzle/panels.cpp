@@ -21,19 +21,6 @@ VRK_REGISTER_COMPONENT(ComponentPuzzleMenu);
 
 using Module::Kit::TextOf;
 
-namespace {
-
-std::string Filled(const SystemTranslations& translations, std::string_view key, const auto&... values) {
-    const std::string text = TextOf(translations, key);
-    try {
-        return fmt::format(fmt::runtime(text), values...);
-    } catch (const fmt::format_error&) {
-        return text;
-    }
-}
-
-} // namespace
-
 bool PuzzleTally::Count(const PartRef& part) {
     if (!part || std::ranges::find(TaskList, part) == TaskList.end()) return false;
     if (std::ranges::find(CorrectAnswerList, part) != CorrectAnswerList.end()) return false;
@@ -42,7 +29,7 @@ bool PuzzleTally::Count(const PartRef& part) {
 }
 
 std::string SelectedPartTitle(const SystemTranslations& translations, std::string_view name) {
-    return Filled(translations, "Puzzle.Common.SelectedPart", name);
+    return TextOf(translations, "Puzzle.Common.SelectedPart", name);
 }
 
 void Speak(const std::string& text) {
@@ -89,43 +76,25 @@ namespace PuzzleGame {
 
 ModelProgressController::ModelProgressController(VRK::Puzzle::ModelPuzzleController& model,
                                                  GameElements::ModelSilhouetteController& ghost)
-    : PuzzleModel(model), GhostModel(ghost) {
+    : ModelPairBase(model, ghost), PuzzleModel(model), GhostModel(ghost) {
     Tally.Reset(model.GetPuzzleDatas());
     ResetModel();
 }
 
 void ModelProgressController::Localize(const SystemTranslations& translations) {
-    _selectedModel = TextOf(translations, "Puzzle.Common.SelectedModel");
+    SetSelectedModelText(TextOf(translations, "Puzzle.Common.SelectedModel"));
     _progressTitle = TextOf(translations, "Puzzle.Common.ProgressTitle");
     _progressIsComplete = TextOf(translations, "Puzzle.Common.ProgressIsComplete");
 }
 
-std::string ModelProgressController::ModelInfo() const {
-    const std::string name = PuzzleModel.Record() ? PuzzleModel.Record()->ModelName : std::string();
-    try {
-        return fmt::format(fmt::runtime(_selectedModel), name);
-    } catch (const fmt::format_error&) {
-        return _selectedModel;
-    }
-}
-
 std::string ModelProgressController::ProgressInfo() const {
-    if (IsProgressComplete()) return _progressIsComplete;
-    try {
-        return fmt::format(fmt::runtime(_progressTitle), Tally.Correct(), Tally.Total());
-    } catch (const fmt::format_error&) {
-        return _progressTitle;
-    }
+    return IsProgressComplete() ? _progressIsComplete
+                                : Module::Kit::FormatText(_progressTitle, Tally.Correct(), Tally.Total());
 }
 
 void ModelProgressController::ProgressCorrectAnswer(const PartRef& part) {
     if (!IsProgressComplete() && Tally.Count(part)) ProgressEvent.Invoke(part);
     if (IsProgressComplete()) CompleteModel();
-}
-
-void ModelProgressController::SetActiveModel(bool isActive) const {
-    PuzzleModel.SetVisible(isActive);
-    GhostModel.SetVisible(isActive);
 }
 
 void ModelProgressController::ResetModel() const {
@@ -338,7 +307,7 @@ void PuzzleCompletedControllerBase<TContent>::Localize(const SystemTranslations&
 
 template <class TContent>
 void PuzzleCompletedControllerBase<TContent>::SetTime(const std::string& time) const {
-    WellDoneText.SetText(Filled(_systemTranslations, "Puzzle.Completed.YouTook", time));
+    WellDoneText.SetText(TextOf(_systemTranslations, "Puzzle.Completed.YouTook", time));
 }
 
 template <class TContent>
@@ -354,26 +323,12 @@ namespace PuzzleCompleted {
 
 ModelProgressController::ModelProgressController(VRK::Puzzle::ModelPuzzleController& model,
                                                  GameElements::ModelSilhouetteController& ghost)
-    : PuzzleModel(model), GhostModel(ghost) {
+    : ModelPairBase(model, ghost), PuzzleModel(model), GhostModel(ghost) {
     CompleteModel();
 }
 
 void ModelProgressController::Localize(const SystemTranslations& translations) {
-    _selectedModel = TextOf(translations, "Puzzle.Common.SelectedModel");
-}
-
-std::string ModelProgressController::ModelInfo() const {
-    const std::string name = PuzzleModel.Record() ? PuzzleModel.Record()->ModelName : std::string();
-    try {
-        return fmt::format(fmt::runtime(_selectedModel), name);
-    } catch (const fmt::format_error&) {
-        return _selectedModel;
-    }
-}
-
-void ModelProgressController::SetActiveModel(bool isActive) const {
-    PuzzleModel.SetVisible(isActive);
-    GhostModel.SetVisible(isActive);
+    SetSelectedModelText(TextOf(translations, "Puzzle.Common.SelectedModel"));
 }
 
 void ModelProgressController::CompleteModel() const {

@@ -2,6 +2,7 @@
 
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/kit/texts.h"
+#include "modules/framework/model/model_pair.h"
 #include "modules/puzzle/models.h"
 
 namespace VRK::Views {
@@ -103,16 +104,15 @@ struct ComponentMultiPuzzleGameView {
 namespace PuzzleGame {
 
 /// The progress of one model of a multi puzzle.
-class ModelProgressController {
+class ModelProgressController
+    : public Module::Core::Model::ModelPairBase<ModelPuzzleController, GameElements::ModelSilhouetteController> {
 public:
     ModelProgressController(ModelPuzzleController& model, GameElements::ModelSilhouetteController& ghost);
 
     void Localize(const SystemTranslations& translations);
     bool IsProgressComplete() const { return Tally.IsComplete(); }
-    std::string ModelInfo() const;
     std::string ProgressInfo() const;
     void ProgressCorrectAnswer(const PartRef& part);
-    void SetActiveModel(bool isActive) const;
     void ResetModel() const;
     void CompleteModel() const;
 
@@ -122,7 +122,6 @@ public:
     Module::Core::EventAction<PartRef> ProgressEvent;
 
 private:
-    std::string _selectedModel;
     std::string _progressTitle;
     std::string _progressIsComplete;
 };
@@ -290,19 +289,15 @@ class ComponentSinglePuzzleCompletedController final
 namespace PuzzleCompleted {
 
 /// A model of a finished multi puzzle, shown whole.
-class ModelProgressController {
+class ModelProgressController
+    : public Module::Core::Model::ModelPairBase<ModelPuzzleController, GameElements::ModelSilhouetteController> {
 public:
     ModelProgressController(ModelPuzzleController& model, GameElements::ModelSilhouetteController& ghost);
     void Localize(const SystemTranslations& translations);
-    std::string ModelInfo() const;
-    void SetActiveModel(bool isActive) const;
     void CompleteModel() const;
 
     VRK::Puzzle::ModelPuzzleController& PuzzleModel;
     GameElements::ModelSilhouetteController& GhostModel;
-
-private:
-    std::string _selectedModel;
 };
 
 } // namespace PuzzleCompleted

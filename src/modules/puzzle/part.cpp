@@ -64,7 +64,7 @@ Routine DirectionCalculationInner::LoadData(std::shared_ptr<const Mesh> mesh, Re
             std::array<Vector3, 3> world;
             bool isInRange = true;
             for (int corner = 0; corner < 3; ++corner) {
-                const std::uint32_t index = indices[static_cast<std::size_t>(i + corner)];
+                const std::uint32_t index = indices[static_cast<std::size_t>(i) + static_cast<std::size_t>(corner)];
                 if (index >= positions.size()) {
                     isInRange = false;
                     break;

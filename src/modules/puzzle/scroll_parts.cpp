@@ -14,6 +14,11 @@ namespace VRK::Puzzle {
 
 VRK_REGISTER_COMPONENT(ComponentScrollItemView);
 VRK_REGISTER_COMPONENT(ComponentViewPart);
+VRK_REGISTER_COMPONENT(InterfaceDraft, "Puzzle.InterfaceDraft");
+
+void InterfaceDraft::OnLateUpdate() {
+    if (const auto camera = Object().Find<Camera>()) camera->SetMoving(Leader && Leader->IsMoving());
+}
 
 namespace Data = Constants::Data;
 namespace Utilities = Module::Core::Utilities;

@@ -3,6 +3,7 @@
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/kit/texts.h"
 #include "modules/puzzle/models.h"
+#include "platform/render/camera.h"
 #include "platform/ui/controls/scroll_drag_relay.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/text/label.h"
@@ -169,5 +170,17 @@ private:
 };
 
 } // namespace Components::ScrollParts
+
+/// Sits on the interface's camera and has it draw drafts while the model's camera does. The parts in the tiles are
+/// real 3D parts, which that camera draws antialiased; were it to do so at every frame of a turn of the model, or of a
+/// drag, the list would cost more than the model. The first picture after the motion is drawn in full again.
+class InterfaceDraft final : public Component {
+public:
+    Ref<Camera> Leader;
+
+    void OnLateUpdate() override;
+
+    VRK_COMPONENT(InterfaceDraft, Component, Leader)
+};
 
 } // namespace VRK::Puzzle

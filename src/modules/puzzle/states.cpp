@@ -24,81 +24,44 @@ using GameElements::SilhouetteTypes;
 using Module::Core::ScreenOrientationController;
 namespace ViewPort = Module::Core::Utilities::Camera;
 
-namespace {
-
-Core::ModuleController& Root() {
-    const auto module = Core::ModuleController::Instance();
-    if (!module) throw Error("The puzzle has no module controller");
-    return *module;
+Core::ModuleController& PuzzleStateBase::Root() const {
+    return ModuleAs<Core::ModuleController>();
 }
-
-void Show(std::initializer_list<Module::Core::ComponentBase*> panels, bool isShown) {
-    for (auto* panel : panels) {
-        if (panel) panel->SetStateComponent(isShown);
-    }
-}
-
-template <class T>
-Ref<T> Required(Module::Core::ModuleControllerBase& module) {
-    const Ref<T> panel = module.Get<T>();
-    if (!panel) throw Error("The puzzle scene has no {}", typeid(T).name());
-    return panel;
-}
-
-} // namespace
 
 // The frame of every state
 
 void PuzzleStateBase::Initialize() {
-    StateControllerBase::Initialize();
-    CControlInputs = Required<Puzzle::ComponentControlInputs>(Module());
-    CControlElements = Required<Puzzle::ComponentControlElements>(Module());
-    CColorPicker = Required<Puzzle::ComponentColorPicker>(Module());
-    CTimer = Required<Puzzle::ComponentTimer>(Module());
+    ModelViewStateBase::Initialize();
+    CControlInputs = Required<Puzzle::ComponentControlInputs>();
+    CControlElements = Required<Puzzle::ComponentControlElements>();
+    CColorPicker = Required<Puzzle::ComponentColorPicker>();
+    CTimer = Required<Puzzle::ComponentTimer>();
 }
 
 GameElements::ModelSilhouetteController* PuzzleStateBase::FocusGhost() const {
     return ModelManager::Instance().Silhouette.FirstController();
 }
 
+Ref<SceneObject> PuzzleStateBase::FocusRoot() const {
+    const auto* ghost = FocusGhost();
+    return ghost ? ghost->GetTransform() : nullptr;
+}
+
 void PuzzleStateBase::AddFrameListeners() {
-    auto& colors = CColorPicker->Controller();
-    colors.AddOnSetColorListener(this, [this](Color color) { SetGhostBackground(color); });
-    colors.AddOnSetColorListener(this, [this](Color color) { ChangeCameraColor(color); });
-
-    auto& bar = CControlElements->Controller();
-    bar.Localize(Root().SystemTranslations());
-    bar.CloseButton.AddListener(this, &PuzzleStateBase::CloseModule);
-    bar.ModelHandlerColorPickerToggle.AddListener(this, &PuzzleStateBase::ShowColorPicker);
-    bar.ModelHandlerColorPickerToggle.SetIsOn(false);
-    bar.ModelHandlerZoomPlusButton.AddListener(this, &PuzzleStateBase::CameraZoomPlus);
-    bar.ModelHandlerZoomMinusButton.AddListener(this, &PuzzleStateBase::CameraZoomMinus);
-    bar.ModelHandlerResetButton.AddListener(this, &PuzzleStateBase::FocusModel);
-
-    if (const auto& pointer = CControlInputs->View().PointerHandler) {
-        pointer->AddPointerUpListener(this, &PuzzleStateBase::BlockOrbit);
-        pointer->AddPointerDownListener(this, &PuzzleStateBase::UnblockOrbit);
-    }
+    AddColorListeners();
+    AddControlHandlers(Root().SystemTranslations(), &PuzzleStateBase::FocusModel);
+    AddCameraInputs();
     if (const auto orientation = ScreenOrientationController::Instance()) {
         orientation->AddLandscapeListener(this, &PuzzleStateBase::RecalculateViewPortToLandscape);
         orientation->AddPortraitListener(this, &PuzzleStateBase::RecalculateViewPortToPortrait);
     }
-    colors.Reset();
+    CColorPicker->Controller().Reset();
 }
 
 void PuzzleStateBase::RemoveFrameListeners() {
-    auto& bar = CControlElements->Controller();
-    bar.ModelHandlerColorPickerToggle.SetIsOn(false);
-    CColorPicker->Controller().RemoveOnSetColorListener(this);
-    bar.CloseButton.RemoveListener(this, &PuzzleStateBase::CloseModule);
-    bar.ModelHandlerColorPickerToggle.RemoveListener(this, &PuzzleStateBase::ShowColorPicker);
-    bar.ModelHandlerZoomPlusButton.RemoveListener(this, &PuzzleStateBase::CameraZoomPlus);
-    bar.ModelHandlerZoomMinusButton.RemoveListener(this, &PuzzleStateBase::CameraZoomMinus);
-    bar.ModelHandlerResetButton.RemoveListener(this, &PuzzleStateBase::FocusModel);
-    if (const auto& pointer = CControlInputs->View().PointerHandler) {
-        pointer->RemovePointerUpListener(this, &PuzzleStateBase::BlockOrbit);
-        pointer->RemovePointerDownListener(this, &PuzzleStateBase::UnblockOrbit);
-    }
+    RemoveColorListeners();
+    RemoveControlHandlers(&PuzzleStateBase::FocusModel);
+    RemoveCameraInputs();
     if (const auto orientation = ScreenOrientationController::Instance()) {
         orientation->RemoveLandscapeListener(this, &PuzzleStateBase::RecalculateViewPortToLandscape);
         orientation->RemovePortraitListener(this, &PuzzleStateBase::RecalculateViewPortToPortrait);
@@ -108,7 +71,7 @@ void PuzzleStateBase::RemoveFrameListeners() {
     if (MainCamera) ViewPort::ResetViewPort(*MainCamera);
 }
 
-void PuzzleStateBase::CloseModule() {
+void PuzzleStateBase::CloseState() {
     if (ModuleEntryPoint) {
         ModuleEntryPoint->CloseModule();
     } else {
@@ -116,86 +79,28 @@ void PuzzleStateBase::CloseModule() {
     }
 }
 
-void PuzzleStateBase::BlockOrbit() {
-    VRK::SmoothOrbitCam::OnBlockUser();
-}
-
-void PuzzleStateBase::UnblockOrbit() {
-    VRK::SmoothOrbitCam::OnUnblockUser();
-}
-
-void PuzzleStateBase::ShowColorPicker(bool isOn) {
-    CColorPicker->SetStateComponent(isOn);
-}
-
-void PuzzleStateBase::SetGhostBackground(Color color) {
+void PuzzleStateBase::SetSilhouetteBackground(Color color) {
     ModelManager::Instance().Silhouette.SetBackgroundColor(color);
 }
 
-void PuzzleStateBase::ChangeCameraColor(Color color) {
-    if (MainCamera) MainCamera->SetBackgroundColor(color);
-}
-
-void PuzzleStateBase::FocusModel() {
-    CameraReset((DeviceInfo::IsTablet() && DeviceInfo::IsScreenPortrait()) || DeviceInfo::IsMobile());
-}
-
-void PuzzleStateBase::CameraReset(bool autoZoom) {
-    if (!SmoothOrbitCam) return;
-    SmoothOrbitCam->SetEnabled(true);
-    const auto* ghost = FocusGhost();
-    const Ref<SceneObject> root = ghost ? ghost->GetTransform() : nullptr;
-    SceneObject& rig = SmoothOrbitCam->Object();
-    const Ref<SceneObject> target = SmoothOrbitCam->target;
-    if (const Ref<SceneObject> place = ViewPort::FindCameraPosition()) {
-        rig.SetPosition(place->Position());
-        if (target) rig.LookAt(target->Position());
-        SmoothOrbitCam->SetDefaultValue(target ? glm::distance(rig.Position(), target->Position()) : 8,
-                                        root ? root->Position() : Vector3{},
-                                        target ? target->EulerAngles() : Vector3{});
-    } else {
-        if (root) rig.SetPosition(root->Position());
-        if (target) rig.LookAt(target->Position());
-        SmoothOrbitCam->SetDefaultValue(8, Vector3{}, Vector3{});
-    }
-    SmoothOrbitCam->ResetMainValues();
-    if (autoZoom) SmoothOrbitCam->AutoZoomOnTarget(false, false);
-}
-
-void PuzzleStateBase::CameraZoomPlus() {
-    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZoomStep);
-}
-
-void PuzzleStateBase::CameraZoomMinus() {
-    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(-Constants::Data::ZoomStep);
+float PuzzleStateBase::ZoomStep() const {
+    return Constants::Data::ZoomStep;
 }
 
 void PuzzleStateBase::RecalculateViewPortToLandscape() {
-    FitViewport(true);
+    FitViewport([this] { return ViewportContent(true); }, true, true);
 }
 
 void PuzzleStateBase::RecalculateViewPortToPortrait() {
-    FitViewport(false);
-}
-
-void PuzzleStateBase::FitViewport(bool isLandscape) {
-    Defer(this, EndOfFrame{}, [this, isLandscape] {
-        const Ref<RectTransform> content = ViewportContent(isLandscape);
-        if (MainCamera && content) {
-            ViewPort::RecalculateViewPort(*MainCamera, *content,
-                                          isLandscape ? ViewPort::RecalculateTypes::OutsideContentHor
-                                                      : ViewPort::RecalculateTypes::OutsideContentVer);
-        }
-        FocusModel();
-    });
+    FitViewport([this] { return ViewportContent(false); }, false, true);
 }
 
 // What both games share
 
 void PuzzleGameStateBase::Initialize() {
     PuzzleStateBase::Initialize();
-    CScrollParts = Required<ComponentScrollParts>(Module());
-    CDropZone = Required<ComponentDropZone>(Module());
+    CScrollParts = Required<ComponentScrollParts>();
+    CDropZone = Required<ComponentDropZone>();
 }
 
 Ref<RectTransform> PuzzleGameStateBase::ViewportContent(bool isLandscape) const {
@@ -259,8 +164,8 @@ void SinglePuzzleGameState::Initialize() {
     PuzzleGameStateBase::Initialize();
     ProgressCorrectAnswerAction().Clear();
     ProgressCorrectAnswerAction().AddListener(this, [this](const PartRef& part) { ProgressCorrectAnswer(part); });
-    CSinglePuzzleGame = Required<ComponentSinglePuzzleGame>(Module());
-    CSinglePuzzleCompleted = Required<ComponentSinglePuzzleCompleted>(Module());
+    CSinglePuzzleGame = Required<ComponentSinglePuzzleGame>();
+    CSinglePuzzleCompleted = Required<ComponentSinglePuzzleCompleted>();
 }
 
 void SinglePuzzleGameState::EnterState() {
@@ -324,9 +229,9 @@ void MultiPuzzleGameState::Initialize() {
     PuzzleGameStateBase::Initialize();
     ProgressCorrectAnswerAction().Clear();
     ProgressCorrectAnswerAction().AddListener(this, [this](const PartRef& part) { ProgressCorrectAnswer(part); });
-    CMultiPuzzleGame = Required<ComponentMultiPuzzleGame>(Module());
-    CMultiPuzzleCompleted = Required<ComponentMultiPuzzleCompleted>(Module());
-    CPopup = Required<Puzzle::ComponentPopup>(Module());
+    CMultiPuzzleGame = Required<ComponentMultiPuzzleGame>();
+    CMultiPuzzleCompleted = Required<ComponentMultiPuzzleCompleted>();
+    CPopup = Required<Puzzle::ComponentPopup>();
 }
 
 GameElements::ModelSilhouetteController* MultiPuzzleGameState::FocusGhost() const {
@@ -411,7 +316,7 @@ void MultiPuzzleGameState::ProgressCorrectAnswer(PartRef part) {
 
 void SinglePuzzleCompletedState::Initialize() {
     PuzzleStateBase::Initialize();
-    CSinglePuzzleCompleted = Required<ComponentSinglePuzzleCompleted>(Module());
+    CSinglePuzzleCompleted = Required<ComponentSinglePuzzleCompleted>();
 }
 
 Ref<RectTransform> SinglePuzzleCompletedState::ViewportContent(bool isLandscape) const {
@@ -447,7 +352,7 @@ void SinglePuzzleCompletedState::Restart() {
 
 void MultiPuzzleCompletedState::Initialize() {
     PuzzleStateBase::Initialize();
-    CMultiPuzzleCompleted = Required<ComponentMultiPuzzleCompleted>(Module());
+    CMultiPuzzleCompleted = Required<ComponentMultiPuzzleCompleted>();
 }
 
 GameElements::ModelSilhouetteController* MultiPuzzleCompletedState::FocusGhost() const {
@@ -495,7 +400,7 @@ void MultiPuzzleCompletedState::Restart() {
 
 void PuzzleMenuState::Initialize() {
     StateControllerBase::Initialize();
-    _componentPuzzleMenu = Required<ComponentPuzzleMenu>(Module());
+    _componentPuzzleMenu = Required<ComponentPuzzleMenu>();
 }
 
 void PuzzleMenuState::EnterState() {

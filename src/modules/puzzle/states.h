@@ -3,6 +3,7 @@
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
+#include "modules/framework/kit/model_view_state.h"
 #include "modules/framework/kit/popups.h"
 #include "modules/framework/kit/timer.h"
 #include "modules/puzzle/drop_zone.h"
@@ -14,6 +15,9 @@ class SmoothOrbitCam;
 namespace Module::Common {
 class ModuleEntryPoint;
 } // namespace Module::Common
+namespace Puzzle::Core {
+class ModuleController;
+} // namespace Puzzle::Core
 } // namespace VRK
 
 /// The play and result states of the puzzle, over one model and over several. They share one frame: the control bar,
@@ -23,24 +27,18 @@ namespace VRK::Puzzle {
 
 using ComponentScrollParts = Components::ScrollParts::ComponentScrollParts;
 
-class PuzzleStateBase : public Module::Core::StateControllerBase {
+class PuzzleStateBase : public Module::Kit::ModelViewStateBase {
 public:
     void Initialize() override;
 
-    void FocusModel();
-    void CameraReset(bool autoZoom);
-    void CameraZoomPlus();
-    void CameraZoomMinus();
-    void ChangeCameraColor(Color color);
     void RecalculateViewPortToLandscape();
     void RecalculateViewPortToPortrait();
 
     // Set in the scene.
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
-    Ref<Camera> MainCamera;
-    Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
 
 protected:
+    Core::ModuleController& Root() const;
     /// The ghost model that the camera looks at.
     virtual GameElements::ModelSilhouetteController* FocusGhost() const;
     /// The panel beside which the 3D view is drawn.
@@ -50,20 +48,16 @@ protected:
     void AddFrameListeners();
     void RemoveFrameListeners();
 
-    Ref<Puzzle::ComponentControlInputs> CControlInputs;
-    Ref<Puzzle::ComponentControlElements> CControlElements;
-    Ref<Puzzle::ComponentColorPicker> CColorPicker;
+    Ref<SceneObject> FocusRoot() const override;
+    /// Closes the module, back to the home screen.
+    void CloseState() override;
+    void SetSilhouetteBackground(Color color) override;
+    float ZoomStep() const override;
+
     Ref<Puzzle::ComponentTimer> CTimer;
 
 private:
-    void CloseModule();
-    void BlockOrbit();
-    void UnblockOrbit();
-    void ShowColorPicker(bool isOn);
-    void SetGhostBackground(Color color);
-    void FitViewport(bool isLandscape);
-
-    VRK_FIELDS(PuzzleStateBase, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam)
+    VRK_FIELDS(PuzzleStateBase, ModelViewStateBase, ModuleEntryPoint)
 };
 
 /// What both games share: the part list, the drag onto the view and the stopwatch.

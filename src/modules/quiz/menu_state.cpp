@@ -14,15 +14,14 @@ void ComponentQuizMenuController::Localize(const Translations& translations, con
                                            bool isModelSpecific) {
     const auto& view = View();
     const auto set = [&](const Ref<Label>& label, std::string_view key) {
-        if (label) label->SetText(Translate(translations, key));
+        if (label) label->SetText(TextOf(translations, key));
     };
     set(view.CloseText, "Quiz.Menu.Close");
     set(view.SelectPartQuizText, "Quiz.Menu.SelectThePart");
     set(view.SelectLabelingQuizText, "Quiz.Menu.SelectTheName");
     if (view.TitleText) {
-        view.TitleText->SetText(
-            activityName + " - " +
-            Translate(translations, isModelSpecific ? "Quiz.Menu.QuizSingle" : "Quiz.Menu.QuizMulti"));
+        view.TitleText->SetText(activityName + " - " +
+                                TextOf(translations, isModelSpecific ? "Quiz.Menu.QuizSingle" : "Quiz.Menu.QuizMulti"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/popups/failure_keys.h"
 #include "modules/framework/kit/ui_states.h"
 #include "modules/framework/orientation/screen_orientation_controller.h"
+#include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/menu_state.h"
 #include "platform/scene/component_type.h"
 #include "platform/ui/text/label.h"
@@ -91,18 +92,8 @@ void ModuleController::ChangeFontSize() {
 }
 
 void ModuleController::ChangeFontSize(const SceneObject& top, float divisor, Owner& owner) {
-    // No scaler of an earlier run stays on the hook.
-    auto& hook = Module::Core::ComponentSelectButton::OnInitializeChangeFontSize();
-    hook.Clear();
-    if (divisor <= 0 || divisor == 1) return;
-    hook.AddListener(&owner, [divisor](const Ref<Label>& label) {
-        if (label) label->SetFontSize(std::trunc(label->FontSize() / divisor));
-    });
-    for (const auto& label : top.FindAllInChildren<Label>(Inactive::Include)) {
-        const bool isPlain = dynamic_cast<PlainLabel*>(label.Get()) != nullptr;
-        const float size = label->FontSize() / divisor;
-        label->SetFontSize(isPlain ? std::trunc(size) : size);
-    }
+    Module::Core::Utilities::Text::ChangeFontSize(
+        top, divisor, Module::Core::ComponentSelectButton::OnInitializeChangeFontSize(), owner);
 }
 
 void ModuleController::Release() {

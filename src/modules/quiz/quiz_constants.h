@@ -47,6 +47,9 @@ inline constexpr Params Normal{Color::FromBytes(29, 138, 48), Color::FromBytes(2
 inline constexpr Params Correct{Color::FromBytes(138, 138, 48), Color::FromBytes(117, 117, 207), 0.75f, 0.5f, 8};
 inline constexpr Params Confirm{Color::FromBytes(30, 144, 255), Color::FromBytes(225, 111, 0), 0.75f, 0.5f, 8};
 
+/// Each look by the value of its type: none, normal, correct, confirm.
+inline constexpr const Params* Looks[] = {&None, &Normal, &Correct, &Confirm};
+
 } // namespace Silhouette
 
 } // namespace VRK::Quiz::Constants

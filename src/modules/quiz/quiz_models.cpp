@@ -15,19 +15,6 @@ int Constants::Data::CALCULATE_PER_FRAME() {
     return DeviceInfo::IsChromebook() ? CALCULATE_PER_FRAME_CHROMEBOOK : CALCULATE_PER_FRAME_DEFAULT;
 }
 
-std::string Translate(const Translations& translations, std::string_view key) {
-    const auto found = translations.find(key);
-    return found == translations.end() ? std::string(key) : found->second;
-}
-
-std::string FormatOne(std::string_view format, std::string_view argument) {
-    return ReplaceAll(format, "{0}", argument);
-}
-
-PartRef MakePlaceholder(const std::string& partName) {
-    return std::make_shared<ModelPartData>(ModelPartData{.ModelName = "<null>", .LabelName = {partName}});
-}
-
 namespace {
 
 void SetCollidersEnabled(const Model::ModelPartViewBase& view, bool isEnabled) {
@@ -128,7 +115,7 @@ ModelQuizController::ModelQuizController(const Ref<SceneObject>& parent, const M
             _quizDataToController[claimer.get()] = std::make_unique<ModelQuizPartController>(part, claimer);
         } else {
             _otherDataToController.push_back(
-                std::make_unique<ModelQuizPartController>(part, MakePlaceholder(part->Name())));
+                std::make_unique<ModelQuizPartController>(part, Model::MakePlaceholder(part->Name())));
         }
     }
 }
@@ -160,13 +147,8 @@ void ModelQuizManager::Dispose() {
 
 ModelSilhouettePartController::ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data,
                                                              const std::string& shader)
-    : ModelPartControllerBase(std::make_shared<ModelSilhouettePartView>(part)), Data(std::move(data)) {
-    for (const auto& renderer : View().RendererArray) {
-        for (const auto& material : renderer->OwnMaterials()) {
-            if (material) material->SetShader(shader);
-        }
-    }
-    SetSilhouette(SilhouetteTypes::None);
+    : SilhouettePartController(std::make_shared<ModelSilhouettePartView>(part), std::move(data), shader,
+                               Constants::Silhouette::Looks, SilhouetteTypes::None) {
     SetCollidersEnabled(View(), true);
     _handler = part->GetOrAdd<ModelSilhouettePartHandler>();
     _handler->SilhouetteHandler = this;
@@ -177,69 +159,11 @@ ModelSilhouettePartController::~ModelSilhouettePartController() {
     if (_handler) _handler->SilhouetteHandler = nullptr;
 }
 
-bool ModelSilhouettePartController::IsInverted(Color color, Color background) {
-    return Module::Core::Model::IsNearBackground(color, background);
-}
-
-void ModelSilhouettePartController::SetSilhouette(SilhouetteTypes type) {
-    const Constants::Silhouette::Params* params = nullptr;
-    switch (type) {
-        case SilhouetteTypes::None: params = &Constants::Silhouette::None; break;
-        case SilhouetteTypes::Normal: params = &Constants::Silhouette::Normal; break;
-        case SilhouetteTypes::Correct: params = &Constants::Silhouette::Correct; break;
-        case SilhouetteTypes::Confirm: params = &Constants::Silhouette::Confirm; break;
-    }
-    if (params) Module::Core::Model::ApplySilhouette(View(), *params, BackgroundColor);
-    CurrentSilhouetteType = type;
-}
-
-void ModelSilhouettePartController::SetBackgroundColor(Color color) {
-    BackgroundColor = color;
-    SetSilhouette(CurrentSilhouetteType);
-}
-
 ModelSilhouetteController::ModelSilhouetteController(const Ref<SceneObject>& parent, const ModelData* model,
                                                      const std::string& shader,
                                                      std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler)
-    : ModelControllerBase(parent, std::make_shared<ModelSilhouetteData>(model, shader), std::move(handler)) {
-    static const Module::Core::Data::ModelParts none;
-    for (auto& [part, claimer] :
-         Model::MatchParts(CurrentObjectHandler().Instances(), model ? model->ModelParts : none)) {
-        PartRef data = claimer ? claimer : MakePlaceholder(part->Name());
-        const ModelPartData* key = data.get();
-        _silhouetteDataToController[key] = std::make_unique<ModelSilhouettePartController>(part, data, shader);
-    }
-    const auto& instances = CurrentObjectHandler().Instances();
-    if (!instances.empty()) ModelTransform = instances.front();
-}
-
-ModelSilhouettePartController* ModelSilhouetteController::TryGetValue(const PartRef& part) const {
-    const auto found = _silhouetteDataToController.find(part.get());
-    return found == _silhouetteDataToController.end() ? nullptr : found->second.get();
-}
-
-void ModelSilhouetteController::SetSilhouette(SilhouetteTypes type) {
-    for (const auto& [record, part] : _silhouetteDataToController) part->SetSilhouette(type);
-}
-
-void ModelSilhouetteController::SetBackgroundColor(Color color) {
-    for (const auto& [record, part] : _silhouetteDataToController) part->SetBackgroundColor(color);
-}
-
-std::vector<ModelSilhouetteController*> ModelSilhouetteManager::Controllers() const {
-    std::vector<ModelSilhouetteController*> all;
-    for (const auto& model : ModelControllers) all.push_back(model.get());
-    return all;
-}
-
-void ModelSilhouetteManager::SetBackgroundColor(Color color) {
-    for (const auto& model : ModelControllers) model->SetBackgroundColor(color);
-}
-
-void ModelSilhouetteManager::Dispose() {
-    for (const auto& model : ModelControllers) model->Dispose();
-    ModelControllers.clear();
-}
+    : SilhouetteModelController(parent, std::make_shared<ModelSilhouetteData>(model, shader), model, shader,
+                                std::move(handler)) {}
 
 ModelManager& ModelManager::Instance() {
     return Module::Core::Patterns::Singleton<ModelManager>::Instance();
@@ -249,21 +173,12 @@ ModelManager& ModelManager::Instance() {
 
 ModelProgressController::ModelProgressController(Quiz::ModelQuizController& quiz,
                                                  Quiz::ModelSilhouetteController& silhouette)
-    : ModelQuizController(quiz), ModelSilhouetteController(silhouette) {
+    : ModelPairBase(quiz, silhouette), ModelQuizController(quiz), ModelSilhouetteController(silhouette) {
     ResetModel();
 }
 
-void ModelProgressController::SetActiveModel(bool isActive) {
-    ModelQuizController.SetVisible(isActive);
-    ModelSilhouetteController.SetVisible(isActive);
-}
-
 void ModelProgressController::Localize(const Translations& translations) {
-    _selectedModel = Translate(translations, "Quiz.Common.SelectedModel");
-}
-
-std::string ModelProgressController::ModelInfo() const {
-    return FormatOne(_selectedModel, ModelQuizController.Data().ModelName());
+    SetSelectedModelText(TextOf(translations, "Quiz.Common.SelectedModel"));
 }
 
 } // namespace VRK::Quiz

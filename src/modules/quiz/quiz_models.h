@@ -5,6 +5,8 @@
 
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
+#include "modules/framework/model/model_pair.h"
+#include "modules/framework/model/silhouette.h"
 #include "modules/quiz/quiz_constants.h"
 #include "modules/quiz/task_controller.h"
 
@@ -16,10 +18,8 @@ namespace VRK::Quiz {
 namespace Model = Module::Core::Model;
 using Module::Core::Data::ModelData;
 /// Key to text, in the module's language.
-using Translations = std::map<std::string, std::string, std::less<>>;
-
-/// The text of a key; the key itself when the table lacks it, so that a missing text shows and can be mended.
-std::string Translate(const Translations& translations, std::string_view key);
+using Translations = Module::Kit::SystemTranslations;
+using Module::Kit::TextOf;
 
 /// What sits on a part's object in either copy, naming the part.
 class IModelPartHandlerNew {
@@ -30,9 +30,6 @@ public:
 protected:
     ~IModelPartHandlerNew() = default;
 };
-
-/// A record for a part of the model that the quiz does not ask: it is never equal to an asked one.
-PartRef MakePlaceholder(const std::string& partName);
 
 // The quiz copy
 
@@ -159,56 +156,32 @@ public:
     using ModelPartViewBase::ModelPartViewBase;
 };
 
-class ModelSilhouettePartController : public Model::ModelPartControllerBase, public ISilhouetteHandler {
+/// The part that takes the taps: unlike the quiz copy's, its colliders are on.
+class ModelSilhouettePartController : public Model::SilhouettePartController<SilhouetteTypes>,
+                                      public ISilhouetteHandler {
 public:
     /// Gives the part's own materials the silhouette shader, turns its colliders on and names it on its object.
     ModelSilhouettePartController(const Ref<SceneObject>& part, PartRef data, const std::string& shader);
-    ~ModelSilhouettePartController();
-
-    const PartRef Data;
-    Color BackgroundColor = Color::White;
-    SilhouetteTypes CurrentSilhouetteType = SilhouetteTypes::None;
+    ~ModelSilhouettePartController() override;
 
     void AssignSilhouetteTypeOfConfirm() { SetSilhouette(SilhouetteTypes::Confirm); }
-    void SetSilhouette(SilhouetteTypes type) override;
-    /// The same type, in the colour that stands out against the new background.
-    void SetBackgroundColor(Color color);
-
-    /// Whether `color` is too near `background` to be seen on it.
-    static bool IsInverted(Color color, Color background);
+    void SetSilhouette(SilhouetteTypes type) override { SilhouettePartController::SetSilhouette(type); }
 
 private:
     Ref<ModelSilhouettePartHandler> _handler;
 };
 
-class ModelSilhouetteController : public Model::ModelControllerBase, public ISilhouetteHandler {
+class ModelSilhouetteController : public Model::SilhouetteModelController<ModelSilhouettePartController>,
+                                  public ISilhouetteHandler {
 public:
     ModelSilhouetteController(const Ref<SceneObject>& parent, const ModelData* model, const std::string& shader,
                               std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler);
 
-    /// The first root of the copy, which the camera turns about.
-    Ref<SceneObject> ModelTransform;
-
-    ModelSilhouettePartController* TryGetValue(const PartRef& part) const;
     /// Every part, those that the quiz does not ask included.
-    void SetSilhouette(SilhouetteTypes type) override;
-    void SetBackgroundColor(Color color);
-
-private:
-    std::map<const ModelPartData*, std::unique_ptr<ModelSilhouettePartController>> _silhouetteDataToController;
+    void SetSilhouette(SilhouetteTypes type) override { SilhouetteModelController::SetSilhouette(type); }
 };
 
-class ModelSilhouetteManager {
-public:
-    std::vector<std::unique_ptr<ModelSilhouetteController>> ModelControllers;
-
-    ModelSilhouetteController* FirstController() const {
-        return ModelControllers.empty() ? nullptr : ModelControllers.front().get();
-    }
-    std::vector<ModelSilhouetteController*> Controllers() const;
-    void SetBackgroundColor(Color color);
-    void Dispose();
-};
+using ModelSilhouetteManager = Model::SilhouetteModelManager<ModelSilhouetteController>;
 
 /// Both copies of every model of the running quiz. One for the whole run of the application; each module start gives
 /// it new models, and the module's end disposes of them.
@@ -221,7 +194,8 @@ public:
 };
 
 /// One model's two copies, as a play or review panel drives them.
-class ModelProgressController {
+class ModelProgressController
+    : public Model::ModelPairBase<Quiz::ModelQuizController, Quiz::ModelSilhouetteController> {
 public:
     ModelProgressController(Quiz::ModelQuizController& quiz, Quiz::ModelSilhouetteController& silhouette);
 
@@ -230,16 +204,7 @@ public:
 
     /// Every silhouette part back to none.
     void ResetModel() { ModelSilhouetteController.AssignSilhouetteTypeOfNone(); }
-    void SetActiveModel(bool isActive);
     void Localize(const Translations& translations);
-    /// "Model: <name>", in the module's language.
-    std::string ModelInfo() const;
-
-private:
-    std::string _selectedModel = "{0}";
 };
-
-/// A translation used as a format with one argument.
-std::string FormatOne(std::string_view format, std::string_view argument);
 
 } // namespace VRK::Quiz

@@ -56,8 +56,8 @@ void QuizPanelController::Initialize() {
 
 void QuizPanelController::Localize(const Translations& translations) {
     _systemTranslations = translations;
-    _modelSelectPrevText.SetText(Translate(translations, "Quiz.Common.ModelPrevious"));
-    _modelSelectNextText.SetText(Translate(translations, "Quiz.Common.ModelNext"));
+    _modelSelectPrevText.SetText(TextOf(translations, "Quiz.Common.ModelPrevious"));
+    _modelSelectNextText.SetText(TextOf(translations, "Quiz.Common.ModelNext"));
 }
 
 void QuizPanelController::InitializeModels(const std::vector<ModelQuizController*>& quizzes,

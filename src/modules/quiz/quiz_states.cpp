@@ -23,15 +23,9 @@ VRK_REGISTER_COMPONENT(MultiQuizLearnState);
 using Module::Core::ScreenOrientationController;
 namespace ViewPort = Module::Core::Utilities::Camera;
 
-namespace {
-
-Core::ModuleController& Root() {
-    const auto module = Core::ModuleController::Instance();
-    if (!module) throw Error("The quiz has no module controller");
-    return *module;
+Core::ModuleController& QuizStateBase::Root() const {
+    return ModuleAs<Core::ModuleController>();
 }
-
-} // namespace
 
 Ref<QuizPanelBase> SingleQuizPartState::FindPanel() const {
     return Module().Get<ComponentSingleQuizPart>();
@@ -55,13 +49,12 @@ Ref<QuizPanelBase> MultiQuizLearnState::FindPanel() const {
 // What every state shares
 
 void QuizStateBase::Initialize() {
-    StateControllerBase::Initialize();
+    ModelViewStateBase::Initialize();
     _panel = FindPanel();
-    CControlInputs = Module().Get<ComponentControlInputs>();
-    CControlElements = Module().Get<ComponentControlElements>();
-    CColorPicker = Module().Get<ComponentColorPicker>();
-    if (!_panel || !CControlInputs || !CControlElements || !CColorPicker)
-        throw Error("The quiz scene lacks a panel of {}", Object().Name());
+    if (!_panel) throw Error("The quiz scene has no panel for {}", Object().Name());
+    CControlInputs = Required<ComponentControlInputs>();
+    CControlElements = Required<ComponentControlElements>();
+    CColorPicker = Required<ComponentColorPicker>();
 }
 
 void QuizStateBase::InitializePanelModels() {
@@ -87,72 +80,34 @@ void QuizStateBase::AssignSelection(const PartRef& part, SilhouetteTypes type, b
         SmoothOrbitCam->Focus(quiz->View().Object, quiz->GetBounds(), quiz->GetDirection());
 }
 
-void QuizStateBase::CameraReset(bool autoZoom, bool applyNewZoomDistance, bool selfTarget) {
-    if (!SmoothOrbitCam) return;
-    SmoothOrbitCam->SetEnabled(true);
+Ref<SceneObject> QuizStateBase::FocusRoot() const {
     const ModelProgressController* shown = Panel().SelectedModelProgressController;
-    const Ref<SceneObject> root = shown ? shown->ModelSilhouetteController.ModelTransform : nullptr;
-    SceneObject& rig = SmoothOrbitCam->Object();
-    if (const Ref<SceneObject> place = ViewPort::FindCameraPosition()) {
-        if (selfTarget) SmoothOrbitCam->target = place;
-        rig.SetPosition(place->Position());
-        const Ref<SceneObject> target = SmoothOrbitCam->target;
-        if (target) rig.LookAt(target->Position());
-        SmoothOrbitCam->SetDefaultValue(target ? glm::distance(rig.Position(), target->Position()) : 8,
-                                        root ? root->Position() : Vector3{},
-                                        target ? target->EulerAngles() : Vector3{});
-    } else {
-        if (root) rig.SetPosition(root->Position());
-        if (const Ref<SceneObject> target = SmoothOrbitCam->target; target && root) rig.LookAt(target->Position());
-        SmoothOrbitCam->SetDefaultValue(8, Vector3{}, Vector3{});
-    }
-    SmoothOrbitCam->ResetMainValues();
-    if (autoZoom || (DeviceInfo::IsTablet() && DeviceInfo::IsScreenPortrait()))
-        SmoothOrbitCam->AutoZoomOnTarget(applyNewZoomDistance, false);
+    return shown ? shown->ModelSilhouetteController.ModelTransform : nullptr;
 }
 
-void QuizStateBase::FocusModel() {
-    CameraReset(DeviceInfo::IsMobile(), false, false);
-}
-
-void QuizStateBase::ResetOrbitValues() {
-    if (SmoothOrbitCam) SmoothOrbitCam->ResetValues();
-}
-
-void QuizStateBase::ChangeCameraColor(Color color) {
-    if (MainCamera) MainCamera->SetBackgroundColor(color);
+void QuizStateBase::CloseState() {
+    ActiveState<QuizMenuState>();
 }
 
 void QuizStateBase::SetSilhouetteBackground(Color color) {
     ModelManager::Instance().Silhouette.SetBackgroundColor(color);
 }
 
-void QuizStateBase::BlockOrbit() {
-    VRK::SmoothOrbitCam::OnBlockUser();
+float QuizStateBase::ZoomStep() const {
+    return Constants::Data::ZOOM_PLUS_VALUE;
 }
 
-void QuizStateBase::UnblockOrbit() {
-    VRK::SmoothOrbitCam::OnUnblockUser();
+void QuizStateBase::SetBarUniversal(bool isUniversal) const {
+    CControlElements.As<ComponentControlElements>()->IsUniversal = isUniversal;
 }
 
 void QuizStateBase::FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset) {
-    Defer(this, EndOfFrame{}, [this, parts, isLandscape, isCameraReset] {
-        const auto& list = parts ? (isLandscape ? parts->View().Landscape : parts->View().Portrait) : nullptr;
-        if (MainCamera && list && list->View().ComponentContent) {
-            ViewPort::RecalculateViewPort(*MainCamera, *list->View().ComponentContent,
-                                          isLandscape ? ViewPort::RecalculateTypes::OutsideContentHor
-                                                      : ViewPort::RecalculateTypes::OutsideContentVer);
-        }
-        if (isCameraReset) FocusModel();
-    });
-}
-
-void QuizStateBase::CameraZoomPlus() {
-    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZOOM_PLUS_VALUE);
-}
-
-void QuizStateBase::CameraZoomMinus() {
-    if (SmoothOrbitCam) SmoothOrbitCam->Zoom(Constants::Data::ZOOM_MINUS_VALUE);
+    FitViewport(
+        [parts, isLandscape]() -> Ref<RectTransform> {
+            const auto& list = parts ? (isLandscape ? parts->View().Landscape : parts->View().Portrait) : nullptr;
+            return list ? list->View().ComponentContent : nullptr;
+        },
+        isLandscape, isCameraReset);
 }
 
 void QuizStateBase::Speak(const std::string& text) const {
@@ -160,68 +115,13 @@ void QuizStateBase::Speak(const std::string& text) const {
     if (const auto* speech = module ? module->TextToSpeech() : nullptr) speech->PlayTTS(text);
 }
 
-void QuizStateBase::OpenMenu() {
-    ActiveState<QuizMenuState>();
-}
-
-void QuizStateBase::OnColorToggle(bool isOn) {
-    CColorPicker->SetStateComponent(isOn);
-}
-
-void QuizStateBase::AddControlHandlers(bool isUniversal, void (QuizStateBase::*reset)()) {
-    CControlElements->IsUniversal = isUniversal;
-    auto& bar = CControlElements->Controller();
-    bar.Localize(Root().SystemTranslations());
-    bar.CloseButton.AddListener(this, &QuizStateBase::OpenMenu);
-    bar.ModelHandlerColorPickerToggle.AddListener(this, &QuizStateBase::OnColorToggle);
-    bar.ModelHandlerColorPickerToggle.SetIsOn(false);
-    bar.ModelHandlerZoomPlusButton.AddListener(this, &QuizStateBase::CameraZoomPlus);
-    bar.ModelHandlerZoomMinusButton.AddListener(this, &QuizStateBase::CameraZoomMinus);
-    bar.ModelHandlerResetButton.AddListener(this, reset);
-}
-
-void QuizStateBase::RemoveControlHandlers(void (QuizStateBase::*reset)()) {
-    CControlElements->IsUniversal = true;
-    auto& bar = CControlElements->Controller();
-    bar.CloseButton.RemoveListener(this, &QuizStateBase::OpenMenu);
-    bar.ModelHandlerColorPickerToggle.RemoveListener(this, &QuizStateBase::OnColorToggle);
-    bar.ModelHandlerZoomPlusButton.RemoveListener(this, &QuizStateBase::CameraZoomPlus);
-    bar.ModelHandlerZoomMinusButton.RemoveListener(this, &QuizStateBase::CameraZoomMinus);
-    bar.ModelHandlerResetButton.RemoveListener(this, reset);
-}
-
-void QuizStateBase::AddColorListeners() {
-    auto& picker = CColorPicker->Controller();
-    picker.AddOnSetColorListener(this, &QuizStateBase::SetSilhouetteBackground);
-    picker.AddOnSetColorListener(this, &QuizStateBase::ChangeCameraColor);
-}
-
-void QuizStateBase::RemoveColorListeners() {
-    CControlElements->Controller().ModelHandlerColorPickerToggle.SetIsOn(false);
-    auto& picker = CColorPicker->Controller();
-    picker.RemoveOnSetColorListener(this);
-}
-
-void QuizStateBase::AddCameraInputs() {
-    auto& pointer = *CControlInputs->View().PointerHandler;
-    pointer.AddPointerUpListener(this, &QuizStateBase::BlockOrbit);
-    pointer.AddPointerDownListener(this, &QuizStateBase::UnblockOrbit);
-}
-
-void QuizStateBase::RemoveCameraInputs() {
-    auto& pointer = *CControlInputs->View().PointerHandler;
-    pointer.RemovePointerUpListener(this, &QuizStateBase::BlockOrbit);
-    pointer.RemovePointerDownListener(this, &QuizStateBase::UnblockOrbit);
-}
-
 // A run
 
 void QuizPlayStateBase::Initialize() {
     QuizStateBase::Initialize();
-    CProgressStep = Module().Get<ComponentProgressStep>();
-    CPopup = Module().Get<ComponentPopup>();
-    CTimer = Module().Get<ComponentTimer>();
-    if (!CProgressStep || !CPopup || !CTimer) throw Error("The quiz scene lacks a panel of {}", Object().Name());
+    CProgressStep = Required<ComponentProgressStep>();
+    CPopup = Required<ComponentPopup>();
+    CTimer = Required<ComponentTimer>();
 }
 
 void QuizPlayStateBase::AddTaskHandlers() {
@@ -265,7 +165,7 @@ void QuizPlayStateBase::ShowCompleted(const PartArray& excellent, const PartArra
         }
     }
     popup.ShowCompleted(description, ok);
-    Speak(Translate(Root().SystemTranslations(), "Quiz.Popup.QuizCompleted"));
+    Speak(TextOf(Root().SystemTranslations(), "Quiz.Popup.QuizCompleted"));
 }
 
 // Find the part
@@ -276,10 +176,8 @@ void QuizPartState::Initialize() {
 
 void QuizPartState::EnterState() {
     QuizPlayStateBase::EnterState();
-    for (const auto& panel :
-         std::initializer_list<Module::Core::ComponentBase*>{_panel.Get(), CControlInputs.Get(), CControlElements.Get(),
-                                                             CProgressStep.Get(), CPopup.Get(), CTimer.Get()})
-        panel->SetStateComponent(true);
+    Show({_panel.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(), CPopup.Get(), CTimer.Get()},
+         true);
 
     const Translations& translations = Root().SystemTranslations();
     Panel().Localize(translations);
@@ -298,7 +196,8 @@ void QuizPartState::EnterState() {
     CPopup->Controller().Reset();
     CPopup->Controller().Localize(translations);
     AddColorListeners();
-    AddControlHandlers(true, &QuizStateBase::FocusModel);
+    SetBarUniversal(true);
+    AddControlHandlers(Root().SystemTranslations(), &QuizStateBase::FocusModel);
 
     auto& pointer = *CControlInputs->View().PointerHandler;
     pointer.AddPointerClickListener(this, &QuizPartState::HitPart);
@@ -319,10 +218,9 @@ void QuizPartState::EnterState() {
 }
 
 void QuizPartState::ExitState() {
-    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
-             _panel.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(), CPopup.Get(),
-             CTimer.Get(), CColorPicker.Get()})
-        panel->SetStateComponent(false);
+    Show({_panel.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(), CPopup.Get(), CTimer.Get(),
+          CColorPicker.Get()},
+         false);
     if (IsMulti()) {
         Panel().ModelSelectPrevButton.RemoveListener(this, &QuizStateBase::FocusModel);
         Panel().ModelSelectNextButton.RemoveListener(this, &QuizStateBase::FocusModel);
@@ -334,6 +232,7 @@ void QuizPartState::ExitState() {
     CProgressStep->IsUniversal = true;
     CProgressStep->Controller().Dispose();
     RemoveColorListeners();
+    SetBarUniversal(true);
     RemoveControlHandlers(&QuizStateBase::FocusModel);
 
     auto& pointer = *CControlInputs->View().PointerHandler;
@@ -453,10 +352,9 @@ void QuizLabelState::Initialize() {
 
 void QuizLabelState::EnterState() {
     QuizPlayStateBase::EnterState();
-    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
-             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(),
-             CPopup.Get(), CTimer.Get()})
-        panel->SetStateComponent(true);
+    Show({_panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(),
+          CPopup.Get(), CTimer.Get()},
+         true);
 
     const Translations& translations = Root().SystemTranslations();
     Panel().Localize(translations);
@@ -473,7 +371,8 @@ void QuizLabelState::EnterState() {
     CPopup->Controller().Reset();
     CPopup->Controller().Localize(translations);
     AddColorListeners();
-    AddControlHandlers(false, &QuizStateBase::ResetOrbitValues);
+    SetBarUniversal(false);
+    AddControlHandlers(Root().SystemTranslations(), &QuizStateBase::ResetOrbitValues);
     AddCameraInputs();
     if (const auto orientation = ScreenOrientationController::Instance()) {
         orientation->AddLandscapeListener(this, &QuizLabelState::RecalculateViewPortToLandscape);
@@ -488,10 +387,9 @@ void QuizLabelState::EnterState() {
 }
 
 void QuizLabelState::ExitState() {
-    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
-             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(),
-             CPopup.Get(), CTimer.Get(), CColorPicker.Get()})
-        panel->SetStateComponent(false);
+    Show({_panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(),
+          CPopup.Get(), CTimer.Get(), CColorPicker.Get()},
+         false);
     RemoveTaskHandlers();
     Panel().Dispose();
     CScrollParts->Controller().Dispose();
@@ -499,6 +397,7 @@ void QuizLabelState::ExitState() {
     CProgressStep->IsUniversal = true;
     CProgressStep->Controller().Dispose();
     RemoveColorListeners();
+    SetBarUniversal(true);
     RemoveControlHandlers(&QuizStateBase::ResetOrbitValues);
     RemoveCameraInputs();
     if (const auto orientation = ScreenOrientationController::Instance()) {
@@ -605,9 +504,7 @@ void QuizLearnState::Initialize() {
 
 void QuizLearnState::EnterState() {
     QuizStateBase::EnterState();
-    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
-             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get()})
-        panel->SetStateComponent(true);
+    Show({_panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get()}, true);
 
     const Translations& translations = Root().SystemTranslations();
     Panel().Localize(translations);
@@ -620,7 +517,8 @@ void QuizLearnState::EnterState() {
     CScrollParts->Controller().Initialize(ModelManager::Instance().Quiz, DataArray,
                                           [this](const PartRef& part) { HitLabeling(part); });
     AddColorListeners();
-    AddControlHandlers(false, &QuizStateBase::ResetOrbitValues);
+    SetBarUniversal(false);
+    AddControlHandlers(Root().SystemTranslations(), &QuizStateBase::ResetOrbitValues);
     AddCameraInputs();
     if (const auto orientation = ScreenOrientationController::Instance()) {
         orientation->AddLandscapeListener(this, &QuizLearnState::RecalculateViewPortToLandscape);
@@ -631,9 +529,7 @@ void QuizLearnState::EnterState() {
 }
 
 void QuizLearnState::ExitState() {
-    for (const auto& panel : std::initializer_list<Module::Core::ComponentBase*>{
-             _panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CColorPicker.Get()})
-        panel->SetStateComponent(false);
+    Show({_panel.Get(), CScrollParts.Get(), CControlInputs.Get(), CControlElements.Get(), CColorPicker.Get()}, false);
     if (IsMulti()) {
         Panel().ModelSelectPrevButton.RemoveListener(this, &QuizLearnState::ResetSelection);
         Panel().ModelSelectNextButton.RemoveListener(this, &QuizLearnState::ResetSelection);
@@ -641,6 +537,7 @@ void QuizLearnState::ExitState() {
     Panel().Dispose();
     CScrollParts->Controller().Dispose();
     RemoveColorListeners();
+    SetBarUniversal(true);
     RemoveControlHandlers(&QuizStateBase::ResetOrbitValues);
     RemoveCameraInputs();
     if (const auto orientation = ScreenOrientationController::Instance()) {

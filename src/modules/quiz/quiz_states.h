@@ -2,6 +2,7 @@
 
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
+#include "modules/framework/kit/model_view_state.h"
 #include "modules/framework/kit/popups.h"
 #include "modules/framework/kit/progress_steps.h"
 #include "modules/framework/kit/swipe.h"
@@ -12,6 +13,10 @@
 #include "platform/ui/events/handlers.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
+namespace VRK::Quiz::Core {
+class ModuleController;
+} // namespace VRK::Quiz::Core
+
 namespace VRK::Quiz {
 
 using Module::Swipe::SwipeController;
@@ -19,22 +24,9 @@ using Module::Swipe::SwipeController;
 /// What the play and review states share: their panel and its models, the camera on the shown model, the control bar,
 /// the background colour and the input surface. Each state wires its handlers when it is entered and removes the same
 /// ones, by identity, when it is left. A state is for one model, or for several, by its class.
-class QuizStateBase : public Module::Core::StateControllerBase {
+class QuizStateBase : public Module::Kit::ModelViewStateBase {
 public:
     void Initialize() override;
-
-    /// Puts the camera back on the shown model, at the bundle's "CameraPosition" when it has one.
-    void CameraReset(bool autoZoom, bool applyNewZoomDistance, bool selfTarget);
-    void FocusModel();
-    void ChangeCameraColor(Color color);
-    void CameraZoomPlus();
-    void CameraZoomMinus();
-    /// The camera's stored pose, without fitting the model into the view.
-    void ResetOrbitValues();
-
-    // Set in the scene.
-    Ref<Camera> MainCamera;
-    Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
 
 protected:
     /// Whether the state runs over every model of the quiz, one shown at a time.
@@ -42,6 +34,7 @@ protected:
     virtual Ref<QuizPanelBase> FindPanel() const = 0;
 
     QuizPanelController& Panel() const { return _panel->Controller(); }
+    Core::ModuleController& Root() const;
     /// The models of the state, paired by index.
     void InitializePanelModels();
     /// Tints one part and, with `isFocus`, turns the camera to it. A multi-model state first shows the model that asks
@@ -49,28 +42,21 @@ protected:
     void AssignSelection(const PartRef& part, SilhouetteTypes type, bool isFocus);
     void Speak(const std::string& text) const;
 
-    void AddControlHandlers(bool isUniversal, void (QuizStateBase::*reset)());
-    void RemoveControlHandlers(void (QuizStateBase::*reset)());
-    void AddColorListeners();
-    void RemoveColorListeners();
-    void AddCameraInputs();
-    void RemoveCameraInputs();
-    void SetSilhouetteBackground(Color color);
-    /// The camera follows only gestures that begin on the 3D view.
-    void BlockOrbit();
-    void UnblockOrbit();
-    /// At the end of the frame, when the list has its size: the 3D view takes what the list leaves of the screen.
+    /// The silhouette of the model shown.
+    Ref<SceneObject> FocusRoot() const override;
+    /// Back to the menu.
+    void CloseState() override;
+    void SetSilhouetteBackground(Color color) override;
+    float ZoomStep() const override;
+    /// Whether the landscape bar stays in portrait too.
+    void SetBarUniversal(bool isUniversal) const;
+    /// The 3D view beside the shown layout of the name list.
     void FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset);
-    void OpenMenu();
-    void OnColorToggle(bool isOn);
 
     Ref<QuizPanelBase> _panel;
-    Ref<ComponentControlInputs> CControlInputs;
-    Ref<ComponentControlElements> CControlElements;
-    Ref<ComponentColorPicker> CColorPicker;
 
 private:
-    VRK_FIELDS(QuizStateBase, StateControllerBase, MainCamera, SmoothOrbitCam)
+    VRK_FIELDS(QuizStateBase, ModelViewStateBase)
 };
 
 /// A run of a quiz: a task over the asked parts, the progress strip, the timer and the result popups.

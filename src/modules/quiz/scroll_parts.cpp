@@ -75,7 +75,7 @@ void ContentScrollPartsController::Dispose() {
 }
 
 void ContentScrollPartsController::Localize(const Translations& translations, std::string_view titleKey) const {
-    if (View().TitleText) View().TitleText->SetText(Translate(translations, titleKey));
+    if (View().TitleText) View().TitleText->SetText(TextOf(translations, titleKey));
 }
 
 Ref<Selectable> ContentScrollPartsController::GetFirstTabControl() const {

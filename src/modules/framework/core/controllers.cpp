@@ -4,6 +4,7 @@
 #include "content/popups/notifier.h"
 #include "core/diagnostics/debug.h"
 #include "core/screens/module_entry_point.h"
+#include "modules/framework/component/component_base.h"
 #include "modules/framework/orientation/screen_orientation_controller.h"
 #include "platform/base/type_name.h"
 #include "platform/render/rendering.h"
@@ -144,6 +145,12 @@ ModuleControllerBase& StateControllerBase::Module() const {
     if (!_module) _module = Object().GetScene().Top().FindInChildren<ModuleControllerBase>(Inactive::Include);
     if (!_module) throw Error("The scene \"{}\" has no module controller", Object().GetScene().Name());
     return *_module;
+}
+
+void StateControllerBase::Show(std::initializer_list<ComponentBase*> panels, bool isShown) {
+    for (auto* panel : panels) {
+        if (panel) panel->SetStateComponent(isShown);
+    }
 }
 
 } // namespace VRK::Module::Core

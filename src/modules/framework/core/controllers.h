@@ -91,6 +91,7 @@ private:
 };
 
 class StateControllerBase;
+class ComponentBase;
 
 /// The root of a module: it holds the current state, and switches the other scenes' cameras off while it runs. When it
 /// stops it gives back the cameras, the sky, the ambient light and the screen's orientation as they were.
@@ -174,6 +175,25 @@ public:
 protected:
     /// The module of this state's scene.
     ModuleControllerBase& Module() const;
+
+    /// A panel or controller of the module that the state cannot do without: a scene that lacks it is broken, and the
+    /// fault says which.
+    template <class T>
+    Ref<T> Required() const {
+        const Ref<T> found = Module().Get<T>();
+        if (!found) throw Error("The scene of {} has no {}", Object().Name(), typeid(T).name());
+        return found;
+    }
+    /// Shows or hides panels together; a panel that is absent is passed over.
+    static void Show(std::initializer_list<ComponentBase*> panels, bool isShown);
+
+    /// The module of this state's scene, as the module's own class.
+    template <class T>
+    T& ModuleAs() const {
+        auto* module = dynamic_cast<T*>(&Module());
+        if (!module) throw Error("The module of \"{}\" is no {}", Object().GetScene().Name(), typeid(T).name());
+        return *module;
+    }
 
     template <class T>
     Ref<T> GetState() const {

@@ -101,14 +101,14 @@ void ComponentPopupController::ShowResult(PopupResultType type, PopupAction clos
             break;
         case PopupResultType::WrongAnswer:
             description = Text("Quiz.Popup.WrongAnswer") + "\n" +
-                          (attempts != 0 ? fmt::format(fmt::runtime(Text("Quiz.Popup.AttemptsRemaining")), attempts)
+                          (attempts != 0 ? Module::Kit::FormatText(Text("Quiz.Popup.AttemptsRemaining"), attempts)
                                          : Text("Quiz.Popup.NoMoreAttemptsLeft"));
             state = Module::Core::SelectStateType::Error;
             break;
         case PopupResultType::CorrectAnswer:
             description = Text("Quiz.Popup.CorrectAnswer");
             if (!modelName.empty()) {
-                description += "\n" + fmt::format(fmt::runtime(Text("Quiz.Common.SelectedModel")), modelName);
+                description += "\n" + Module::Kit::FormatText(Text("Quiz.Common.SelectedModel"), modelName);
             }
             state = Module::Core::SelectStateType::Warning;
             break;
@@ -199,7 +199,8 @@ bool ComponentPopupController::IsShowInnerPopup() const {
 
 void ComponentPopupController::Update(float deltaSeconds) {
     const auto& result = View().ResultView;
-    if (_isStartTimer && (_timer -= deltaSeconds) < 0 && result) result->CloseButton.Invoke();
+    if (_isStartTimer) _timer -= deltaSeconds;
+    if (_isStartTimer && _timer < 0 && result) result->CloseButton.Invoke();
     if (result && result->IsVisibility() && Service<Input>().WasPressed(Key::Escape)) result->CloseButton.Invoke();
 }
 

@@ -75,6 +75,10 @@ std::vector<PartClaim> MatchParts(const std::vector<Ref<SceneObject>>& instances
     return claims;
 }
 
+std::shared_ptr<Data::ModelPartData> MakePlaceholder(const std::string& partName) {
+    return std::make_shared<Data::ModelPartData>(Data::ModelPartData{.ModelName = "<null>", .LabelName = {partName}});
+}
+
 ModelPartViewBase::ModelPartViewBase(const Ref<SceneObject>& part)
     : Name(part->Name()),
       Object(part),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "modules/framework/bundle/current_object_controller.h"
@@ -87,6 +88,30 @@ struct PartClaim {
     std::shared_ptr<Data::ModelPartData> claimer;
 };
 std::vector<PartClaim> MatchParts(const std::vector<Ref<SceneObject>>& instances, const Data::ModelParts& asked);
+
+/// The record of a part that no asked record claims: named "<null>", it is never equal to an asked one.
+std::shared_ptr<Data::ModelPartData> MakePlaceholder(const std::string& partName);
+
+/// Part controllers in the order in which they were added, keyed by the identity of their records.
+template <class T>
+class RecordMap {
+public:
+    void Add(std::shared_ptr<Data::ModelPartData> record, std::shared_ptr<T> value) {
+        _entries.emplace_back(std::move(record), std::move(value));
+    }
+    T* Find(const Data::ModelPartData* record) const { return Share(record).get(); }
+    std::shared_ptr<T> Share(const Data::ModelPartData* record) const {
+        const auto found = std::ranges::find(_entries, record, [](const auto& entry) { return entry.first.get(); });
+        return found == _entries.end() ? nullptr : found->second;
+    }
+    const std::vector<std::pair<std::shared_ptr<Data::ModelPartData>, std::shared_ptr<T>>>& Entries() const {
+        return _entries;
+    }
+    std::size_t Size() const { return _entries.size(); }
+
+private:
+    std::vector<std::pair<std::shared_ptr<Data::ModelPartData>, std::shared_ptr<T>>> _entries;
+};
 
 class PartControllerBase {
 public:

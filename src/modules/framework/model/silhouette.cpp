@@ -24,4 +24,13 @@ void ApplySilhouette(const ModelPartViewBase& part, const SilhouetteLook& look, 
     }
 }
 
+void SetShader(const ModelPartViewBase& part, const std::string& shader) {
+    for (const auto& renderer : part.RendererArray) {
+        if (!renderer) continue;
+        for (const auto& material : renderer->OwnMaterials()) {
+            if (material) material->SetShader(shader);
+        }
+    }
+}
+
 } // namespace VRK::Module::Core::Model

@@ -4,6 +4,7 @@
 #include "platform/scene/world.h"
 #include "platform/templates/templates.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/text/label.h"
 #include "viewer/materials/manager_materials.h"
 
 namespace VRK::Module::Core::Utilities {
@@ -73,6 +74,23 @@ void Transform::GetSubPartLabelsFromTransform(const SceneObject& layer,
                                               std::vector<std::pair<Ref<SceneObject>, Words>>& result) {
     for (const Ref<SceneObject>& child : layer.Children()) result.emplace_back(child, GetModifiedLabels(child->Name()));
 }
+
+namespace Text {
+
+void ChangeFontSize(const SceneObject& top, float divisor, EventAction<Ref<Label>>& hook, Owner& owner) {
+    hook.Clear();
+    if (divisor <= 0 || divisor == 1) return;
+    hook.AddListener(&owner, [divisor](const Ref<Label>& label) {
+        if (label) label->SetFontSize(std::trunc(label->FontSize() / divisor));
+    });
+    for (const auto& label : top.FindAllInChildren<Label>(Inactive::Include)) {
+        const bool isPlain = dynamic_cast<PlainLabel*>(label.Get()) != nullptr;
+        const float size = label->FontSize() / divisor;
+        label->SetFontSize(isPlain ? std::trunc(size) : size);
+    }
+}
+
+} // namespace Text
 
 } // namespace VRK::Module::Core::Utilities
 

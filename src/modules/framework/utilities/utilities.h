@@ -2,11 +2,16 @@
 
 #include <map>
 
+#include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/widgets/canvas_group_utilities.h"
+
+namespace VRK {
+class Label;
+} // namespace VRK
 
 /// Helpers that the module scenes share. None keeps state.
 namespace VRK::Module::Core::Utilities {
@@ -73,6 +78,16 @@ inline Ref<SceneObject> GetSceneObject(std::string_view assetPath, std::string_v
 }
 
 } // namespace Resources
+
+namespace Text {
+
+/// Divides every text under `top`, shown or not, by the modules' font-size divisor, plain texts to a whole size, and
+/// has `hook`, which is raised with the label of each list entry made later, do the same to those. Nothing for a
+/// divisor of 1, or of 0 and below. The hook is cleared first, so that no divisor of an earlier run stays on it; its
+/// handler dies with `owner`.
+void ChangeFontSize(const SceneObject& top, float divisor, EventAction<Ref<Label>>& hook, Owner& owner);
+
+} // namespace Text
 
 namespace Transform {
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "modules/framework/core/controllers.h"
+#include "modules/framework/kit/color_panel.h"
+#include "modules/framework/kit/control_bar.h"
+
+namespace VRK {
+class Camera;
+class SmoothOrbitCam;
+} // namespace VRK
+
+namespace VRK::Module::Kit {
+
+/// A state of an activity that shows a model under the kit's control bar, colour panel and input surface: the orbit
+/// camera on the shown model, its zoom, the background colour and the bar's handlers. The quiz's and the puzzle's
+/// states derive from it; each binds its own family's panels and adds, when it is entered, the pieces of the frame that
+/// it uses, and removes the same ones when it is left.
+class ModelViewStateBase : public Core::StateControllerBase {
+public:
+    /// Puts the camera back on the shown model, at the bundle's "CameraPosition" when it has one. On a tablet held
+    /// upright the model is always fitted into the view.
+    void CameraReset(bool autoZoom, bool applyNewZoomDistance = false, bool selfTarget = false);
+    /// Fits the model into the view on a phone; elsewhere keeps the distance of the bundle's camera.
+    void FocusModel();
+    void CameraZoomPlus();
+    void CameraZoomMinus();
+    void ChangeCameraColor(Color color);
+    /// The camera's stored pose, without fitting the model into the view.
+    void ResetOrbitValues();
+
+    // Set in the scene.
+    Ref<VRK::Camera> MainCamera;
+    Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
+
+protected:
+    using Handler = void (ModelViewStateBase::*)();
+
+    /// The object that the camera turns about: the first root of the shown model's silhouette copy.
+    virtual Ref<SceneObject> FocusRoot() const = 0;
+    /// What the bar's close button does.
+    virtual void CloseState() = 0;
+    /// The activity's silhouette copies take the background colour that the user chose.
+    virtual void SetSilhouetteBackground(Color color) = 0;
+    /// The zoom of one press of the bar's buttons, or of one repeat while they are held.
+    virtual float ZoomStep() const = 0;
+
+    /// The bar's close, colour toggle, zoom and `reset` buttons, with the bar's names in `translations`.
+    void AddControlHandlers(const SystemTranslations& translations, Handler reset);
+    void RemoveControlHandlers(Handler reset);
+    /// A chosen colour tints the camera's background and the silhouettes' background.
+    void AddColorListeners();
+    /// Also turns the colour toggle off.
+    void RemoveColorListeners();
+    /// The camera follows only gestures that begin on the 3D view.
+    void AddCameraInputs();
+    void RemoveCameraInputs();
+    /// At the end of the frame, when the panel `content` has its size: the 3D view takes what it leaves of the screen,
+    /// beside it in landscape and above or below it in portrait; then, with `isCameraReset`, the camera is put back.
+    void FitViewport(std::function<Ref<RectTransform>()> content, bool isLandscape, bool isCameraReset);
+
+    Ref<ComponentControlInputsBase> CControlInputs;
+    Ref<ComponentControlElementsBase> CControlElements;
+    Ref<ComponentColorPickerBase> CColorPicker;
+
+private:
+    void BlockOrbit();
+    void UnblockOrbit();
+    void ShowColorPicker(bool isOn);
+
+    VRK_FIELDS(ModelViewStateBase, StateControllerBase, MainCamera, SmoothOrbitCam)
+};
+
+} // namespace VRK::Module::Kit
