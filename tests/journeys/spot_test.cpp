@@ -95,7 +95,7 @@ TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     const int flower = content.GetAssetById(Hopscotch)->Puzzle.front()->assetContent.at(1).assetId;
     content.GetAssetById(flower)->Puzzle.clear();
     TapAsset(Hopscotch);
-    DismissFailure("This version of Varnek cannot open this content.");
+    DismissFailure("One of the models of this activity is not ready yet.");
     User().Expect("TopMenu");
     User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
 }
