@@ -62,6 +62,8 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "From flower to eye");
     EXPECT_EQ(User().Expect("Panel_Popup/Info/Card/Text")->Find<Label>()->Text(),
               "- Build a flower\n- Fill the cell\n- Build the eye");
+    // The menu stands over the first model alone.
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, false, false}));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
     User().Click("Panel_Menu/Card/Buttons/Button_Spot");
 
