@@ -22,6 +22,7 @@ namespace States {
 
 struct IFsmStatePlexa {};
 
+/// Abstract, so that only the states of an interface are registered; its entry is the base's, which they run first.
 class FsmStatePlexa : public Gui::Core::Fsm::FsmState, public IFsmStatePlexa {
 public:
     void EnterState() override = 0;
