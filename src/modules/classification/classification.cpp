@@ -31,6 +31,8 @@ VRK_REGISTER_COMPONENT(CategoryView, "Classification.CategoryView");
 VRK_REGISTER_COMPONENT(SubjectView, "Classification.SubjectView");
 VRK_REGISTER_COMPONENT(ApplicationView, "Classification.ApplicationView");
 
+using Module::Core::Utilities::Component::SetText;
+
 namespace {
 
 constexpr float MoveSeconds = 0.2f;
@@ -39,10 +41,6 @@ constexpr float FadeStep = 0.05f;
 constexpr float FadeInterval = 0.01f;
 /// A subject's models are a third of the size that the viewer gives them, to leave room for the tiles.
 constexpr float SubjectScale = 3;
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void SetTextOf(const SceneObject& row, std::string_view child, const std::string& text) {
     if (const auto found = row.FindChild(child)) SetText(found->FindInChildren<Label>(Inactive::Include), text);

@@ -61,28 +61,14 @@ VRK_REGISTER_COMPONENT(ItemElementLabelController);
 
 using namespace GuiScrollbar;
 using Module::Core::Utilities::Component::SetActiveCanvasGroup;
+using Module::Core::Utilities::Component::SetText;
 
 namespace {
-
-constexpr float ZOOM_PLUS_VALUE = 0.1f;
-constexpr float ZOOM_MINUS_VALUE = -0.1f;
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 /// The runtime's order of texts, ignoring case; equal texts keep their order.
 bool TextBefore(const std::string& a, const std::string& b) {
     return std::ranges::lexicographical_compare(
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
-
-Ref<SceneObject> FindNamed(const SceneObject& root, std::string_view name) {
-    for (const Ref<SceneObject>& child : root.Children()) {
-        if (child->Name() == name) return child;
-        if (const auto found = FindNamed(*child, name)) return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -127,11 +113,7 @@ void GuiButtonHandlerControlElementsResetModel::CameraReset(bool autoZoom, bool 
     if (!_smoothOrbitCam) return;
     SmoothOrbitCam& camera = *_smoothOrbitCam;
     camera.SetEnabled(true);
-    Ref<SceneObject> place;
-    for (const Ref<Scene>& scene : Service<World>().Scenes()) {
-        if (!place) place = FindNamed(scene->Top(), "CameraPosition");
-    }
-    if (place) {
+    if (const Ref<SceneObject> place = Module::Core::Utilities::Camera::FindCameraPosition()) {
         if (selfTarget) camera.SetTarget(place);
         const Vector3 target = camera.target ? camera.target->Position() : Vector3();
         camera.SetDefaultValue(glm::length(place->Position() - target), _visibility->Transform().Position(),
@@ -162,11 +144,11 @@ void GuiButtonHandlerHideAllPanels::SendSignal() {
 }
 
 void GuiButtonTriggerHandlerControlElementsZoomPlus::SendSignal() {
-    if (_smoothOrbitCam) _smoothOrbitCam->Zoom(ZOOM_PLUS_VALUE);
+    if (_smoothOrbitCam) _smoothOrbitCam->Zoom(Constants::Data::ZOOM_PLUS_VALUE);
 }
 
 void GuiButtonTriggerHandlerControlElementsZoomMinus::SendSignal() {
-    if (_smoothOrbitCam) _smoothOrbitCam->Zoom(ZOOM_MINUS_VALUE);
+    if (_smoothOrbitCam) _smoothOrbitCam->Zoom(Constants::Data::ZOOM_MINUS_VALUE);
 }
 
 void GuiToggleHandlerControlElementsPanel::SendSignal(bool isOn) {

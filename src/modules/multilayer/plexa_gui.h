@@ -40,6 +40,12 @@ using Core::ILanguageListeners;
 using Gui::Core::MultiButton;
 using Gui::Core::MultiToggle;
 
+namespace Constants::Data {
+/// The distance steps of the zoom buttons, on each click and each repeat while held.
+inline constexpr float ZOOM_PLUS_VALUE = 0.1f;
+inline constexpr float ZOOM_MINUS_VALUE = -0.1f;
+} // namespace Constants::Data
+
 /// The templates of one interface, by name.
 struct GuiTemplates {
     std::string GuiBackground;
