@@ -181,11 +181,17 @@ TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
     EXPECT_EQ(Root()->CategorysCamera->BackgroundColor(), Data().DefaultBGColor);
     User().Click("ClassificationScreen/Tools/Toggle_Color");
     EXPECT_EQ(User().PointOf("ClassificationScreen/Picker"), picker);
+    // A colour of the pupil's, and then the stage's own again when it is switched off.
+    User().Click("ClassificationScreen/Picker/Toggle_Activate");
+    User().Click("ClassificationScreen/Picker/Palette/SaturationValue");
+    EXPECT_NE(Root()->CategorysCamera->BackgroundColor(), Data().DefaultBGColor);
+    User().Click("ClassificationScreen/Picker/Toggle_Activate");
+    EXPECT_EQ(Root()->CategorysCamera->BackgroundColor(), Data().DefaultBGColor);
 
     // The time runs from the new subject's appearance, once.
-    const double before = Data().CurentValueTimer;
+    const double before = Root()->TimerValue();
     User().Wait(1.2);
-    EXPECT_NEAR(Data().CurentValueTimer - before, 1.2, 0.05);
+    EXPECT_NEAR(Root()->TimerValue() - before, 1.2, 0.05);
     EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Timer"),
               Classification::GetStringTime(Data().CurentValueTimer));
 

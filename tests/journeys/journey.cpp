@@ -6,6 +6,8 @@
 #include "core/screens/window_service.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/serial/json.h"
+#include "server/paths.h"
 #include "viewer/requests/asset_fetcher.h"
 
 namespace VRK::Testing {
@@ -93,6 +95,13 @@ std::vector<std::string> JourneyBase::StartedActivities() {
     _activity->Unload();
     User().Expect("TopMenu");
     return std::exchange(_startedActivities, {});
+}
+
+std::vector<std::string> JourneyBase::SpokenTexts() const {
+    std::vector<std::string> said;
+    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
+        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
+    return said;
 }
 
 void JourneyBase::Search(const std::string& words) {

@@ -74,6 +74,9 @@ protected:
     /// Waits for an activity, closes it and waits for the home screen. It tells what was started since the last call.
     std::vector<std::string> StartedActivities();
 
+    /// What has been sent to be read aloud so far, in order.
+    std::vector<std::string> SpokenTexts() const;
+
     bool IsPhone() const { return _interface == Phone; }
     Drive::Driver& User() { return _running.value().GetDriver(); }
     Application& App() { return _running.value().GetApplication(); }

@@ -3,7 +3,6 @@
 #include "modules/multilayer/plexa_module.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/serial/json.h"
 #include "server/paths.h"
 #include "ui/accessibility/accessibility_model.h"
 
@@ -142,13 +141,10 @@ TEST_P(Multilayer, AListRowIsReadAloudWithWhetherItIsOn) {
     if (IsPhone()) User().Click(Tool("Toggle_Layers"));
     User().Hover(Text("Mantle"));
     User().Wait(1.5);
-    std::vector<std::string> said;
-    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
-        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
     if (IsPhone()) {
-        EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
+        EXPECT_THAT(SpokenTexts(), testing::IsEmpty()) << "the phone reads nothing aloud";
     } else {
-        EXPECT_THAT(said, testing::Contains("Mantle is on"));
+        EXPECT_THAT(SpokenTexts(), testing::Contains("Mantle is on"));
     }
 }
 

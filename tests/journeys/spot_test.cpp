@@ -62,6 +62,8 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "From flower to eye");
     EXPECT_EQ(User().Expect("Panel_Popup/Info/Card/Text")->Find<Label>()->Text(),
               "- Build a flower\n- Fill the cell\n- Build the eye");
+    // The menu stands over the first model alone.
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, false, false}));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
     User().Click("Panel_Menu/Card/Buttons/Button_Spot");
 
@@ -95,7 +97,7 @@ TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     const int flower = content.GetAssetById(Hopscotch)->Puzzle.front()->assetContent.at(1).assetId;
     content.GetAssetById(flower)->Puzzle.clear();
     TapAsset(Hopscotch);
-    DismissFailure("This version of Varnek cannot open this content.");
+    DismissFailure("One of the models of this activity is not ready yet.");
     User().Expect("TopMenu");
     User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
 }

@@ -19,6 +19,16 @@ TEST(ClassificationTime, RoundsToTheNearestSecondBeforeSplittingIntoMinutes) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(GetStringTime(seconds), text) << seconds;
 }
 
+TEST(ClassificationTime, TheStopwatchSleepsUntilItsReadingChangesAndNoLonger) {
+    for (const double seconds : {0.0, 0.4, 0.5, 0.506, 1.5, 2.49, 59.5, 59.9, 60.2, 3599.7}) {
+        const double wait = UntilNextReading(seconds);
+        EXPECT_GT(wait, 0) << seconds;
+        EXPECT_LE(wait, 1.01) << seconds;
+        EXPECT_EQ(GetStringTime(seconds + wait - 0.01), GetStringTime(seconds)) << seconds;
+        EXPECT_NE(GetStringTime(seconds + wait), GetStringTime(seconds)) << seconds;
+    }
+}
+
 TEST(ClassificationNames, TakeTheCultureElseTheFallbackElseNone) {
     const std::vector<Server::LocalName> names{{"nb-NO", "Levende"}, {"en-US", "Living"}};
     EXPECT_EQ(*GetLocalizedTranslation(names, "nb-NO", "en-US"), "Levende");

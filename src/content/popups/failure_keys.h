@@ -17,6 +17,8 @@ inline constexpr char EmptyActivity[] = "Failure.EmptyActivity";
 inline constexpr char Module[] = "Failure.Module";
 inline constexpr char Model[] = "Failure.Model";
 inline constexpr char EmptyModel[] = "Failure.EmptyModel";
+/// A model of a game lacks what the game needs of it: its name or its places.
+inline constexpr char UnreadyModel[] = "Failure.UnreadyModel";
 inline constexpr char UserContent[] = "Failure.UserContent";
 inline constexpr char Picture[] = "Failure.Picture";
 inline constexpr char Recording[] = "Failure.Recording";

@@ -31,19 +31,16 @@ VRK_REGISTER_COMPONENT(CategoryView, "Classification.CategoryView");
 VRK_REGISTER_COMPONENT(SubjectView, "Classification.SubjectView");
 VRK_REGISTER_COMPONENT(ApplicationView, "Classification.ApplicationView");
 
+using Module::Core::Utilities::Component::SetText;
+
 namespace {
 
 constexpr float MoveSeconds = 0.2f;
 constexpr double PopupWaitSeconds = 2;
 constexpr float FadeStep = 0.05f;
 constexpr float FadeInterval = 0.01f;
-constexpr float TimerInterval = 0.01f;
 /// A subject's models are a third of the size that the viewer gives them, to leave room for the tiles.
 constexpr float SubjectScale = 3;
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void SetTextOf(const SceneObject& row, std::string_view child, const std::string& text) {
     if (const auto found = row.FindChild(child)) SetText(found->FindInChildren<Label>(Inactive::Include), text);
@@ -180,7 +177,11 @@ void ApplicationView::Initialize() {
     HidePopUpMessage();
     if (ColorPicker) {
         _picker = ColorPicker->FindInChildren<Views::HsvColorPicker>(Inactive::Include);
-        if (_picker) _picker->OnValueChanged.Add(this, &ApplicationView::SetColorPicker);
+        if (_picker) {
+            _picker->OnValueChanged.Add(this, &ApplicationView::SetColorPicker);
+            // Switched off, the stage has the colour it started with again, as after a replay.
+            _picker->OffColor = Data.DefaultBGColor;
+        }
     }
 
     InitModels();
@@ -403,6 +404,7 @@ void ApplicationView::Drop(SubjectView& subject) {
         ShowPopUpMessage(true);
         ShowPopupOverlay(true, Word("Loading"), false);
         SaveAttempt();
+        Data.CurentValueTimer = TimerValue();
         Data.ListOfTime[subject.Model.ID] = Data.CurentValueTimer;
         StopTimer();
         TweenScale(model, Vector3{0}, MoveSeconds).SetEase(Ease::InOutCubic).OnComplete(this, [this] {
@@ -450,15 +452,20 @@ void ApplicationView::StopTimer() {
     _timerRoutine.Stop();
 }
 
+double ApplicationView::TimerValue() const {
+    return Data.IsStartTimer ? VRK::Time::Now() - _timerStart : Data.CurentValueTimer;
+}
+
 Routine ApplicationView::TimerRoutine() {
     Data.CurentValueTimer = 0;
     Data.IsStartTimer = true;
-    const double start = VRK::Time::Now();
+    _timerStart = VRK::Time::Now();
     SetText(TextTimer, GetStringTime(0));
+    // It wakes only when its reading changes: a waiting pupil costs one frame a second and nothing in between.
     while (Data.IsStartTimer) {
-        co_await Seconds{TimerInterval};
+        co_await Seconds{static_cast<float>(UntilNextReading(Data.CurentValueTimer))};
         if (!Data.IsStartTimer) break;
-        Data.CurentValueTimer = VRK::Time::Now() - start;
+        Data.CurentValueTimer = TimerValue();
         SetText(TextTimer, GetStringTime(Data.CurentValueTimer));
     }
 }

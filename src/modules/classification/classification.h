@@ -111,6 +111,8 @@ public:
 
     /// Whether a subject is on the stage and its time runs.
     bool IsWaiting() const { return Data.SelectedSubjectView && Data.IsStartTimer; }
+    /// The current subject's time to this moment while it runs; where it stopped otherwise.
+    double TimerValue() const;
 
     DataModel Data;
     /// The result popup's fade; the popup is hidden when it ends.
@@ -194,6 +196,7 @@ private:
     /// Dropped with the subject whose load it is.
     std::unique_ptr<Owner> _loading;
     RoutineHandle _timerRoutine;
+    double _timerStart = 0;
     Ref<Views::HsvColorPicker> _picker;
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, MainCamera, CategorysCamera, SmoothOrbitCam,

@@ -56,6 +56,14 @@ std::string GetStringTime(double seconds) {
     return fmt::format("{:02}:{:02} sec", total / 60, total % 60);
 }
 
+double UntilNextReading(double seconds) {
+    // A reading of n seconds lasts until n and a half, and turns a little after it, where a half rounds to the even
+    // second below.
+    constexpr double Past = 0.005;
+    const double turn = std::nearbyint(std::max(seconds, 0.0)) + 0.5;
+    return turn - seconds + Past;
+}
+
 void Attempts::Save(int subjectId) {
     const auto found = std::ranges::find(_counts, subjectId, &std::pair<int, int>::first);
     if (found == _counts.end()) {

@@ -65,6 +65,8 @@ void RandomSortModels(std::vector<SubjectModel>& subjects, const std::function<i
 /// "mm:ss sec" of a time in seconds, rounded to the nearest second (a half to the even one) before it is split, so
 /// that the seconds never read 60.
 std::string GetStringTime(double seconds);
+/// How long after `seconds` the reading of `GetStringTime` first differs: the stopwatch sleeps until then.
+double UntilNextReading(double seconds);
 
 /// How often each subject was dropped on a category, in the order of their first drops.
 class Attempts {

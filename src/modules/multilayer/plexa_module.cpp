@@ -17,8 +17,12 @@ using Module::Core::Utilities::Component::SetActiveCanvasGroup;
 
 namespace States {
 
-void FsmStatePlexaMainMobile::EnterState() {
+void FsmStatePlexa::EnterState() {
     FsmState::EnterState();
+}
+
+void FsmStatePlexaMainMobile::EnterState() {
+    FsmStatePlexa::EnterState();
     if (!_screens.ControlElementsMulti) return;
     _async.Wait(0, this, [this] {
         if (_screens.ControlElementsMulti) _screens.ControlElementsMulti->ResetButton.Invoke(true);
@@ -26,7 +30,7 @@ void FsmStatePlexaMainMobile::EnterState() {
 }
 
 void FsmStatePlexaMainStandalone::EnterState() {
-    FsmState::EnterState();
+    FsmStatePlexa::EnterState();
     const auto& bar = _screens.ControlElementsSimple;
     if (!bar) return;
     bar->PanelAdditional()->View().LayersToggle.SetIsOn(true);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "modules/framework/core/controllers.h"
-#include "modules/multilayer/plexa_gui.h"
+#include "modules/multilayer/gui_core/fsm.h"
+#include "modules/multilayer/plexa_bars.h"
+#include "modules/multilayer/plexa_controls.h"
+#include "modules/multilayer/plexa_lists.h"
+#include "modules/multilayer/plexa_panels.h"
 #include "platform/di/command.h"
 
 /// The start of the multilayer module, its states and the commands of the phone bar's panels.
@@ -22,6 +26,7 @@ namespace States {
 
 struct IFsmStatePlexa {};
 
+/// Abstract, so that only the states of an interface are registered; its entry is the base's, which they run first.
 class FsmStatePlexa : public Gui::Core::Fsm::FsmState, public IFsmStatePlexa {
 public:
     void EnterState() override = 0;

@@ -90,6 +90,9 @@ Routine ModuleController::Start() {
     const Ref<SceneObject> parent =
         ComponentViewModel ? Ref<SceneObject>(&ComponentViewModel->Object()) : Ref<SceneObject>(&Object());
     Main.InitializeModels(parent, UniversalData.Models, std::move(handlers));
+    // The models stand at one place: the menu shows the first, with which the game begins, not all of them through
+    // one another.
+    for (std::size_t i = 1; i < Main.ModelControllers.size(); ++i) Main.ModelControllers[i]->SetVisible(false);
 
     if (const auto orientation = Module::Core::ScreenOrientationController::Instance()) {
         orientation->AddScreenOrientationChange(GetScreenOrientationChanges());

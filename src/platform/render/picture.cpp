@@ -100,6 +100,27 @@ Picture Picture::Resized(Vector2Int size) const {
     return resized;
 }
 
+Picture Picture::Halved() const {
+    Picture half(glm::max(_size / 2, 1), _format);
+    if (IsEmpty()) return half;
+
+    const int channels = BytesPerPixel();
+    for (int y = 0; y < half.Height(); ++y) {
+        // A side of one pixel stays one pixel; an odd side leaves its last pixel out, as a driver does.
+        const std::uint8_t* rows[] = {Row(2 * y).data(), Row(std::min(2 * y + 1, Height() - 1)).data()};
+        std::uint8_t* out = half.Row(y).data();
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = 2 * x * channels;
+            const int right = std::min(2 * x + 1, Width() - 1) * channels;
+            for (int c = 0; c < channels; ++c) {
+                const int sum = rows[0][left + c] + rows[0][right + c] + rows[1][left + c] + rows[1][right + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void Picture::FlipVertically() {
     if (IsEmpty()) return;
 

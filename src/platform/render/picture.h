@@ -75,6 +75,9 @@ public:
     /// The part of `area` that lies inside the picture.
     Picture Cropped(const PixelRect& area) const;
     Picture Resized(Vector2Int size) const;
+    /// The next level of a mipmap: half as wide and half as high, at least one pixel, each pixel the mean of the square
+    /// of up to four that it covers. Much quicker than `Resized`.
+    Picture Halved() const;
     void FlipVertically();
 
     bool operator==(const Picture&) const = default;

@@ -81,7 +81,7 @@ void HsvColorPicker::UnsubscribeFromListeners() {
 void HsvColorPicker::OnActivated(bool isOn) {
     ActivationChanged.Fire(isOn);
     if (isOn) return OnValueChanged.Fire(_color);
-    if (_camera) _camera->SetBackgroundColor(Color::White);
+    if (_camera) _camera->SetBackgroundColor(OffColor);
     ResetColorToDefault();
 }
 

@@ -8,7 +8,7 @@
 namespace VRK::Views {
 
 /// Picks a colour with a strip of hues and a square of saturations and values. Its toggle says whether the colour is in
-/// use; switching that off goes back to white. `ColorPalette` is the widget for both.
+/// use; switching that off gives its camera back its own background. `ColorPalette` is the widget for both.
 class HsvColorPicker final : public ViewBase {
 public:
     void InitUiComponents() override;
@@ -23,6 +23,8 @@ public:
 
     /// What it starts with.
     Color AwakeColor = Color::White;
+    /// What its camera's background goes back to when the toggle is switched off: a stage of another colour keeps it.
+    Color OffColor = Color::White;
     /// Raised only while the toggle is on, and when it is switched on.
     Event<Color> OnValueChanged;
     WiredEvent<bool> ActivationChanged;
@@ -36,7 +38,7 @@ private:
     /// Moves the knobs, tints the square, and reports the colour if it is another.
     void Apply();
 
-    /// Its background turns white when the picker is switched off. Without one, the scene's UI camera or the main one.
+    /// Its background turns `OffColor` when the picker is switched off; without one, the UI camera or the main one.
     Ref<Camera> _camera;
     Ref<Image> _square;
     Ref<Image> _strip;

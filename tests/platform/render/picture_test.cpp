@@ -55,5 +55,18 @@ TEST(Picture, CropsPastesAndResizesWithinItsEdges) {
     EXPECT_THAT(RedOverBlue().Resized({4, 8}).At(2, 7), LooksLike(Red));
 }
 
+TEST(Picture, HalvesIntoTheMeanOfEachSquareDownToOnePixel) {
+    Picture stripes({4, 3});
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) stripes.Set(x, y, x % 2 == 0 ? Color::White : Color::Black);
+    }
+    const Picture half = stripes.Halved();
+    EXPECT_EQ(half.Size(), Vector2Int(2, 1));
+    EXPECT_THAT(half.At(1, 0), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(half.Halved().Size(), Vector2Int(1, 1));
+    EXPECT_EQ(Picture({1, 5}, Color::White).Halved().Size(), Vector2Int(1, 2));
+    EXPECT_EQ(Picture({1, 1}, Red).Halved().At(0, 0), Red);
+}
+
 } // namespace
 } // namespace VRK::Testing

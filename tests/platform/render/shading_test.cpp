@@ -196,6 +196,18 @@ TEST_F(DrawingTest, AnOutlineSurroundsASeeThroughShapeWithoutFillingIt) {
     EXPECT_EQ(picture.At(77, 50), Color::Black);
 }
 
+TEST_F(DrawingTest, AMipmappedPictureSeenSmallIsTheMeanOfItsPixels) {
+    Picture stripes({64, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) stripes.Set(x, y, x % 2 == 0 ? Red : Blue);
+    }
+    const auto material = Paint(Color::White);
+    material->Set("_MainTex", std::make_shared<Texture>(stripes, Sampling{.filter = TextureFilter::Mipmaps}));
+    // Two pixels across: the smallest levels are what is drawn.
+    AddShape(Shapes::Quad(), material, 0.2f);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(DrawingTest, TheSkyTurnsWithTheCamera) {
     Picture panorama({4, 8}, Green);
     panorama.Paste(Picture({4, 4}, Blue), {0, 4});

@@ -136,7 +136,8 @@ UniversalDataObject ActivityDataBuilder::Universal(const std::function<int(int c
         });
         // A model is named by its own puzzle; one without any could not be named in the game.
         if (own == asset.Puzzle.end()) {
-            throw ActivityDataError(FailureKeys::Module, fmt::format("the model {} has no puzzle", model.ModelId));
+            throw ActivityDataError(FailureKeys::UnreadyModel,
+                                    fmt::format("the model {} has no puzzle", model.ModelId));
         }
         model.ModelName = _localization.NameOf((*own)->activityLocal, (*own)->itemName);
         for (const auto& label : asset.File()->assetLabel) {
@@ -146,7 +147,7 @@ UniversalDataObject ActivityDataBuilder::Universal(const std::function<int(int c
             });
         }
         if (model.SpotItems.empty()) {
-            throw ActivityDataError(FailureKeys::Module, fmt::format("the model {} has no spot", model.ModelId));
+            throw ActivityDataError(FailureKeys::UnreadyModel, fmt::format("the model {} has no spot", model.ModelId));
         }
         data.Models.push_back(std::move(model));
     }

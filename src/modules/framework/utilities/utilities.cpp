@@ -50,6 +50,10 @@ void Material::ReplaceMaterials(const SceneObject& object) {
     if (const auto materials = ManagerMaterials::Instance()) materials->ReplaceMaterials(object);
 }
 
+void Component::SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
 Ref<SceneObject> Resources::GetSceneObject(std::string_view fullPath) {
     const std::string name(fullPath.substr(fullPath.rfind('/') + 1));
     const auto names = Service<Templates>().TemplateNames();

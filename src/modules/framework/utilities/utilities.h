@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/label.h"
 #include "ui/widgets/canvas_group_utilities.h"
 
 namespace VRK {
@@ -36,6 +37,8 @@ namespace Component {
 /// Shown: mostly opaque, interactable and taking the pointer.
 bool IsActiveCanvasGroup(const Ref<CanvasGroup>& group);
 using Module::Utilities::Component::SetActiveCanvasGroup;
+/// Sets the text of a label that a view may lack.
+void SetText(const Ref<Label>& label, const std::string& text);
 
 } // namespace Component
 

@@ -47,6 +47,22 @@ void Upload(const Picture& picture, const PixelRect& area) {
                     &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
 }
 
+/// The levels below the picture's, made here: a software driver's own generation takes a tenth of a second for a
+/// large picture, much of it to compile what it draws them with.
+void UploadMipmaps(const Picture& picture) {
+    if (picture.Size() == Vector2Int(1)) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLint internal = picture.Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
+    Picture level = picture.Halved();
+    for (GLint index = 1;; ++index) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, level.Width());
+        glTexImage2D(GL_TEXTURE_2D, index, internal, level.Width(), level.Height(), 0, FormatOf(level),
+                     GL_UNSIGNED_BYTE, level.Pixels().data());
+        if (level.Size() == Vector2Int(1)) return;
+        level = level.Halved();
+    }
+}
+
 void Attach(GLenum attachment, GLuint buffer, GLenum format, Vector2Int size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -113,7 +129,14 @@ void TextureCopy::Update(const Texture& texture) {
     } else {
         Allocate(texture);
     }
-    if (texture.GetSampling().filter == TextureFilter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.GetSampling().filter == TextureFilter::Mipmaps) {
+        // A picture that was cleared or made smaller to fit is left to the driver.
+        if (picture.Size() == _size) {
+            UploadMipmaps(picture);
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
     _revision = texture.Revision();
 }
 

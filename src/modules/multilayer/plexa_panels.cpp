@@ -1,0 +1,244 @@
+#include "modules/multilayer/plexa_panels.h"
+
+#include "content/catalogue/content_model.h"
+#include "core/constants/preference_constants.h"
+#include "core/services/device_info.h"
+#include "core/services/preferences_extension.h"
+#include "core/util/mesh_extension.h"
+#include "modules/framework/utilities/utilities.h"
+#include "platform/input/input.h"
+#include "platform/scene/component_type.h"
+#include "platform/tween/tween.h"
+#include "viewer/requests/request_signals.h"
+
+namespace VRK::Modules::Plexa {
+
+VRK_REGISTER_COMPONENT(GuiBackgroundController);
+VRK_REGISTER_COMPONENT(UiColorPickerController);
+VRK_REGISTER_COMPONENT(GuiColorPickerSimpleController);
+VRK_REGISTER_COMPONENT(GuiTooltipController);
+VRK_REGISTER_COMPONENT(GuiTooltipHelper);
+VRK_REGISTER_COMPONENT(ItemElementLabelController);
+
+using Module::Core::Utilities::Component::SetText;
+
+// Background
+
+void GuiBackgroundController::Inject(Core::ManagerActivityData& data, SignalBus& signals,
+                                     Models::ContentModel& content) {
+    _activityData = &data;
+    _signal = &signals;
+    _contentModel = &content;
+}
+
+void GuiBackgroundController::Initialize() {
+    GuiControllerBase::Initialize();
+    const int id = _activityData->AssetId;
+    if (_backgroundRawImage) _backgroundRawImage->Object().SetActive(false);
+    if (!_contentModel->HasBackground(id)) return SetActiveBackground(false);
+    _signal->Fire(DownloadBackgroundCommandSignal{.ID = id, .AssetDownloaded = {this, &GuiBackgroundController::Show}});
+}
+
+void GuiBackgroundController::Show(std::shared_ptr<Texture> picture, int assetId) {
+    if (!picture || assetId != _activityData->AssetId || !_backgroundRawImage) return;
+    _backgroundRawImage->SetTexture(std::move(picture));
+    SetActiveBackground(_isWanted);
+    _backgroundRawImage->SetColor(Color::White.WithAlpha(0));
+    TweenColor(_backgroundRawImage, Color::White, 1);
+}
+
+void GuiBackgroundController::SetActiveBackground(bool isActive) {
+    _isWanted = isActive;
+    // A picture that has not come, or that the asset lacks, is never shown as an empty frame.
+    if (_backgroundRawImage) _backgroundRawImage->Object().SetActive(isActive && HasPicture());
+}
+
+// Colour picker
+
+void UiColorPickerController::Inject(GuiScreens& screens, Camera* camera) {
+    _screens = &screens;
+    _backgroundCamera = camera;
+}
+
+void UiColorPickerController::Initialize() {
+    UiViewControllerBase::Initialize();
+    if (!_view.ColorPicker) return;
+    _view.ColorPicker->OnValueChanged.Add(this, &UiColorPickerController::ChangeColor);
+    _view.ColorPicker->OnValueChanged.Add(this, &UiColorPickerController::ChangeCameraColor);
+    _view.ColorPicker->ActivationChanged.Add(this, [this](bool isActive) {
+        if (_screens->Background) _screens->Background->SetActiveBackground(!isActive);
+        if (_backgroundCamera) {
+            _backgroundCamera->SetClearMode(isActive ? ClearMode::Color : ClearMode::Stage);
+            if (isActive) _backgroundCamera->SetBackgroundColor(_currentModelBackgroundColor);
+        }
+    });
+}
+
+void UiColorPickerController::Dispose() {
+    if (_view.ColorPicker) {
+        _view.ColorPicker->OnValueChanged.Remove(this, &UiColorPickerController::ChangeColor);
+        _view.ColorPicker->OnValueChanged.Remove(this, &UiColorPickerController::ChangeCameraColor);
+    }
+    UiViewControllerBase::Dispose();
+}
+
+void UiColorPickerController::ChangeCameraColor(Color color) {
+    if (_backgroundCamera) _backgroundCamera->SetBackgroundColor(color);
+}
+
+void UiColorPickerController::Reset() {
+    _currentModelBackgroundColor = _defaultModelBackgroundColor;
+    Refresh();
+}
+
+void UiColorPickerController::Refresh() {
+    if (_view.ColorPicker) _view.ColorPicker->ResetColor(_currentModelBackgroundColor);
+}
+
+void GuiColorPickerSimpleController::Initialize() {
+    GuiViewControllerBase::Initialize();
+    _managerLanguageListeners->LocalizeEvent.Add(this, &GuiColorPickerSimpleController::Localization);
+    _managerLanguageListeners->Invoke([this](ILanguageHandler& handler) { Localization(handler); });
+}
+
+void GuiColorPickerSimpleController::Localization(ILanguageHandler& handler) {
+    if (!_view.Content) return;
+    const auto& view = _view.Content->View();
+    SetText(view.TitleText, handler.GetCurrentTranslations("BackgroundColor"));
+    SetText(view.CloseText, handler.GetCurrentTranslations("Close"));
+    SetText(view.ActiveText, handler.GetCurrentTranslations("Activate"));
+}
+
+// Tooltips
+
+void GuiTooltipHelper::Inject(Core::ManagerLanguage& language, GuiScreens& screens) {
+    _screens = &screens;
+    language.LocalizeEvent.Add(this, &GuiTooltipHelper::Localization);
+    language.Invoke([this](ILanguageHandler& handler) { Localization(handler); });
+}
+
+void GuiTooltipHelper::Localization(ILanguageHandler& handler) {
+    if (!GetKey().empty()) SetHint(handler.GetCurrentTranslations(GetKey()));
+    if (!_onKey.empty()) _onHint = handler.GetCurrentTranslations(_onKey);
+}
+
+std::string GuiTooltipHelper::GetHint() const {
+    const Ref<Toggle> toggle = Object().Find<Toggle>();
+    return !_onHint.empty() && toggle && toggle->IsOn() ? _onHint : TooltipEvents::GetHint();
+}
+
+Ref<Views::TooltipPanel> GuiTooltipHelper::GetTooltipPanel() const {
+    return _screens && _screens->Tooltip ? _screens->Tooltip->TooltipPanel() : TooltipEvents::GetTooltipPanel();
+}
+
+// Labels in the scene
+
+void ItemElementLabelController::Inject(Core::ManagerLanguage& language, Core::ILabelListeners& labels,
+                                        Core::ManagerModel& model, Camera* camera) {
+    _language = &language;
+    _model = &model;
+    _backgroundCamera = camera;
+    language.LocalizeEvent.Add(this, [this] {
+        if (_data && !_data->LocalNames.empty()) RefreshView();
+    });
+    labels.OnSwitchGroupWithModelEvent.Add(this, [this](ElementKey id, bool layerActive, bool) {
+        if (_data && id == Core::LabelKey(_data->Id) && _view.Content) _view.Content->SetActive(layerActive);
+    });
+}
+
+void ItemElementLabelController::Initialize() {
+    UiViewControllerBase::Initialize();
+}
+
+void ItemElementLabelController::Initialize(std::shared_ptr<const Core::ActivityData::LabelData> data) {
+    _data = std::move(data);
+    _isOnLabelLine =
+        !DeviceInfo::IsMobile() && PreferencesExtension::GetBool(PreferencesKeyConstants::AccessibilityLabelLines);
+    SetLabelLineRendererActive(_isOnLabelLine);
+    SetLabelLineSceneObjectActive(true, true);
+    SetLabelLineXRayActive(false);
+    RefreshView();
+}
+
+void ItemElementLabelController::RefreshView() {
+    SetText(_view.DisplayText, _language->GetCurrentTranslations(_data->LocalNames));
+    if (_view.HeaderImage) _view.HeaderImage->SetColor(_data->HighlightColor.WithAlpha(1));
+    if (_view.LineRenderer) {
+        if (const auto& material = _view.LineRenderer->OwnMaterial())
+            material->Set("_Color", _data->HighlightColor.WithAlpha(1));
+    }
+}
+
+void ItemElementLabelController::SetLabelLineRendererActive(bool value) {
+    if (_view.LineRenderer) _view.LineRenderer->SetEnabled(value);
+}
+
+void ItemElementLabelController::SetLabelLineSceneObjectActive(bool value, bool overrideActive) {
+    if (overrideActive) _isActiveLineRender = value;
+    if (!_view.LineRenderer) return;
+    if (value && _view.LineRenderer->IsEnabled() && !_isCalculatedLabelLinePosition) CalculateLabelLinePosition();
+    _view.LineRenderer->Object().SetActive(value && _isCalculatedLabelLinePosition);
+}
+
+std::array<Vector3, 4> ItemElementLabelController::SignCorners() const {
+    if (!_view.HeaderTransform)
+        return {Object().Position(), Object().Position(), Object().Position(), Object().Position()};
+    return _view.HeaderTransform->WorldCorners();
+}
+
+bool ItemElementLabelController::IsLineShown() const {
+    return _view.LineRenderer && _view.LineRenderer->IsEnabled() && _view.LineRenderer->Object().IsActiveInTree();
+}
+
+void ItemElementLabelController::SetLabelLineXRayActive(bool value) {
+    if (!_view.LineRenderer) return;
+    // 8 always passes, so that the line is drawn over the model; 2 lets the model hide it.
+    if (const auto& material = _view.LineRenderer->OwnMaterial()) material->Set("_ZTest", value ? 8 : 2);
+}
+
+void ItemElementLabelController::CalculateLabelLinePosition() {
+    Core::ModelController* part = nullptr;
+    // One request at a time: the vertices of a large part take a few frames.
+    if (_isLinePending || !_model->TryGetController(Core::LabelKey(_data->Id), part)) return;
+    _isLinePending = true;
+    MeshExtension::GetAllVertexPosition(
+        *part->GetObject(), true,
+        {this, [this](const MeshExtension::Positions& vertices) {
+             _isLinePending = false;
+             if (!_view.HeaderTransform || vertices.empty()) return;
+             const Vector3 nearest = MeshExtension::GetClosestPositionTo(vertices, Object().Position());
+             const auto header = MeshExtension::GetAllVertexPosition(_view.HeaderTransform->Object());
+             // A sign of the UI has no mesh: its line starts at its edge, not across its text.
+             const Vector3 from = header.empty() ? _view.HeaderTransform->ClosestWorldPoint(nearest)
+                                                 : MeshExtension::GetClosestPositionTo(header, nearest);
+             _view.LineRenderer->SetWorldSpace(true);
+             _view.LineRenderer->SetPoints({from, nearest});
+             // The line's template marks the part's end with a dot.
+             if (const Ref<SceneObject> dot = _view.LineRenderer->Object().FindChild("Dot")) dot->SetPosition(nearest);
+             _isCalculatedLabelLinePosition = true;
+             _view.LineRenderer->Object().SetActive(_isActiveLineRender);
+         }});
+}
+
+bool ItemElementLabelController::IsCameraLookOnLabelFace(float value) const {
+    if (!_backgroundCamera) return false;
+    return glm::dot(Object().Forward(), _backgroundCamera->Object().Forward()) > value;
+}
+
+void ItemElementLabelController::OnLateUpdate() {
+    if (_isActiveLineRender && _isOnLabelLine) SetLabelLineSceneObjectActive(IsCameraLookOnLabelFace(0.2f), false);
+}
+
+void ItemElementLabelController::OnPointerEnter(const PointerEvent&) {
+    if (_isMouseEnter || !Service<Input>().Touches().empty()) return;
+    SetLabelLineXRayActive(true);
+    _isMouseEnter = true;
+}
+
+void ItemElementLabelController::OnPointerExit(const PointerEvent&) {
+    if (!Service<Input>().Touches().empty()) return;
+    _isMouseEnter = false;
+    SetLabelLineXRayActive(false);
+}
+
+} // namespace VRK::Modules::Plexa
