@@ -1,6 +1,8 @@
 #include "modules/solar/solar_system.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -69,6 +71,57 @@ void Spin(SceneObject& body, float degrees) {
 
 Ref<SolarSystemView> View() {
     return SolarSystemView::Instance();
+}
+
+/// A body's next place, in the world, and the degrees of its turn.
+struct BodyStep {
+    Ref<SceneObject> object;
+    Vector3 to;
+    float spin = 0;
+};
+
+/// The least change on the screen, in pixels, that is worth a frame.
+constexpr float VisibleChange = 1;
+
+/// How far, in pixels, a body would move on the screen and its surface turn with this step, the camera having moved
+/// by `follow`.
+float PixelsChanged(const VRK::Camera& camera, const BodyStep& step, Vector3 follow) {
+    if (!step.object || !step.object->IsActiveInTree()) return 0;
+    const Vector3 from = camera.WorldToScreenPoint(step.object->Position());
+    const Vector3 to = camera.WorldToScreenPoint(step.to - follow);
+    if (from.z <= 0 && to.z <= 0) return 0;
+    if (from.z <= 0 || to.z <= 0) return std::numeric_limits<float>::infinity();
+    float pixels = glm::distance(Vector2(from), Vector2(to));
+    if (step.spin != 0) {
+        const auto renderer = step.object->FindInChildren<Renderer>(Inactive::Skip);
+        const Vector3 extents = renderer ? renderer->WorldBounds().Extents() : Vector3();
+        const float radius = std::max({extents.x, extents.y, extents.z});
+        const Vector3 edge = camera.WorldToScreenPoint(step.object->Position() + camera.Object().Right() * radius);
+        pixels = std::max(pixels, glm::radians(std::abs(step.spin)) * glm::distance(Vector2(from), Vector2(edge)));
+    }
+    return pixels;
+}
+
+/// Whether showing these places and the bodies' turns would change the picture by a pixel or more.
+bool ShowsChange(const VRK::Camera& camera, const std::vector<Vector3>& planetsTo,
+                 const std::vector<Vector3>& moonsTo) {
+    const DataModel& data = Data();
+    // The orbit camera keeps to the body that it looks at, so the rest of the system shifts by that body's step.
+    Vector3 follow{};
+    const auto& orbitCamera = data.CameraSystem;
+    const auto body = [&](const Ref<SceneObject>& object, Vector3 to, float spin) {
+        if (object && orbitCamera && orbitCamera->target == object) follow = to - object->Position();
+        return BodyStep{object, to, spin};
+    };
+    std::vector<BodyStep> steps;
+    for (std::size_t i = 0; i < data.Planets.size(); ++i)
+        steps.push_back(body(data.Planets[i]->SceneObject, planetsTo[i], data.Planets[i]->PendingSpin));
+    for (std::size_t i = 0; i < data.Moons.size(); ++i)
+        steps.push_back(body(data.Moons[i]->SceneObject, moonsTo[i], data.Moons[i]->PendingSpin));
+    for (const BodyStep& step : steps) {
+        if (PixelsChanged(camera, step, follow) >= VisibleChange) return true;
+    }
+    return false;
 }
 
 std::string Word(std::string_view key) {
@@ -1605,26 +1658,53 @@ void SolarSystemView::CountDownWindows(float seconds) {
 void SolarSystemView::Motion(float seconds) {
     DataModel& data = Data();
     if (!data.isPlayAnimation) return;
-    for (const auto& planet : data.Planets) {
-        if (!planet->SceneObject) continue;
-        const PlanetRecord& record = planet->Record;
+    // Where each body is to stand, and how far each turns, after this step. The moons go round where their planets
+    // are to stand.
+    std::vector<Vector3> planetsTo(data.Planets.size());
+    for (std::size_t i = 0; i < data.Planets.size(); ++i) {
+        PlanetsModel& planet = *data.Planets[i];
+        if (!planet.SceneObject) continue;
+        const PlanetRecord& record = planet.Record;
         const Vector2 point = PlanetOrbitPoint(data.EntireMode ? record.OrbitalEntireRadius : record.OrbitalRadius,
-                                               planet->OrbitProgress, data.SizeWorld);
-        planet->OrbitProgress += PlanetOrbitStep(data.WorldTime, record.Years, seconds);
-        planet->SceneObject->SetLocalPosition({point.x, 0, point.y});
-        Spin(*planet->SceneObject, PlanetSpinStep(data.WorldTime, record.Days, seconds));
+                                               planet.OrbitProgress, data.SizeWorld);
+        planet.OrbitProgress += PlanetOrbitStep(data.WorldTime, record.Years, seconds);
+        planet.PendingSpin += PlanetSpinStep(data.WorldTime, record.Days, seconds);
+        const Ref<SceneObject> parent = planet.SceneObject->Parent();
+        planetsTo[i] = parent ? parent->TransformPoint({point.x, 0, point.y}) : Vector3(point.x, 0, point.y);
     }
-    for (const auto& moon : data.Moons) {
-        if (!moon->SceneObject) continue;
-        const Vector3 parent = moon->PlanetParent && moon->PlanetParent->SceneObject
-                                   ? moon->PlanetParent->SceneObject->Position()
-                                   : Vector3();
-        const float parentRadius = moon->PlanetParent ? moon->PlanetParent->Record.PlanetaryRadius : 0;
-        const Vector2 point = MoonOrbitPoint(moon->Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
-                                             moon->OrbitProgress, data.SizeWorld);
-        moon->OrbitProgress += MoonOrbitStep(data.WorldTime, moon->Record.Years, seconds);
-        moon->SceneObject->SetPosition({point.x, 0, point.y});
-        Spin(*moon->SceneObject, MoonSpinStep(data.WorldTime, moon->Record.Days, seconds));
+    const auto planetTo = [&](const std::shared_ptr<PlanetsModel>& planet) -> std::optional<Vector3> {
+        for (std::size_t i = 0; i < data.Planets.size(); ++i) {
+            if (data.Planets[i] == planet && planet->SceneObject) return planetsTo[i];
+        }
+        return std::nullopt;
+    };
+    std::vector<Vector3> moonsTo(data.Moons.size());
+    for (std::size_t i = 0; i < data.Moons.size(); ++i) {
+        MoonModel& moon = *data.Moons[i];
+        if (!moon.SceneObject) continue;
+        const Vector3 parent = planetTo(moon.PlanetParent).value_or(Vector3());
+        const float parentRadius = moon.PlanetParent ? moon.PlanetParent->Record.PlanetaryRadius : 0;
+        const Vector2 point = MoonOrbitPoint(moon.Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
+                                             moon.OrbitProgress, data.SizeWorld);
+        moon.OrbitProgress += MoonOrbitStep(data.WorldTime, moon.Record.Years, seconds);
+        moon.PendingSpin += MoonSpinStep(data.WorldTime, moon.Record.Days, seconds);
+        moonsTo[i] = {point.x, 0, point.y};
+    }
+
+    // A creeping system changes the picture by less than a pixel in most frames: those are not shown, and the
+    // steps add up until they would show.
+    if (Camera && !ShowsChange(*Camera, planetsTo, moonsTo)) return;
+    for (std::size_t i = 0; i < data.Planets.size(); ++i) {
+        PlanetsModel& planet = *data.Planets[i];
+        if (!planet.SceneObject) continue;
+        planet.SceneObject->SetPosition(planetsTo[i]);
+        Spin(*planet.SceneObject, std::exchange(planet.PendingSpin, 0.0f));
+    }
+    for (std::size_t i = 0; i < data.Moons.size(); ++i) {
+        MoonModel& moon = *data.Moons[i];
+        if (!moon.SceneObject) continue;
+        moon.SceneObject->SetPosition(moonsTo[i]);
+        Spin(*moon.SceneObject, std::exchange(moon.PendingSpin, 0.0f));
     }
     MoonOrbitController::SetOrbitsPosition();
 }
