@@ -96,6 +96,18 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     const Vector3 before = earth->Position();
     User().Wait(2);
     EXPECT_GT(glm::distance(before, earth->Position()), 1e-4f) << "the Earth moves at the start's world time";
+    // Far off, a creeping planet's steps are too small to see in a frame: it keeps its place, and no frame is drawn
+    // for it, until they add up to a pixel.
+    const auto& neptune = *Data().Planets.back();
+    const float progress = neptune.OrbitProgress;
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vector3 shown = neptune.SceneObject->Position();
+        User().RunFrames();
+        moves += shown != neptune.SceneObject->Position();
+    }
+    EXPECT_GT(neptune.OrbitProgress, progress);
+    EXPECT_LT(moves, 10) << "in a second";
 
     ClickSetting("Motion");
     User().Settle();

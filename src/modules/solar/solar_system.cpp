@@ -73,55 +73,35 @@ Ref<SolarSystemView> View() {
     return SolarSystemView::Instance();
 }
 
-/// A body's next place, in the world, and the degrees of its turn.
-struct BodyStep {
-    Ref<SceneObject> object;
-    Vector3 to;
-    float spin = 0;
-};
-
 /// The least change on the screen, in pixels, that is worth a frame.
 constexpr float VisibleChange = 1;
 
-/// How far, in pixels, a body would move on the screen and its surface turn with this step, the camera having moved
-/// by `follow`.
-float PixelsChanged(const VRK::Camera& camera, const BodyStep& step, Vector3 follow) {
-    if (!step.object || !step.object->IsActiveInTree()) return 0;
-    const Vector3 from = camera.WorldToScreenPoint(step.object->Position());
-    const Vector3 to = camera.WorldToScreenPoint(step.to - follow);
-    if (from.z <= 0 && to.z <= 0) return 0;
-    if (from.z <= 0 || to.z <= 0) return std::numeric_limits<float>::infinity();
-    float pixels = glm::distance(Vector2(from), Vector2(to));
-    if (step.spin != 0) {
-        const auto renderer = step.object->FindInChildren<Renderer>(Inactive::Skip);
+/// How far, in pixels, a body would move on the screen and its surface turn if it were shown at its next place, turned
+/// by so many more degrees. Where the camera follows it, the rest of the picture shifts as far.
+float PixelsChanged(const VRK::Camera& camera, const SceneObject& body, Vector3 to, float spin) {
+    if (!body.IsActiveInTree()) return 0;
+    const Vector3 from = camera.WorldToScreenPoint(body.Position());
+    const Vector3 next = camera.WorldToScreenPoint(to);
+    if (from.z <= 0 && next.z <= 0) return 0;
+    if (from.z <= 0 || next.z <= 0) return std::numeric_limits<float>::infinity();
+    float pixels = glm::distance(Vector2(from), Vector2(next));
+    if (spin != 0) {
+        const auto renderer = body.FindInChildren<Renderer>(Inactive::Skip);
         const Vector3 extents = renderer ? renderer->WorldBounds().Extents() : Vector3();
         const float radius = std::max({extents.x, extents.y, extents.z});
-        const Vector3 edge = camera.WorldToScreenPoint(step.object->Position() + camera.Object().Right() * radius);
-        pixels = std::max(pixels, glm::radians(std::abs(step.spin)) * glm::distance(Vector2(from), Vector2(edge)));
+        const Vector3 edge = camera.WorldToScreenPoint(body.Position() + camera.Object().Right() * radius);
+        pixels = std::max(pixels, glm::radians(std::abs(spin)) * glm::distance(Vector2(from), Vector2(edge)));
     }
     return pixels;
 }
 
-/// Whether showing these places and the bodies' turns would change the picture by a pixel or more.
-bool ShowsChange(const VRK::Camera& camera, const std::vector<Vector3>& planetsTo,
-                 const std::vector<Vector3>& moonsTo) {
-    const DataModel& data = Data();
-    // The orbit camera keeps to the body that it looks at, so the rest of the system shifts by that body's step.
-    Vector3 follow{};
-    const auto& orbitCamera = data.CameraSystem;
-    const auto body = [&](const Ref<SceneObject>& object, Vector3 to, float spin) {
-        if (object && orbitCamera && orbitCamera->target == object) follow = to - object->Position();
-        return BodyStep{object, to, spin};
-    };
-    std::vector<BodyStep> steps;
-    for (std::size_t i = 0; i < data.Planets.size(); ++i)
-        steps.push_back(body(data.Planets[i]->SceneObject, planetsTo[i], data.Planets[i]->PendingSpin));
-    for (std::size_t i = 0; i < data.Moons.size(); ++i)
-        steps.push_back(body(data.Moons[i]->SceneObject, moonsTo[i], data.Moons[i]->PendingSpin));
-    for (const BodyStep& step : steps) {
-        if (PixelsChanged(camera, step, follow) >= VisibleChange) return true;
-    }
-    return false;
+/// Shows a body at its next place, with the turn that it has not shown yet, once that would change the picture: a
+/// creeping system changes it by less than a pixel in most frames, and its steps add up until they show.
+bool ShowStep(const VRK::Camera* camera, SceneObject& body, Vector3 to, float& pendingSpin) {
+    if (camera && PixelsChanged(*camera, body, to, pendingSpin) < VisibleChange) return false;
+    body.SetPosition(to);
+    Spin(body, std::exchange(pendingSpin, 0.0f));
+    return true;
 }
 
 std::string Word(std::string_view key) {
@@ -1273,6 +1253,10 @@ void SolarSystemView::Inject(Models::LocalizationModel& localization, SignalBus&
     _cacheService = &cache;
 }
 
+std::string SolarSystemView::SystemText(std::string_view key, std::string_view otherwise) const {
+    return _localizationModel ? _localizationModel->GetCurrentSystemTranslations(key) : std::string(otherwise);
+}
+
 std::string SolarSystemView::CultureCode() const {
     return _localizationModel ? _localizationModel->CurrentLanguageCultureCode() : "en-US";
 }
@@ -1523,7 +1507,8 @@ void SolarSystemView::SelectMoon(int index) {
 void SolarSystemView::ChangeWorldTime(float value) {
     DataModel& data = Data();
     if (IsPlayAnimationToggle) IsPlayAnimationToggle->SetOn(value > 0);
-    if (TimeWorldValueText) TimeWorldValueText->SetText(WorldTimeReadout(value));
+    if (TimeWorldValueText)
+        TimeWorldValueText->SetText(WorldTimeReadout(value, SystemText("Solar.TimeReadout", "1 sec ~ {0} days")));
     data.WorldTime = value;
     data.LastWorldTime = value;
 }
@@ -1547,14 +1532,19 @@ void SolarSystemView::ChangeScaleSystem(float value) {
 
 void SolarSystemView::ChangeLightBrightness(float value) {
     if (Light) Light->SetIntensity(value);
-    if (LightText) LightText->SetText(fmt::format("The brightness of the sun - {:.2f}", value));
+    if (LightText)
+        LightText->SetText(
+            fmt::format(fmt::runtime(SystemText("Solar.SunBrightness", "The brightness of the sun - {0}")),
+                        fmt::format("{:.2f}", value)));
 }
 
 void SolarSystemView::ChangeLensBrightness(float value) {
     if (Light) {
         if (const auto lens = Light->Object().Find<LensView>()) lens->sizeBrightness = value;
     }
-    if (LensText) LensText->SetText(fmt::format("Lens flare brightness - {:.2f}", value));
+    if (LensText)
+        LensText->SetText(fmt::format(fmt::runtime(SystemText("Solar.LensBrightness", "Lens flare brightness - {0}")),
+                                      fmt::format("{:.2f}", value)));
 }
 
 void SolarSystemView::IsShowOrbits(bool value) {
@@ -1658,55 +1648,33 @@ void SolarSystemView::CountDownWindows(float seconds) {
 void SolarSystemView::Motion(float seconds) {
     DataModel& data = Data();
     if (!data.isPlayAnimation) return;
-    // Where each body is to stand, and how far each turns, after this step. The moons go round where their planets
-    // are to stand.
-    std::vector<Vector3> planetsTo(data.Planets.size());
-    for (std::size_t i = 0; i < data.Planets.size(); ++i) {
-        PlanetsModel& planet = *data.Planets[i];
-        if (!planet.SceneObject) continue;
-        const PlanetRecord& record = planet.Record;
+    const VRK::Camera* camera = Camera.Get();
+    bool isShown = false;
+    for (const auto& planet : data.Planets) {
+        if (!planet->SceneObject) continue;
+        const PlanetRecord& record = planet->Record;
         const Vector2 point = PlanetOrbitPoint(data.EntireMode ? record.OrbitalEntireRadius : record.OrbitalRadius,
-                                               planet.OrbitProgress, data.SizeWorld);
-        planet.OrbitProgress += PlanetOrbitStep(data.WorldTime, record.Years, seconds);
-        planet.PendingSpin += PlanetSpinStep(data.WorldTime, record.Days, seconds);
-        const Ref<SceneObject> parent = planet.SceneObject->Parent();
-        planetsTo[i] = parent ? parent->TransformPoint({point.x, 0, point.y}) : Vector3(point.x, 0, point.y);
+                                               planet->OrbitProgress, data.SizeWorld);
+        planet->OrbitProgress += PlanetOrbitStep(data.WorldTime, record.Years, seconds);
+        planet->PendingSpin += PlanetSpinStep(data.WorldTime, record.Days, seconds);
+        const Ref<SceneObject> parent = planet->SceneObject->Parent();
+        const Vector3 local{point.x, 0, point.y};
+        isShown |=
+            ShowStep(camera, *planet->SceneObject, parent ? parent->TransformPoint(local) : local, planet->PendingSpin);
     }
-    const auto planetTo = [&](const std::shared_ptr<PlanetsModel>& planet) -> std::optional<Vector3> {
-        for (std::size_t i = 0; i < data.Planets.size(); ++i) {
-            if (data.Planets[i] == planet && planet->SceneObject) return planetsTo[i];
-        }
-        return std::nullopt;
-    };
-    std::vector<Vector3> moonsTo(data.Moons.size());
-    for (std::size_t i = 0; i < data.Moons.size(); ++i) {
-        MoonModel& moon = *data.Moons[i];
-        if (!moon.SceneObject) continue;
-        const Vector3 parent = planetTo(moon.PlanetParent).value_or(Vector3());
-        const float parentRadius = moon.PlanetParent ? moon.PlanetParent->Record.PlanetaryRadius : 0;
-        const Vector2 point = MoonOrbitPoint(moon.Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
-                                             moon.OrbitProgress, data.SizeWorld);
-        moon.OrbitProgress += MoonOrbitStep(data.WorldTime, moon.Record.Years, seconds);
-        moon.PendingSpin += MoonSpinStep(data.WorldTime, moon.Record.Days, seconds);
-        moonsTo[i] = {point.x, 0, point.y};
+    for (const auto& moon : data.Moons) {
+        if (!moon->SceneObject) continue;
+        const Vector3 parent = moon->PlanetParent && moon->PlanetParent->SceneObject
+                                   ? moon->PlanetParent->SceneObject->Position()
+                                   : Vector3();
+        const float parentRadius = moon->PlanetParent ? moon->PlanetParent->Record.PlanetaryRadius : 0;
+        const Vector2 point = MoonOrbitPoint(moon->Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
+                                             moon->OrbitProgress, data.SizeWorld);
+        moon->OrbitProgress += MoonOrbitStep(data.WorldTime, moon->Record.Years, seconds);
+        moon->PendingSpin += MoonSpinStep(data.WorldTime, moon->Record.Days, seconds);
+        isShown |= ShowStep(camera, *moon->SceneObject, {point.x, 0, point.y}, moon->PendingSpin);
     }
-
-    // A creeping system changes the picture by less than a pixel in most frames: those are not shown, and the
-    // steps add up until they would show.
-    if (Camera && !ShowsChange(*Camera, planetsTo, moonsTo)) return;
-    for (std::size_t i = 0; i < data.Planets.size(); ++i) {
-        PlanetsModel& planet = *data.Planets[i];
-        if (!planet.SceneObject) continue;
-        planet.SceneObject->SetPosition(planetsTo[i]);
-        Spin(*planet.SceneObject, std::exchange(planet.PendingSpin, 0.0f));
-    }
-    for (std::size_t i = 0; i < data.Moons.size(); ++i) {
-        MoonModel& moon = *data.Moons[i];
-        if (!moon.SceneObject) continue;
-        moon.SceneObject->SetPosition(moonsTo[i]);
-        Spin(*moon.SceneObject, std::exchange(moon.PendingSpin, 0.0f));
-    }
-    MoonOrbitController::SetOrbitsPosition();
+    if (isShown) MoonOrbitController::SetOrbitsPosition();
 }
 
 void SolarSystemView::KeyboardInput() {

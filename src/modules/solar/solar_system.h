@@ -280,6 +280,8 @@ public:
                 Services::ICacheService& cache);
     SignalBus& Signal() const { return *_signal; }
     std::string CultureCode() const;
+    /// The application's text of the culture, where the module has one; the English one otherwise.
+    std::string SystemText(std::string_view key, std::string_view otherwise) const;
 
     void Initialize() override;
     void Release() override;
