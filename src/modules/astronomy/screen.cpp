@@ -96,12 +96,15 @@ void UIController::OnDestroyed() {
 
 void UIController::AndroidGpsInfo() {
     if (!gpsInfoPanel) return;
-    // A device with a receiver of its own tells a reliable position; a desktop stands where it has been told.
-    const bool hasGps = _location && _location->HasReceiver() && _location->IsEnabledByUser();
-    gpsInfoPanel->SetActive(!hasGps);
-    if (!hasGps && gpsInfoText) {
+    // A device with a receiver of its own tells a reliable position; a desktop stands where it has been told, which
+    // is no positioning from the internet.
+    const bool isEnabled = _location && _location->IsEnabledByUser();
+    const bool hasReceiver = _location && _location->HasReceiver();
+    gpsInfoPanel->SetActive(!(hasReceiver && isEnabled));
+    if (hasReceiver && isEnabled) return;
+    if (gpsInfoText) {
         gpsInfoText->SetText(_localization->GetCurrentSystemTranslations(
-            _location && _location->IsEnabledByUser() ? "Astronomy.GpsInternet" : "Astronomy.GpsNone"));
+            !isEnabled ? "Astronomy.GpsNone" : (hasReceiver ? "Astronomy.GpsInternet" : "Astronomy.GpsGiven")));
     }
 }
 
