@@ -2,7 +2,6 @@
 
 #include "content/localization/localization_model.h"
 #include "core/diagnostics/debug.h"
-#include "core/services/instance_slot.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/sky_objects.h"
 #include "platform/base/files.h"
@@ -86,12 +85,12 @@ void UIController::Inject(Models::LocalizationModel& localization, ILocationServ
 }
 
 void UIController::OnCreated() {
-    if (Ref<UIController>& slot = InstanceSlot<UIController>(); !slot) slot = this;
+    TakeSlot(this);
     AndroidGpsInfo();
 }
 
 void UIController::OnDestroyed() {
-    if (Ref<UIController>& slot = InstanceSlot<UIController>(); slot.Get() == this) slot = nullptr;
+    LeaveSlot(this);
 }
 
 void UIController::AndroidGpsInfo() {
@@ -200,12 +199,12 @@ void LocalizationManager::Inject(Models::LocalizationModel& localization) {
 }
 
 void LocalizationManager::OnCreated() {
-    if (Ref<LocalizationManager>& slot = InstanceSlot<LocalizationManager>(); !slot) slot = this;
+    TakeSlot(this);
     LoadLocalizedText();
 }
 
 void LocalizationManager::OnDestroyed() {
-    if (Ref<LocalizationManager>& slot = InstanceSlot<LocalizationManager>(); slot.Get() == this) slot = nullptr;
+    LeaveSlot(this);
 }
 
 void LocalizationManager::LoadLocalizedText() {

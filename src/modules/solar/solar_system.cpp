@@ -1626,12 +1626,16 @@ void SolarSystemView::ZoomToSelectPlanet() {
 
 void SolarSystemView::CountDownWindows(float seconds) {
     DataModel& data = Data();
-    if (!data.isMoveCamera && (data.curentTimeLimitToMoveCamera -= seconds) <= 0) data.isMoveCamera = true;
-    if (!data.isChangeSizeLineOrbit && (data.curentTimeLimitToChangeLine -= seconds) <= 0)
-        data.isChangeSizeLineOrbit = true;
+    // Each window's flag comes back once its time has run out.
+    const auto runsOut = [seconds](float& remaining) {
+        remaining -= seconds;
+        return remaining <= 0;
+    };
+    if (!data.isMoveCamera && runsOut(data.curentTimeLimitToMoveCamera)) data.isMoveCamera = true;
+    if (!data.isChangeSizeLineOrbit && runsOut(data.curentTimeLimitToChangeLine)) data.isChangeSizeLineOrbit = true;
     if (!data.IsMoveCamera) {
         const auto camera = CameraSystem();
-        if ((data.CurrentTimeLimitToMoveCamera -= seconds) <= 0) {
+        if (runsOut(data.CurrentTimeLimitToMoveCamera)) {
             data.IsMoveCamera = true;
             if (camera) {
                 camera->xSpeed = data.HeldOrbitSpeeds.x;
