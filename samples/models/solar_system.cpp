@@ -53,12 +53,29 @@ Pigment Earth() {
     };
 }
 
+/// Pale zones and brown belts of their own widths, as the planet shows them: each latitude keeps its colour all the
+/// way round, with fine streaks along it and only the edges rippled by the winds.
 Pigment Jupiter() {
-    const Pigment bands = Bands({Rgb(0xC99E74), Rgb(0xF2E3C9), Rgb(0xB7764A), Rgb(0xE9D7B8)}, 14, 0.25f);
-    return [bands](Vector3 point) {
+    struct Band {
+        float top;
+        Color color;
+    };
+    static const std::vector<Band> bands{{-0.78f, Rgb(0xA99C8A)}, {-0.58f, Rgb(0xC49C78)}, {-0.44f, Rgb(0xEBDDC4)},
+                                         {-0.22f, Rgb(0xAE6A43)}, {0.08f, Rgb(0xF2E6D0)},  {0.28f, Rgb(0xA35E3B)},
+                                         {0.44f, Rgb(0xEAD9BD)},  {0.6f, Rgb(0xBA8C68)},   {0.78f, Rgb(0xE0CFB4)},
+                                         {2.0f, Rgb(0xA99C8A)}};
+    return [](Vector3 point) {
+        const float latitude = Latitude(point) + 0.008f * Noise(point * 6.0f, 2);
+        std::size_t band = 0;
+        while (latitude > bands[band].top) ++band;
+        // Soft edges over a little of the latitude, so that neighbouring bands blend as clouds do.
+        Color color = bands[band].color;
+        if (band > 0)
+            color = Lerp(bands[band - 1].color, color, Clamp01((latitude - bands[band - 1].top) / 0.04f + 0.5f));
+        const float streaks = 1 + 0.05f * Noise(Vector3(point.x * 2, point.y * 60, point.z * 2), 2);
         const Vector3 spot = Normalized(Vector3(0.55f, -0.36f, 0.75f));
         const float distance = glm::length((Normalized(point) - spot) * Vector3(0.6f, 1.6f, 0.6f));
-        return Lerp(bands(point), Rgb(0xB5482E), Bump(0, 0.22f, distance));
+        return Lerp(color * streaks, Rgb(0xB5482E), Bump(0, 0.22f, distance));
     };
 }
 

@@ -86,6 +86,8 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     const DateTime now = DateTime::Now();
     EXPECT_FLOAT_EQ(Keeper().lastLatitude, 59.9139f);
     EXPECT_FLOAT_EQ(Keeper().lastLongitude, 10.7522f);
+    // A desktop's place is the one its settings give it, not a guess from the internet.
+    EXPECT_THAT(User().TextOf("Panel_GpsInfo/Text"), testing::HasSubstr("Without GPS"));
     EXPECT_EQ(Keeper().allCelestialObjects.size(), Keeper().celestialBodyDB.group.size());
     ExpectNear(ObjectOf("Vega")->Position(), StarAt("Vega", 59.9139, 10.7522, now), 0.1f);
     ExpectLinesOnTheirStars("Orion");

@@ -1,3 +1,4 @@
+#include "content/localization/localization_model.h"
 #include "journeys/journey.h"
 #include "modules/solar/solar_system.h"
 #include "platform/ui/controls/toggle.h"
@@ -12,8 +13,8 @@ using SolarSystem::DataModel;
 /// stop, viewing the whole system, and closing.
 class SolarJourney : public Journey {
 protected:
-    void Open() {
-        OpenAsset("Solar System");
+    void Open(const std::string& title = "Solar System") {
+        OpenAsset(title);
         User().WaitUntil([&] { return View() && View()->IsBuilt(); }, "the solar system");
         User().Wait(1);
     }
@@ -96,6 +97,18 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     const Vector3 before = earth->Position();
     User().Wait(2);
     EXPECT_GT(glm::distance(before, earth->Position()), 1e-4f) << "the Earth moves at the start's world time";
+    // Far off, a creeping planet's steps are too small to see in a frame: it keeps its place, and no frame is drawn
+    // for it, until they add up to a pixel.
+    const auto& neptune = *Data().Planets.back();
+    const float progress = neptune.OrbitProgress;
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vector3 shown = neptune.SceneObject->Position();
+        User().RunFrames();
+        moves += shown != neptune.SceneObject->Position();
+    }
+    EXPECT_GT(neptune.OrbitProgress, progress);
+    EXPECT_LT(moves, 10) << "in a second";
 
     ClickSetting("Motion");
     User().Settle();
@@ -142,6 +155,16 @@ TEST_P(SolarJourney, AClickOnAnotherPlanetsMoonChoosesThatPlanetAndThenTheMoon) 
     EXPECT_EQ(Data().SelectedMoon->Record.Name, "Io");
     EXPECT_EQ(Target(), io);
     EXPECT_EQ(View()->DropdownListSatellite->Options()[View()->DropdownListSatellite->GetValue()], "Io");
+}
+
+TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
+    Start();
+    SignIn();
+    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    Open("Solsystemet");
+    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0 dagar");
+    EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");
+    EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10.00");
 }
 
 TEST_P(SolarJourney, ClosingAtOnceLeavesNothingForTheNextOpening) {

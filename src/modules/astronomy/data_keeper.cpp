@@ -1,6 +1,5 @@
 #include "modules/astronomy/data_keeper.h"
 
-#include "core/services/instance_slot.h"
 #include "platform/scene/component_type.h"
 
 namespace VRK::Astronomic {
@@ -12,12 +11,12 @@ Ref<DataKeeper> DataKeeper::Instance() {
 }
 
 void DataKeeper::OnCreated() {
-    if (Ref<DataKeeper>& slot = InstanceSlot<DataKeeper>(); !slot) slot = this;
+    TakeSlot(this);
     celestialBodyDB = SkyData::Load(ResourceFolder() / skyFile);
 }
 
 void DataKeeper::OnDestroyed() {
-    if (Ref<DataKeeper>& slot = InstanceSlot<DataKeeper>(); slot.Get() == this) slot = nullptr;
+    LeaveSlot(this);
 }
 
 } // namespace VRK::Astronomic

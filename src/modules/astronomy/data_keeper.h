@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/services/instance_slot.h"
 #include "modules/astronomy/sky_data.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -11,6 +12,18 @@
 namespace VRK::Astronomic {
 
 enum class LocationFrom { GPS = 0, Address = 1 };
+
+/// The sky view's parts that exist once are reached through a slot, which the first one made takes, unless a live one
+/// holds it already, and which it gives back when it goes.
+template <class T>
+void TakeSlot(T* component) {
+    if (Ref<T>& slot = InstanceSlot<T>(); !slot) slot = component;
+}
+
+template <class T>
+void LeaveSlot(T* component) {
+    if (Ref<T>& slot = InstanceSlot<T>(); slot.Get() == component) slot = nullptr;
+}
 
 /// What the sky view shares among its parts: where the observer stands, when, what the sky holds and what is
 /// selected. One of a scene; the first one made is the one that counts.

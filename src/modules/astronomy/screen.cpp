@@ -2,7 +2,6 @@
 
 #include "content/localization/localization_model.h"
 #include "core/diagnostics/debug.h"
-#include "core/services/instance_slot.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/sky_objects.h"
 #include "platform/base/files.h"
@@ -86,22 +85,25 @@ void UIController::Inject(Models::LocalizationModel& localization, ILocationServ
 }
 
 void UIController::OnCreated() {
-    if (Ref<UIController>& slot = InstanceSlot<UIController>(); !slot) slot = this;
+    TakeSlot(this);
     AndroidGpsInfo();
 }
 
 void UIController::OnDestroyed() {
-    if (Ref<UIController>& slot = InstanceSlot<UIController>(); slot.Get() == this) slot = nullptr;
+    LeaveSlot(this);
 }
 
 void UIController::AndroidGpsInfo() {
     if (!gpsInfoPanel) return;
-    // A device with a receiver of its own tells a reliable position; a desktop stands where it has been told.
-    const bool hasGps = _location && _location->HasReceiver() && _location->IsEnabledByUser();
-    gpsInfoPanel->SetActive(!hasGps);
-    if (!hasGps && gpsInfoText) {
+    // A device with a receiver of its own tells a reliable position; a desktop stands where it has been told, which
+    // is no positioning from the internet.
+    const bool isEnabled = _location && _location->IsEnabledByUser();
+    const bool hasReceiver = _location && _location->HasReceiver();
+    gpsInfoPanel->SetActive(!(hasReceiver && isEnabled));
+    if (hasReceiver && isEnabled) return;
+    if (gpsInfoText) {
         gpsInfoText->SetText(_localization->GetCurrentSystemTranslations(
-            _location && _location->IsEnabledByUser() ? "Astronomy.GpsInternet" : "Astronomy.GpsNone"));
+            !isEnabled ? "Astronomy.GpsNone" : (hasReceiver ? "Astronomy.GpsInternet" : "Astronomy.GpsGiven")));
     }
 }
 
@@ -197,12 +199,12 @@ void LocalizationManager::Inject(Models::LocalizationModel& localization) {
 }
 
 void LocalizationManager::OnCreated() {
-    if (Ref<LocalizationManager>& slot = InstanceSlot<LocalizationManager>(); !slot) slot = this;
+    TakeSlot(this);
     LoadLocalizedText();
 }
 
 void LocalizationManager::OnDestroyed() {
-    if (Ref<LocalizationManager>& slot = InstanceSlot<LocalizationManager>(); slot.Get() == this) slot = nullptr;
+    LeaveSlot(this);
 }
 
 void LocalizationManager::LoadLocalizedText() {

@@ -1,6 +1,5 @@
 #include "modules/astronomy/sky_objects.h"
 
-#include "core/services/instance_slot.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/screen.h"
 #include "platform/render/line_renderer.h"
@@ -18,16 +17,6 @@ VRK_REGISTER_COMPONENT_NAMED(ConstellationsGroupController, "Astronomy.Constella
 VRK_REGISTER_COMPONENT_NAMED(TestSorting, "Astronomy.TestSorting");
 
 namespace {
-
-template <class T>
-void TakeSlot(T* component) {
-    if (Ref<T>& slot = InstanceSlot<T>(); !slot) slot = component;
-}
-
-template <class T>
-void LeaveSlot(T* component) {
-    if (Ref<T>& slot = InstanceSlot<T>(); slot.Get() == component) slot = nullptr;
-}
 
 constexpr float AimSeconds = 0.5f;
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "platform/base/error.h"
 #include "platform/base/strings.h"
 #include "platform/math/scalar.h"
@@ -181,10 +183,10 @@ float MoonSpinStep(float worldTime, float days, float seconds) {
     return -(1.0f / 20) * days * 3650 * worldTime * ReferenceFrameRate * seconds;
 }
 
-std::string WorldTimeReadout(float worldTime) {
+std::string WorldTimeReadout(float worldTime, std::string_view pattern) {
     // Linear, as the motion is: the Earth's period in its table makes a second of world time 1 half a year.
     const auto shown = static_cast<long>(std::floor(Lerp(0, DaysPerSecondAtFullTime, worldTime)));
-    return "1 sec ~ " + std::to_string(shown) + " days";
+    return fmt::format(fmt::runtime(pattern), shown);
 }
 
 std::vector<std::pair<std::string, std::string>> Placeholders(

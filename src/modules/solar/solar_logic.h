@@ -92,8 +92,9 @@ float MoonOrbitStep(float worldTime, float years, float seconds);
 /// Degrees of a turn about the body's own axis in `seconds`; written for frames at 60 a second, and scaled to the time.
 float PlanetSpinStep(float worldTime, float days, float seconds);
 float MoonSpinStep(float worldTime, float days, float seconds);
-/// The world time readout: how many days the Earth travels in a second at this world time, as a whole number.
-std::string WorldTimeReadout(float worldTime);
+/// The world time readout: how many days the Earth travels in a second at this world time, as a whole number, put
+/// in the place of "{0}" in the pattern.
+std::string WorldTimeReadout(float worldTime, std::string_view pattern = "1 sec ~ {0} days");
 
 // Texts
 

@@ -1,6 +1,8 @@
 #include "modules/solar/solar_system.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -69,6 +71,37 @@ void Spin(SceneObject& body, float degrees) {
 
 Ref<SolarSystemView> View() {
     return SolarSystemView::Instance();
+}
+
+/// The least change on the screen, in pixels, that is worth a frame.
+constexpr float VisibleChange = 1;
+
+/// How far, in pixels, a body would move on the screen and its surface turn if it were shown at its next place, turned
+/// by so many more degrees. Where the camera follows it, the rest of the picture shifts as far.
+float PixelsChanged(const VRK::Camera& camera, const SceneObject& body, Vector3 to, float spin) {
+    if (!body.IsActiveInTree()) return 0;
+    const Vector3 from = camera.WorldToScreenPoint(body.Position());
+    const Vector3 next = camera.WorldToScreenPoint(to);
+    if (from.z <= 0 && next.z <= 0) return 0;
+    if (from.z <= 0 || next.z <= 0) return std::numeric_limits<float>::infinity();
+    float pixels = glm::distance(Vector2(from), Vector2(next));
+    if (spin != 0) {
+        const auto renderer = body.FindInChildren<Renderer>(Inactive::Skip);
+        const Vector3 extents = renderer ? renderer->WorldBounds().Extents() : Vector3();
+        const float radius = std::max({extents.x, extents.y, extents.z});
+        const Vector3 edge = camera.WorldToScreenPoint(body.Position() + camera.Object().Right() * radius);
+        pixels = std::max(pixels, glm::radians(std::abs(spin)) * glm::distance(Vector2(from), Vector2(edge)));
+    }
+    return pixels;
+}
+
+/// Shows a body at its next place, with the turn that it has not shown yet, once that would change the picture: a
+/// creeping system changes it by less than a pixel in most frames, and its steps add up until they show.
+bool ShowStep(const VRK::Camera* camera, SceneObject& body, Vector3 to, float& pendingSpin) {
+    if (camera && PixelsChanged(*camera, body, to, pendingSpin) < VisibleChange) return false;
+    body.SetPosition(to);
+    Spin(body, std::exchange(pendingSpin, 0.0f));
+    return true;
 }
 
 std::string Word(std::string_view key) {
@@ -1220,6 +1253,10 @@ void SolarSystemView::Inject(Models::LocalizationModel& localization, SignalBus&
     _cacheService = &cache;
 }
 
+std::string SolarSystemView::SystemText(std::string_view key, std::string_view otherwise) const {
+    return _localizationModel ? _localizationModel->GetCurrentSystemTranslations(key) : std::string(otherwise);
+}
+
 std::string SolarSystemView::CultureCode() const {
     return _localizationModel ? _localizationModel->CurrentLanguageCultureCode() : "en-US";
 }
@@ -1470,7 +1507,8 @@ void SolarSystemView::SelectMoon(int index) {
 void SolarSystemView::ChangeWorldTime(float value) {
     DataModel& data = Data();
     if (IsPlayAnimationToggle) IsPlayAnimationToggle->SetOn(value > 0);
-    if (TimeWorldValueText) TimeWorldValueText->SetText(WorldTimeReadout(value));
+    if (TimeWorldValueText)
+        TimeWorldValueText->SetText(WorldTimeReadout(value, SystemText("Solar.TimeReadout", "1 sec ~ {0} days")));
     data.WorldTime = value;
     data.LastWorldTime = value;
 }
@@ -1494,14 +1532,19 @@ void SolarSystemView::ChangeScaleSystem(float value) {
 
 void SolarSystemView::ChangeLightBrightness(float value) {
     if (Light) Light->SetIntensity(value);
-    if (LightText) LightText->SetText(fmt::format("The brightness of the sun - {:.2f}", value));
+    if (LightText)
+        LightText->SetText(
+            fmt::format(fmt::runtime(SystemText("Solar.SunBrightness", "The brightness of the sun - {0}")),
+                        fmt::format("{:.2f}", value)));
 }
 
 void SolarSystemView::ChangeLensBrightness(float value) {
     if (Light) {
         if (const auto lens = Light->Object().Find<LensView>()) lens->sizeBrightness = value;
     }
-    if (LensText) LensText->SetText(fmt::format("Lens flare brightness - {:.2f}", value));
+    if (LensText)
+        LensText->SetText(fmt::format(fmt::runtime(SystemText("Solar.LensBrightness", "Lens flare brightness - {0}")),
+                                      fmt::format("{:.2f}", value)));
 }
 
 void SolarSystemView::IsShowOrbits(bool value) {
@@ -1583,12 +1626,16 @@ void SolarSystemView::ZoomToSelectPlanet() {
 
 void SolarSystemView::CountDownWindows(float seconds) {
     DataModel& data = Data();
-    if (!data.isMoveCamera && (data.curentTimeLimitToMoveCamera -= seconds) <= 0) data.isMoveCamera = true;
-    if (!data.isChangeSizeLineOrbit && (data.curentTimeLimitToChangeLine -= seconds) <= 0)
-        data.isChangeSizeLineOrbit = true;
+    // Each window's flag comes back once its time has run out.
+    const auto runsOut = [seconds](float& remaining) {
+        remaining -= seconds;
+        return remaining <= 0;
+    };
+    if (!data.isMoveCamera && runsOut(data.curentTimeLimitToMoveCamera)) data.isMoveCamera = true;
+    if (!data.isChangeSizeLineOrbit && runsOut(data.curentTimeLimitToChangeLine)) data.isChangeSizeLineOrbit = true;
     if (!data.IsMoveCamera) {
         const auto camera = CameraSystem();
-        if ((data.CurrentTimeLimitToMoveCamera -= seconds) <= 0) {
+        if (runsOut(data.CurrentTimeLimitToMoveCamera)) {
             data.IsMoveCamera = true;
             if (camera) {
                 camera->xSpeed = data.HeldOrbitSpeeds.x;
@@ -1605,14 +1652,19 @@ void SolarSystemView::CountDownWindows(float seconds) {
 void SolarSystemView::Motion(float seconds) {
     DataModel& data = Data();
     if (!data.isPlayAnimation) return;
+    const VRK::Camera* camera = Camera.Get();
+    bool isShown = false;
     for (const auto& planet : data.Planets) {
         if (!planet->SceneObject) continue;
         const PlanetRecord& record = planet->Record;
         const Vector2 point = PlanetOrbitPoint(data.EntireMode ? record.OrbitalEntireRadius : record.OrbitalRadius,
                                                planet->OrbitProgress, data.SizeWorld);
         planet->OrbitProgress += PlanetOrbitStep(data.WorldTime, record.Years, seconds);
-        planet->SceneObject->SetLocalPosition({point.x, 0, point.y});
-        Spin(*planet->SceneObject, PlanetSpinStep(data.WorldTime, record.Days, seconds));
+        planet->PendingSpin += PlanetSpinStep(data.WorldTime, record.Days, seconds);
+        const Ref<SceneObject> parent = planet->SceneObject->Parent();
+        const Vector3 local{point.x, 0, point.y};
+        isShown |=
+            ShowStep(camera, *planet->SceneObject, parent ? parent->TransformPoint(local) : local, planet->PendingSpin);
     }
     for (const auto& moon : data.Moons) {
         if (!moon->SceneObject) continue;
@@ -1623,10 +1675,10 @@ void SolarSystemView::Motion(float seconds) {
         const Vector2 point = MoonOrbitPoint(moon->Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
                                              moon->OrbitProgress, data.SizeWorld);
         moon->OrbitProgress += MoonOrbitStep(data.WorldTime, moon->Record.Years, seconds);
-        moon->SceneObject->SetPosition({point.x, 0, point.y});
-        Spin(*moon->SceneObject, MoonSpinStep(data.WorldTime, moon->Record.Days, seconds));
+        moon->PendingSpin += MoonSpinStep(data.WorldTime, moon->Record.Days, seconds);
+        isShown |= ShowStep(camera, *moon->SceneObject, {point.x, 0, point.y}, moon->PendingSpin);
     }
-    MoonOrbitController::SetOrbitsPosition();
+    if (isShown) MoonOrbitController::SetOrbitsPosition();
 }
 
 void SolarSystemView::KeyboardInput() {

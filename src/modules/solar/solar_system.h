@@ -62,6 +62,8 @@ struct PlanetsModel {
     float RealSize = 0;
     /// Its orbit parameter, which grows without wrapping; back to 0 when its motion restarts.
     float OrbitProgress = 0;
+    /// Degrees of its turn not shown yet.
+    float PendingSpin = 0;
 
     float GetDistance() const;
 };
@@ -75,6 +77,7 @@ struct MoonModel {
     std::shared_ptr<PlanetsModel> PlanetParent;
     float RealSize = 0;
     float OrbitProgress = 0;
+    float PendingSpin = 0;
 
     float GetDistance() const;
 };
@@ -277,6 +280,8 @@ public:
                 Services::ICacheService& cache);
     SignalBus& Signal() const { return *_signal; }
     std::string CultureCode() const;
+    /// The application's text of the culture, where the module has one; the English one otherwise.
+    std::string SystemText(std::string_view key, std::string_view otherwise) const;
 
     void Initialize() override;
     void Release() override;

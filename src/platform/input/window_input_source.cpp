@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::pair<SDL_Keycode, Key> SingleKeys[] = {
     {SDLK_RETURN, Key::Return},
+    // The keypad's digits are the digits: nothing tells them apart from the top row's.
+    {SDLK_KP_0, Key::Digit0},
     {SDLK_KP_ENTER, Key::KeypadEnter},
     {SDLK_ESCAPE, Key::Escape},
     {SDLK_AC_BACK, Key::Escape},
@@ -40,6 +42,7 @@ constexpr std::pair<SDL_Keycode, Key> SingleKeys[] = {
 constexpr std::tuple<SDL_Keycode, SDL_Keycode, Key> KeyRanges[] = {
     {SDLK_a, SDLK_z, Key::A},
     {SDLK_0, SDLK_9, Key::Digit0},
+    {SDLK_KP_1, SDLK_KP_9, Key::Digit1},
     {SDLK_F1, SDLK_F12, Key::F1},
 };
 

@@ -1,5 +1,8 @@
 #include "platform/input/input.h"
 
+#include <SDL.h>
+
+#include "platform/input/input_source.h"
 #include "platform/scene/runtime.h"
 #include "support/matchers.h"
 
@@ -88,6 +91,25 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
     EXPECT_TRUE(input.WasReleased(Key::LeftAlt) && input.WasReleased(Key::MouseLeft));
     EXPECT_EQ(input.Touches().at(0).phase, TouchPhase::Cancelled);
     EXPECT_THAT(changes, ElementsAre(false));
+}
+
+TEST_F(InputTest, TheKeypadsDigitsAreTheDigitsOfTheTopRow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    std::vector<Key> keys;
+    {
+        const auto source = MakeWindowInputSource();
+        for (const SDL_Keycode code : {SDLK_KP_0, SDLK_KP_1, SDLK_KP_9, SDLK_5}) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = code;
+            SDL_PushEvent(&event);
+        }
+        for (const InputEvent& event : source->Poll()) {
+            if (const auto* pressed = std::get_if<KeyPressed>(&event)) keys.push_back(pressed->key);
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_THAT(keys, ElementsAre(Key::Digit0, Key::Digit1, Key::Digit9, Key::Digit5));
 }
 
 } // namespace
