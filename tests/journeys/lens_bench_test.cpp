@@ -221,7 +221,10 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     User().ClickAt({palette.x + palette.width * 0.3f,
                     static_cast<float>(Service<Screen>().Size().y) - (palette.y + palette.height * 0.6f)});
     EXPECT_EQ(Data().MainCamera->GetClearMode(), ClearMode::Color);
-    User().Click("Button_HidePanel");
+    // Pressed where it shows, under which the panel's title runs.
+    const Rect hide = User().Expect("Button_HidePanel")->Get<RectTransform>()->ScreenRect();
+    User().ClickAt(
+        {hide.x + hide.width / 2, static_cast<float>(Service<Screen>().Size().y) - (hide.y + hide.height / 2)});
     EXPECT_FALSE(Data().IsOpenUIPanel);
 }
 
