@@ -429,7 +429,10 @@ void LensController::SetDefaultFocus() {
 void LensController::SetActiveInputFocus(bool value) {
     DataModel& data = Data();
     if (data.InputFocusParent) data.InputFocusParent->SetActive(value);
-    if (data.InputFocus) data.InputFocus->MoveCaretToEnd();
+    if (!data.InputFocus) return;
+    // Shown, it is ready to be typed in.
+    if (value) data.InputFocus->Focus();
+    data.InputFocus->MoveCaretToEnd();
 }
 
 void LensController::ToggleActiveInputFocus() {
