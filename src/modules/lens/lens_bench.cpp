@@ -472,7 +472,7 @@ void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectSta
     }
     state.MinVertices = Vector3(100000);
     state.MaxVertices = Vector3(-100000);
-    const Matrix4 toWorld = object.LocalToWorld();
+    const Matrix4& toWorld = object.LocalToWorld();
     const Matrix4 toImage = data.MirrorObjects->WorldToLocal();
     for (std::size_t i = 0; i < state.DisplacedVertices.size(); ++i) {
         const Vector3 world = TransformPoint(toWorld, state.DisplacedVertices[i]);

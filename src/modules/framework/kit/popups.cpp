@@ -199,7 +199,8 @@ bool ComponentPopupController::IsShowInnerPopup() const {
 
 void ComponentPopupController::Update(float deltaSeconds) {
     const auto& result = View().ResultView;
-    if (_isStartTimer && (_timer -= deltaSeconds) < 0 && result) result->CloseButton.Invoke();
+    if (_isStartTimer) _timer -= deltaSeconds;
+    if (_isStartTimer && _timer < 0 && result) result->CloseButton.Invoke();
     if (result && result->IsVisibility() && Service<Input>().WasPressed(Key::Escape)) result->CloseButton.Invoke();
 }
 
