@@ -149,6 +149,15 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
     EXPECT_EQ(Data().InputFocus->Text(), "2,50");
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
+    // A press on the words opens the field ready to be typed in.
+    User().Wait(0.5);
+    ASSERT_FALSE(Data().InputFocusParent->IsActiveInTree());
+    User().Click("Focus/Button_Focus");
+    User().Press("Ctrl+A");
+    User().Type("4");
+    User().Press("Return");
+    User().Wait(0.4);
+    EXPECT_FLOAT_EQ(Data().Focus, 4);
 
     // Sliding it below zero puts the concave lens in place.
     const auto slider = Data().SliderFocus->Object().Child("Track");
@@ -221,7 +230,10 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     User().ClickAt({palette.x + palette.width * 0.3f,
                     static_cast<float>(Service<Screen>().Size().y) - (palette.y + palette.height * 0.6f)});
     EXPECT_EQ(Data().MainCamera->GetClearMode(), ClearMode::Color);
-    User().Click("Button_HidePanel");
+    // Pressed where it shows, under which the panel's title runs.
+    const Rect hide = User().Expect("Button_HidePanel")->Get<RectTransform>()->ScreenRect();
+    User().ClickAt(
+        {hide.x + hide.width / 2, static_cast<float>(Service<Screen>().Size().y) - (hide.y + hide.height / 2)});
     EXPECT_FALSE(Data().IsOpenUIPanel);
 }
 

@@ -148,7 +148,14 @@ TEST_P(PeriodicTableJourney, AnElementComesOutWithItsDataAndGoesBackToItsPlace) 
     SignInAs("en-US");
     Open();
     const auto iron = Tile("Fe");
-    OpenElement("Fe");
+    // The pictures of the flight are drafts, and the one at rest is whole.
+    User().ClickAt(ScreenPointOf(iron));
+    User().Wait(0.2);
+    EXPECT_TRUE(Root()->GetCamera()->IsMoving());
+    User().WaitUntil([&] { return Root()->GetBackgroundView()->IsClickable(); }, "the element's data");
+    User().Wait(1);
+    User().Settle();
+    EXPECT_FALSE(Root()->GetCamera()->IsMoving());
     EXPECT_NEAR(iron->Position().z, -2.5f, 1e-3f);
     EXPECT_TRUE(Root()->PopUpBackground->Object().IsActiveInTree());
     const auto atomic = Rows(Root()->AtomicPropertiesGrid);

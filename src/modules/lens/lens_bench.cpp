@@ -429,7 +429,10 @@ void LensController::SetDefaultFocus() {
 void LensController::SetActiveInputFocus(bool value) {
     DataModel& data = Data();
     if (data.InputFocusParent) data.InputFocusParent->SetActive(value);
-    if (data.InputFocus) data.InputFocus->MoveCaretToEnd();
+    if (!data.InputFocus) return;
+    // Shown, it is ready to be typed in.
+    if (value) data.InputFocus->Focus();
+    data.InputFocus->MoveCaretToEnd();
 }
 
 void LensController::ToggleActiveInputFocus() {
@@ -469,7 +472,7 @@ void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectSta
     }
     state.MinVertices = Vector3(100000);
     state.MaxVertices = Vector3(-100000);
-    const Matrix4 toWorld = object.LocalToWorld();
+    const Matrix4& toWorld = object.LocalToWorld();
     const Matrix4 toImage = data.MirrorObjects->WorldToLocal();
     for (std::size_t i = 0; i < state.DisplacedVertices.size(); ++i) {
         const Vector3 world = TransformPoint(toWorld, state.DisplacedVertices[i]);

@@ -178,6 +178,11 @@ void ApplicationView::FitCamera(const SceneObject& table) {
     if (PopupCanvas) PopupCanvas->SetPlaneDistance(tableDistance + data.DistanceToCamera + 0.05f);
 }
 
+void ApplicationView::OnLateUpdate() {
+    // While a tile or a group moves and the dimmer fades, the pictures are drafts; the one after the motion is whole.
+    if (_camera) _camera->SetMoving(TweenController::IsAnyRunning());
+}
+
 void ApplicationView::OnCloseModule() {
     TweenController::StopTweenForActiveObject();
     Service<Device>().SetOrientation(DataModel::Instance().ScreenOrientation);

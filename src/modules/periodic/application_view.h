@@ -131,6 +131,7 @@ public:
     std::string PeriodicPropertiesFile = "data/periodic-elements.xml";
 
 private:
+    void OnLateUpdate() override;
     Routine Loaded();
     /// The tab whose grid shows is filled in.
     static void MarkTab(const Ref<Button>& tab, bool isShown);

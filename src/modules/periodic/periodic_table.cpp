@@ -374,6 +374,10 @@ void TweenController::Keep(Tween tween) {
     active.push_back(std::move(tween));
 }
 
+bool TweenController::IsAnyRunning() {
+    return std::ranges::any_of(Active(), [](const Tween& each) { return each.IsRunning(); });
+}
+
 void TweenController::StopTweenForActiveObject() {
     for (const Tween& tween : std::exchange(Active(), {})) tween.Kill();
 }

@@ -134,6 +134,8 @@ public:
     static void MoveElementsToForward(const Ref<SceneObject>& object, Vector3 target);
     static void TweenColorImage(const Ref<Image>& image, Color endColor, float seconds, bool active);
     static void StopTweenForActiveObject();
+    /// Whether any of them still runs.
+    static bool IsAnyRunning();
 
 private:
     static std::vector<Tween>& Active();

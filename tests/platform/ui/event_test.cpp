@@ -45,6 +45,33 @@ TEST_F(UiEventTest, HitsTheTopmostRectangleThatTakesThePointer) {
     }
 }
 
+TEST_F(UiEventTest, AnInnerCanvasFollowsTheCanvasesAboveItAsTheyComeGoAndMove) {
+    Show("[{name: Holder, children: [{name: Inner, canvas: {}, children: [{name: A, image: {}}]}]}, {name: Aside}]");
+    const auto inner = Get<Canvas>("Holder/Inner");
+    const auto root = _root->Get<Canvas>();
+    EXPECT_EQ(&inner->Root(), root.Get());
+
+    // Switched off, the outer one hides it, and on again shows it.
+    root->SetEnabled(false);
+    EXPECT_TRUE(inner->IsInDisabledCanvas());
+    root->SetEnabled(true);
+    EXPECT_FALSE(inner->IsInDisabledCanvas());
+    EXPECT_EQ(HitAt({170, 120}), "A");
+
+    // One added between them is not the outermost; moved out from under both, it is its own.
+    const auto middle = _root->Child("Holder")->Add<Canvas>();
+    EXPECT_EQ(&inner->Root(), root.Get());
+    middle->SetEnabled(false);
+    EXPECT_TRUE(inner->IsInDisabledCanvas());
+    EXPECT_EQ(HitAt({170, 120}), "");
+    middle->DestroyImmediately();
+    EXPECT_FALSE(inner->IsInDisabledCanvas());
+    inner->Object().SetParent(Ref<SceneObject>());
+    EXPECT_TRUE(inner->IsRoot());
+    inner->Object().SetParent(_root->Child("Aside"));
+    EXPECT_EQ(&inner->Root(), root.Get());
+}
+
 TEST_F(UiEventTest, HitsCameraAndWorldCanvasesThroughTheirCamera) {
     _root = Service<Templates>().Build(R"(
 children:

@@ -56,8 +56,9 @@ Routine CurrentObjectController::ConnectCurrentObjectHandler(Path fileHash,
     if (fileHash.empty() || !std::filesystem::is_regular_file(fileHash)) {
         Debug::LogError(fmt::format("3D Model file [{}] - 3D Model file [{}] does not exist.", fileHash.string(),
                                     fileHash.string()));
-    } else if (!(data.AssetBundle = FindLoaded(fileName))) {
-        co_await Service<Bundles>().Load(fileHash, data.AssetBundle);
+    } else {
+        data.AssetBundle = FindLoaded(fileName);
+        if (!data.AssetBundle) co_await Service<Bundles>().Load(fileHash, data.AssetBundle);
         if (!data.AssetBundle) {
             Debug::LogError(fmt::format("3D Model file [{}] - it cannot be loaded", fileHash.string()));
             DiscardUnreadableFile(fileHash);

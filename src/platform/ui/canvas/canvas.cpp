@@ -10,6 +10,51 @@ namespace VRK {
 
 VRK_REGISTER_COMPONENT(Canvas, "canvas");
 
+Canvas& Canvas::Root() const {
+    if (!_root || _rootEdition != RootEdition()) RefreshRoot();
+    return *_root;
+}
+
+bool Canvas::IsInDisabledCanvas() const {
+    if (!_root || _rootEdition != RootEdition()) RefreshRoot();
+    return _isInDisabledCanvas;
+}
+
+void Canvas::RefreshRoot() const {
+    _root = const_cast<Canvas*>(this);
+    _isInDisabledCanvas = false;
+    for (auto object = Object().Parent(); object; object = object->Parent()) {
+        if (const auto outer = object->Find<Canvas>()) {
+            _root = outer.Get();
+            _isInDisabledCanvas = _isInDisabledCanvas || !outer->IsEnabled();
+        }
+    }
+    _rootEdition = RootEdition();
+}
+
+std::uint64_t& Canvas::RootEdition() {
+    static std::uint64_t edition = 1;
+    return edition;
+}
+
+Canvas::~Canvas() {
+    ForgetRoots();
+}
+
+void Canvas::OnAttached() {
+    ForgetRoots();
+    UiComponent::OnAttached();
+}
+
+void Canvas::OnDestroyed() {
+    ForgetRoots();
+}
+
+void Canvas::OnParentChanged() {
+    ForgetRoots();
+    FitToScreen();
+}
+
 CanvasMode Canvas::Mode() const {
     const Canvas& root = Root();
     return root._mode == CanvasMode::Camera && !root._camera ? CanvasMode::Overlay : root._mode;
@@ -77,12 +122,14 @@ Rect Canvas::ScreenRectOf(const RectTransform& rect) const {
 }
 
 void Canvas::OnEnabled() {
+    ForgetRoots();
     Service<EventSystem>();
     Service<CanvasSystem>().Add(*this);
     FitToScreen();
 }
 
 void Canvas::OnDisabled() {
+    ForgetRoots();
     Service<CanvasSystem>().Remove(*this);
     _batcher = {};
 }

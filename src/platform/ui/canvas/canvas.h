@@ -19,8 +19,10 @@ VRK_ENUM(CanvasMode, Overlay, Camera, World)
 /// overrides sorting; then it also escapes the masks above it. Disabling a canvas hides what lies in it.
 class Canvas : public UiComponent {
 public:
-    Canvas& Root() const { return *GetRect().RootCanvas(); }
+    Canvas& Root() const;
     bool IsRoot() const { return &Root() == this; }
+    /// Whether a disabled canvas above hides it.
+    bool IsInDisabledCanvas() const;
 
     /// The mode in effect.
     CanvasMode Mode() const;
@@ -49,10 +51,14 @@ public:
     std::optional<Vector2> ScreenToCanvas(Vector2 screenPoint) const;
     Rect ScreenRectOf(const RectTransform& rect) const;
 
+    ~Canvas() override;
+
 protected:
+    void OnAttached() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnParentChanged() override { FitToScreen(); }
+    void OnDestroyed() override;
+    void OnParentChanged() override;
 
 private:
     friend class CanvasSystem;
@@ -72,9 +78,20 @@ private:
     bool _overrideSorting = false;
     std::optional<bool> _depthTest;
 
+    /// Every canvas's root is looked for many times a frame, up a long way for the labels that stand in the world.
+    /// It is kept until a canvas comes, goes or is switched, or an object above one moves: any of these may change
+    /// which canvas is outermost, and the edition of all roots moves on.
+    static std::uint64_t& RootEdition();
+    static void ForgetRoots() { ++RootEdition(); }
+    /// Finds the root anew, and whether a disabled canvas above hides this one.
+    void RefreshRoot() const;
+
     Rect _viewport;
     float _scaleFactor = 1;
     Batcher _batcher;
+    mutable Canvas* _root = nullptr;
+    mutable std::uint64_t _rootEdition = 0;
+    mutable bool _isInDisabledCanvas = false;
 
     VRK_COMPONENT(Canvas, UiComponent, _mode, _camera, _planeDistance, _reference, _sortingOrder, _overrideSorting,
                   _depthTest)

@@ -18,10 +18,7 @@ namespace {
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
 
 bool IsShown(const Canvas& canvas) {
-    for (auto object = canvas.Object().Parent(); object; object = object->Parent()) {
-        if (const auto outer = object->Find<Canvas>(); outer && !outer->IsEnabled()) return false;
-    }
-    return canvas.OverridesSorting() || canvas.IsRoot();
+    return !canvas.IsInDisabledCanvas() && (canvas.OverridesSorting() || canvas.IsRoot());
 }
 
 /// Grows towards the viewer.
