@@ -28,6 +28,11 @@ Picture& Texture::Edit(const PixelRect& area) {
     return _picture;
 }
 
+Picture& Texture::EditUnseen(const PixelRect& area) {
+    NoteChange(area, false);
+    return _picture;
+}
+
 PixelRect Texture::ChangesSince(std::uint64_t revision) const {
     const std::uint64_t count = _revision - revision;
     if (count > _latestChanges.size()) return _picture.Area();
@@ -37,8 +42,9 @@ PixelRect Texture::ChangesSince(std::uint64_t revision) const {
     return area.Intersection(_picture.Area());
 }
 
-void Texture::NoteChange(const PixelRect& area) {
+void Texture::NoteChange(const PixelRect& area, bool isSeen) {
     ++_revision;
+    if (isSeen) ++_appearance;
     _latestChanges.push_front(area);
     if (_latestChanges.size() > RememberedChanges) _latestChanges.pop_back();
 }

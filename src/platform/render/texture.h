@@ -46,22 +46,28 @@ public:
     void Write(const Picture& part, Vector2Int corner);
     /// The pixels, for changing those in `area` before the next frame. Their size and format must stay.
     Picture& Edit(const PixelRect& area);
+    /// The same for pixels that nothing shows yet, such as the free room of a texture that pictures are packed into:
+    /// what has been drawn with the texture looks as it did.
+    Picture& EditUnseen(const PixelRect& area);
 
     /// Grows with every change.
     std::uint64_t Revision() const { return _revision; }
+    /// Grows with every change that may alter what is drawn with it: all but those of `EditUnseen`.
+    std::uint64_t Appearance() const { return _appearance; }
     /// A rectangle around all that changed after an earlier revision.
     PixelRect ChangesSince(std::uint64_t revision) const;
 
 protected:
     Texture(Vector2Int size, Sampling sampling) : _size(size), _sampling(sampling) {}
 
-    void NoteChange(const PixelRect& area);
+    void NoteChange(const PixelRect& area, bool isSeen = true);
 
 private:
     Vector2Int _size;
     Sampling _sampling;
     Picture _picture;
     std::uint64_t _revision = 1;
+    std::uint64_t _appearance = 1;
     std::deque<PixelRect> _latestChanges;
 };
 

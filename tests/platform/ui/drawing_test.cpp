@@ -156,6 +156,29 @@ TEST_F(UiDrawingTest, AButtonThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     EXPECT_EQ(_screen.Stats().redrawnPixels, 1280 * 800);
 }
 
+TEST_F(UiDrawingTest, ATextThatChangesIsDrawnAgainOnlyAroundItsGlyphsThoughItsBatchSpansThePage) {
+    // The two labels' glyphs are one mesh from the page's bottom left to its top right, as a stopwatch's and a
+    // title's are. The readings have as many glyphs, but of other widths, so the mesh's bounds change with them; the
+    // title has put every digit into the glyphs' texture already.
+    _user.Resize({1280, 800});
+    Show(
+        "[{use: Page}, {name: Title, label: {text: 0123456789 at the left}, rect: {anchor: bottomLeft, size: [400, "
+        "40], "
+        "at: [20, 20]}}, {name: Watch, label: {text: '00:09'}, rect: {anchor: topRight, size: [200, 40], at: [-20, "
+        "-20]}}]");
+    _user.Look();
+    for (const char* reading : {"00:10", "00:11", "00:44"}) {
+        Get<Label>("Watch")->SetText(reading);
+        const Picture changed = _user.Look();
+        EXPECT_LT(_screen.Stats().redrawnPixels, 200 * 40 + 4000) << reading;
+
+        _screen.SetGrayscale(true);
+        _user.Look();
+        _screen.SetGrayscale(false);
+        EXPECT_EQ(_user.Look(), changed) << "Drawn whole, the picture is the same: nothing of the old text is left";
+    }
+}
+
 TEST_F(UiDrawingTest, ALongListIsDrawnInFewCallsAndOnlyWhenItChanges) {
     ShowCards(500);
     Get<ScrollView>("List")->SetVerticalPosition(0.5f);

@@ -21,11 +21,12 @@ std::vector<Call> CallsOf(const View& view) {
     std::vector<Call> calls;
     for (const Draw& draw : view.draws) {
         const PixelRect area = view.AreaOf(draw);
-        const PixelRect changedArea = draw.change ? view.AreaOf(draw, draw.change->part).Intersection(area) : area;
+        // Not cut to `area`: a mesh that shrank must be drawn again where it no longer is.
+        const PixelRect changedArea = draw.change ? view.AreaOf(draw, draw.change->part) : area;
         for (const ShaderPass& pass : draw.material->GetShader().passes) {
             const RenderState state = pass.StateFor(*draw.material);
             if (state.depthTest != Comparison::Never && pass.IsShown(*draw.material))
-                calls.push_back({&draw, &pass, state, area, changedArea});
+                calls.push_back({&draw, &pass, state, area, changedArea, view.LimitOf(draw)});
         }
     }
     return calls;
@@ -53,7 +54,9 @@ void Stretch::AddOutlineToFingerprint(std::string& fingerprint) const {
 
 void AddToFingerprint(const Call& call, std::string& fingerprint) {
     const Draw& draw = *call.draw;
-    Append(fingerprint, draw.transform, draw.subMesh, draw.layer, call.area,
+    // The limit, not the area: an area that changes with its mesh alone, as a text's does when a digit is wider, is
+    // the mesh's change, which the revision tells and the compositor draws again only where it is.
+    Append(fingerprint, draw.transform, draw.subMesh, draw.layer, call.limit, draw.worldMargin, draw.coversView,
            reinterpret_cast<std::uintptr_t>(&*draw.mesh));
     AppendIdentity(fingerprint, *draw.material);
     for (const ClipShape& shape : draw.clip) {
@@ -62,7 +65,8 @@ void AddToFingerprint(const Call& call, std::string& fingerprint) {
     }
     for (const auto& [name, value] : draw.material->Properties()) {
         const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
-        if (texture && *texture) AppendIdentity(fingerprint, **texture);
+        if (texture && *texture)
+            Append(fingerprint, reinterpret_cast<std::uintptr_t>(texture->get()), (*texture)->Appearance());
     }
 }
 

@@ -15,8 +15,12 @@ struct Call {
     const ShaderPass* pass;
     RenderState state;
     PixelRect area;
-    /// What differs from the mesh at the draw's `change.since`; the whole area where that is not known.
+    /// What differs from the mesh at the draw's `change.since`, where it was and where it is; the whole area where
+    /// that is not known.
     PixelRect changedArea;
+    /// The part of the view that the draw may cover, whatever its mesh: with its transform, the mesh's revision and
+    /// the view, it decides `area`.
+    PixelRect limit;
 };
 
 /// A run of a view's calls that go to the same buffer.

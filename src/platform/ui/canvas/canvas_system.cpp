@@ -185,7 +185,8 @@ void CanvasSystem::Paint(Canvas& canvas) const {
 void CanvasSystem::CopyNewGlyphs() {
     const auto rows = Service<Typesetter>().Atlas().TakeChanges();
     if (!rows) return;
-    Picture& picture = _glyphAtlas->Edit({0, rows->first, GlyphAtlas::Size, rows->count});
+    // New glyphs go where no glyph was, each with a margin, so the text already drawn looks as it did.
+    Picture& picture = _glyphAtlas->EditUnseen({0, rows->first, GlyphAtlas::Size, rows->count});
     std::ranges::copy(rows->pixels, picture.Row(rows->first).data());
 }
 
