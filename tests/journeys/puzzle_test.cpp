@@ -241,6 +241,8 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     User().Click(Text("Engines and blossoms"));
     WaitForGame();
     User().Expect(Text("- Four-stroke engine - Flower"));
+    EXPECT_EQ(Root()->Get<Puzzle::ComponentTimer>()->Controller().TimeText.GetText(), "00:00")
+        << "the stopwatch waits at zero behind the list, not blank";
     User().Click(Text("OK"));
     const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
     EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");

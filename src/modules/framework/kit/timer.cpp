@@ -33,6 +33,8 @@ void ComponentTimerControllerBase::Initialize() {
         if (content) labels.push_back(content->View().TimeText);
     }
     TimeText = Core::UIContent::ContentText(std::move(labels));
+    // A stopwatch shown before it starts, as behind a puzzle's list of models, reads zero rather than nothing.
+    TimeText.SetText(ClockText({}));
 }
 
 void ComponentTimerControllerBase::StartTime() {
