@@ -79,6 +79,13 @@ TEST_P(SolarJourney, TheSystemOpensOnTheEarthAndTheKeysAndTheListChooseBodies) {
     User().Press("9");
     User().Settle();
     EXPECT_EQ(Shown(), "Sun") << "there is no ninth planet";
+    // Close by, only the chosen body is shown: the sun's glow goes too, and does not stay where the sun was.
+    const Ref<SceneObject> flare(&View()->Light->Object().Get<SolarSystem::LensView>()->Flare->Object());
+    EXPECT_TRUE(flare->IsActiveSelf());
+    User().Press("1");
+    User().Settle();
+    EXPECT_FALSE(Data().IsAllVisible);
+    EXPECT_FALSE(flare->IsActiveSelf());
 
     Choose("PlanetDropdown", "Mars");
     EXPECT_EQ(Shown(), "Mars");

@@ -1163,6 +1163,10 @@ void LensView::OnLateUpdate() {
     Flare->Object().SetLocalScale(Vector3(Clamp(brightness, 0.1f, 3.0f)));
 }
 
+void LensView::OnDisabled() {
+    if (Flare) Flare->Object().SetActive(false);
+}
+
 // The description's links
 
 void TextSelectionController::OnCreated() {

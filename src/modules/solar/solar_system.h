@@ -230,6 +230,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// The picture goes with it: the near view switches the glow off, and it must not stay where the sun was.
+    void OnDisabled() override;
 
     VRK_COMPONENT(LensView, Component, sizeBrightness, Flare)
 };
