@@ -169,7 +169,7 @@ Mesh Stone(unsigned seed) {
 
 /// A panorama of the stars with the band of the galaxy across it: longitude across, latitude up.
 Bytes Starfield() {
-    constexpr int Width = 4096, Height = 2048, Square = 16;
+    constexpr int Width = 2048, Height = 1024, Square = 10;
     Dice dice(7);
     std::vector<Vector4> stars(Width / Square * Height / Square);
     for (Vector4& star : stars) {
@@ -184,7 +184,7 @@ Bytes Starfield() {
         const Vector4& star = stars[y / Square * (Width / Square) + x / Square];
         const float distance = std::hypot(x % Square - star.x, y % Square - star.y);
         // Most squares hold only a faint star, and only the brightest are more than a point.
-        const float reach = 0.6f + 0.8f * star.z;
+        const float reach = 0.45f + 0.6f * star.z;
         if (distance > reach) return sky;
         const Color light = Lerp(Rgb(0xBFD4FF), Rgb(0xFFE7C2), star.w);
         return Lerp(sky, light, Clamp01(star.z * 1.5f + 0.08f) * Bump(0, reach, distance));

@@ -5,6 +5,7 @@
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
 #include "core/signals/accessibility_signals.h"
+#include "modules/framework/utilities/utilities.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component_type.h"
@@ -55,10 +56,6 @@ constexpr Corner Corners[] = {
 Vector3 HandleAt(const ObjectState& state, std::string_view name) {
     const auto found = state.Vertexs.find(name);
     return found == state.Vertexs.end() || !found->second ? Vector3{} : found->second->LocalPosition();
-}
-
-void SetTextOf(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 } // namespace
@@ -369,8 +366,8 @@ void LensController::ChangeFocusData() {
     if (data.SliderFocus) data.Focus = data.SliderFocus->GetValue();
     const std::string value = FormatNumber(data.Focus);
     if (data.InputFocus) data.InputFocus->SetTextSilently(value);
-    SetTextOf(data.FocusText, Word("FocalLength") + " = " + value + " " + Word("mm"));
-    SetTextOf(data.TextTypeLens, Word(data.Focus > 0 ? "ConvexLens" : "ConcaveLens"));
+    Module::Core::Utilities::Component::SetText(data.FocusText, Word("FocalLength") + " = " + value + " " + Word("mm"));
+    Module::Core::Utilities::Component::SetText(data.TextTypeLens, Word(data.Focus > 0 ? "ConvexLens" : "ConcaveLens"));
 }
 
 void LensController::ScaleLens() {
@@ -811,14 +808,14 @@ void ApplicationView::Initialize() {
         return Abandon(FailureKeys::Module, failure.what());
     }
     SceneController::SetListObjets();
-    SetTextOf(DynamicGridToggleText, Word("DynamicGrid"));
-    SetTextOf(ShowGridToggleText, Word("ShowGrid"));
-    SetTextOf(ShowRaysToggleText, Word("ShowRays"));
-    SetTextOf(TextContentStandart, Word("Primitives"));
-    SetTextOf(TextContentOther, Word("Other"));
-    SetTextOf(TextTitle, Word("SelectModelFromTheList"));
-    SetTextOf(ResetText, Word("Reset"));
-    SetTextOf(TextBackground, Word("Background"));
+    Module::Core::Utilities::Component::SetText(DynamicGridToggleText, Word("DynamicGrid"));
+    Module::Core::Utilities::Component::SetText(ShowGridToggleText, Word("ShowGrid"));
+    Module::Core::Utilities::Component::SetText(ShowRaysToggleText, Word("ShowRays"));
+    Module::Core::Utilities::Component::SetText(TextContentStandart, Word("Primitives"));
+    Module::Core::Utilities::Component::SetText(TextContentOther, Word("Other"));
+    Module::Core::Utilities::Component::SetText(TextTitle, Word("SelectModelFromTheList"));
+    Module::Core::Utilities::Component::SetText(ResetText, Word("Reset"));
+    Module::Core::Utilities::Component::SetText(TextBackground, Word("Background"));
 
     if (Grid) {
         if (const auto renderer = Grid->Find<MeshRenderer>(); renderer && !renderer->GetMesh())
