@@ -19,13 +19,6 @@ std::vector<std::pair<std::string, Color>> GroupColors() {
     };
 }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 } // namespace
 
 DataModel& DataModel::Instance() {
@@ -108,7 +101,7 @@ std::string PeriodicElementsController::GetProperty(std::string_view symbol, std
 }
 
 std::string PeriodicElementsController::ReplaceSupText(std::string text) {
-    return Replaced(Replaced(std::move(text), "[sup]", "<sup>"), "[/sup]", "</sup>");
+    return ReplaceAll(ReplaceAll(text, "[sup]", "<sup>"), "[/sup]", "</sup>");
 }
 
 // Records

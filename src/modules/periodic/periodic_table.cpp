@@ -5,6 +5,7 @@
 #include "core/services/preferences_extension.h"
 #include "core/signals/accessibility_signals.h"
 #include "modules/periodic/application_view.h"
+#include "platform/base/strings.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/render/renderer.h"
@@ -24,13 +25,6 @@ VRK_REGISTER_COMPONENT_NAMED(BackgroundView, "PeriodicTable.BackgroundView");
 VRK_REGISTER_COMPONENT_NAMED(PeriodicTableView, "PeriodicTable.PeriodicTableView");
 
 namespace {
-
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 Ref<Label> LabelNamed(const SceneObject& block, std::string_view name) {
     for (const auto& object : block.Subtree()) {
@@ -231,7 +225,7 @@ void PeriodicTableView::SetTypeButtons() {
             type.positionButton = object->Position();
             const auto label = Instantiate(Service<Templates>().Get(view->TypeDataViewPref), object);
             if (const auto text = label->FindInChildren<TypeDataView>(Inactive::Include)) {
-                text->SetTextType(LocalizationController::GetWord(Replaced(type.name, "_", "")));
+                text->SetTextType(LocalizationController::GetWord(ReplaceAll(type.name, "_", "")));
             }
         }
     }
@@ -250,7 +244,7 @@ void PeriodicTableView::FillingButtonList(const Ref<SceneObject>& root) {
 }
 
 std::string PeriodicTableView::Markup(std::string text) {
-    return Replaced(Replaced(std::move(text), "[[", "<"), "]]", ">");
+    return ReplaceAll(ReplaceAll(text, "[[", "<"), "]]", ">");
 }
 
 void PeriodicTableView::InitTextLocalization() {
@@ -321,7 +315,7 @@ void PeriodicTableController::FillingPeriodicTable(const Ref<SceneObject>& root)
         block->GetOrAdd<ElementDataView>()->SetTextElement(
             isSeries ? std::string() : symbol, name,
             ApplicationView::SeparatorLanguage(
-                Replaced(PeriodicElementsController::GetProperty(symbol, "BoilingPoint_C", true), "°C", "")),
+                ReplaceAll(PeriodicElementsController::GetProperty(symbol, "BoilingPoint_C", true), "°C", "")),
             PeriodicElementsController::GetProperty(symbol, "AtomicNumber", false),
             ApplicationView::SeparatorLanguage(
                 PeriodicElementsController::GetProperty(symbol, "RelativeAtomicMass", false)));
@@ -481,7 +475,7 @@ void PeriodicGroupController::ShowSelectGroup(const SceneObject& button) {
     selected.SelectType = PeriodicTableController::GetType(button);
     if (!selected.SelectType.sceneObject) return;
     if (const auto view = ApplicationView::Instance()) {
-        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = Replaced(selected.SelectType.name, "_", " ")});
+        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = ReplaceAll(selected.SelectType.name, "_", " ")});
     }
     MoveGroupToForward();
 }

@@ -100,7 +100,7 @@ public:
     /// The module controller of the loaded scenes, if there is one. Nothing is made when there is none.
     static Ref<ModuleControllerBase> Instance() { return ConnectInstance<ModuleControllerBase>(); }
 
-    /// The one `T` of the loaded scenes, kept until it dies; none, with a warning, when there are several.
+    /// The one `T` of the loaded scenes, kept until it dies; the first found, with a warning, when there are several.
     template <class T>
     static Ref<T> ConnectInstance() {
         Ref<T>& instance = Service<InstanceOf<T>>().instance;
