@@ -171,7 +171,9 @@ Mesh Stone(unsigned seed) {
 Bytes Starfield() {
     constexpr int Width = 2048, Height = 1024, Square = 10;
     Dice dice(7);
-    std::vector<Vector4> stars(Width / Square * Height / Square);
+    // One star a square, the last squares of a row and of a column cut by the picture's edge.
+    constexpr int Columns = (Width + Square - 1) / Square, Rows = (Height + Square - 1) / Square;
+    std::vector<Vector4> stars(static_cast<std::size_t>(Columns) * Rows);
     for (Vector4& star : stars) {
         star = {dice.Between(1, Square - 1), dice.Between(1, Square - 1), std::pow(dice.Between(0, 1), 6),
                 dice.Between(0, 1)};
@@ -181,7 +183,7 @@ Bytes Starfield() {
         const float band = Bump(0.5f + 0.18f * std::sin(uv.x * 6.2831855f), 0.1f, uv.y);
         const Vector3 at(std::cos(uv.x * 6.2831855f) * 3, uv.y * 6, std::sin(uv.x * 6.2831855f) * 3);
         const Color sky = Lerp(Rgb(0x010208), Rgb(0x1A1E33), band * Clamp01(0.5f + 0.6f * Noise(at, 3)));
-        const Vector4& star = stars[y / Square * (Width / Square) + x / Square];
+        const Vector4& star = stars[static_cast<std::size_t>(y / Square) * Columns + x / Square];
         const float distance = std::hypot(x % Square - star.x, y % Square - star.y);
         // Most squares hold only a faint star, and only the brightest are more than a point.
         const float reach = 0.45f + 0.6f * star.z;
