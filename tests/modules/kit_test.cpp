@@ -12,7 +12,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class WidgetKitTest : public Testing::RuntimeTest {};
+class WidgetKitTest : public Testing::RuntimeTest {
+protected:
+    /// A popup with the view of a result: a text and its close button.
+    Ref<Quiz::ComponentPopup> ResultPopup() {
+        _panel = Service<Templates>().Build(R"(
+name: Popup
+Quiz.ComponentPopup: {_view: {ResultView: Result}}
+children:
+  - name: Result
+    group: {}
+    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
+    children: [{name: Text, label: {}}, {name: Close, button: {}}]
+)");
+        const auto popup = _panel->Find<Quiz::ComponentPopup>();
+        popup->Initialize();
+        return popup;
+    }
+
+private:
+    Ref<SceneObject> _panel;
+};
 
 TEST_F(WidgetKitTest, TheProgressRowShowsTheFirstTasksTheLastAndSlidesWithTheCurrentOne) {
     // A strip seven cells wide.
@@ -53,17 +73,7 @@ children:
 }
 
 TEST_F(WidgetKitTest, AResultWithACountdownClosesItselfOnceAndASecondOneDropsTheFirstsAction) {
-    const auto panel = Service<Templates>().Build(R"(
-name: Popup
-Quiz.ComponentPopup: {_view: {ResultView: Result}}
-children:
-  - name: Result
-    group: {}
-    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
-    children: [{name: Text, label: {}}, {name: Close, button: {}}]
-)");
-    const auto popup = panel->Find<Quiz::ComponentPopup>();
-    popup->Initialize();
+    const auto popup = ResultPopup();
     auto& controller = popup->Controller();
     controller.Localize({{"Quiz.Popup.WrongAnswer", "Wrong"}, {"Quiz.Popup.AttemptsRemaining", "{0} left"}});
 
@@ -93,17 +103,7 @@ TEST_F(WidgetKitTest, ATranslationWhosePlacesDoNotFitShowsAsItIs) {
     EXPECT_EQ(TextOf(translations, "Missing", 2), "Missing");
 
     // The popup of a wrong answer with such a text.
-    const auto panel = Service<Templates>().Build(R"(
-name: Popup
-Quiz.ComponentPopup: {_view: {ResultView: Result}}
-children:
-  - name: Result
-    group: {}
-    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
-    children: [{name: Text, label: {}}, {name: Close, button: {}}]
-)");
-    const auto popup = panel->Find<Quiz::ComponentPopup>();
-    popup->Initialize();
+    const auto popup = ResultPopup();
     popup->Controller().Localize({{"Quiz.Popup.WrongAnswer", "Wrong"}, {"Quiz.Popup.AttemptsRemaining", "{1} left"}});
     popup->Controller().ShowTimerPopupAboutWrongAnswer([] {}, {}, 2);
     EXPECT_EQ(popup->Controller().GetResultDescription(), "Wrong\n{1} left");
@@ -152,22 +152,12 @@ TEST_F(WidgetKitTest, TheInputSurfaceClicksForATapOfOnePointerAndNotForADrag) {
 }
 
 TEST_F(WidgetKitTest, AResultClosedWhileItFadesInStaysHidden) {
-    const auto panel = Service<Templates>().Build(R"(
-name: Popup
-Quiz.ComponentPopup: {_view: {ResultView: Result}}
-children:
-  - name: Result
-    group: {}
-    ItemPopupResultView: {DescriptionText: Text, CloseButton: Close}
-    children: [{name: Text, label: {}}, {name: Close, button: {}}]
-)");
-    const auto popup = panel->Find<Quiz::ComponentPopup>();
-    popup->Initialize();
+    const auto popup = ResultPopup();
     popup->Controller().ShowPopupAboutWellDone({});
     RunFor(0.1);
     popup->Controller().HideResult({});
     RunFor(1);
-    EXPECT_EQ(panel->Child("Result")->Find<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(popup->Object().Child("Result")->Find<CanvasGroup>()->Alpha(), 0);
     EXPECT_FALSE(popup->Controller().IsShowInnerPopup());
 }
 
