@@ -95,6 +95,22 @@ TEST_F(WidgetKitTest, AResultWithACountdownClosesItselfOnceAndASecondOneDropsThe
               "42 s\n2 Quiz.Popup.Completed.ExcellentAnswers\n1 Quiz.Popup.Completed.WrongAnswers");
 }
 
+TEST_F(WidgetKitTest, ACountdownWakesTheLoopAtRestWhenItEnds) {
+    _runtime.SetTargetFrameRate(1000);
+    _runtime.SetIdleWait([&](double seconds) { _clock.Advance(seconds); });
+    const auto popup = ResultPopup();
+    auto& controller = popup->Controller();
+    controller.ShowTimerPopupAboutWellDone([] {});
+    const double shown = _clock.Now();
+    while (controller.IsShowInnerPopup() && _clock.Now() < shown + 10) {
+        _clock.Advance(FrameTime);
+        _runtime.RunFrame();
+        _runtime.WaitForNextFrame();
+    }
+    EXPECT_NEAR(_clock.Now() - shown, Quiz::ComponentPopupController::PopupTimerDefault, 2 * FrameTime)
+        << "not at the loop's next wake after it";
+}
+
 TEST_F(WidgetKitTest, ATranslationWhosePlacesDoNotFitShowsAsItIs) {
     const SystemTranslations translations{{"Left", "{0} left"}, {"Broken", "{1} left"}, {"Brace", "{ left"}};
     EXPECT_EQ(TextOf(translations, "Left", 2), "2 left");

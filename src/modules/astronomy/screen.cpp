@@ -8,6 +8,7 @@
 #include "platform/device/sensors.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
 #include "platform/serial/json.h"
 #include "platform/templates/templates.h"
@@ -126,6 +127,7 @@ void UIController::OnUpdate() {
         aimUIText->Object().Parent()->SetActive(false);
     } else {
         aimTimer -= Time::Delta();
+        Runtime::Current().WakeIn(std::max(aimTimer, 0.0f));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/scene/component_type.h"
+#include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
 
 namespace VRK {
@@ -52,7 +53,9 @@ float AudioSource::Position() const {
 void AudioSource::OnUpdate() {
     if (!IsPlaying()) return;
     WriteAhead();
-    if (Position() < _clip->Length()) return;
+    // At rest the loop would otherwise sleep past what was written ahead, and past the end.
+    if (const double left = _clip->Length() - Position(); left > 0)
+        return Runtime::Current().WakeIn(std::min(left, Lead / 2));
 
     // The stream stays, since the device is a little behind the clock.
     _restingPosition = _clip->Length();

@@ -17,7 +17,8 @@ thread_local Runtime* current = nullptr;
 
 /// Frames at rest before the loop waits for more than a frame: time for what reacts a little late.
 constexpr int RestingFramesBeforeWaiting = 12;
-constexpr double LongestIdleWait = 0.25;
+/// A last resort for what checks the clock in its updates without saying so through `WakeIn`.
+constexpr double LongestIdleWait = 1;
 /// How often a routine that asks every frame is resumed at rest, where nothing that it could wait for moves.
 constexpr double PollingAtRest = 0.1;
 
@@ -58,7 +59,7 @@ void Runtime::RunFrame() {
     _isAwake = false;
     _wakeIn = LongestIdleWait;
     FrameTimer& timer = Get<FrameTimer>();
-    timer.BeginFrame(Get<IClock>().Now());
+    timer.BeginFrame(Get<IClock>().Now(), std::exchange(_rested, 0));
     for (const Event<>& phase : _phases) {
         if (&phase == &On(Phase::FixedUpdate)) {
             while (timer.TakeFixedStep()) phase.FireGuarded();
@@ -86,11 +87,14 @@ void Runtime::WaitForNextFrame() {
     if (_restingFrames <= RestingFramesBeforeWaiting || dueIn * 1s <= frame) return std::this_thread::sleep_until(_due);
 
     const double seconds = std::min(dueIn, LongestIdleWait);
+    const IClock& clock = Get<IClock>();
+    const double restFrom = clock.Now();
     if (_idleWait) {
         _idleWait(seconds);
     } else {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
+    _rested += clock.Now() - restFrom;
     _due = std::chrono::steady_clock::now();
 }
 

@@ -52,13 +52,13 @@ public:
     void Run();
     /// Waits until the next frame is due: at the target rate while anything was awake in the last frames or is busy.
     /// Once all has been at rest for a moment, it waits for an event, for the first routine that is due or the first
-    /// wake asked for, or for a quarter of a second at most, for what checks the clock in its updates without saying
-    /// so. A routine that asks every frame is then asked ten times a second.
+    /// wake asked for, or for a second at most. A routine that asks every frame is then asked ten times a second.
     void WaitForNextFrame();
     /// Keeps the next frames at the target rate: for whatever moves, changes or reacts from one frame to the next. It
     /// holds for the frame in which it is called.
     void KeepAwake() { _isAwake = true; }
-    /// For what checks the clock in its updates: the loop waits no longer than that after this frame.
+    /// For what checks the clock in its updates, such as a stopwatch or a countdown: the loop waits no longer than that
+    /// after this frame.
     void WakeIn(double seconds) { _wakeIn = std::min(_wakeIn, seconds); }
     /// What waits once all is at rest: it returns after so many seconds, or sooner when an event arrives. By default
     /// it sleeps.
@@ -124,6 +124,7 @@ private:
     bool _isAwake = false;
     double _wakeIn = 0;
     int _restingFrames = 0;
+    double _rested = 0;
     std::chrono::steady_clock::time_point _due;
     IdleWait _idleWait;
 };

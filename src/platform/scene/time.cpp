@@ -14,12 +14,17 @@ double SteadyClock::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void FrameTimer::BeginFrame(double clockTime) {
+void FrameTimer::BeginFrame(double clockTime, double rested) {
     if (!start) start = clockTime;
     realDelta = static_cast<float>(clockTime - *start - realNow);
     realNow = clockTime - *start;
-    delta = std::min(realDelta, MaxDelta) * scale;
+    // A rest is time that passed for the game too, as a stopwatch or a countdown reads it; only the rest of a long
+    // frame is a stall, cut so that nothing jumps after it.
+    const float rest = std::clamp(static_cast<float>(rested), 0.0f, std::max(realDelta, 0.0f));
+    delta = (std::min(realDelta - rest, MaxDelta) + rest) * scale;
     now += delta;
+    // The fixed steps that a rest spans are not made up: nothing moved in it.
+    fixedNow = std::max(fixedNow, now - MaxDelta);
     ++frame;
 }
 

@@ -28,8 +28,8 @@ private:
     double _now = 0;
 };
 
-/// The time of the current frame, in seconds. Game time follows the scale and skips long stalls; real time does
-/// neither.
+/// The time of the current frame, in seconds. Game time follows the scale and skips long stalls, though not the loop's
+/// rests, in which nothing moved; real time does neither.
 namespace Time {
 
 inline constexpr float FixedDelta = 0.02f;
@@ -48,7 +48,8 @@ void SetScale(float scale);
 
 /// The service behind `Time`.
 struct FrameTimer {
-    void BeginFrame(double clockTime);
+    /// `rested`: the seconds since the last frame that the loop waited at rest on purpose.
+    void BeginFrame(double clockTime, double rested = 0);
     /// True, and counts it as run, when another fixed step is due.
     bool TakeFixedStep();
 

@@ -54,7 +54,7 @@ TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutin
     frames(12, false);
     EXPECT_TRUE(waits.empty()) << "At the frame rate for a moment after the last change";
     frames(2, false);
-    EXPECT_THAT(waits, ElementsAre(0.25, 0.25));
+    EXPECT_THAT(waits, ElementsAre(1.0, 1.0));
 
     waits.clear();
     StartRoutine(this, NoteAfter(RealSeconds{0.1f}, "later"));
@@ -68,6 +68,32 @@ TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutin
     frames(1, true);
     frames(11, false);
     EXPECT_THAT(waits, ElementsAre(0.1)) << "and at the frame rate after a change";
+}
+
+TEST_F(RoutineTest, GameTimeCountsTheLoopsRestsThoughNotItsStalls) {
+    _runtime.SetIdleWait([&](double seconds) { _clock.Advance(seconds); });
+    int fixedSteps = 0;
+    _runtime.On(Phase::FixedUpdate).Add(this, [&] { ++fixedSteps; });
+    const auto frame = [&] {
+        _runtime.WaitForNextFrame();
+        _runtime.RunFrame();
+    };
+    for (int i = 0; i < 20; ++i) frame();
+    const double before = Time::Now();
+    StartRoutine(this, NoteAfter(Seconds{2.5f}, "game"));
+    fixedSteps = 0;
+    frame();
+    EXPECT_NEAR(Time::Now() - before, 1.0, 1e-6) << "A rest of the longest wait, all of it";
+    EXPECT_LE(fixedSteps, 17) << "Not the fifty fixed steps of the rest";
+    frame();
+    EXPECT_THAT(_lines, ElementsAre());
+    frame();
+    EXPECT_THAT(_lines, ElementsAre("game")) << "A wait in game time is not stretched by the rests";
+    EXPECT_NEAR(Time::Now() - before, 2.5, 1e-6);
+
+    _clock.Advance(5);
+    _runtime.RunFrame();
+    EXPECT_NEAR(Time::Now() - before, 2.5 + 1.0 / 3, 1e-5) << "A stall is cut";
 }
 
 TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndEndsAtAnException) {

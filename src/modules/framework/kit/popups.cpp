@@ -4,6 +4,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "platform/input/input.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 
@@ -199,7 +200,10 @@ bool ComponentPopupController::IsShowInnerPopup() const {
 
 void ComponentPopupController::Update(float deltaSeconds) {
     const auto& result = View().ResultView;
-    if (_isStartTimer) _timer -= deltaSeconds;
+    if (_isStartTimer) {
+        _timer -= deltaSeconds;
+        Runtime::Current().WakeIn(std::max(_timer, 0.0f));
+    }
     if (_isStartTimer && _timer < 0 && result) result->CloseButton.Invoke();
     if (result && result->IsVisibility() && Service<Input>().WasPressed(Key::Escape)) result->CloseButton.Invoke();
 }

@@ -1,6 +1,9 @@
 #include "modules/framework/kit/timer.h"
 
+#include <cmath>
+
 #include "modules/framework/kit/family.h"
+#include "platform/scene/runtime.h"
 
 namespace VRK::Module::Kit {
 
@@ -50,6 +53,12 @@ void ComponentTimerControllerBase::StopTime() {
 
 void ComponentTimerControllerBase::UpdateTime() {
     if (IsStarted) TimeText.SetText(ClockText(WallClock::now() - StartDateTime));
+}
+
+void ComponentTimerControllerBase::WakeForNextSecond() const {
+    if (!IsStarted) return;
+    const std::chrono::duration<double> elapsed = WallClock::now() - StartDateTime;
+    Runtime::Current().WakeIn(1 - std::fmod(std::max(elapsed.count(), 0.0), 1.0));
 }
 
 } // namespace VRK::Module::Kit

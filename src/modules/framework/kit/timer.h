@@ -43,6 +43,8 @@ public:
     void StopTime();
     /// Shows the time while it runs; at every fixed step.
     void UpdateTime();
+    /// While it runs, the loop must not rest past its next second.
+    void WakeForNextSecond() const;
     WallClock::duration ResultTimeSpan() const { return StopDateTime - StartDateTime; }
 
     Core::UIContent::ContentText TimeText;
@@ -67,6 +69,9 @@ protected:
 private:
     void OnFixedUpdate() override {
         if (this->_controller) this->_controller->UpdateTime();
+    }
+    void OnUpdate() override {
+        if (this->_controller) this->_controller->WakeForNextSecond();
     }
     void ShowLayout(bool isLandscape) {
         const auto& view = this->View();
