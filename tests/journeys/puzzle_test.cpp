@@ -327,6 +327,11 @@ protected:
     places: [[Grade 8, Science, The human body]]
     models:
       - {asset: heart}
+  - id: 9103
+    name: {en-US: Build the female heart}
+    places: [[Grade 8, Science, The human body]]
+    models:
+      - {asset: female-heart}
 )");
     }
 };
@@ -350,6 +355,16 @@ TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
     }
     User().Expect(Text(fmt::format("{0}/{0}", total)));
     CloseToHome();
+}
+
+TEST_P(LibraryPuzzle, AModelWhosePartsLieBelowItsRootsChildrenSaysSoAndIsNotFinished) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    Start();
+    SignIn();
+    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    User().Click(Text("Build the female heart"));
+    DismissFailure("This model has no parts to put together yet.");
+    ExpectHome();
 }
 
 } // namespace

@@ -87,6 +87,12 @@ Routine ModuleController::LoadModels() {
             co_return Abandon(FailureKeys::Model,
                               fmt::format("the model {} cannot be shown", files[i].filename().string()));
         }
+        // The parts asked for are matched among the root's children only; a model whose parts lie deeper would
+        // otherwise be finished before it began.
+        if (models.Puzzle.ModelControllers[i]->GetPuzzleDatas().empty()) {
+            co_return Abandon(FailureKeys::EmptyModel, fmt::format("none of the parts of {} is a child of its root",
+                                                                   ActivityData.Models[i].ModelName));
+        }
     }
 
     if (const auto orientation = Module::Core::ScreenOrientationController::Instance()) {
