@@ -100,6 +100,10 @@ TEST_F(Download, ATapFetchesTheFileOnceAndOpensItsModule) {
     EXPECT_EQ(Content().GetRecentAssets(1).at(0)->Asset->Id, Eye);
 
     Open(Eye);
+    EXPECT_THAT(_modules, ElementsAre("Module_3DModel")) << "not a second time over the first";
+    _world.FindScene("Module_3DModel")->Unload();
+    Settle();
+    Open(Eye);
     EXPECT_THAT(_modules, ElementsAre("Module_3DModel", "Module_3DModel"));
     EXPECT_THAT(_server.Requests(FileOf(Eye)), SizeIs(1));
 }

@@ -22,9 +22,15 @@ struct Visit {
 ///
 /// A short run by default; `VRK_MONKEY_SEEDS` and `VRK_MONKEY_STEPS` make it as long as wanted, `VRK_MONKEY_FIRST_SEED`
 /// starts the seeds elsewhere, and `VRK_MONKEY_MODULE` keeps to the module of that name, so that long runs can be
-/// shared out between processes.
+/// shared out between processes. `VRK_MONKEY_TRACE` logs every step and what it pressed, to replay a finding.
 class ModuleMonkey : public GridJourney {
 public:
+    /// The scenes of the modules visited that are loaded, each as often as it is.
+    static std::size_t OpenModules() {
+        return std::ranges::count_if(Service<World>().Scenes(), [](const Ref<Scene>& scene) {
+            return std::ranges::any_of(Visits(), [&](const Visit& visit) { return scene->Name() == visit.scene; });
+        });
+    }
     bool IsIn(const std::string& scene) const {
         return IsStarted() && static_cast<bool>(Service<World>().FindScene(scene));
     }
@@ -101,6 +107,7 @@ TEST_P(ModuleMonkey, StaysUsableInEveryModule) {
                 }
                 User().Monkey(seed * 1000 + done, std::min(Chunk, steps - done));
                 User().Settle();
+                ASSERT_LE(OpenModules(), 1U) << "modules opened over one another, by seed " << seed;
             }
         }
     }

@@ -1,4 +1,6 @@
 #include "content/catalogue/content_model.h"
+#include "core/signals/activity_signals.h"
+#include "core/signals/download_signals.h"
 #include "journeys/grid_journey.h"
 #include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_states.h"
@@ -293,6 +295,19 @@ TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHom
     _server.ClearFaults();
 
     OpenQuiz("A tooth", "Parts of a tooth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, AnotherModuleAskedForWhileAQuizIsOpenIsNotOpenedOverIt) {
+    Arrive();
+    OpenQuiz("A tooth", "Parts of a tooth");
+    // As a key on a control of the home screen, which the quiz covers, would ask.
+    App().Get<Models::ContentModel>().AssetDetailsSignalSource = StartPuzzleCommandSignal{.Id = 104};
+    App().Get<SignalBus>().Fire(StartAssetDetailsCommandSignal::ForAssets({104}));
+    User().Settle();
+    EXPECT_FALSE(Service<World>().FindScene("Module_Puzzle"));
+    ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }

@@ -1,9 +1,12 @@
+#include <cstdlib>
 #include <random>
 
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/render/screen.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/events/handlers.h"
 
 namespace VRK::Drive {
@@ -31,6 +34,17 @@ private:
     std::mt19937 _engine;
 };
 
+/// With `VRK_MONKEY_TRACE` set, each step is logged, to replay what led to a finding.
+bool IsTraced() {
+    static const bool isTraced = std::getenv("VRK_MONKEY_TRACE") != nullptr;
+    return isTraced;
+}
+
+std::string PathOf(const SceneObject& object) {
+    const Ref<SceneObject> parent = object.Parent();
+    return parent ? PathOf(*parent) + "/" + object.Name() : object.Name();
+}
+
 /// Where to press something that answers a click, chosen at random.
 std::optional<Vector2> PickControl(Dice& dice) {
     auto controls = ActiveObjects();
@@ -39,7 +53,10 @@ std::optional<Vector2> PickControl(Dice& dice) {
     });
     while (!controls.empty()) {
         const auto control = controls.begin() + dice.Below(controls.size());
-        if (const auto point = IsDisabled(**control) ? std::nullopt : ReachablePoint(**control)) return point;
+        if (const auto point = IsDisabled(**control) ? std::nullopt : ReachablePoint(**control)) {
+            if (IsTraced()) Log::Info("monkey picks {}", PathOf(**control));
+            return point;
+        }
         controls.erase(control);
     }
     return std::nullopt;
@@ -63,6 +80,7 @@ void Driver::Monkey(int seed, int steps) {
         const Vector2Int size = _runtime.Get<Screen>().Size();
         const Vector2 point = dice.PointIn(size);
         const int roll = dice.Below(100);
+        if (IsTraced()) Log::Info("monkey {} {}: roll {} at {},{}", seed, step, roll, point.x, point.y);
         if (roll < 50) {
             ClickAt(Flipped(pickControl().value_or(point)));
         } else if (roll < 58) {
@@ -75,7 +93,12 @@ void Driver::Monkey(int seed, int steps) {
         } else if (roll < 76) {
             Send({MouseMoved{point}, WheelTurned{{0, dice.Below(11) - 5}}});
         } else if (roll < 88) {
-            Press(dice.OneOf(Chords));
+            const char* chord = dice.OneOf(Chords);
+            if (IsTraced()) {
+                const Ref<SceneObject> selected = Service<EventSystem>().Selected();
+                Log::Info("monkey presses {} on {}", chord, selected ? PathOf(*selected) : "nothing");
+            }
+            Press(chord);
         } else if (roll < 93) {
             Type(dice.OneOf(Texts));
         } else if (roll < 97) {

@@ -1,6 +1,7 @@
 #include "content/launch/module_launcher.h"
 
 #include "content/popups/failure_keys.h"
+#include "core/screens/module_entry_point.h"
 #include "platform/base/log.h"
 
 namespace VRK::Services {
@@ -13,17 +14,40 @@ bool ModuleLauncher::Check(const std::string& scene) const {
 }
 
 void ModuleLauncher::Launch(const std::string& scene, std::string loadingMessage) {
+    if (!IsFree(scene)) return;
     _notifier.ShowOverlayText(std::move(loadingMessage));
     Load(scene);
 }
 
 void ModuleLauncher::Launch(const std::string& scene) {
+    if (!IsFree(scene)) return;
     _notifier.ShowOverlay();
     Load(scene);
 }
 
+bool ModuleLauncher::IsFree(const std::string& scene) const {
+    if (!Check(scene)) return false;
+    // Two taps in quick succession, or a key on a control that the module has covered, must not open another module
+    // over the first: each module's controllers are the only ones of their kind, found in every loaded scene. The
+    // viewer, which has no entry point of a module, may still open a video over itself.
+    const auto isModule = [](const Ref<Scene>& loaded) {
+        return static_cast<bool>(loaded->Top().FindInChildren<Module::Common::ModuleEntryPoint>(Inactive::Include));
+    };
+    const std::vector<Ref<Scene>> scenes = _world.Scenes();
+    const auto open = std::ranges::find_if(scenes, isModule);
+    const std::string busy = !_loading.empty()         ? *_loading.begin()
+                             : _world.FindScene(scene) ? scene
+                             : open != scenes.end()    ? (*open)->Name()
+                                                       : std::string();
+    if (busy.empty()) return true;
+    Log::Warning("\"{}\" is not opened while \"{}\" is", scene, busy);
+    // What asked for it may have shown the overlay; a scene that loads still needs it.
+    if (_loading.empty()) _notifier.HideOverlay();
+    return false;
+}
+
 void ModuleLauncher::Load(const std::string& scene) {
-    if (!Check(scene) || !_loading.insert(scene).second) return;
+    _loading.insert(scene);
     const auto onLoaded = [this, scene](const Ref<Scene>& loaded) {
         _loading.erase(scene);
         if (!loaded) _notifier.ShowFailure(FailureKeys::Module);

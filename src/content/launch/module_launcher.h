@@ -14,11 +14,14 @@ public:
 
     /// Whether the application has that scene. When it has not, the overlay is hidden and the user is told.
     bool Check(const std::string& scene) const;
-    /// A scene that is unknown or cannot be built ends the same way. Asking again while it loads does nothing more.
+    /// A scene that is unknown or cannot be built ends the same way. Asking for any scene while one loads, or for one
+    /// that is open already, does nothing more.
     void Launch(const std::string& scene, std::string loadingMessage);
     void Launch(const std::string& scene);
 
 private:
+    /// Known, and neither open nor waiting behind another that loads.
+    bool IsFree(const std::string& scene) const;
     void Load(const std::string& scene);
 
     World& _world;

@@ -23,8 +23,9 @@ void MoreMenuMediator::CreateMoreDropdownMobile(const MoreDropdownClickViewSigna
     panel->SetRightButtonName(_localization.GetCurrentSystemTranslations(CancelKey));
 
     const int id = click.Id;
+    const auto chosen = std::make_shared<bool>(false);
     ProcessActivities(
-        panel, id,
+        panel, id, chosen,
         {
             .count = asset->Quiz.size(),
             .captionKey = MoreQuizKey,
@@ -32,7 +33,7 @@ void MoreMenuMediator::CreateMoreDropdownMobile(const MoreDropdownClickViewSigna
             .list = CreateDropdownMultipleQuizMobileCommandSignal{.AssetId = id, .ContentPanel = panel->contentPanel},
         });
     ProcessActivities(
-        panel, id,
+        panel, id, chosen,
         {
             .count = asset->Puzzle.size(),
             .captionKey = MorePuzzleKey,
@@ -42,13 +43,16 @@ void MoreMenuMediator::CreateMoreDropdownMobile(const MoreDropdownClickViewSigna
     menu->ShowContentPanel();
 }
 
-void MoreMenuMediator::ProcessActivities(const Ref<CanvasPanel>& panel, int assetId, const ActivityData& activities) {
+void MoreMenuMediator::ProcessActivities(const Ref<CanvasPanel>& panel, int assetId,
+                                         const std::shared_ptr<bool>& chosen, const ActivityData& activities) {
     if (activities.count == 0) return;
     if (activities.count > 1) return _signals.Fire(activities.list);
 
     const auto button =
         panel->contentPanel->CreateButton(_localization.GetCurrentSystemTranslations(activities.captionKey));
-    button->Object().Get<Button>()->Clicked.Add(this, [this, panel, assetId, start = activities.start] {
+    button->Object().Get<Button>()->Clicked.Add(this, [this, panel, assetId, chosen, start = activities.start] {
+        // One choice a menu: a second tap, or a key, while it fades would start a second module over the first.
+        if (std::exchange(*chosen, true)) return;
         panel->onHide.Add(this, [this, assetId, start] { StartWithDetails(assetId, start); });
         panel->CloseCanvasPanel();
     });

@@ -29,7 +29,9 @@ private:
     };
 
     void CreateMoreDropdownMobile(const MoreDropdownClickViewSignal& click);
-    void ProcessActivities(const Ref<CanvasPanel>& panel, int assetId, const ActivityData& activities);
+    /// `chosen` is shared by the entries of one menu.
+    void ProcessActivities(const Ref<CanvasPanel>& panel, int assetId, const std::shared_ptr<bool>& chosen,
+                           const ActivityData& activities);
     void StartWithDetails(int assetId, AnySignal start) const;
 
     SignalBus& _signals;
