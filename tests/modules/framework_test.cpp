@@ -3,8 +3,10 @@
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
 #include "modules/framework/texts/module_texts.h"
+#include "modules/framework/utilities/utilities.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
+#include "platform/ui/text/label.h"
 #include "support/runtime_test.h"
 
 namespace VRK::Module::Core {
@@ -204,6 +206,36 @@ TEST(ModuleWords, NamesSplitAsTheirMakersRanThemTogether) {
     };
     for (const auto& [name, words] : cases) {
         EXPECT_EQ(Model::ModelControllerBase::GetModifiedLabels(name), words) << name;
+    }
+}
+
+class ModuleFontSizes : public Testing::RuntimeTest {};
+
+TEST_F(ModuleFontSizes, EachModuleCutsToAWholeSizeTheTextsItsLookWants) {
+    using Utilities::Text::WholeSizes;
+    struct Case {
+        WholeSizes whole;
+        float divisor;
+        float plain, rich, fraction;
+    };
+    for (const Case& each :
+         {Case{WholeSizes::OfPlainTexts, 1.25f, 20, 20.8f, 21.2f},
+          Case{WholeSizes::WhereTheyWere, 1.25f, 20, 20, 21.2f}, Case{WholeSizes::WhereTheyWere, 1, 26, 26, 26.5f},
+          Case{WholeSizes::OfPlainTexts, 0, 26, 26, 26.5f}}) {
+        const auto top = SceneObject::Create("Module");
+        const auto plain = SceneObject::Create("Plain", top)->Add<PlainLabel>();
+        const auto rich = SceneObject::Create("Rich", top)->Add<Label>();
+        const auto fraction = SceneObject::Create("Hidden", top)->Add<Label>();
+        fraction->Object().SetActive(false);
+        plain->SetFontSize(26);
+        rich->SetFontSize(26);
+        fraction->SetFontSize(26.5f);
+        Utilities::Text::ChangeFontSize(*top, each.divisor, each.whole);
+        const auto why =
+            fmt::format("{} by {}", each.whole == WholeSizes::OfPlainTexts ? "plain" : "whole", each.divisor);
+        EXPECT_FLOAT_EQ(plain->FontSize(), each.plain) << why;
+        EXPECT_FLOAT_EQ(rich->FontSize(), each.rich) << why;
+        EXPECT_FLOAT_EQ(fraction->FontSize(), each.fraction) << why;
     }
 }
 
