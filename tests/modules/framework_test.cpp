@@ -18,10 +18,12 @@ std::vector<std::string>& Heard() {
 }
 
 template <int N>
-class Probe : public ControllerBase {
+class Probe : public ControllerBase, public IScreenOrientationChange {
 public:
     void Initialize() override { Heard().push_back(fmt::format("init {}", N)); }
     void Release() override { Heard().push_back(fmt::format("release {}", N)); }
+    void ScreenOrientationToLandscape() override { Heard().push_back(fmt::format("landscape {}", N)); }
+    void ScreenOrientationToPortrait() override { Heard().push_back(fmt::format("portrait {}", N)); }
 
     VRK_FIELDS(Probe, ControllerBase)
 };
@@ -60,6 +62,7 @@ public:
     void Initialize() override {
         ModuleControllerBase::Initialize();
         Heard().push_back("init module");
+        FollowScreenOrientation();
         ActiveState<ProbeState1>();
     }
     void Release() override {
@@ -106,6 +109,7 @@ protected:
             SceneObject::Create("States", root)->Add<ProbeState1>();
             SceneObject::Create("Other", root)->Add<ProbeState2>();
             root->Add<Probe2>();
+            scene.CreateObject("Orientation")->Add<ScreenOrientationController>();
             scene.CreateObject("Camera")->Add<Camera>();
         });
     }
@@ -124,8 +128,9 @@ TEST_F(ModuleFrameworkTest, ControllersStartBeforeTheModuleAndStopInTheReverseOr
 
     const auto module = Start();
     ASSERT_TRUE(module);
-    EXPECT_THAT(Heard(),
-                testing::ElementsAre("init 1", "init 2", "init state 1", "init state 2", "init module", "enter 1"));
+    EXPECT_THAT(Heard(), testing::ElementsAre("init 1", "init 2", "init state 1", "init state 2", "init module",
+                                              "landscape 1", "landscape 2", "enter 1", "landscape 1", "landscape 2"))
+        << "the panels are told the screen's shape when they begin to follow it, and at every state";
     EXPECT_FALSE(on->IsEnabled()) << "the module's scene alone is seen";
     EXPECT_TRUE(module->Object().GetScene().Top().FindInChildren<Camera>()->IsEnabled());
     EXPECT_EQ(ModuleControllerBase::Instance(), Ref<ModuleControllerBase>(module));
@@ -150,7 +155,8 @@ TEST_F(ModuleFrameworkTest, AStateThatTheSceneLacksIsLoggedAndTheCurrentOneGoesO
 
     module->ActiveState<ProbeState2>();
     module->ActiveState<ProbeState2>();
-    EXPECT_THAT(Heard(), testing::ElementsAre("exit 1", "enter 2", "exit 2", "enter 2"));
+    EXPECT_THAT(Heard(), testing::ElementsAre("exit 1", "enter 2", "landscape 1", "landscape 2", "exit 2", "enter 2",
+                                              "landscape 1", "landscape 2"));
     EXPECT_FALSE(module->Get<StateControllerBase>()) << "only the exact class is looked up";
 }
 
