@@ -2,6 +2,7 @@
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
+#include "modules/framework/model/silhouette.h"
 #include "modules/framework/texts/module_texts.h"
 #include "modules/framework/utilities/utilities.h"
 #include "platform/render/screen.h"
@@ -243,6 +244,27 @@ TEST_F(ModuleFontSizes, EachModuleCutsToAWholeSizeTheTextsItsLookWants) {
         EXPECT_FLOAT_EQ(rich->FontSize(), each.rich) << why;
         EXPECT_FLOAT_EQ(fraction->FontSize(), each.fraction) << why;
     }
+}
+
+class ModulePartControllers : public Testing::RuntimeTest {};
+
+TEST_F(ModulePartControllers, APartIsShownWhileItIsActiveAndASilhouettePartFromTheStart) {
+    enum class Kinds { Normal };
+    struct Silhouette : Model::SilhouettePartController<Kinds> {
+        explicit Silhouette(const Ref<SceneObject>& part)
+            : SilhouettePartController(std::make_shared<Model::ModelPartViewBase>(part), nullptr, "Silhouette", {},
+                                       Kinds::Normal) {}
+    };
+    const auto hidden = SceneObject::Create("Kept hidden by its model");
+    hidden->SetActive(false);
+    Silhouette part(hidden);
+    EXPECT_TRUE(hidden->IsActiveSelf()) << "a silhouette shows every part of its copy";
+
+    part.SetActiveAndRefresh(false);
+    part.SetActiveAndRefresh(false);
+    EXPECT_FALSE(hidden->IsActiveSelf());
+    part.SwitchActiveAndRefresh();
+    EXPECT_TRUE(hidden->IsActiveSelf());
 }
 
 class ModulePartsTest : public Testing::RuntimeTest {};
