@@ -2,6 +2,8 @@
 #include "modules/framework/kit/popups.h"
 #include "modules/framework/kit/ui_states.h"
 #include "modules/quiz/module_controller.h"
+#include "modules/quiz/quiz_states.h"
+#include "platform/render/screen.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -62,6 +64,31 @@ TEST_P(ModuleKit, ReadAloudAnAnswerIsSaidAtEachTapAndChosenByADoubleTap) {
     User().Click(Text(answer));
     User().Click(Text(answer));
     EXPECT_TRUE(IsAnswered()) << "a double tap chooses it";
+}
+
+TEST_P(ModuleKit, AnEdgeSwipeStepsBetweenTheModelsOfAQuiz) {
+    Start();
+    SignIn();
+    Browse({"The human body", "Activities", "Multi-model quizzes"});
+    User().Click(Text("From cell to eye"));
+    User().WaitUntil([&] { return Quiz() && Quiz()->IsStarted(); }, "the quiz");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const auto& panel = Quiz()->Get<Quiz::ComponentMultiQuizPart>()->Controller();
+    const auto* first = panel.SelectedModelProgressController;
+    ASSERT_TRUE(first);
+
+    const Vector2 size(Service<Screen>().Size());
+    const auto swipe = [&](float from, float to) {
+        User().Drag({size.x * from, size.y / 2}, {size.x * to, size.y / 2});
+    };
+    swipe(0.97f, 0.6f);
+    const auto* second = panel.SelectedModelProgressController;
+    EXPECT_NE(second, first) << "leftwards from the right edge: the next model";
+    swipe(0.6f, 0.2f);
+    EXPECT_EQ(panel.SelectedModelProgressController, second) << "a drag that begins inside the edge turns the model";
+    swipe(0.03f, 0.4f);
+    EXPECT_EQ(panel.SelectedModelProgressController, first) << "rightwards from the left edge: the one before";
 }
 
 } // namespace
