@@ -326,6 +326,18 @@ TEST_F(ModuleFrameworkTest, AnEventActionRunsAHandlerAsOftenAsItWasAddedAndOverA
     action.Invoke();
     EXPECT_EQ(counter.count, 4);
     EXPECT_FALSE(action.HasListeners());
+
+    // Added once, a handler keeps its place.
+    struct Order : Owner {
+        void First() { heard += "first "; }
+        void Second() { heard += "second "; }
+        std::string heard;
+    } order;
+    action.AddListenerOnce(&order, &Order::First);
+    action.AddListenerOnce(&order, &Order::Second);
+    action.AddListenerOnce(&order, &Order::First);
+    action.Invoke();
+    EXPECT_EQ(order.heard, "first second ");
 }
 
 } // namespace
