@@ -141,8 +141,7 @@ TEST_P(Classifications, FromTheTileThroughMissesToTheResultsAndHome) {
     EXPECT_EQ(User().TextOf("TableAchievements/Panel/Total/Time"), Classification::GetStringTime(total));
 
     User().Click("TableAchievements/Panel/Buttons/ButtonClose");
-    User().Expect("TopMenu");
-    User().WaitUntil([] { return !Service<World>().FindScene("Module_Classification"); }, "the classification's end");
+    ExpectHomeWithout("Module_Classification");
 }
 
 TEST_P(Classifications, FromTheKeyboardATileTakesTheSubjectAndWithShiftListsWhatWasDroppedOnIt) {
@@ -209,8 +208,7 @@ TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) 
     const auto startAgain = [&](std::string_view message) {
         Service<World>().LoadScene("Module_Classification");
         DismissFailure(message);
-        User().Expect("TopMenu");
-        User().WaitUntil([] { return !Service<World>().FindScene("Module_Classification"); }, "the end");
+        ExpectHomeWithout("Module_Classification");
     };
 
     // Models that the catalogue does not know leave nothing to sort.

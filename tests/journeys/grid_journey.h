@@ -65,14 +65,21 @@ protected:
         return {objects, Service<Bundles>().Loaded().size()};
     }
 
-    /// A server of the library of real models beside the project, when it is there, with activities of its own over
-    /// them: `activities` is written into `folder` as its "activities.yaml". The samples alone otherwise.
-    static LocalServer::Options SharedLibraryWith(const TemporaryFolder& folder, std::string_view activities) {
+    /// A server of the library of real models beside the project, when it is there; the samples alone otherwise.
+    static LocalServer::Options SharedLibraryServer() {
         static const Path shared = SharedLibrary();
         LocalServer::Options options;
-        if (shared.empty()) return options;
+        if (!shared.empty()) options.libraries = {shared};
+        return options;
+    }
+
+    /// The same, with activities of its own over the library: `activities` is written into `folder` as its
+    /// "activities.yaml".
+    static LocalServer::Options SharedLibraryWith(const TemporaryFolder& folder, std::string_view activities) {
+        LocalServer::Options options = SharedLibraryServer();
+        if (options.libraries.empty()) return options;
         WriteFileAtomically(folder.GetPath() / "activities.yaml", std::string(activities));
-        options.libraries = {shared, folder.GetPath()};
+        options.libraries.push_back(folder.GetPath());
         return options;
     }
 

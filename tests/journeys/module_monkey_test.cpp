@@ -35,12 +35,7 @@ public:
         return IsStarted() && static_cast<bool>(Service<World>().FindScene(scene));
     }
 
-    void OpenFromTile(const std::string& title, std::string_view action, const std::string& choice) {
-        Search(title);
-        User().Click(PartOf(title, IsPhone() ? "Actions/Button_More" : action));
-        if (IsPhone()) User().Click(Text(action.ends_with("Quiz") ? "Quiz" : "Puzzle"));
-        if (User().IsVisible(Text(choice))) User().Click(Text(choice));
-    }
+    using GridJourneyBase::OpenFromTile;
 
     static const std::vector<Visit>& Visits() {
         static const std::vector<Visit> visits{
@@ -48,11 +43,7 @@ public:
              [](ModuleMonkey& test) { test.OpenFromTile("A tooth", "Actions/Button_Quiz", "One try each"); }},
             {"puzzle", "Module_Puzzle",
              [](ModuleMonkey& test) { test.OpenFromTile("Flower", "Actions/Button_Puzzle", "Build a flower"); }},
-            {"multilayer", "Module_Plexa",
-             [](ModuleMonkey& test) {
-                 test.Search("Layers of the Earth");
-                 test.User().Click("Layers of the Earth/Thumbnail");
-             }},
+            {"multilayer", "Module_Plexa", [](ModuleMonkey& test) { test.OpenAsset("Layers of the Earth"); }},
             {"classification", "Module_Classification",
              [](ModuleMonkey& test) {
                  test.Browse({"The human body", "Activities", "Classifications"});

@@ -86,10 +86,7 @@ public:
              {"Back/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"}},
             {"Multilayer",
              "Module_Plexa",
-             [](ModuleRounds& test) {
-                 test.Search("Layers of the Earth");
-                 test.User().Click("Layers of the Earth/Thumbnail");
-             },
+             [](ModuleRounds& test) { test.OpenAsset("Layers of the Earth"); },
              {"Panel_Application/Button_Close", "Portrait/Top/Button_Close"}},
             {"Classification",
              "Module_Classification",

@@ -20,16 +20,12 @@ protected:
     Ref<ModulePlexaInstaller> Root() const { return ModulePlexaInstaller::Instance(); }
 
     void Open(const std::string& title) {
-        Search(title);
-        User().Click(title + "/Thumbnail");
+        OpenAsset(title);
         User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the multilayer module");
         User().Settle();
     }
 
-    void ExpectHome() {
-        User().Expect("TopMenu");
-        User().WaitUntil([] { return !Service<World>().FindScene("Module_Plexa"); }, "the module's end");
-    }
+    void ExpectHome() { ExpectHomeWithout("Module_Plexa"); }
 
     /// A tool of the bar that is shown.
     Drive::Target Tool(const std::string& name) const {
@@ -186,8 +182,7 @@ TEST_P(Multilayer, ADamagedModelSaysSoAndLeavesAUsableHome) {
     Start();
     SignIn();
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
-    Search("Layers of the Earth");
-    User().Click("Layers of the Earth/Thumbnail");
+    OpenAsset("Layers of the Earth");
     DismissFailure("We could not show this model. Please try again.");
     ExpectHome();
 }
@@ -195,16 +190,11 @@ TEST_P(Multilayer, ADamagedModelSaysSoAndLeavesAUsableHome) {
 TEST_P(Multilayer, OpeningAndClosingManyTimesLeavesNothingBehind) {
     Start();
     SignIn();
-    const auto count = [] {
-        std::size_t objects = 0;
-        for (const Ref<Scene>& scene : Service<World>().Scenes()) objects += scene->Top().Subtree().size();
-        return std::pair(objects, Service<Bundles>().Loaded().size());
-    };
     Open("Layers of the Earth");
     Close();
     ExpectHome();
     User().Settle();
-    const auto before = count();
+    const auto before = Footprint();
     for (int i = 0; i < 5; ++i) {
         Open("Layers of the Earth");
         User().Click(Tool("Toggle_Labels"));
@@ -213,18 +203,13 @@ TEST_P(Multilayer, OpeningAndClosingManyTimesLeavesNothingBehind) {
         ExpectHome();
     }
     User().Settle();
-    EXPECT_EQ(count(), before);
+    EXPECT_EQ(Footprint(), before);
 }
 
 /// The digestive organs of the library of real models beside the project, in layers, when the library is there.
 class LibraryMultilayer : public Multilayer {
 protected:
-    LibraryMultilayer() : Multilayer(Options()) {}
-    static LocalServer::Options Options() {
-        LocalServer::Options options;
-        if (const Path shared = SharedLibrary(); !shared.empty()) options.libraries = {shared};
-        return options;
-    }
+    LibraryMultilayer() : Multilayer(SharedLibraryServer()) {}
 };
 VRK_JOURNEYS(LibraryMultilayer, Pc, Phone);
 

@@ -86,8 +86,7 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     User().Expect("Panel_Menu/Card/Buttons/Button_Spot");
     EXPECT_FALSE(User().IsVisible("Panel_Popup/Info/Card/Button_Ok"));
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
-    User().Expect("TopMenu");
-    User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
+    ExpectHomeWithout("Module_Hopscotch");
 }
 
 TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
@@ -98,8 +97,7 @@ TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     content.GetAssetById(flower)->Puzzle.clear();
     TapAsset(Hopscotch);
     DismissFailure("One of the models of this activity is not ready yet.");
-    User().Expect("TopMenu");
-    User().WaitUntil([] { return !Service<World>().FindScene("Module_Hopscotch"); }, "the spot game's end");
+    ExpectHomeWithout("Module_Hopscotch");
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
+#include "modules/framework/model/silhouette.h"
 #include "modules/framework/texts/module_texts.h"
+#include "modules/framework/utilities/utilities.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
+#include "platform/ui/text/label.h"
 #include "support/runtime_test.h"
 
 namespace VRK::Module::Core {
@@ -16,10 +19,12 @@ std::vector<std::string>& Heard() {
 }
 
 template <int N>
-class Probe : public ControllerBase {
+class Probe : public ControllerBase, public IScreenOrientationChange {
 public:
     void Initialize() override { Heard().push_back(fmt::format("init {}", N)); }
     void Release() override { Heard().push_back(fmt::format("release {}", N)); }
+    void ScreenOrientationToLandscape() override { Heard().push_back(fmt::format("landscape {}", N)); }
+    void ScreenOrientationToPortrait() override { Heard().push_back(fmt::format("portrait {}", N)); }
 
     VRK_FIELDS(Probe, ControllerBase)
 };
@@ -58,6 +63,7 @@ public:
     void Initialize() override {
         ModuleControllerBase::Initialize();
         Heard().push_back("init module");
+        FollowScreenOrientation();
         ActiveState<ProbeState1>();
     }
     void Release() override {
@@ -104,6 +110,7 @@ protected:
             SceneObject::Create("States", root)->Add<ProbeState1>();
             SceneObject::Create("Other", root)->Add<ProbeState2>();
             root->Add<Probe2>();
+            scene.CreateObject("Orientation")->Add<ScreenOrientationController>();
             scene.CreateObject("Camera")->Add<Camera>();
         });
     }
@@ -122,8 +129,9 @@ TEST_F(ModuleFrameworkTest, ControllersStartBeforeTheModuleAndStopInTheReverseOr
 
     const auto module = Start();
     ASSERT_TRUE(module);
-    EXPECT_THAT(Heard(),
-                testing::ElementsAre("init 1", "init 2", "init state 1", "init state 2", "init module", "enter 1"));
+    EXPECT_THAT(Heard(), testing::ElementsAre("init 1", "init 2", "init state 1", "init state 2", "init module",
+                                              "landscape 1", "landscape 2", "enter 1", "landscape 1", "landscape 2"))
+        << "the panels are told the screen's shape when they begin to follow it, and at every state";
     EXPECT_FALSE(on->IsEnabled()) << "the module's scene alone is seen";
     EXPECT_TRUE(module->Object().GetScene().Top().FindInChildren<Camera>()->IsEnabled());
     EXPECT_EQ(ModuleControllerBase::Instance(), Ref<ModuleControllerBase>(module));
@@ -148,7 +156,8 @@ TEST_F(ModuleFrameworkTest, AStateThatTheSceneLacksIsLoggedAndTheCurrentOneGoesO
 
     module->ActiveState<ProbeState2>();
     module->ActiveState<ProbeState2>();
-    EXPECT_THAT(Heard(), testing::ElementsAre("exit 1", "enter 2", "exit 2", "enter 2"));
+    EXPECT_THAT(Heard(), testing::ElementsAre("exit 1", "enter 2", "landscape 1", "landscape 2", "exit 2", "enter 2",
+                                              "landscape 1", "landscape 2"));
     EXPECT_FALSE(module->Get<StateControllerBase>()) << "only the exact class is looked up";
 }
 
@@ -205,6 +214,57 @@ TEST(ModuleWords, NamesSplitAsTheirMakersRanThemTogether) {
     for (const auto& [name, words] : cases) {
         EXPECT_EQ(Model::ModelControllerBase::GetModifiedLabels(name), words) << name;
     }
+}
+
+class ModuleFontSizes : public Testing::RuntimeTest {};
+
+TEST_F(ModuleFontSizes, EachModuleCutsToAWholeSizeTheTextsItsLookWants) {
+    using Utilities::Text::WholeSizes;
+    struct Case {
+        WholeSizes whole;
+        float divisor;
+        float plain, rich, fraction;
+    };
+    for (const Case& each :
+         {Case{WholeSizes::OfPlainTexts, 1.25f, 20, 20.8f, 21.2f},
+          Case{WholeSizes::WhereTheyWere, 1.25f, 20, 20, 21.2f}, Case{WholeSizes::WhereTheyWere, 1, 26, 26, 26.5f},
+          Case{WholeSizes::OfPlainTexts, 0, 26, 26, 26.5f}}) {
+        const auto top = SceneObject::Create("Module");
+        const auto plain = SceneObject::Create("Plain", top)->Add<PlainLabel>();
+        const auto rich = SceneObject::Create("Rich", top)->Add<Label>();
+        const auto fraction = SceneObject::Create("Hidden", top)->Add<Label>();
+        fraction->Object().SetActive(false);
+        plain->SetFontSize(26);
+        rich->SetFontSize(26);
+        fraction->SetFontSize(26.5f);
+        Utilities::Text::ChangeFontSize(*top, each.divisor, each.whole);
+        const auto why =
+            fmt::format("{} by {}", each.whole == WholeSizes::OfPlainTexts ? "plain" : "whole", each.divisor);
+        EXPECT_FLOAT_EQ(plain->FontSize(), each.plain) << why;
+        EXPECT_FLOAT_EQ(rich->FontSize(), each.rich) << why;
+        EXPECT_FLOAT_EQ(fraction->FontSize(), each.fraction) << why;
+    }
+}
+
+class ModulePartControllers : public Testing::RuntimeTest {};
+
+TEST_F(ModulePartControllers, APartIsShownWhileItIsActiveAndASilhouettePartFromTheStart) {
+    enum class Kinds { Normal };
+    struct Silhouette : Model::SilhouettePartController<Kinds> {
+        explicit Silhouette(const Ref<SceneObject>& part)
+            : SilhouettePartController(std::make_shared<Model::ModelPartViewBase>(part), nullptr, "Silhouette", {},
+                                       Kinds::Normal) {}
+    };
+    const auto hidden = SceneObject::Create("Kept hidden by its model");
+    hidden->SetActive(false);
+    Silhouette part(hidden);
+    EXPECT_TRUE(hidden->IsActiveSelf()) << "a silhouette shows every part of its copy";
+
+    part.SetActiveAndRefresh(false);
+    part.SetActiveAndRefresh(false);
+    EXPECT_FALSE(hidden->IsActiveSelf());
+    part.SwitchActiveAndRefresh();
+    EXPECT_TRUE(hidden->IsActiveSelf());
 }
 
 class ModulePartsTest : public Testing::RuntimeTest {};
@@ -266,6 +326,18 @@ TEST_F(ModuleFrameworkTest, AnEventActionRunsAHandlerAsOftenAsItWasAddedAndOverA
     action.Invoke();
     EXPECT_EQ(counter.count, 4);
     EXPECT_FALSE(action.HasListeners());
+
+    // Added once, a handler keeps its place.
+    struct Order : Owner {
+        void First() { heard += "first "; }
+        void Second() { heard += "second "; }
+        std::string heard;
+    } order;
+    action.AddListenerOnce(&order, &Order::First);
+    action.AddListenerOnce(&order, &Order::Second);
+    action.AddListenerOnce(&order, &Order::First);
+    action.Invoke();
+    EXPECT_EQ(order.heard, "first second ");
 }
 
 } // namespace

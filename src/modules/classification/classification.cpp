@@ -315,13 +315,9 @@ void ApplicationView::InitColorPicker() const {
 }
 
 void ApplicationView::ChangeFontSize() const {
-    const float divisor = _accessibilityModel ? _accessibilityModel->ModulesFontSizeScaler : 1;
-    if (divisor <= 0 || divisor == 1) return;
-    for (const auto& label : Object().GetScene().Top().FindAllInChildren<Label>(Inactive::Include)) {
-        const float size = label->FontSize();
-        const float divided = size / divisor;
-        label->SetFontSize(std::trunc(size) == size ? std::trunc(divided) : divided);
-    }
+    if (!_accessibilityModel) return;
+    Module::Core::Utilities::Text::ChangeFontSize(Object().GetScene().Top(), _accessibilityModel->ModulesFontSizeScaler,
+                                                  Module::Core::Utilities::Text::WholeSizes::WhereTheyWere);
 }
 
 void ApplicationView::OnUpdate() {

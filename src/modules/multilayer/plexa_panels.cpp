@@ -63,36 +63,25 @@ void UiColorPickerController::Inject(GuiScreens& screens, Camera* camera) {
 void UiColorPickerController::Initialize() {
     UiViewControllerBase::Initialize();
     if (!_view.ColorPicker) return;
-    _view.ColorPicker->OnValueChanged.Add(this, &UiColorPickerController::ChangeColor);
+    _picked.Follow(_view.ColorPicker);
     _view.ColorPicker->OnValueChanged.Add(this, &UiColorPickerController::ChangeCameraColor);
     _view.ColorPicker->ActivationChanged.Add(this, [this](bool isActive) {
         if (_screens->Background) _screens->Background->SetActiveBackground(!isActive);
         if (_backgroundCamera) {
             _backgroundCamera->SetClearMode(isActive ? ClearMode::Color : ClearMode::Stage);
-            if (isActive) _backgroundCamera->SetBackgroundColor(_currentModelBackgroundColor);
+            if (isActive) _backgroundCamera->SetBackgroundColor(_picked.Current());
         }
     });
 }
 
 void UiColorPickerController::Dispose() {
-    if (_view.ColorPicker) {
-        _view.ColorPicker->OnValueChanged.Remove(this, &UiColorPickerController::ChangeColor);
-        _view.ColorPicker->OnValueChanged.Remove(this, &UiColorPickerController::ChangeCameraColor);
-    }
+    _picked.Unfollow();
+    if (_view.ColorPicker) _view.ColorPicker->OnValueChanged.Remove(this, &UiColorPickerController::ChangeCameraColor);
     UiViewControllerBase::Dispose();
 }
 
 void UiColorPickerController::ChangeCameraColor(Color color) {
     if (_backgroundCamera) _backgroundCamera->SetBackgroundColor(color);
-}
-
-void UiColorPickerController::Reset() {
-    _currentModelBackgroundColor = _defaultModelBackgroundColor;
-    Refresh();
-}
-
-void UiColorPickerController::Refresh() {
-    if (_view.ColorPicker) _view.ColorPicker->ResetColor(_currentModelBackgroundColor);
 }
 
 void GuiColorPickerSimpleController::Initialize() {

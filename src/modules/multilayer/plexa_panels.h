@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/framework/kit/color_panel.h"
 #include "modules/multilayer/plexa_gui.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/graphics/image.h"
@@ -45,17 +46,15 @@ public:
     void Inject(GuiScreens& screens, Camera* camera);
     void Initialize() override;
     void Dispose() override;
-    void Reset();
-    void Refresh();
-    void ChangeColor(Color color) { _currentModelBackgroundColor = color; }
+    void Reset() { _picked.Reset(); }
+    void Refresh() const { _picked.Refresh(); }
     void ChangeCameraColor(Color color);
-    Color CurrentColor() const { return _currentModelBackgroundColor; }
+    Color CurrentColor() const { return _picked.Current(); }
 
 private:
     GuiScreens* _screens = nullptr;
     Camera* _backgroundCamera = nullptr;
-    const Color _defaultModelBackgroundColor = Color::White;
-    Color _currentModelBackgroundColor = Color::White;
+    Module::Kit::PickedColor _picked{Color::White};
     VRK_COMPONENT(UiColorPickerController, UiViewControllerBase)
 };
 

@@ -4,7 +4,6 @@
 #include "content/catalogue/content_model.h"
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
-#include "modules/framework/orientation/screen_orientation_controller.h"
 #include "modules/framework/utilities/utilities.h"
 #include "modules/puzzle/hooks.h"
 #include "modules/puzzle/part.h"
@@ -95,10 +94,7 @@ Routine ModuleController::LoadModels() {
         }
     }
 
-    if (const auto orientation = Module::Core::ScreenOrientationController::Instance()) {
-        orientation->AddScreenOrientationChange(GetScreenOrientationChanges());
-        _isOrientationAdded = true;
-    }
+    FollowScreenOrientation();
     for (ILoadData* unit : models.Puzzle.GetLoadDataArray()) _queue.push_back(unit);
     for (int i = 0; i < LoaderCount; ++i) StartRoutine(this, Loader());
 
@@ -132,10 +128,6 @@ void ModuleController::Release() {
     models.Silhouette.Dispose();
     models.Puzzle.Dispose();
     _queue.clear();
-    if (const auto orientation = Module::Core::ScreenOrientationController::Instance();
-        orientation && _isOrientationAdded) {
-        orientation->RemoveScreenOrientationChange(GetScreenOrientationChanges());
-    }
     // The flag holds for every orbit camera, the viewer's included.
     SmoothOrbitCam::OnUnblockUser();
     ModuleControllerBase::Release();

@@ -65,7 +65,6 @@ private:
     std::deque<ILoadData*> _queue;
     std::size_t _loading = 0;
     bool _isStarted = false;
-    bool _isOrientationAdded = false;
 
     VRK_COMPONENT(ModuleController, ModuleControllerBase, ComponentViewModel, ShaderSilhouette, ShaderShadowWithStencil)
 };

@@ -5,7 +5,6 @@
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
 #include "modules/framework/kit/ui_states.h"
-#include "modules/framework/orientation/screen_orientation_controller.h"
 #include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/menu_state.h"
 #include "platform/scene/component_type.h"
@@ -78,10 +77,7 @@ Routine ModuleController::LoadModels() {
         }
     }
 
-    if (const auto orientation = Module::Core::ScreenOrientationController::Instance()) {
-        orientation->AddScreenOrientationChange(GetScreenOrientationChanges());
-        _isOrientationAdded = true;
-    }
+    FollowScreenOrientation();
     _isStarted = true;
     ActiveState<QuizMenuState>();
     ChangeFontSize();
@@ -100,10 +96,6 @@ void ModuleController::Release() {
     auto& models = ModelManager::Instance();
     models.Silhouette.Dispose();
     models.Quiz.Dispose();
-    if (const auto orientation = Module::Core::ScreenOrientationController::Instance();
-        orientation && _isOrientationAdded) {
-        orientation->RemoveScreenOrientationChange(GetScreenOrientationChanges());
-    }
     // The flag holds for every orbit camera, the viewer's included.
     SmoothOrbitCam::OnUnblockUser();
     ModuleControllerBase::Release();

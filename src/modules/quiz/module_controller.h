@@ -65,7 +65,6 @@ private:
     std::vector<std::shared_ptr<Module::Bundle::ICurrentObjectHandler>> _silhouetteHandlers;
     std::vector<std::shared_ptr<Module::Bundle::ICurrentObjectHandler>> _quizHandlers;
     bool _isStarted = false;
-    bool _isOrientationAdded = false;
 
     VRK_COMPONENT(ModuleController, ModuleControllerBase, TextToSpeechOnHoverUiController, ComponentViewModel,
                   ShaderSilhouette)

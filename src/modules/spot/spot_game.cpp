@@ -7,7 +7,6 @@
 #include "content/popups/failure_keys.h"
 #include "core/signals/download_signals.h"
 #include "core/util/scene_object_extension.h"
-#include "modules/framework/orientation/screen_orientation_controller.h"
 #include "modules/framework/utilities/utilities.h"
 #include "platform/di/signal_bus.h"
 #include "platform/physics/physics.h"
@@ -94,10 +93,7 @@ Routine ModuleController::Start() {
     // one another.
     for (std::size_t i = 1; i < Main.ModelControllers.size(); ++i) Main.ModelControllers[i]->SetVisible(false);
 
-    if (const auto orientation = Module::Core::ScreenOrientationController::Instance()) {
-        orientation->AddScreenOrientationChange(GetScreenOrientationChanges());
-        _isOrientationAdded = true;
-    }
+    FollowScreenOrientation();
     _isStarted = true;
     ActiveState<MainMenuState>();
 }
@@ -133,10 +129,6 @@ Routine ModuleController::Fetch(int assetId, std::shared_ptr<bool> isFetched) {
 
 void ModuleController::Release() {
     Main.Dispose();
-    if (const auto orientation = Module::Core::ScreenOrientationController::Instance();
-        orientation && _isOrientationAdded) {
-        orientation->RemoveScreenOrientationChange(GetScreenOrientationChanges());
-    }
     ModuleControllerBase::Release();
 }
 

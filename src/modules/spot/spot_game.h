@@ -67,7 +67,6 @@ private:
     Services::ICacheService* _cacheService = nullptr;
     SignalBus* _signals = nullptr;
     bool _isStarted = false;
-    bool _isOrientationAdded = false;
 
     VRK_COMPONENT(ModuleController, ModuleControllerBase, ComponentViewModel)
 };

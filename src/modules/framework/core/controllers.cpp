@@ -88,7 +88,17 @@ void ModuleControllerBase::Initialize() {
     }
 }
 
+void ModuleControllerBase::FollowScreenOrientation() {
+    const auto orientation = ScreenOrientationController::Instance();
+    if (!orientation || std::exchange(_isFollowingOrientation, true)) return;
+    orientation->AddScreenOrientationChange(GetScreenOrientationChanges());
+}
+
 void ModuleControllerBase::Release() {
+    if (const auto orientation = ScreenOrientationController::Instance();
+        orientation && std::exchange(_isFollowingOrientation, false)) {
+        orientation->RemoveScreenOrientationChange(GetScreenOrientationChanges());
+    }
     for (const auto& [camera, wasEnabled] : _defaultCamerasOutOfScene) {
         if (camera) camera->SetEnabled(wasEnabled);
     }

@@ -130,6 +130,10 @@ public:
 protected:
     void OnStartFailed() override;
 
+    /// Has the panels of the scene follow the screen's shape, each told the present one at once, until the module
+    /// stops. Nothing in a scene without an orientation controller.
+    void FollowScreenOrientation();
+
 private:
     template <class T>
     struct InstanceOf {
@@ -162,6 +166,7 @@ private:
     std::vector<std::pair<Ref<Camera>, bool>> _defaultCamerasOutOfScene;
     std::optional<Surroundings> _surroundings;
     bool _isAbandoned = false;
+    bool _isFollowingOrientation = false;
 
     VRK_FIELDS(ModuleControllerBase, SceneControllerBase)
 };

@@ -28,6 +28,15 @@ public:
         }));
     }
 
+    /// Unless that owner's method is there already, so that adding it twice leaves it to run once, where it was.
+    template <class O, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void AddListenerOnce(O* owner, Method method) {
+        const ListenerKey key(*owner, method);
+        if (std::ranges::none_of(_handlers, [&](const auto& each) { return each->key.Matches(key); }))
+            AddListener(owner, method);
+    }
+
     template <class O, class Method>
         requires std::is_member_function_pointer_v<Method>
     void RemoveListener(O* owner, Method method) {

@@ -18,23 +18,12 @@ VRK_REGISTER_COMPONENT_NAMED(ComponentControlInputs, "Engine.ComponentControlInp
 
 void ContentColorPickerController::Initialize() {
     ContentControllerWithViewBase::Initialize();
-    if (const auto& picker = View().ColorPicker)
-        picker->OnValueChanged.Add(this, &ContentColorPickerController::ChangeColor);
+    _picked.Follow(View().ColorPicker);
 }
 
 void ContentColorPickerController::Release() {
-    if (const auto& picker = View().ColorPicker)
-        picker->OnValueChanged.Remove(this, &ContentColorPickerController::ChangeColor);
+    _picked.Unfollow();
     ContentControllerWithViewBase::Release();
-}
-
-void ContentColorPickerController::Reset() {
-    _currentModelBackgroundColor = _defaultModelBackgroundColor;
-    Refresh();
-}
-
-void ContentColorPickerController::Refresh() {
-    if (const auto& picker = View().ColorPicker) picker->ResetColor(_currentModelBackgroundColor);
 }
 
 namespace {

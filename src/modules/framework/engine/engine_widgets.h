@@ -1,7 +1,7 @@
 #pragma once
 
+#include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
-#include "ui/widgets/hsv_color_picker.h"
 
 /// Ready-made widgets that a module scene may place: a background-colour panel, a control bar of four menus and an
 /// input panel. The scene starts them with its other controllers, hidden; a module that wants one drives it. Each comes
@@ -49,10 +49,7 @@ public:
 
 // The colour panel
 
-struct ContentColorPickerView {
-    Ref<Views::HsvColorPicker> ColorPicker;
-    VRK_RECORD(ContentColorPickerView, (), ColorPicker)
-};
+using Kit::ContentColorPickerView;
 
 /// Follows the picker's colour; its handlers hear the picker itself.
 class ContentColorPickerController final : public Core::ContentControllerWithViewBase<ContentColorPickerView> {
@@ -60,16 +57,14 @@ public:
     void Initialize() override;
     void Release() override;
     /// White again.
-    void Reset();
+    void Reset() { _picked.Reset(); }
     /// The picker takes the current colour.
-    void Refresh();
-    void ChangeColor(Color color) { _currentModelBackgroundColor = color; }
+    void Refresh() const { _picked.Refresh(); }
 
-    Color CurrentColor() const { return _currentModelBackgroundColor; }
+    Color CurrentColor() const { return _picked.Current(); }
 
 private:
-    const Color _defaultModelBackgroundColor = Color::White;
-    Color _currentModelBackgroundColor{0, 0, 0, 0};
+    Kit::PickedColor _picked;
 };
 
 class ContentColorPicker final : public Core::ContentVCBase<ContentColorPickerView, ContentColorPickerController> {

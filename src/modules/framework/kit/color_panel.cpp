@@ -6,6 +6,24 @@ namespace VRK::Module::Kit {
 
 VRK_REGISTER_COMPONENT(ContentColorPicker);
 
+void PickedColor::Follow(Ref<Views::HsvColorPicker> picker) {
+    _picker = std::move(picker);
+    if (_picker) _picker->OnValueChanged.Add(this, [this](Color color) { _current = color; });
+}
+
+void PickedColor::Unfollow() {
+    if (_picker) _picker->OnValueChanged.RemoveAllOf(this);
+}
+
+void PickedColor::Reset() {
+    _current = Color::White;
+    Refresh();
+}
+
+void PickedColor::Refresh() const {
+    if (_picker) _picker->ResetColor(_current);
+}
+
 void ContentColorPickerController::Initialize() {
     ContentControllerWithViewBase::Initialize();
     if (const auto& picker = View().ColorPicker) {
@@ -88,18 +106,12 @@ VRK_REGISTER_COMPONENT_FAMILY(ComponentColorPicker);
 
 void ComponentColorPickerController::Initialize() {
     ComponentControllerBase::Initialize();
-    if (const auto& picker = View().ColorPicker) {
-        picker->OnValueChanged.Add(this, [this](Color color) { ChosenColor = color; });
-    }
+    Picked.Follow(View().ColorPicker);
 }
 
 void ComponentColorPickerController::Release() {
-    if (const auto& picker = View().ColorPicker) picker->OnValueChanged.RemoveAllOf(this);
+    Picked.Unfollow();
     ComponentControllerBase::Release();
-}
-
-void ComponentColorPickerController::Reset() const {
-    if (const auto& picker = View().ColorPicker) picker->ResetColorToDefault();
 }
 
 } // namespace VRK::Universal

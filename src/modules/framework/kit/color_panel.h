@@ -8,6 +8,26 @@
 /// on, white while off.
 namespace VRK::Module::Kit {
 
+/// The colour that a picker last gave, transparent until then and white again at `Reset`: what the spot game's panel,
+/// the placed colour panel and the multilayer module's keep of their picker. Those who use the colour hear the picker.
+class PickedColor final : public Owner {
+public:
+    PickedColor() = default;
+    /// Where a module's own look wants a colour before the first pick.
+    explicit PickedColor(Color start) : _current(start) {}
+
+    void Follow(Ref<Views::HsvColorPicker> picker);
+    void Unfollow();
+    void Reset();
+    /// The picker takes the colour again, which it reports.
+    void Refresh() const;
+    Color Current() const { return _current; }
+
+private:
+    Ref<Views::HsvColorPicker> _picker;
+    Color _current{0, 0, 0, 0};
+};
+
 struct ContentColorPickerView {
     Ref<Views::HsvColorPicker> ColorPicker;
     VRK_RECORD(ContentColorPickerView, (), ColorPicker)
@@ -86,19 +106,17 @@ class ComponentColorPicker final : public Module::Kit::ComponentColorPickerBase 
 
 namespace VRK::Universal {
 
-struct ComponentColorPickerView {
-    Ref<Views::HsvColorPicker> ColorPicker;
-    VRK_RECORD(ComponentColorPickerView, (), ColorPicker)
-};
+using ComponentColorPickerView = Module::Kit::ContentColorPickerView;
 
 /// The spot game's one picker, which its state listens to directly.
 class ComponentColorPickerController final : public Module::Core::ComponentControllerBase<ComponentColorPickerView> {
 public:
     void Initialize() override;
     void Release() override;
-    void Reset() const;
+    void Reset() { Picked.Reset(); }
+    void Refresh() const { Picked.Refresh(); }
 
-    Color ChosenColor = Color::White;
+    Module::Kit::PickedColor Picked;
 };
 
 class ComponentColorPicker final

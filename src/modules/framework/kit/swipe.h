@@ -29,8 +29,7 @@ public:
 
     template <class O, class M>
     void AddPhaseEndedListener(O* owner, M method) {
-        RemovePhaseEndedListener(owner, method);
-        PhaseEndedEvent.AddListener(owner, method);
+        PhaseEndedEvent.AddListenerOnce(owner, method);
     }
     template <class O, class M>
     void RemovePhaseEndedListener(O* owner, M method) {
@@ -106,8 +105,7 @@ public:
     /// Once: adding the same handler again does nothing.
     template <class O, class M>
     void AddListener(O* owner, M method) {
-        RemoveListener(owner, method);
-        SwipeEvent.AddListener(owner, method);
+        SwipeEvent.AddListenerOnce(owner, method);
     }
     template <class O, class M>
     void RemoveListener(O* owner, M method) {

@@ -59,6 +59,7 @@ protected:
         : ModelPartControllerBase(std::move(view)), Data(std::move(data)), CurrentSilhouetteType(first), _looks(looks) {
         Model::SetShader(View(), shader);
         SetSilhouette(first);
+        RefreshVisible();
     }
 
 private:

@@ -81,17 +81,31 @@ void Transform::GetSubPartLabelsFromTransform(const SceneObject& layer,
 
 namespace Text {
 
+namespace {
+
+bool IsScaling(float divisor) {
+    return divisor > 0 && divisor != 1;
+}
+
+} // namespace
+
+void ChangeFontSize(const SceneObject& top, float divisor, WholeSizes whole) {
+    if (!IsScaling(divisor)) return;
+    for (const auto& label : top.FindAllInChildren<Label>(Inactive::Include)) {
+        const float size = label->FontSize();
+        const bool isWhole = whole == WholeSizes::OfPlainTexts ? dynamic_cast<PlainLabel*>(label.Get()) != nullptr
+                                                               : std::trunc(size) == size;
+        label->SetFontSize(isWhole ? std::trunc(size / divisor) : size / divisor);
+    }
+}
+
 void ChangeFontSize(const SceneObject& top, float divisor, EventAction<Ref<Label>>& hook, Owner& owner) {
     hook.Clear();
-    if (divisor <= 0 || divisor == 1) return;
+    if (!IsScaling(divisor)) return;
     hook.AddListener(&owner, [divisor](const Ref<Label>& label) {
         if (label) label->SetFontSize(std::trunc(label->FontSize() / divisor));
     });
-    for (const auto& label : top.FindAllInChildren<Label>(Inactive::Include)) {
-        const bool isPlain = dynamic_cast<PlainLabel*>(label.Get()) != nullptr;
-        const float size = label->FontSize() / divisor;
-        label->SetFontSize(isPlain ? std::trunc(size) : size);
-    }
+    ChangeFontSize(top, divisor, WholeSizes::OfPlainTexts);
 }
 
 } // namespace Text

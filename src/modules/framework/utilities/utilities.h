@@ -84,9 +84,16 @@ inline Ref<SceneObject> GetSceneObject(std::string_view assetPath, std::string_v
 
 namespace Text {
 
-/// Divides every text under `top`, shown or not, by the modules' font-size divisor, plain texts to a whole size, and
-/// has `hook`, which is raised with the label of each list entry made later, do the same to those. Nothing for a
-/// divisor of 1, or of 0 and below. The hook is cleared first, so that no divisor of an earlier run stays on it; its
+/// Which divided sizes are cut to a whole one. The quiz and the puzzle cut those of plain texts, whose sizes are whole
+/// by their nature; the classification cuts every size that was whole, whatever the text, and keeps the others.
+enum class WholeSizes { OfPlainTexts, WhereTheyWere };
+
+/// Divides every text under `top`, shown or not, by the modules' font-size divisor. Nothing for a divisor of 1, or of 0
+/// and below. Texts made later keep their templates' sizes.
+void ChangeFontSize(const SceneObject& top, float divisor, WholeSizes whole);
+
+/// The same, plain texts to a whole size, and has `hook`, which is raised with the label of each list entry made
+/// later, do the same to those. The hook is cleared first, so that no divisor of an earlier run stays on it; its
 /// handler dies with `owner`.
 void ChangeFontSize(const SceneObject& top, float divisor, EventAction<Ref<Label>>& hook, Owner& owner);
 
