@@ -152,12 +152,14 @@ TEST_P(PuzzleJourney, ASinglePuzzleIsBuiltByDragsAndHintsAndStartsAgain) {
 
     for (const char* name : {"Petals", "Sepals", "Ovary"}) Hint(name);
     EXPECT_EQ(Count(), "4/5");
+    const Rect view = Camera::Main()->Viewport();
     TileOf("Leaves");
     User().Click(Ref<SceneObject>(&Part("Leaves").ScrollItem()->ButtonPlacePart.GetButton()->Object()));
     EXPECT_EQ(Count(), "4/5") << "a hint counts when its part has landed";
     User().Expect(Text("You have finished the puzzle"));
     User().Expect(Text("5/5"));
     User().Expect(Text("Build a flower"));
+    if (!IsPhone()) EXPECT_EQ(Camera::Main()->Viewport(), view) << "the result takes the list's place beside the view";
 
     User().Click(Text("Start again"));
     WaitForGame();
