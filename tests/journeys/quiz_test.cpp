@@ -4,6 +4,7 @@
 #include "modules/quiz/quiz_states.h"
 #include "platform/bundle/bundle.h"
 #include "platform/input/collider_pointer.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
 #include "ui/accessibility/accessibility_model.h"
@@ -36,6 +37,21 @@ protected:
     void ExpectMenu() {
         User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the quiz");
         User().Expect("Panel_Menu/Card/Buttons/Button_Part");
+    }
+
+    /// The model is drawn in what the menu's card leaves of the screen: beside it on the PC, above it on a phone.
+    void ExpectModelBesideMenu() {
+        User().Settle();
+        const Rect card = User().Expect("Panel_Menu/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect view = Camera::Main()->Viewport();
+        const Vector2 screen(Service<Screen>().Size());
+        if (IsPhone()) {
+            EXPECT_GE(view.y * screen.y, card.Max().y);
+            EXPECT_NEAR(view.y + view.height, 1, 1e-4);
+        } else {
+            EXPECT_GE(view.x * screen.x, card.Max().x);
+            EXPECT_NEAR(view.x + view.width, 1, 1e-4);
+        }
     }
 
     Ref<Quiz::Core::ModuleController> Root() const { return Quiz::Core::ModuleController::Instance(); }
@@ -134,8 +150,10 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     Arrive();
     OpenQuiz("A tooth", "One try each");
     EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "One try each - Quiz");
+    ExpectModelBesideMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     ASSERT_TRUE(IsIn<Quiz::SingleQuizPartState>());
+    EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "the quiz has the whole screen";
 
     // With no attempts to spare, the first wrong answer reveals the part.
     const Quiz::PartRef missed = Asked();
@@ -164,6 +182,8 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     EXPECT_EQ(silhouette->CurrentSilhouetteType, Quiz::SilhouetteTypes::Correct);
     User().Click("Back/Button_Close");
     ExpectMenu();
+    EXPECT_EQ(silhouette->CurrentSilhouetteType, Quiz::SilhouetteTypes::None) << "the menu shows the model unlit";
+    ExpectModelBesideMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }
