@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -242,6 +243,30 @@ TEST_P(Quizzes, FindTheNameOverSeveralModelsInBothShapesToTheReviewOfTheMissedOn
     User().Click("Back/Button_Close");
     ExpectMenu();
     EXPECT_FALSE(User().IsVisible("Panel_Popup/Info")) << "the list of models is shown once";
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, AReviewOfManyMissedNamesBeginsAtTheTopOfItsList) {
+    Arrive();
+    OpenQuiz("Flower", "Parts of a flower");
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    // Every name wrong: each reveal scrolls the list to the right one.
+    for (Quiz::PartRef asked = Asked(); asked; asked = Asked()) {
+        while (Asked() == asked && !User().IsVisible(Text("This is the right answer"))) {
+            Pick(AnyOtherPart()->ModelName);
+            CloseResult();
+        }
+        CloseResult();
+    }
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ASSERT_TRUE(IsIn<Quiz::SingleQuizLearnState>());
+    User().Settle();
+    const auto& names = *Root()->Get<Quiz::ComponentScrollParts>();
+    for (const auto& list : {names.View().Landscape, names.View().Portrait})
+        EXPECT_FLOAT_EQ(list->View().ScrollRect->VerticalPosition(), 1) << "the review's list begins at its top";
+    User().Click("Back/Button_Close");
+    ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }
