@@ -215,6 +215,31 @@ TEST_P(PuzzleJourney, AHintFliesAPartHomeAndADoubleTapShowsItsTileLarger) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
+    StartPuzzle("Flower", "Build a flower");
+    const std::string layout = IsPhone() ? "Portrait/" : "Landscape/";
+    const Color stage = Camera::Main()->BackgroundColor();
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Toggle_Activate");
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Palette/SaturationValue");
+    EXPECT_NE(Camera::Main()->BackgroundColor(), stage);
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().ExpectGone("Panel_ColorPicker/" + layout + "Picker");
+
+    // A drag over the free view turns the model; the reset button turns it back.
+    User().Wait(2);
+    const Vector3 home = Camera::Main()->Object().Position();
+    const Vector2 size(Service<Screen>().Size());
+    PressAndMove({size.x * 0.1f, size.y * 0.3f}, {size.x * 0.4f, size.y * 0.3f});
+    Release({size.x * 0.4f, size.y * 0.3f});
+    User().Wait(2);
+    EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), home), 0.5f) << "the drag turns the view";
+    User().Click("Panel_ControlElements/" + layout + "Tools/Button_Reset");
+    User().Wait(2);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
     StartPuzzle("Flower", "Build a flower");
     Hint("Stem");
