@@ -271,6 +271,41 @@ TEST_P(Quizzes, AReviewOfManyMissedNamesBeginsAtTheTopOfItsList) {
     ExpectHome();
 }
 
+TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // The find-the-part quiz keeps the bar of the wide screen on an upright one.
+    const auto shown = [&](const std::string& panel, const std::string& path) {
+        const std::string portrait = panel + "/Portrait/" + path;
+        return User().IsVisible(portrait) ? portrait : panel + "/Landscape/" + path;
+    };
+    const Color stage = Camera::Main()->BackgroundColor();
+    User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
+    User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
+    User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
+    EXPECT_NE(Camera::Main()->BackgroundColor(), stage);
+    User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
+    User().ExpectGone("Panel_ColorPicker/Landscape/Picker");
+    User().ExpectGone("Panel_ColorPicker/Portrait/Picker");
+
+    // A drag beside the tooth turns it without choosing a part; the reset button turns it back.
+    User().Wait(3);
+    const Vector3 home = Camera::Main()->Object().Position();
+    const Vector2 size(Service<Screen>().Size());
+    User().Drag({size.x * 0.1f, size.y * 0.4f}, {size.x * 0.3f, size.y * 0.4f});
+    User().Wait(2);
+    EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), home), 0.5f) << "the drag turns the view";
+    EXPECT_FALSE(User().IsVisible("Panel_Popup/Confirm/Card"));
+    User().Click(shown("Panel_ControlElements", "Tools/Button_Reset"));
+    User().Wait(2);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
     Arrive();
     Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
