@@ -271,6 +271,13 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     EXPECT_EQ(Root()->Get<Puzzle::ComponentTimer>()->Controller().TimeText.GetText(), "00:00")
         << "the stopwatch waits at zero behind the list, not blank";
     User().Click(Text("OK"));
+    if (IsPhone()) {
+        User().Settle();
+        const Rect pills =
+            User().Expect("Panel_MultiPuzzleGame/Portrait/Progress")->Find<RectTransform>()->ScreenRect();
+        EXPECT_GE(Camera::Main()->Viewport().y * static_cast<float>(Service<Screen>().Size().y), pills.Max().y)
+            << "the model's pills lie below the view, not over the model";
+    }
     const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
     EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");
     const std::string select = IsPhone() ? "Portrait/Select/" : "Landscape/Select/";
