@@ -30,7 +30,9 @@ std::string Ratio(double large, double small) {
 }
 
 std::string Idle(const IdleUse& use) {
-    return fmt::format("{} frames drawn, {:.1f} % of a core", use.framesDrawn, use.processorShare * 100);
+    const std::string drawn =
+        fmt::format("{} frames drawn, {:.1f} % of a core", use.framesDrawn, use.processorShare * 100);
+    return use.framesDrawn == 0 ? drawn : fmt::format("{}; {} pixels drawn again a frame", drawn, use.redrawnPixels);
 }
 
 bool HoldsWhenIdle(const IdleUse& use) {

@@ -152,12 +152,14 @@ TEST_P(PuzzleJourney, ASinglePuzzleIsBuiltByDragsAndHintsAndStartsAgain) {
 
     for (const char* name : {"Petals", "Sepals", "Ovary"}) Hint(name);
     EXPECT_EQ(Count(), "4/5");
+    const Rect view = Camera::Main()->Viewport();
     TileOf("Leaves");
     User().Click(Ref<SceneObject>(&Part("Leaves").ScrollItem()->ButtonPlacePart.GetButton()->Object()));
     EXPECT_EQ(Count(), "4/5") << "a hint counts when its part has landed";
     User().Expect(Text("You have finished the puzzle"));
     User().Expect(Text("5/5"));
     User().Expect(Text("Build a flower"));
+    if (!IsPhone()) EXPECT_EQ(Camera::Main()->Viewport(), view) << "the result takes the list's place beside the view";
 
     User().Click(Text("Start again"));
     WaitForGame();
@@ -213,6 +215,31 @@ TEST_P(PuzzleJourney, AHintFliesAPartHomeAndADoubleTapShowsItsTileLarger) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
+    StartPuzzle("Flower", "Build a flower");
+    const std::string layout = IsPhone() ? "Portrait/" : "Landscape/";
+    const Color stage = Camera::Main()->BackgroundColor();
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Toggle_Activate");
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Palette/SaturationValue");
+    EXPECT_NE(Camera::Main()->BackgroundColor(), stage);
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().ExpectGone("Panel_ColorPicker/" + layout + "Picker");
+
+    // A drag over the free view turns the model; the reset button turns it back.
+    User().Wait(2);
+    const Vector3 home = Camera::Main()->Object().Position();
+    const Vector2 size(Service<Screen>().Size());
+    PressAndMove({size.x * 0.1f, size.y * 0.3f}, {size.x * 0.4f, size.y * 0.3f});
+    Release({size.x * 0.4f, size.y * 0.3f});
+    User().Wait(2);
+    EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), home), 0.5f) << "the drag turns the view";
+    User().Click("Panel_ControlElements/" + layout + "Tools/Button_Reset");
+    User().Wait(2);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
     StartPuzzle("Flower", "Build a flower");
     Hint("Stem");
@@ -244,6 +271,13 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     EXPECT_EQ(Root()->Get<Puzzle::ComponentTimer>()->Controller().TimeText.GetText(), "00:00")
         << "the stopwatch waits at zero behind the list, not blank";
     User().Click(Text("OK"));
+    if (IsPhone()) {
+        User().Settle();
+        const Rect pills =
+            User().Expect("Panel_MultiPuzzleGame/Portrait/Progress")->Find<RectTransform>()->ScreenRect();
+        EXPECT_GE(Camera::Main()->Viewport().y * static_cast<float>(Service<Screen>().Size().y), pills.Max().y)
+            << "the model's pills lie below the view, not over the model";
+    }
     const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
     EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");
     const std::string select = IsPhone() ? "Portrait/Select/" : "Landscape/Select/";

@@ -6,8 +6,10 @@
 #include "modules/quiz/quiz_states.h"
 #include "platform/bundle/bundle.h"
 #include "platform/input/collider_pointer.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -38,6 +40,21 @@ protected:
     void ExpectMenu() {
         User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the quiz");
         User().Expect("Panel_Menu/Card/Buttons/Button_Part");
+    }
+
+    /// The model is drawn in what the menu's card leaves of the screen: beside it on the PC, above it on a phone.
+    void ExpectModelBesideMenu() {
+        User().Settle();
+        const Rect card = User().Expect("Panel_Menu/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect view = Camera::Main()->Viewport();
+        const Vector2 screen(Service<Screen>().Size());
+        if (IsPhone()) {
+            EXPECT_GE(view.y * screen.y, card.Max().y);
+            EXPECT_NEAR(view.y + view.height, 1, 1e-4);
+        } else {
+            EXPECT_GE(view.x * screen.x, card.Max().x);
+            EXPECT_NEAR(view.x + view.width, 1, 1e-4);
+        }
     }
 
     Ref<Quiz::Core::ModuleController> Root() const { return Quiz::Core::ModuleController::Instance(); }
@@ -136,8 +153,10 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     Arrive();
     OpenQuiz("A tooth", "One try each");
     EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "One try each - Quiz");
+    ExpectModelBesideMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     ASSERT_TRUE(IsIn<Quiz::SingleQuizPartState>());
+    EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "the quiz has the whole screen";
 
     // With no attempts to spare, the first wrong answer reveals the part.
     const Quiz::PartRef missed = Asked();
@@ -166,6 +185,8 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     EXPECT_EQ(silhouette->CurrentSilhouetteType, Quiz::SilhouetteTypes::Correct);
     User().Click("Back/Button_Close");
     ExpectMenu();
+    EXPECT_EQ(silhouette->CurrentSilhouetteType, Quiz::SilhouetteTypes::None) << "the menu shows the model unlit";
+    ExpectModelBesideMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }
@@ -224,6 +245,65 @@ TEST_P(Quizzes, FindTheNameOverSeveralModelsInBothShapesToTheReviewOfTheMissedOn
     User().Click("Back/Button_Close");
     ExpectMenu();
     EXPECT_FALSE(User().IsVisible("Panel_Popup/Info")) << "the list of models is shown once";
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, AReviewOfManyMissedNamesBeginsAtTheTopOfItsList) {
+    Arrive();
+    OpenQuiz("Flower", "Parts of a flower");
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    // Every name wrong: each reveal scrolls the list to the right one.
+    for (Quiz::PartRef asked = Asked(); asked; asked = Asked()) {
+        while (Asked() == asked && !User().IsVisible(Text("This is the right answer"))) {
+            Pick(AnyOtherPart()->ModelName);
+            CloseResult();
+        }
+        CloseResult();
+    }
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ASSERT_TRUE(IsIn<Quiz::SingleQuizLearnState>());
+    User().Settle();
+    const auto& names = *Root()->Get<Quiz::ComponentScrollParts>();
+    for (const auto& list : {names.View().Landscape, names.View().Portrait})
+        EXPECT_FLOAT_EQ(list->View().ScrollRect->VerticalPosition(), 1) << "the review's list begins at its top";
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // The find-the-part quiz keeps the bar of the wide screen on an upright one.
+    const auto shown = [&](const std::string& panel, const std::string& path) {
+        const std::string portrait = panel + "/Portrait/" + path;
+        return User().IsVisible(portrait) ? portrait : panel + "/Landscape/" + path;
+    };
+    const Color stage = Camera::Main()->BackgroundColor();
+    User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
+    User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
+    User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
+    EXPECT_NE(Camera::Main()->BackgroundColor(), stage);
+    User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
+    User().ExpectGone("Panel_ColorPicker/Landscape/Picker");
+    User().ExpectGone("Panel_ColorPicker/Portrait/Picker");
+
+    // A drag beside the tooth turns it without choosing a part; the reset button turns it back.
+    User().Wait(3);
+    const Vector3 home = Camera::Main()->Object().Position();
+    const Vector2 size(Service<Screen>().Size());
+    User().Drag({size.x * 0.1f, size.y * 0.4f}, {size.x * 0.3f, size.y * 0.4f});
+    User().Wait(2);
+    EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), home), 0.5f) << "the drag turns the view";
+    EXPECT_FALSE(User().IsVisible("Panel_Popup/Confirm/Card"));
+    User().Click(shown("Panel_ControlElements", "Tools/Button_Reset"));
+    User().Wait(2);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
+    User().Click("Back/Button_Close");
+    ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }

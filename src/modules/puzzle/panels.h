@@ -83,8 +83,11 @@ struct ContentMultiPuzzleGameView {
     Ref<Button> ModelSelectNextButton;
     Ref<Views::SelectableButtonTextEvent> ModelSelectPrevTextEvent;
     Ref<Views::SelectableButtonTextEvent> ModelSelectNextTextEvent;
+    /// Where the model's pills have a band of their own, what the 3D view is fitted beside in place of the part list.
+    Ref<RectTransform> ComponentContent;
     VRK_RECORD(ContentMultiPuzzleGameView, (), PartInfoText, SelectedModelText, ProgressModelText,
-               ModelSelectPrevButton, ModelSelectNextButton, ModelSelectPrevTextEvent, ModelSelectNextTextEvent)
+               ModelSelectPrevButton, ModelSelectNextButton, ModelSelectPrevTextEvent, ModelSelectNextTextEvent,
+               ComponentContent)
 };
 
 class ContentMultiPuzzleGameController final

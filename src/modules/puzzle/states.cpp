@@ -239,6 +239,12 @@ GameElements::ModelSilhouetteController* MultiPuzzleGameState::FocusGhost() cons
     return selected ? &selected->GhostModel : nullptr;
 }
 
+Ref<RectTransform> MultiPuzzleGameState::ViewportContent(bool isLandscape) const {
+    const auto& content = isLandscape ? CMultiPuzzleGame->View().Landscape : CMultiPuzzleGame->View().Portrait;
+    if (content && content->View().ComponentContent) return content->View().ComponentContent;
+    return PuzzleGameStateBase::ViewportContent(isLandscape);
+}
+
 void MultiPuzzleGameState::EnterState() {
     PuzzleGameStateBase::EnterState();
     Show({CMultiPuzzleGame.Get(), CControlInputs.Get(), CControlElements.Get(), CScrollParts.Get(), CPopup.Get(),

@@ -124,6 +124,7 @@ public:
 
 protected:
     GameElements::ModelSilhouetteController* FocusGhost() const override;
+    Ref<RectTransform> ViewportContent(bool isLandscape) const override;
 
 private:
     void SetResultOfCompleted(int correct, int total) const override;

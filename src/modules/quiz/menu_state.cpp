@@ -1,11 +1,18 @@
 #include "modules/quiz/menu_state.h"
 
+#include "core/services/device_info.h"
 #include "modules/framework/kit/popups.h"
+#include "modules/framework/orientation/screen_orientation_controller.h"
+#include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_states.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/routine.h"
 
 namespace VRK::Quiz {
+
+using Module::Core::ScreenOrientationController;
 
 VRK_REGISTER_COMPONENT(ComponentQuizMenu);
 VRK_REGISTER_COMPONENT(QuizMenuState);
@@ -36,6 +43,9 @@ void QuizMenuState::EnterState() {
     StateControllerBase::EnterState();
     CQuizMenu->SetStateComponent(true);
     CPopup->SetStateComponent(true);
+    // A run may have ended with a part still lit, such as the last one looked at in a review.
+    for (const auto& silhouette : ModelManager::Instance().Silhouette.ModelControllers)
+        silhouette->AssignSilhouetteTypeOfNone();
 
     const auto module = Core::ModuleController::Instance();
     _isModelSpecific = module->ActivityData.IsModelSpecific;
@@ -59,6 +69,17 @@ void QuizMenuState::EnterState() {
         popup.ShowInfo(GetModelList(models), [this] { OnModelListConfirmed(); });
     }
     if (!HasTasks()) popup.ShowError([this] { CloseModule(); });
+
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->AddLandscapeListener(this, &QuizMenuState::FitViewportBesideCard);
+        orientation->AddPortraitListener(this, &QuizMenuState::FitViewportBesideCard);
+    }
+    if (MainCamera && Backdrop) {
+        _mainClear = MainCamera->GetClearMode();
+        MainCamera->SetClearMode(ClearMode::DepthOnly);
+        Backdrop->Object().SetActive(true);
+    }
+    FitViewportBesideCard();
 }
 
 void QuizMenuState::ExitState() {
@@ -73,7 +94,35 @@ void QuizMenuState::ExitState() {
         view.SelectPartQuizButton.RemoveListener(this, &QuizMenuState::ActiveMultiQuizPartState);
         view.SelectLabelingQuizButton.RemoveListener(this, &QuizMenuState::ActiveMultiQuizLabelState);
     }
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->RemoveLandscapeListener(this, &QuizMenuState::FitViewportBesideCard);
+        orientation->RemovePortraitListener(this, &QuizMenuState::FitViewportBesideCard);
+    }
+    StopRoutines(this);
+    if (MainCamera) Module::Core::Utilities::Camera::ResetViewPort(*MainCamera);
+    if (MainCamera && Backdrop) {
+        MainCamera->SetClearMode(_mainClear);
+        Backdrop->Object().SetActive(false);
+    }
     StateControllerBase::ExitState();
+}
+
+void QuizMenuState::FitViewportBesideCard() {
+    Defer(this, EndOfFrame{}, [this] {
+        const auto& card = CQuizMenu->View().ComponentContent;
+        if (!MainCamera || !card) return;
+        const Rect shown = card->ScreenRect();
+        const Vector2 screen(Service<Screen>().Size());
+        Rect area{0, 0, 1, 1};
+        if (DeviceInfo::IsMobile()) {
+            area.y = std::min((shown.Max().y + shown.y) / screen.y, 1.0f);
+            area.height = 1 - area.y;
+        } else {
+            area.x = std::min((shown.Max().x + shown.x) / screen.x, 1.0f);
+            area.width = 1 - area.x;
+        }
+        MainCamera->SetViewport(area);
+    });
 }
 
 void QuizMenuState::OnModelListConfirmed() {

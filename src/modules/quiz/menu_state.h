@@ -3,6 +3,7 @@
 #include "core/screens/module_entry_point.h"
 #include "modules/framework/component/component_base.h"
 #include "modules/quiz/quiz_models.h"
+#include "platform/render/camera.h"
 
 namespace VRK::Quiz {
 
@@ -16,9 +17,11 @@ struct ComponentQuizMenuView {
     Ref<Label> TitleText;
     Ref<Label> SelectPartQuizText;
     Ref<Label> SelectLabelingQuizText;
+    /// The card, beside which the model is shown.
+    Ref<RectTransform> ComponentContent;
 
     VRK_RECORD(ComponentQuizMenuView, (), CloseButton, SelectPartQuizButton, SelectLabelingQuizButton, CloseText,
-               TitleText, SelectPartQuizText, SelectLabelingQuizText)
+               TitleText, SelectPartQuizText, SelectLabelingQuizText, ComponentContent)
 };
 
 class ComponentQuizMenuController : public Module::Core::ComponentControllerBase<ComponentQuizMenuView> {
@@ -52,17 +55,24 @@ public:
     static bool HasTasks();
 
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
+    Ref<VRK::Camera> MainCamera;
+    /// Draws the stage behind the whole screen while the model takes only a part of it.
+    Ref<VRK::Camera> Backdrop;
 
 private:
     void CloseModule();
     void OnModelListConfirmed();
+    /// At the end of the frame, when the card has its size: the model is shown in what the card leaves of the screen,
+    /// beside it on the PC and above it on a phone, as far from the card as the card is from the edge.
+    void FitViewportBesideCard();
 
     Ref<ComponentQuizMenu> CQuizMenu;
     Ref<ComponentPopup> CPopup;
     bool _isTutorial = true;
     bool _isModelSpecific = true;
+    ClearMode _mainClear = ClearMode::Stage;
 
-    VRK_COMPONENT(QuizMenuState, StateControllerBase, ModuleEntryPoint)
+    VRK_COMPONENT(QuizMenuState, StateControllerBase, ModuleEntryPoint, MainCamera, Backdrop)
 };
 
 } // namespace VRK::Quiz

@@ -18,6 +18,11 @@ void ContentScrollPartsController::Initialize(const PartArray& parts, const Pick
     Dispose();
     SubDataToController.clear();
     const auto& view = View();
+    // A new list begins at its first name, wherever the last one was left.
+    if (view.ScrollRect) {
+        view.ScrollRect->SetVerticalPosition(1);
+        view.ScrollRect->SetHorizontalPosition(0);
+    }
     const Ref<SceneObject> buttonTemplate =
         Module::Core::Utilities::Resources::GetSceneObject(Constants::Templates::PATH_TEMPLATE_BUTTON_SELECT_COMPONENT);
     if (parts.empty() || !buttonTemplate || !view.ScrollContent) return;
