@@ -38,6 +38,35 @@ TEST_F(DrawingTest, AThousandCopiesAreOneDraw) {
     EXPECT_THAT(picture.At(5, 2), LooksLike(Color::Black)) << "the copies stand apart";
 }
 
+TEST_F(DrawingTest, JoinableMeshRenderersOfOneMaterialAreOneDrawInTheirOwnPlaces) {
+    const auto red = Paint(Red);
+    std::vector<Ref<MeshRenderer>> tiles;
+    for (int i = 0; i < 20; ++i) {
+        tiles.push_back(AddShape(Shapes::Cube(), red, 0.5f, {i % 5 * 2.0f - 4, i / 5 * 2.0f - 3, 0}));
+    }
+    Shot();
+    const int drawsApart = _screen.Stats().drawCalls;
+    for (const auto& tile : tiles) tile->SetJoinable(true);
+    const auto redAt = [](const Picture& picture, int x, int y) {
+        return glm::distance(picture.At(x, y).ToVector(), Red.ToVector()) < 0.03f;
+    };
+    Picture picture = Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawsApart - 19);
+    EXPECT_TRUE(redAt(picture, 10, 20) && redAt(picture, 10, 80) && redAt(picture, 90, 40));
+    EXPECT_FALSE(redAt(picture, 80, 50));
+
+    // One of them moves: the joint is made again, with the tile where it has gone.
+    tiles[7]->Object().SetPosition({3, 0, 0});
+    picture = Shot();
+    EXPECT_TRUE(redAt(picture, 80, 50));
+    EXPECT_NE(redAt(picture, 50, 40), redAt(picture, 50, 60)) << "its old place is empty, its neighbour's is not";
+
+    // A renderer of two materials is drawn on its own.
+    tiles[0]->SetSharedMaterials({red, red});
+    Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawsApart - 17) << "the others still one";
+}
+
 TEST(JoinableRuns, JoinAlikeDrawsOnlyWhereNothingBetweenThemOverlaps) {
     View view{.viewport = {0, 0, 100, 100}, .projection = View::Overlay({100, 100}).projection};
     const auto text = std::make_shared<Material>("UI");
