@@ -38,6 +38,27 @@ TEST_F(DrawingTest, AThousandCopiesAreOneDraw) {
     EXPECT_THAT(picture.At(5, 2), LooksLike(Color::Black)) << "the copies stand apart";
 }
 
+TEST_F(DrawingTest, AMovingCameraSeesEverySixthCopyWhole) {
+    const auto batch = SceneObject::Create("Belt")->Add<BatchRenderer>();
+    batch->SetMesh(std::make_shared<Mesh>(Shapes::Cube()));
+    batch->SetSharedMaterials({Paint(Red)});
+    std::vector<Matrix4> copies;
+    for (int i = 0; i < 600; ++i)
+        copies.push_back(ComposeMatrix({i % 30 * 0.3f - 4.5f, i / 30 * 0.3f - 3, 0}, {}, Vector3(0.1f)));
+    batch->SetCopies(std::move(copies));
+    // Beside the batch, at most the stage's two triangles.
+    const auto triangles = [&] {
+        Shot();
+        return _screen.Stats().triangles;
+    };
+    const int whole = triangles();
+    EXPECT_NEAR(whole, 600 * 12, 2);
+    _camera->SetMoving(true);
+    EXPECT_NEAR(triangles(), 100 * 12, 2) << "each copy keeps all its faces";
+    _camera->SetMoving(false);
+    EXPECT_EQ(triangles(), whole);
+}
+
 TEST_F(DrawingTest, JoinableMeshRenderersOfOneMaterialAreOneDrawInTheirOwnPlaces) {
     const auto red = Paint(Red);
     std::vector<Ref<MeshRenderer>> tiles;
