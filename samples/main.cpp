@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
             WriteFileAtomically(library / asset / "model.glb", ToGlb(make()));
         for (const char* asset : {"inside-the-earth", "layers-of-the-earth"})
             WriteFileAtomically(library / asset / "background.jpg", StarrySky());
+        WriteFileAtomically(library / "astronomy/thumbnail.png", SkyViewTile());
         TakeShots(library, footage, frames);
     } catch (const std::exception& error) {
         fmt::print(stderr, "varnek-samples: {}\n", error.what());

@@ -57,7 +57,12 @@ constexpr Vector2Int ThumbnailSize{640, 480};
 constexpr Vector2Int FilmSize{640, 360};
 
 void ShootThumbnail(const Path& asset) {
-    WriteFileAtomically(asset / "thumbnail.png", Studio(asset, ThumbnailSize).Take().EncodePng());
+    const Studio studio(asset, ThumbnailSize);
+    // The tile's badge covers the picture's top left corner, where the table's title stands: it moves over the
+    // group buttons, in line with their left edge.
+    if (const auto title = studio.Subject().FindChild("Texts/Title"); title && asset.filename() == "periodic-table")
+        title->SetPosition(title->Position() + Vector3(0.97f, 0, 0));
+    WriteFileAtomically(asset / "thumbnail.png", studio.Take().EncodePng());
 }
 
 void ShootEye(const Path& library, const Path& footage) {

@@ -61,5 +61,7 @@ inline constexpr SampleModel ModuleModels[] = {
 
 /// A JPEG picture to show behind the Earth.
 Bytes StarrySky();
+/// A PNG picture for the sky view's tile.
+Bytes SkyViewTile();
 
 } // namespace VRK::Samples

@@ -256,6 +256,15 @@ TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
     GameController::Instance()->SelectCelestialBody(Keeper().celestialBodyDB.Find("Vega"));
     User().WaitUntil([&] { return User().TextOf("Panel_Description/Kind/Value") == "Stjerne i Lyra"; }, "the texts");
     EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Slag");
+    EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Vega (Lyra)");
+
+    // The find list and the description name the Sun, the Moon and the planets in Norwegian where the texts do.
+    OpenPanel("Button_Find");
+    EXPECT_EQ(User().TextOf("Panel_Find/List/Viewport/Content/Sun"), "Sol");
+    EXPECT_EQ(User().TextOf("Panel_Find/List/Viewport/Content/Mercury"), "Merkur");
+    User().Click(Text("Månen"));
+    User().ExpectGone("Panel_Find");
+    EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Månen");
 }
 
 TEST_P(SkyView, TracesTheSensorsAndSendsTheLogOnlyWhenTheSettingsAskAndNeverShowTheSecrets) {

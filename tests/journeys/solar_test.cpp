@@ -117,6 +117,26 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     EXPECT_GT(neptune.OrbitProgress, progress);
     EXPECT_LT(moves, 10) << "in a second";
 
+    // Near by, the steps of the creeping system show in most frames; they are shown together a few times a second, and
+    // the camera that follows the Earth counts as moving in between, so that each is drawn once, as a draft.
+    const auto pictures = [&] {
+        const Ref<SceneObject> venus = Planet("Venus");
+        int shown = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vector3 place = venus->Position();
+            User().RunFrames();
+            shown += place != venus->Position();
+            EXPECT_TRUE(View()->Camera->IsMoving()) << frame;
+        }
+        return shown;
+    };
+    const int creeping = pictures();
+    EXPECT_GE(creeping, 8);
+    EXPECT_LE(creeping, 15);
+    View()->SliderWorldTime->SetValue(0.05f);
+    EXPECT_GE(pictures(), 59) << "a system that moves faster is shown in every frame";
+    View()->SliderWorldTime->SetValue(Data().DefaultWorldTime);
+
     ClickSetting("Motion");
     User().Settle();
     EXPECT_FALSE(View()->IsPlayAnimationToggle->IsOn());

@@ -109,9 +109,11 @@ void UIController::AndroidGpsInfo() {
 }
 
 std::string UIController::TitleOf(const CelestialBody& body) {
+    const auto texts = LocalizationManager::Instance();
+    const std::string name = texts ? texts->NameOf(body) : body.bodyName;
     return body.bodyType == CelestialBodies::Star && !body.constellationName.empty()
-               ? body.bodyName + " (" + body.constellationName + ")"
-               : body.bodyName;
+               ? name + " (" + body.constellationName + ")"
+               : name;
 }
 
 void UIController::AimUI(const CelestialBody& celestialBody) {
@@ -163,7 +165,10 @@ void UIController::GenerateFindUiButton() {
             copy.SetName(body->bodyName);
             copy.SetLocalScale(Vector3(1));
         });
-        if (const auto label = button->FindInChildren<Label>(Inactive::Include)) label->SetText(body->bodyName);
+        if (const auto label = button->FindInChildren<Label>(Inactive::Include)) {
+            const auto texts = LocalizationManager::Instance();
+            label->SetText(texts ? texts->NameOf(*body) : body->bodyName);
+        }
         if (const auto control = button->Find<Button>()) {
             control->Clicked.Add(this, [this, body] {
                 GameController::Instance()->SelectCelestialBody(body);
@@ -225,6 +230,11 @@ void LocalizationManager::LoadLocalizedText() {
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
     const auto found = _localizedText.find(key);
     return found == _localizedText.end() ? missingTextString : found->second;
+}
+
+std::string LocalizationManager::NameOf(const CelestialBody& body) const {
+    const auto found = _localizedText.find(body.name + "Name");
+    return found == _localizedText.end() || found->second.empty() ? body.bodyName : found->second;
 }
 
 std::string LocalizationManager::GetTrueCelestialBodies(CelestialBodies celestialBodies) {

@@ -82,7 +82,7 @@ public:
     void RecalculatePosition();
     void DropDownSelectLocationFrom(int index);
 
-    /// "Sirius (Canis Major)" for a star, the name alone for anything else.
+    /// "Sirius (Canis Major)" for a star, the name alone for anything else, each in the texts' language.
     static std::string TitleOf(const CelestialBody& body);
 
 protected:
@@ -123,6 +123,9 @@ public:
     void LoadLocalizedText();
     std::string GetLocalizedValue(const std::string& key) const;
     bool GetIsReady() const { return _isReady; }
+    /// The object's name in the table's language, where the table has one (its data-asset name followed by "Name"),
+    /// else as the data names it.
+    std::string NameOf(const CelestialBody& body) const;
     static std::string GetTrueCelestialBodies(CelestialBodies celestialBodies);
 
 protected:

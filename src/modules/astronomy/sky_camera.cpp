@@ -52,7 +52,11 @@ void ARCamera::Follow(float seconds) {
     if (!isFixed || !_camera) return;
     // The same share of the way in the same time, whatever the frame rate.
     const float share = 1 - std::pow(1 - FollowPerFrame, seconds * 60);
-    _camera->SetLocalRotation(Slerp(_camera->LocalRotation(), _gyroscope->Attitude() * _rotation, share));
+    const auto before = _camera->LocalRotation();
+    _camera->SetLocalRotation(Slerp(before, _gyroscope->Attitude() * _rotation, share));
+    // A turning sky is seen in passing, as from any moving camera, and drawn in full once it stands still.
+    if (const auto keeper = DataKeeper::Instance(); keeper && keeper->mainCamera)
+        keeper->mainCamera->SetMoving(_camera->LocalRotation() != before);
 }
 
 void WebcameraController::Inject(DeviceCamera& camera, const CameraSettings& settings) {

@@ -133,6 +133,9 @@ Routine ApplicationView::Loaded() {
     const auto table = Instantiate(*root, Object().Parent());
     bundle->Unload(Bundle::Objects::Destroy);
     table->SetName("PeriodicTable");
+    // A hundred and thirty tiles, of a few colours: drawn one by one, each would cost more than its triangles in
+    // every frame that a tile or a group moves.
+    for (const auto& renderer : table->FindAllInChildren<Renderer>(Inactive::Include)) renderer->SetJoinable(true);
     FitCamera(*table);
     table->Add<PeriodicTableView>();
     PeriodicTableView::Transform() = table;

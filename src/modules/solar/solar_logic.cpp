@@ -189,6 +189,10 @@ std::string WorldTimeReadout(float worldTime, std::string_view pattern) {
     return fmt::format(fmt::runtime(pattern), shown);
 }
 
+bool IsCreeping(float worldTime) {
+    return std::floor(Lerp(0, DaysPerSecondAtFullTime, worldTime)) < 1;
+}
+
 std::vector<std::pair<std::string, std::string>> Placeholders(
     const std::map<std::string, std::string, std::less<>>& words) {
     std::vector<std::pair<std::string, std::string>> placeholders;

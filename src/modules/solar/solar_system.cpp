@@ -22,6 +22,7 @@
 #include "platform/render/rendering.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
@@ -94,6 +95,11 @@ float PixelsChanged(const VRK::Camera& camera, const SceneObject& body, Vector3 
     }
     return pixels;
 }
+
+/// How often a creeping system is shown. Where the camera follows a body, each of its pictures is one of the whole
+/// screen, and its bodies step by a pixel at different moments: shown as they come, they would take every frame that
+/// the loop can draw.
+constexpr float CreepInterval = 1.0f / 15;
 
 /// Shows a body at its next place, with the turn that it has not shown yet, once that would change the picture: a
 /// creeping system changes it by less than a pixel in most frames, and its steps add up until they show.
@@ -1271,6 +1277,8 @@ Ref<SmoothOrbitCam> SolarSystemView::CameraSystem() const {
 
 void SolarSystemView::Initialize() {
     ModuleControllerBase::Initialize();
+    // After every late update, where the orbit camera tells whether it moved.
+    Runtime::Current().On(Phase::Layout).Add(this, &SolarSystemView::HoldDraftWhileFollowing);
     DataModel::Reset();
     DescriptionController::CurrentFlip.reset();
     DataModel& data = Data();
@@ -1657,7 +1665,16 @@ void SolarSystemView::Motion(float seconds) {
     DataModel& data = Data();
     if (!data.isPlayAnimation) return;
     const VRK::Camera* camera = Camera.Get();
+    const Ref<SmoothOrbitCam> rig = CameraSystem();
+    const SceneObject* followed = rig && rig->target ? rig->target.Get() : nullptr;
+    // The bodies keep their pace in between; their steps are shown together.
+    const bool isDue = !IsCreeping(data.WorldTime) || (_sinceCreepShown += seconds) >= CreepInterval;
     bool isShown = false;
+    const auto step = [&](SceneObject& body, Vector3 to, float& pendingSpin) {
+        if (!isDue || !ShowStep(camera, body, to, pendingSpin)) return;
+        isShown = true;
+        if (&body == followed) _followedStepAt = Time::Now();
+    };
     for (const auto& planet : data.Planets) {
         if (!planet->SceneObject) continue;
         const PlanetRecord& record = planet->Record;
@@ -1667,8 +1684,7 @@ void SolarSystemView::Motion(float seconds) {
         planet->PendingSpin += PlanetSpinStep(data.WorldTime, record.Days, seconds);
         const Ref<SceneObject> parent = planet->SceneObject->Parent();
         const Vector3 local{point.x, 0, point.y};
-        isShown |=
-            ShowStep(camera, *planet->SceneObject, parent ? parent->TransformPoint(local) : local, planet->PendingSpin);
+        step(*planet->SceneObject, parent ? parent->TransformPoint(local) : local, planet->PendingSpin);
     }
     for (const auto& moon : data.Moons) {
         if (!moon->SceneObject) continue;
@@ -1680,9 +1696,16 @@ void SolarSystemView::Motion(float seconds) {
                                              moon->OrbitProgress, data.SizeWorld);
         moon->OrbitProgress += MoonOrbitStep(data.WorldTime, moon->Record.Years, seconds);
         moon->PendingSpin += MoonSpinStep(data.WorldTime, moon->Record.Days, seconds);
-        isShown |= ShowStep(camera, *moon->SceneObject, {point.x, 0, point.y}, moon->PendingSpin);
+        step(*moon->SceneObject, {point.x, 0, point.y}, moon->PendingSpin);
     }
+    if (isDue) _sinceCreepShown = 0;
     if (isShown) MoonOrbitController::SetOrbitsPosition();
+}
+
+void SolarSystemView::HoldDraftWhileFollowing() {
+    // A camera that follows a creeping body moves at each of its steps; drawn in full between them, every step would
+    // be drawn twice, a draft and then the full picture, and the full one kept only until the next step.
+    if (Camera && IsRunning() && Time::Now() - _followedStepAt < 2 * CreepInterval) Camera->SetMoving(true);
 }
 
 void SolarSystemView::KeyboardInput() {

@@ -360,6 +360,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void HoldDraftWhileFollowing();
     Routine Loaded();
     void Init(const SceneObject& resources);
     void WireControls();
@@ -374,6 +375,10 @@ private:
     Services::ICacheService* _cacheService = nullptr;
     std::shared_ptr<Bundle> _bundle;
     bool _isBuilt = false;
+    /// Since the creeping system's last picture.
+    float _sinceCreepShown = 0;
+    /// When the body that the camera follows last stepped.
+    double _followedStepAt = -1e9;
 
     VRK_COMPONENT(SolarSystemView, ModuleControllerBase, Camera, OrbitsParent, PlanetsParent, MoonsParent,
                   AsteroidBeltPerent, Light, ModuleEntryPoint, PanelUI, CanvaslDescription, CloseDescriptionBG,

@@ -8,6 +8,9 @@ VRK_REGISTER_COMPONENT(BatchRenderer, "batch");
 
 namespace {
 
+/// Of the copies, a draft shows one in so many.
+constexpr std::size_t DraftShare = 6;
+
 template <class T>
 void Reserve(std::vector<T>& channel, const std::vector<T>& one, std::size_t copies) {
     if (!one.empty()) channel.reserve(one.size() * copies);
@@ -99,8 +102,19 @@ void BatchRenderer::SetCopies(std::vector<Matrix4> copies) {
 
 std::shared_ptr<const Mesh> BatchRenderer::ShownMesh() const {
     if (!_mesh) return nullptr;
-    if (std::exchange(_isStale, false)) _batch->SetData(Batched(_mesh->Data(), _copies));
+    if (std::exchange(_isStale, false)) {
+        _batch->SetData(Batched(_mesh->Data(), _copies));
+        std::vector<Matrix4> some;
+        for (std::size_t i = 0; i < _copies.size(); i += DraftShare) some.push_back(_copies[i]);
+        _draft->SetData(Batched(_mesh->Data(), some));
+    }
     return _batch;
+}
+
+Draw BatchRenderer::Place() const {
+    Draw draw = Renderer::Place();
+    if (draw.mesh && _copies.size() >= DraftShare) draw.draft = _draft;
+    return draw;
 }
 
 } // namespace VRK

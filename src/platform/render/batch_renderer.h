@@ -17,11 +17,16 @@ public:
 
     std::shared_ptr<const Mesh> ShownMesh() const override;
 
+protected:
+    /// Its draft is every sixth copy, whole: a coarse copy of the batch would melt its small pieces into shards.
+    Draw Place() const override;
+
 private:
     std::shared_ptr<const Mesh> _mesh;
     std::vector<Matrix4> _copies;
 
     std::shared_ptr<Mesh> _batch = std::make_shared<Mesh>();
+    std::shared_ptr<Mesh> _draft = std::make_shared<Mesh>();
     mutable bool _isStale = true;
 
     VRK_COMPONENT(BatchRenderer, Renderer)

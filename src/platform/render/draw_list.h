@@ -45,6 +45,9 @@ struct Draw {
     /// May be drawn in one with other such draws of an equal material, as the text of many labels in the world is,
     /// wherever nothing drawn between them overlaps them.
     bool canJoin = false;
+    /// What a moving camera draws in its place, where the maker has a draft of its own: else a coarser copy of the
+    /// mesh is made when it is large.
+    std::shared_ptr<const Mesh> draft;
 
     /// The part of the mesh, in its own space, that differs from the mesh at an earlier revision, where its maker
     /// knows it: a picture need then be drawn again only there.

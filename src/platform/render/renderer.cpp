@@ -59,6 +59,7 @@ void Renderer::CollectDraws(const Camera* camera, View& view) {
 
     Draw draw = PlaceIn(view);
     if (!draw.mesh) return;
+    draw.canJoin = _isJoinable && draw.mesh->SubMeshCount() <= 1 && _materials.size() == 1;
 
     for (int index = 0; index < std::ssize(_materials); ++index) {
         draw.material = _materials[index];

@@ -34,6 +34,12 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    /// Whether it may be drawn in one with other such renderers of an equal material, where nothing drawn between them
+    /// overlaps them: for many small meshes that mostly stand still, as the tiles of a board do, whose draws would
+    /// each cost more than their triangles. A mesh of several parts is drawn on its own.
+    bool IsJoinable() const { return _isJoinable; }
+    void SetJoinable(bool isJoinable) { _isJoinable = isJoinable; }
+
     /// The shape as it is drawn now; null when there is none.
     virtual std::shared_ptr<const Mesh> ShownMesh() const = 0;
     /// The box around it in the world; a point at the object when there is none.
@@ -55,6 +61,7 @@ protected:
 private:
     Materials _materials;
     int _sortingOrder = 0;
+    bool _isJoinable = false;
     bool _ownsMaterials = false;
     Ref<IRendererClip> _clip;
 

@@ -52,6 +52,26 @@ TEST_F(SkyViewTest, ReadsTheTableOfTheApplicationsLanguageAndBuildsKeysFromTheSe
         .bodyName = "Sirius", .bodyType = CelestialBodies::Star, .constellationName = "Canis Major"};
     EXPECT_EQ(UIController::TitleOf(sirius), "Sirius (Canis Major)");
     EXPECT_EQ(UIController::TitleOf(jupiter), "Jupiter");
+
+    // Names in the table's language where it has them; a star keeps its own.
+    const Ref<LocalizationManager> texts = SceneObject::Create("Texts")->Add<LocalizationManager>();
+    texts->curLanguage = Languages::TableFor("nn-NO");
+    texts->LoadLocalizedText();
+    const CelestialBody sun{.name = "Sun", .bodyName = "Sun", .bodyType = CelestialBodies::Sun};
+    const CelestialBody moon{.name = "Moon", .bodyName = "Moon", .bodyType = CelestialBodies::Moon};
+    const CelestialBody mercury{.name = "Mercury", .bodyName = "Mercury", .bodyType = CelestialBodies::Mercury};
+    EXPECT_EQ(UIController::TitleOf(sun), "Sol");
+    EXPECT_EQ(UIController::TitleOf(moon), "Månen");
+    EXPECT_EQ(UIController::TitleOf(mercury), "Merkur");
+    EXPECT_EQ(UIController::TitleOf(jupiter), "Jupiter");
+    EXPECT_EQ(UIController::TitleOf(CelestialBody{.name = "StarSirius",
+                                                  .bodyName = "Sirius",
+                                                  .bodyType = CelestialBodies::Star,
+                                                  .constellationName = "Canis Major"}),
+              "Sirius (Canis Major)");
+    texts->curLanguage = Languages::ENGLISH;
+    texts->LoadLocalizedText();
+    EXPECT_EQ(UIController::TitleOf(sun), "Sun");
 }
 
 TEST_F(SkyViewTest, TakesTheSkysDataWholeOrNamesWhatIsWrongWithIt) {

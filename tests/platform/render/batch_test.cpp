@@ -38,6 +38,56 @@ TEST_F(DrawingTest, AThousandCopiesAreOneDraw) {
     EXPECT_THAT(picture.At(5, 2), LooksLike(Color::Black)) << "the copies stand apart";
 }
 
+TEST_F(DrawingTest, AMovingCameraSeesEverySixthCopyWhole) {
+    const auto batch = SceneObject::Create("Belt")->Add<BatchRenderer>();
+    batch->SetMesh(std::make_shared<Mesh>(Shapes::Cube()));
+    batch->SetSharedMaterials({Paint(Red)});
+    std::vector<Matrix4> copies;
+    for (int i = 0; i < 600; ++i)
+        copies.push_back(ComposeMatrix({i % 30 * 0.3f - 4.5f, i / 30 * 0.3f - 3, 0}, {}, Vector3(0.1f)));
+    batch->SetCopies(std::move(copies));
+    // Beside the batch, at most the stage's two triangles.
+    const auto triangles = [&] {
+        Shot();
+        return _screen.Stats().triangles;
+    };
+    const int whole = triangles();
+    EXPECT_NEAR(whole, 600 * 12, 2);
+    _camera->SetMoving(true);
+    EXPECT_NEAR(triangles(), 100 * 12, 2) << "each copy keeps all its faces";
+    _camera->SetMoving(false);
+    EXPECT_EQ(triangles(), whole);
+}
+
+TEST_F(DrawingTest, JoinableMeshRenderersOfOneMaterialAreOneDrawInTheirOwnPlaces) {
+    const auto red = Paint(Red);
+    std::vector<Ref<MeshRenderer>> tiles;
+    for (int i = 0; i < 20; ++i) {
+        tiles.push_back(AddShape(Shapes::Cube(), red, 0.5f, {i % 5 * 2.0f - 4, i / 5 * 2.0f - 3, 0}));
+    }
+    Shot();
+    const int drawsApart = _screen.Stats().drawCalls;
+    for (const auto& tile : tiles) tile->SetJoinable(true);
+    const auto redAt = [](const Picture& picture, int x, int y) {
+        return glm::distance(picture.At(x, y).ToVector(), Red.ToVector()) < 0.03f;
+    };
+    Picture picture = Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawsApart - 19);
+    EXPECT_TRUE(redAt(picture, 10, 20) && redAt(picture, 10, 80) && redAt(picture, 90, 40));
+    EXPECT_FALSE(redAt(picture, 80, 50));
+
+    // One of them moves: the joint is made again, with the tile where it has gone.
+    tiles[7]->Object().SetPosition({3, 0, 0});
+    picture = Shot();
+    EXPECT_TRUE(redAt(picture, 80, 50));
+    EXPECT_NE(redAt(picture, 50, 40), redAt(picture, 50, 60)) << "its old place is empty, its neighbour's is not";
+
+    // A renderer of two materials is drawn on its own.
+    tiles[0]->SetSharedMaterials({red, red});
+    Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawsApart - 17) << "the others still one";
+}
+
 TEST(JoinableRuns, JoinAlikeDrawsOnlyWhereNothingBetweenThemOverlaps) {
     View view{.viewport = {0, 0, 100, 100}, .projection = View::Overlay({100, 100}).projection};
     const auto text = std::make_shared<Material>("UI");

@@ -90,7 +90,7 @@ void Painter::Prepare(View& view) {
     JoinAlike(view);
     if (view.isMoving) {
         for (Draw& draw : view.draws) {
-            if (auto draft = _drafts.Of(draw.mesh)) draw.mesh = std::move(draft);
+            if (auto draft = draw.draft ? draw.draft : _drafts.Of(draw.mesh)) draw.mesh = std::move(draft);
         }
     }
     if (view.background) view.draws.insert(view.draws.begin(), Covering(view.background));
