@@ -92,6 +92,8 @@ bool Screen::Present(std::vector<View> views) {
         painter.Copy(_compositor->Result(), nullptr);
         _window->Swap();
     }
+    // A frame at rest has time to spare.
+    if (!isNew) _compositor->WarmUp();
     if (isNew) _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return isNew;
 }
@@ -113,6 +115,8 @@ void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, std::vector<
 Picture Screen::ReadPicture() {
     Reading.Fire();
     if (!CanDraw() || !_compositor->Result()) return {_size, Color::Black};
+    CurrentPainter();
+    _compositor->Complete();
 
     Picture picture = CurrentPainter().Read(_compositor->Result());
     MakeOpaque(picture);

@@ -120,6 +120,37 @@ TEST_F(DrawingTest, AMovingCameraDrawsADraftAndOnceItStopsTheFullPictureOnce) {
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
 }
 
+TEST_F(DrawingTest, WhatIsFirstMultisampledIsDrawnPlainUntilTheDriverIsReadyForIt) {
+    _camera->SetClearMode(ClearMode::Stage);
+    AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4);
+    Badge badge;
+    const auto expect = [&](int framesDrawn, bool isMultisampled, const char* when) {
+        RunFrames();
+        EXPECT_EQ(_screen.Stats().framesDrawn, framesDrawn) << when;
+        EXPECT_EQ(_screen.Stats().multisampledPixels > 0, isMultisampled) << when;
+    };
+    expect(1, false, "the first picture");
+    expect(1, false, "while the driver gets ready");
+    expect(2, true, "once it is");
+    const Picture whole = _screen.ReadPicture();
+    // At rest, the screen makes ahead what a first picture would take, and draws nothing.
+    RunFrames(5);
+    EXPECT_EQ(_screen.Stats().framesDrawn, 2);
+
+    // What the driver has drawn multisampled before is not drawn plain again, but a new way of drawing is.
+    {
+        const auto other = AddShape(Shapes::Cube(), Paint(Green), 2, {3, 3, 0});
+        expect(3, false, "a new way of drawing");
+        const Picture read = _screen.ReadPicture();
+        EXPECT_GT(_screen.Stats().multisampledPixels, 0) << "A picture read is whole";
+        EXPECT_EQ(_screen.Stats().framesDrawn, 3);
+        EXPECT_NE(read, whole);
+        other->SetEnabled(false);
+    }
+    expect(4, true, "the ways known");
+    EXPECT_EQ(_screen.ReadPicture(), whole);
+}
+
 TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     _camera->SetClearMode(ClearMode::Stage);
     AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4);

@@ -11,6 +11,14 @@ const Target& Sized(Target& target, Vector2Int size) {
     return target;
 }
 
+std::vector<Stretch> PlanOf(const std::vector<View>& views, bool multisamples) {
+    std::vector<Stretch> plan;
+    for (const View& view : views) {
+        if (!view.viewport.IsEmpty()) std::ranges::move(Plan(view, multisamples), std::back_inserter(plan));
+    }
+    return plan;
+}
+
 std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
     std::string fingerprint = fmt::format("{}x{}:", size.x, size.y);
     for (const Stretch& stretch : stretches) stretch.AddToFingerprint(fingerprint);
@@ -49,22 +57,57 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
     std::erase_if(_drawings, [](const auto& entry) { return !entry.second.isRecent; });
     for (auto& [target, drawing] : _drawings) drawing.isRecent = false;
 
-    std::vector<Stretch> plan;
     for (View& view : views) {
-        if (view.viewport.IsEmpty()) continue;
-        _painter.Prepare(view);
-        std::ranges::move(Plan(view), std::back_inserter(plan));
+        if (!view.viewport.IsEmpty()) _painter.Prepare(view);
     }
-    const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
-                                       [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
-    const std::span<const Stretch> back(plan.begin(), lastDear.base());
-    const std::span<const Stretch> front(lastDear.base(), plan.end());
+    return ComposePrepared(std::move(views), size, isGrey, true);
+}
 
-    const std::string backFingerprint = FingerprintOf(back, size);
-    std::string fingerprint = backFingerprint + FingerprintOf(front, size) + (isGrey ? "grey" : "");
+void Compositor::Complete() {
+    if (!_isPlain) return;
+    const int drawn = _framesDrawn;
+    // A copy, as the views are kept only when a picture is drawn.
+    ComposePrepared(_views, _picture->Size(), _isGrey, false);
+    // It finishes the frame that was drawn plain, rather than drawing another.
+    _framesDrawn = drawn;
+}
+
+void Compositor::WarmUp() {
+    if (!_picture || _painter.WarmUp(_picture)) return;
+    if (_backdrop && _backdrop->Size() == _picture->Size()) return;
+    _painter.Clear(Sized(_backdrop, _picture->Size()), Color::Black);
+}
+
+bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayBePlain) {
+    std::vector<Stretch> plan = PlanOf(views, true);
+    // The stretches up to the last multisampled one, and those after it.
+    std::span<const Stretch> back;
+    std::span<const Stretch> front;
+    std::string backFingerprint;
+    std::string fingerprint;
+    const auto split = [&] {
+        const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
+                                           [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
+        back = {plan.begin(), lastDear.base()};
+        front = {lastDear.base(), plan.end()};
+        backFingerprint = FingerprintOf(back, size);
+        fingerprint = backFingerprint + FingerprintOf(front, size) + (isGrey ? "grey" : "");
+    };
+    split();
     if (fingerprint == _fingerprint) {
         ++_framesSkipped;
         return false;
+    }
+    std::vector<Stretch> whole;
+    const bool isPlain = mayBePlain && !_painter.IsReadyFor(plan);
+    if (isPlain) {
+        whole = std::exchange(plan, PlanOf(views, false));
+        split();
+        if (fingerprint == _fingerprint) {
+            // The plain picture is there: this frame gets the driver ready for the whole one, which the next draws.
+            _painter.GetReadyFor(_picture, whole);
+            return true;
+        }
     }
 
     Sketch sketch{.outline = fmt::format("{}x{}:{}", size.x, size.y, isGrey)};
@@ -100,11 +143,16 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
         _grey.reset();
     }
     _painter.SetClip(std::nullopt);
+    // The first plain picture is drawn alone, as it may take the driver long to compile what it takes. While they
+    // follow one another, the driver compiles what the whole picture takes after each, while it draws that.
+    if (isPlain && _isPlain) _painter.GetReadyFor(_picture, whole);
     _redrawnPixels = changed ? changed->width * changed->height : size.x * size.y;
 
     _fingerprint = std::move(fingerprint);
     _sketch = std::move(sketch);
     _views = std::move(views);
+    _isPlain = isPlain;
+    _isGrey = isGrey;
     ++_framesDrawn;
     return true;
 }
@@ -134,7 +182,8 @@ void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::st
     _painter.Clear(_picture, Color::Black);
     _painter.Paint(_picture, stretches);
     // A backdrop drawn only in part would hold another frame's pixels elsewhere.
-    if (!isWorthKeeping || _isPartial) return _backdrop.reset();
+    // Kept for the next backdrop all the same: making it takes a first picture longer than its copy.
+    if (!isWorthKeeping || _isPartial) return;
 
     _painter.Copy(_picture, Sized(_backdrop, _picture->Size()));
     _backdropFingerprint = fingerprint;

@@ -9,8 +9,14 @@ namespace VRK::Gl {
 /// for some that changed, came or went is drawn again only where those lie, over the last picture.
 class Compositor {
 public:
-    /// False when the picture is as it was.
+    /// False when the picture is as it was. A frame that would multisample what the driver has not drawn multisampled
+    /// before is drawn plain, and the frames after it get the driver ready for the whole picture, which one then
+    /// draws in no more time than its drawing takes; meanwhile, a frame whose plain picture is there is true too.
     bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
+    /// Draws at once the whole picture of a frame that was drawn plain.
+    void Complete();
+    /// Does one piece of what the first multisampled picture would otherwise do in its frame. For frames at rest.
+    void WarmUp();
     /// Null until something has been composed.
     const Target& Result() const { return _grey ? _grey : _picture; }
 
@@ -45,6 +51,8 @@ private:
         bool isRecent = false;
     };
 
+    /// `Compose` for views that the painter has prepared.
+    bool ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayBePlain);
     void PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint, bool isWorthKeeping);
 
     Painter _painter;
@@ -63,6 +71,9 @@ private:
     int _framesSkipped = 0;
     int _redrawnPixels = 0;
     bool _isPartial = false;
+    /// Whether the picture is a plain one of `_views`, drawn while the driver got ready for them.
+    bool _isPlain = false;
+    bool _isGrey = false;
 };
 
 } // namespace VRK::Gl

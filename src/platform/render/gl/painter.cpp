@@ -1,6 +1,7 @@
 #include "platform/render/gl/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "platform/base/log.h"
@@ -128,9 +129,12 @@ void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
     ClearDepth(area);
     _marked.clear();
+    _isMultisampling = true;
     DrawCopy(target, area, false);
     for (const Call& call : stretch.calls) Submit(*stretch.view, call, target.get());
+    _isMultisampling = false;
     Blit(samples, resolved, area);
+    _hasResolved = true;
     _counters.multisampledPixels += area.width * area.height;
 }
 
@@ -153,6 +157,69 @@ Picture Painter::Read(const Target& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     return picture;
+}
+
+bool Painter::IsReadyFor(std::span<const Stretch> stretches) {
+    for (const Stretch& stretch : stretches) {
+        if (stretch.multisampled.IsEmpty()) continue;
+        if (!_hasResolved) return false;
+        for (const Call& call : stretch.calls) {
+            const Program* program = ProgramFor(*call.draw, *call.pass, Lighting(*stretch.view, call.draw->layer));
+            if (program && !call.area.IsEmpty() && !_multisampledWays.contains(WayOf(call, *program))) return false;
+        }
+    }
+    return true;
+}
+
+void Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretches) {
+    TryResolve(target);
+    const std::optional<PixelRect> clip = _clip;
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisample.Framebuffer(target->Size()));
+    _isMultisampling = true;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.multisampled.IsEmpty()) continue;
+        for (const Call& call : stretch.calls) {
+            const Program* program = ProgramFor(*call.draw, *call.pass, Lighting(*stretch.view, call.draw->layer));
+            if (!program || call.area.IsEmpty()) continue;
+            std::string way = WayOf(call, *program);
+            if (_multisampledWays.contains(way)) continue;
+            _clip = PixelRect{call.area.x, call.area.y, 1, 1};
+            Submit(*stretch.view, call, nullptr, {}, true);
+            _clip = clip;
+            // Tried once, even where the call turned out not to draw.
+            _multisampledWays.insert(std::move(way));
+        }
+    }
+    _isMultisampling = false;
+    // The stencil that the trials marked is not that of any stretch.
+    _marked.clear();
+}
+
+bool Painter::WarmUp(const Target& like) {
+    const Vector2Int size = like->Size();
+    if (_multisample.Size() != glm::max(_multisample.Size(), size)) {
+        // Clearing it all has the driver take the memory now rather than in the first picture.
+        glBindFramebuffer(GL_FRAMEBUFFER, _multisample.Framebuffer(size));
+        ClearDepth(WholeOf(like));
+        ClearColor(WholeOf(like), Color::Black);
+        return true;
+    }
+    if (_hasResolved) return false;
+    TryResolve(like);
+    return true;
+}
+
+void Painter::TryResolve(const Target& like) {
+    if (_hasResolved) return;
+    _trial = std::make_shared<RenderTexture>(Vector2Int(1));
+    const PixelRect pixel{0, 0, 1, 1};
+    const GLuint samples = _multisample.Framebuffer(like->Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, samples);
+    _isMultisampling = true;
+    DrawCopy(like, pixel, false);
+    _isMultisampling = false;
+    Blit(samples, FramebufferOf(_trial), pixel);
+    _hasResolved = true;
 }
 
 void Painter::Finish() {
@@ -224,7 +291,8 @@ void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey) {
     Submit({.viewport = WholeOf(from)}, {&draw, &pass, pass.StateFor(*material), area}, nullptr);
 }
 
-void Painter::Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil) {
+void Painter::Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil,
+                     bool isTrial) {
     const PixelRect area = Clipped(call.area);
     if (area.IsEmpty()) return;
     const Draw& draw = *call.draw;
@@ -254,11 +322,13 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
     Scissor(area);
 
-    const auto indices =
-        draw.subMesh == Draw::WholeMesh ? std::span(mesh.Data().indices) : mesh.IndicesOf(draw.subMesh);
+    auto indices = draw.subMesh == Draw::WholeMesh ? std::span(mesh.Data().indices) : mesh.IndicesOf(draw.subMesh);
+    if (isTrial) indices = indices.first(std::min<std::size_t>(indices.size(), 3));
     const auto offset = (indices.data() - mesh.Data().indices.data()) * sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
+    if (_isMultisampling) _multisampledWays.insert(WayOf(call, *program));
+    if (isTrial) return;
     const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;
     _counters.triangles += triangles;
@@ -286,6 +356,32 @@ void Painter::MarkClip(const View& view, const Draw& draw, const Texture* target
         Submit(view, {&shape, &pass, state, area, area}, target, StencilStep{GL_EQUAL, static_cast<int>(i), GL_INCR});
     }
     _marked = draw.clip;
+}
+
+std::string Painter::WayOf(const Call& call, const Program& program) {
+    const Draw& draw = *call.draw;
+    const RenderState& state = call.state;
+    // A clipped call tests the stencil in place of its own state.
+    std::string way = fmt::format(
+        "{}:{}{}{}{}{}{}{}{}{}", static_cast<const void*>(&program), static_cast<int>(state.depthTest),
+        state.writesDepth, state.writesColor, static_cast<int>(state.source), static_cast<int>(state.destination),
+        static_cast<int>(state.culling), static_cast<int>(state.stencilTest), state.writesStencil, draw.clip.empty());
+    // The driver's code reads each texture in a way of its own for its format, filter and wraps.
+    for (const auto& [name, value] : draw.material->Properties()) {
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+        if (!texture) continue;
+        if (!*texture) {
+            way += ":none";
+            continue;
+        }
+        const Sampling sampling = (*texture)->GetSampling();
+        const Vector2Int size = (*texture)->Size();
+        way += fmt::format(":{}{}{}{}{}{}", static_cast<int>((*texture)->GetPicture().Format()),
+                           static_cast<int>(sampling.filter), static_cast<int>(sampling.wrapU),
+                           static_cast<int>(sampling.wrapV), std::has_single_bit(static_cast<unsigned>(size.x)),
+                           std::has_single_bit(static_cast<unsigned>(size.y)));
+    }
+    return way;
 }
 
 const Program* Painter::ProgramFor(const Shader& shader, std::string defines) {

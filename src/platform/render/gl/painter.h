@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/render/gl/drafts.h"
@@ -32,6 +33,19 @@ public:
     /// With alpha as the GPU has it: premultiplied.
     Picture Read(const Target& target);
 
+    /// Whether the driver has drawn every call of the multisampled stretches multisampled before, with the same
+    /// program, state and kinds of texture. A software driver compiles the code for each such way of drawing when it
+    /// is first drawn, which in a first picture of many takes longer than drawing it.
+    bool IsReadyFor(std::span<const Stretch> stretches);
+    /// Has the driver compile what those calls, drawn on `target`, and their resolve take. Each new way is tried with
+    /// one triangle over one pixel of the multisample buffer, which a multisampled stretch clears and covers before
+    /// its calls.
+    void GetReadyFor(const Target& target, std::span<const Stretch> stretches);
+    /// Does one piece of what the first multisampled picture on a target like this one would otherwise do in its
+    /// frame: makes the multisample buffer, and has the driver compile its copy and resolve. False when none is left.
+    /// For frames that draw nothing.
+    bool WarmUp(const Target& like);
+
     /// Frees the GPU's copies of the meshes and textures that are gone.
     void Sweep();
     /// Returns when all that was asked of the GPU has been drawn.
@@ -49,10 +63,17 @@ private:
         int value;
         GLenum onPass;
     };
-    void Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil = {});
+    /// A trial draws only the first triangle, over one pixel of the call's area.
+    void Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil = {},
+                bool isTrial = false);
     /// Leaves the stencil counting, over the clip's box, how many of its shapes cover each pixel; a pixel is inside
     /// when all do. The shapes of the last call stay marked until the stencil is cleared or written.
     void MarkClip(const View& view, const Draw& draw, const Texture* target);
+
+    /// What decides the code that a software driver draws a call with, besides the target.
+    static std::string WayOf(const Call& call, const Program& program);
+    /// Once: copies a target into the multisample buffer over one pixel, and resolves that pixel into `_trial`.
+    void TryResolve(const Target& like);
 
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
@@ -92,6 +113,12 @@ private:
     std::map<std::string, Joint> _joints;
     void JoinAlike(View& view);
     MultisampleBuffer _multisample;
+    /// `WayOf` each call drawn multisampled.
+    std::set<std::string> _multisampledWays;
+    bool _isMultisampling = false;
+    /// What a trial is resolved into.
+    Target _trial;
+    bool _hasResolved = false;
     std::optional<PixelRect> _clip;
     std::vector<ClipShape> _marked;
     std::shared_ptr<Material> _stencilOnly = std::make_shared<Material>("Unlit");

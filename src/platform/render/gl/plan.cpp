@@ -70,9 +70,10 @@ void AddToFingerprint(const Call& call, std::string& fingerprint) {
     }
 }
 
-std::vector<Stretch> Plan(const View& view) {
+std::vector<Stretch> Plan(const View& view, bool multisamples) {
     std::vector<Call> calls = CallsOf(view);
-    if (view.isMoving || std::ranges::none_of(calls, [](const Call& call) { return call.draw->needsAntialiasing; })) {
+    if (!multisamples || view.isMoving ||
+        std::ranges::none_of(calls, [](const Call& call) { return call.draw->needsAntialiasing; })) {
         return {{.view = &view, .beginsView = true, .calls = std::move(calls)}};
     }
 

@@ -42,8 +42,8 @@ struct Stretch {
 void AddToFingerprint(const Call& call, std::string& fingerprint);
 
 /// Splits a sorted view so that as little as can be is multisampled: the calls from the first to the last that need
-/// it or its depth buffer, and only the pixels that those touch. A moving view is not multisampled. The result points
-/// into the view.
-std::vector<Stretch> Plan(const View& view);
+/// it or its depth buffer, and only the pixels that those touch. A moving view is not multisampled, nor any where
+/// `multisamples` is false. The result points into the view.
+std::vector<Stretch> Plan(const View& view, bool multisamples = true);
 
 } // namespace VRK::Gl

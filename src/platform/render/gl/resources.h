@@ -47,6 +47,8 @@ class MultisampleBuffer {
 public:
     /// It grows to hold `size`.
     GLuint Framebuffer(Vector2Int size);
+    /// What it holds; none until it is first asked for.
+    Vector2Int Size() const { return _size; }
 
 private:
     Vector2Int _size;
