@@ -300,6 +300,13 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     User().Expect(Text("You have finished the puzzle"));
     const std::string all = fmt::format("{0}/{0}", PartNames().size());
     User().Expect(Text(all));
+    if (IsPhone()) {
+        User().Settle();
+        const Rect selector =
+            User().Expect("Panel_MultiPuzzleCompleted/Portrait/Select")->Find<RectTransform>()->ScreenRect();
+        EXPECT_GE(Camera::Main()->Viewport().y * static_cast<float>(Service<Screen>().Size().y), selector.Max().y)
+            << "the model selector lies below the view of the finished models too";
+    }
     const auto& result = Root()->Get<Puzzle::ComponentMultiPuzzleCompleted>()->Controller();
     EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Four-stroke engine");
     User().Click(select + "Button_Prev");
