@@ -105,6 +105,14 @@ protected:
         User().Wait(2);
     }
 
+    /// On an upright screen, the object lies below the 3D view, not over the model.
+    void ExpectBelowTheView(const std::string& target) {
+        User().Settle();
+        const Rect rect = User().Expect(target)->Find<RectTransform>()->ScreenRect();
+        EXPECT_GE(Camera::Main()->Viewport().y * static_cast<float>(Service<Screen>().Size().y), rect.Max().y)
+            << target << " lies over the model";
+    }
+
     void CloseToHome() {
         User().Click("Back/Button_Close");
         ExpectHome();
@@ -271,13 +279,7 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     EXPECT_EQ(Root()->Get<Puzzle::ComponentTimer>()->Controller().TimeText.GetText(), "00:00")
         << "the stopwatch waits at zero behind the list, not blank";
     User().Click(Text("OK"));
-    if (IsPhone()) {
-        User().Settle();
-        const Rect pills =
-            User().Expect("Panel_MultiPuzzleGame/Portrait/Progress")->Find<RectTransform>()->ScreenRect();
-        EXPECT_GE(Camera::Main()->Viewport().y * static_cast<float>(Service<Screen>().Size().y), pills.Max().y)
-            << "the model's pills lie below the view, not over the model";
-    }
+    if (IsPhone()) ExpectBelowTheView("Panel_MultiPuzzleGame/Portrait/Progress");
     const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
     EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");
     const std::string select = IsPhone() ? "Portrait/Select/" : "Landscape/Select/";
@@ -300,6 +302,7 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     User().Expect(Text("You have finished the puzzle"));
     const std::string all = fmt::format("{0}/{0}", PartNames().size());
     User().Expect(Text(all));
+    if (IsPhone()) ExpectBelowTheView("Panel_MultiPuzzleCompleted/Portrait/Select");
     const auto& result = Root()->Get<Puzzle::ComponentMultiPuzzleCompleted>()->Controller();
     EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Four-stroke engine");
     User().Click(select + "Button_Prev");
