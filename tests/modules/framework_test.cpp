@@ -366,6 +366,7 @@ TEST_F(ModuleTextsTest, EachFamilyReadsItsOwnTableInTheCulturesLanguageWithoutFa
     EXPECT_EQ(LocalizationController<Bench>::GetWord("Start"), "Begynn");
     EXPECT_EQ(LocalizationController<Bench>::GetWord("Lens"), "") << "no English word stands in";
     EXPECT_EQ(LocalizationController<Table>::GetWord("Start"), "") << "another family's table is its own";
+    EXPECT_TRUE(LocalizationController<Table>::GetKeys().empty()) << "a family whose table is not loaded has no words";
 
     LocalizationController<Table>::Init("en-US", R"(<Data><English><Item Key="Gold" Word="Gold"/></English></Data>)");
     EXPECT_EQ(LocalizationController<Table>::GetWord("Lens"), "");

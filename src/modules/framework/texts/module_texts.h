@@ -54,7 +54,12 @@ public:
     static std::string GetWord(std::string_view key) {
         return Table() ? Table()->GetWord(key).value_or(std::string()) : std::string();
     }
-    static const std::map<std::string, std::string, std::less<>>& GetKeys() { return Current().GetKeys(); }
+    /// The current language's words by key; none until a table is loaded, as a module's controls may be used while its
+    /// bundle still loads.
+    static const std::map<std::string, std::string, std::less<>>& GetKeys() {
+        static const std::map<std::string, std::string, std::less<>> none;
+        return Table() ? Table()->GetKeys() : none;
+    }
     static Language CurrentLanguage() { return Table() ? Table()->CurrentLanguage : Language::English; }
 
 private:
