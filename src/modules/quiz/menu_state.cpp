@@ -130,11 +130,7 @@ void QuizMenuState::OnModelListConfirmed() {
 }
 
 void QuizMenuState::CloseModule() {
-    if (ModuleEntryPoint) {
-        ModuleEntryPoint->CloseModule();
-    } else {
-        Module().CloseModule();
-    }
+    Module().CloseModule(ModuleEntryPoint);
 }
 
 void QuizMenuState::ActiveSingleQuizPartState() {
