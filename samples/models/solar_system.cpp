@@ -2,6 +2,8 @@
 // the stones and dust of the asteroid belt, and the sky. The module places every copy itself, so the templates are
 // only laid out for the picture of the asset's tile.
 
+#include <numbers>
+
 #include "samples/kit/noise.h"
 #include "samples/kit/picture.h"
 #include "samples/kit/surfaces.h"
@@ -175,7 +177,7 @@ Bytes Starfield() {
     constexpr int Columns = (Width + Square - 1) / Square, Rows = (Height + Square - 1) / Square;
     std::vector<Vector4> stars(static_cast<std::size_t>(Columns) * Rows);
     for (Vector4& star : stars) {
-        star = {dice.Between(1, Square - 1), dice.Between(1, Square - 1), std::pow(dice.Between(0, 1), 6),
+        star = {dice.Between(2, Square - 2), dice.Between(2, Square - 2), std::pow(dice.Between(0, 1), 6),
                 dice.Between(0, 1)};
     }
     return PaintJpeg(Width, Height, [&](Vector2 uv) {
@@ -184,12 +186,16 @@ Bytes Starfield() {
         const Vector3 at(std::cos(uv.x * 6.2831855f) * 3, uv.y * 6, std::sin(uv.x * 6.2831855f) * 3);
         const Color sky = Lerp(Rgb(0x010208), Rgb(0x1A1E33), band * Clamp01(0.5f + 0.6f * Noise(at, 3)));
         const Vector4& star = stars[static_cast<std::size_t>(y / Square) * Columns + x / Square];
-        const float distance = std::hypot(x % Square - star.x, y % Square - star.y);
-        // Most squares hold only a faint star, and only the brightest are more than a point.
-        const float reach = 0.45f + 0.6f * star.z;
-        if (distance > reach) return sky;
+        // Measured to the middle of the texel. Each star is a round spot more than a texel across, kept within its
+        // square: a smaller one lights a lone texel, which the sky, seen magnified a few times, draws as a square.
+        const float distance =
+            std::hypot(static_cast<float>(x % Square) + 0.5f - star.x, static_cast<float>(y % Square) + 0.5f - star.y);
+        if (distance > 2) return sky;
+        // Most squares hold only a faint star, and only the brightest spread further.
+        const float spread = 0.5f + 0.3f * star.z;
         const Color light = Lerp(Rgb(0xBFD4FF), Rgb(0xFFE7C2), star.w);
-        return Lerp(sky, light, Clamp01(star.z * 1.5f + 0.08f) * Bump(0, reach, distance));
+        return Lerp(sky, light,
+                    Clamp01(star.z * 1.5f + 0.04f) * Bump(0, spread * std::numbers::sqrt2_v<float>, distance));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
 #include "server/paths.h"
 
 namespace VRK::Testing {
@@ -96,6 +97,8 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     EXPECT_TRUE(ObjectOf("Jupiter")->Find<MeshRenderer>()->OwnMaterial()->GetTexture());
 
     OpenPanel("Button_Find");
+    const auto rectOf = [&](const char* path) { return User().Expect(path)->Find<RectTransform>()->ScreenRect(); };
+    EXPECT_FALSE(rectOf("Panel_GpsInfo").Overlaps(rectOf("Panel_Find"))) << "the notice hides under the panel";
     for (int i = 0; i < 3 && !User().IsVisible("Panel_Find/List/Viewport/Content/Sirius"); ++i)
         User().Scroll("Panel_Find/List", -4);
     User().Click("Panel_Find/List/Viewport/Content/Sirius");

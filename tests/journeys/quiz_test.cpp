@@ -7,6 +7,7 @@
 #include "platform/bundle/bundle.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
 #include "platform/ui/controls/scroll_view.h"
@@ -42,7 +43,8 @@ protected:
         User().Expect("Panel_Menu/Card/Buttons/Button_Part");
     }
 
-    /// The model is drawn in what the menu's card leaves of the screen: beside it on the PC, above it on a phone.
+    /// The model is drawn in what the menu's card leaves of the screen: beside it on the PC, above it on a phone,
+    /// where it fills that short view from side to side.
     void ExpectModelBesideMenu() {
         User().Settle();
         const Rect card = User().Expect("Panel_Menu/Card")->Find<RectTransform>()->ScreenRect();
@@ -51,6 +53,19 @@ protected:
         if (IsPhone()) {
             EXPECT_GE(view.y * screen.y, card.Max().y);
             EXPECT_NEAR(view.y + view.height, 1, 1e-4);
+            User().Wait(3);
+            Vector2 low(screen), high(0);
+            const Ref<SceneObject> models = Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels");
+            for (const auto& renderer : models->FindAllInChildren<Renderer>()) {
+                for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                    const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+            }
+            EXPECT_GT(std::max((high.x - low.x) / (view.width * screen.x), (high.y - low.y) / (view.height * screen.y)),
+                      0.6f)
+                << "the model is small in its view";
         } else {
             EXPECT_GE(view.x * screen.x, card.Max().x);
             EXPECT_NEAR(view.x + view.width, 1, 1e-4);
@@ -189,6 +204,35 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     ExpectModelBesideMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
+}
+
+TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const auto& card = *Root()->Get<Quiz::ComponentPopup>()->View().ConfirmView->Card;
+    const Rect home = card.ScreenRect();
+
+    // Near enough for the tooth to reach under where the question stands, then a tap there.
+    std::optional<Vector2> under;
+    for (int tries = 0; tries < 16 && !under; ++tries) {
+        Root()->Get<Quiz::SingleQuizPartState>()->CameraZoomPlus();
+        User().Wait(1);
+        // From the card's top down, above the progress strip that a phone has under it.
+        for (float y = home.Max().y - 8; y > home.y && !under; y -= 6) {
+            for (float x = home.x + 8; x < home.Max().x && !under; x += 6) {
+                const auto hit = ColliderPointer::Pick(Vector2(x, y));
+                if (hit && hit->FindInParents<Quiz::IModelPartHandlerNew>()) under = Vector2(x, y);
+            }
+        }
+    }
+    ASSERT_TRUE(under) << "the tooth never reaches under the question";
+    Tap({under->x, Service<Screen>().Size().y - under->y});
+    User().Expect("Panel_Popup/Confirm/Card");
+    EXPECT_FALSE(card.ScreenRect().Overlaps(Rect{under->x - 4, under->y - 4, 8, 8}))
+        << "the question hides the part that it asks about";
+    User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
+    User().ExpectGone("Panel_Popup/Confirm/Card");
 }
 
 TEST_P(Quizzes, FindTheNameOverSeveralModelsInBothShapesToTheReviewOfTheMissedOne) {

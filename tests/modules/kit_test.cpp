@@ -144,6 +144,36 @@ TEST(WidgetKitTimes, TheClockAndTheWordsCountAllTheMinutes) {
     }
 }
 
+TEST(WidgetKitConfirm, TheCardStandsAsideFromWhatItAsksAbout) {
+    // A wide screen and a card at the bottom of it, as on the PC; a narrow one with a wide card, as on a phone.
+    const Rect wide{0, 0, 1920, 1080}, narrow{0, 0, 1080, 1920};
+    const Rect low{660, 120, 600, 240}, phoneLow{48, 200, 984, 300};
+    struct Case {
+        const char* what;
+        Rect area, card, inSight, placed;
+    };
+    const Case cases[] = {
+        {"clear already: it stays", wide, low, {900, 700, 120, 120}, low},
+        {"covered in the middle: beside it, at its own height", wide, low, {900, 200, 120, 120}, {1044, 120, 600, 240}},
+        {"covered towards its right: to the left", wide, low, {1100, 150, 120, 120}, {476, 120, 600, 240}},
+        {"covered by something as wide as the screen: above it",
+         wide,
+         low,
+         {100, 150, 1500, 100},
+         {660, 274, 600, 240}},
+        {"too narrow to go beside: above it", narrow, phoneLow, {480, 300, 120, 120}, {48, 444, 984, 300}},
+        {"near the top of a narrow one: below it",
+         narrow,
+         {48, 1400, 984, 300},
+         {480, 1500, 120, 120},
+         {48, 1176, 984, 300}},
+        {"no room anywhere: it stays", {0, 0, 700, 400}, {50, 50, 600, 300}, {100, 100, 500, 200}, {50, 50, 600, 300}},
+    };
+    for (const auto& [what, area, card, inSight, placed] : cases) {
+        EXPECT_EQ(ItemPopupConfirmView::PlaceClearOf(card, inSight, area, 24), placed) << what;
+    }
+}
+
 TEST_F(WidgetKitTest, TheInputSurfaceClicksForATapOfOnePointerAndNotForADrag) {
     const auto surface = SceneObject::Create("Surface")->Add<InputHandler>();
     std::string heard;

@@ -72,11 +72,7 @@ void PuzzleStateBase::RemoveFrameListeners() {
 }
 
 void PuzzleStateBase::CloseState() {
-    if (ModuleEntryPoint) {
-        ModuleEntryPoint->CloseModule();
-    } else {
-        Root().CloseModule();
-    }
+    Root().CloseModule(ModuleEntryPoint);
 }
 
 void PuzzleStateBase::SetSilhouetteBackground(Color color) {

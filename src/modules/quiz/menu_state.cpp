@@ -9,6 +9,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/routine.h"
+#include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Quiz {
 
@@ -122,6 +123,9 @@ void QuizMenuState::FitViewportBesideCard() {
             area.width = 1 - area.x;
         }
         MainCamera->SetViewport(area);
+        // A phone's view above the card is short and wide, where the camera's distance leaves the model small; the
+        // play states fit it the same way.
+        if (DeviceInfo::IsMobile() && SmoothOrbitCam) SmoothOrbitCam->AutoZoomOnTarget(false, false);
     });
 }
 
@@ -130,11 +134,7 @@ void QuizMenuState::OnModelListConfirmed() {
 }
 
 void QuizMenuState::CloseModule() {
-    if (ModuleEntryPoint) {
-        ModuleEntryPoint->CloseModule();
-    } else {
-        Module().CloseModule();
-    }
+    Module().CloseModule(ModuleEntryPoint);
 }
 
 void QuizMenuState::ActiveSingleQuizPartState() {

@@ -5,6 +5,10 @@
 #include "modules/quiz/quiz_models.h"
 #include "platform/render/camera.h"
 
+namespace VRK {
+class SmoothOrbitCam;
+} // namespace VRK
+
 namespace VRK::Quiz {
 
 class ComponentPopup;
@@ -56,6 +60,8 @@ public:
 
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
     Ref<VRK::Camera> MainCamera;
+    /// Fits the model into what the card leaves of a phone's screen.
+    Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
     /// Draws the stage behind the whole screen while the model takes only a part of it.
     Ref<VRK::Camera> Backdrop;
 
@@ -72,7 +78,7 @@ private:
     bool _isModelSpecific = true;
     ClearMode _mainClear = ClearMode::Stage;
 
-    VRK_COMPONENT(QuizMenuState, StateControllerBase, ModuleEntryPoint, MainCamera, Backdrop)
+    VRK_COMPONENT(QuizMenuState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam, Backdrop)
 };
 
 } // namespace VRK::Quiz

@@ -6,6 +6,9 @@
 #include "modules/quiz/menu_state.h"
 #include "modules/quiz/module_controller.h"
 #include "platform/input/collider_pointer.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/world.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
@@ -22,6 +25,33 @@ VRK_REGISTER_COMPONENT(MultiQuizLearnState);
 
 using Module::Core::ScreenOrientationController;
 namespace ViewPort = Module::Core::Utilities::Camera;
+
+namespace {
+
+/// What the confirm popup leaves in sight, in pixels: the tap's surroundings, and the picked mesh as far as it reaches
+/// within a quarter of the screen's shorter side from the tap.
+Rect PickedArea(const Camera* camera, const SceneObject& hit, Vector2 tap) {
+    const Vector2 screen(Service<Screen>().Size());
+    const float side = std::min(screen.x, screen.y);
+    Vector2 min = tap - 0.08f * side, max = tap + 0.08f * side;
+    const Ref<Renderer> renderer = hit.Find<Renderer>();
+    if (!camera || !renderer) return Rect::FromCorners(min, max);
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+        const Vector3 point = camera->WorldToScreenPoint(corner);
+        // A corner behind the camera projects to nowhere sensible.
+        if (point.z <= 0) continue;
+        low = glm::min(low, Vector2(point));
+        high = glm::max(high, Vector2(point));
+    }
+    if (low.x <= high.x) {
+        min = glm::min(min, glm::max(low, tap - 0.25f * side));
+        max = glm::max(max, glm::min(high, tap + 0.25f * side));
+    }
+    return Rect::FromCorners(min, max);
+}
+
+} // namespace
 
 Core::ModuleController& QuizStateBase::Root() const {
     return ModuleAs<Core::ModuleController>();
@@ -281,7 +311,8 @@ void QuizPartState::HitPart(const PointerEvent& eventData) {
                                      WhileRunning([this, part] {
                                          SetSelectButtons(true);
                                          Panel().Task->ProgressCorrectAnswer(part);
-                                     }));
+                                     }),
+                                     PickedArea(MainCamera.Get(), *hit, eventData.position));
 }
 
 void QuizPartState::SelectNextTask(PartRef) {

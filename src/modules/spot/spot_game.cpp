@@ -184,11 +184,7 @@ void MainMenuState::ExitState() {
 }
 
 void MainMenuState::CloseModule() {
-    if (ModuleEntryPoint) {
-        ModuleEntryPoint->CloseModule();
-    } else {
-        Module().CloseModule();
-    }
+    Module().CloseModule(ModuleEntryPoint);
 }
 
 void MainMenuState::ActiveGame() {

@@ -134,7 +134,14 @@ void ModuleControllerBase::OnStartFailed() {
 }
 
 void ModuleControllerBase::CloseModule() {
-    if (const auto entry = Object().GetScene().Top().FindInChildren<Common::ModuleEntryPoint>(Inactive::Include)) {
+    CloseModule(nullptr);
+}
+
+void ModuleControllerBase::CloseModule(const Ref<Common::ModuleEntryPoint>& entryPoint) {
+    if (entryPoint) {
+        entryPoint->CloseModule();
+    } else if (const auto entry =
+                   Object().GetScene().Top().FindInChildren<Common::ModuleEntryPoint>(Inactive::Include)) {
         entry->CloseModule();
     } else {
         Object().GetScene().Unload();

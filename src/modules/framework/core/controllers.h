@@ -13,6 +13,10 @@
 /// The skeleton of a module scene. Every controller of the scene is a component derived from `ControllerBase`; one
 /// `ModuleControllerBase` finds them all when the module starts, initializes them and then itself, and releases them
 /// when its scene goes. States hand over with `ActiveState<T>()`.
+namespace VRK::Module::Common {
+class ModuleEntryPoint;
+} // namespace VRK::Module::Common
+
 namespace VRK::Module::Core {
 
 namespace Interfaces {
@@ -126,6 +130,8 @@ public:
 
     /// Shows the home screen and unloads the module's scene.
     void CloseModule();
+    /// The same through `entryPoint`, the one a state was given in its scene; the scene's own when it was given none.
+    void CloseModule(const Ref<Common::ModuleEntryPoint>& entryPoint);
 
 protected:
     void OnStartFailed() override;

@@ -22,6 +22,50 @@ void ItemPopupViewBase::SetVisibility(bool isActive) const {
     Core::Utilities::Component::SetActiveCanvasGroup(Group(), isActive);
 }
 
+void ItemPopupConfirmView::PlaceCardClearOf(std::optional<Rect> inSight) const {
+    if (!Card) return;
+    const Ref<RectTransform> area = Card->Object().Parent() ? Card->Object().Parent()->Find<RectTransform>() : nullptr;
+    if (!area) return;
+    if (!_cardHome) _cardHome = Card->AnchoredPosition();
+    Card->SetAnchoredPosition(*_cardHome);
+    if (!inSight) return;
+    const std::optional<Vector2> min = area->ScreenToLocal(inSight->Min());
+    const std::optional<Vector2> max = area->ScreenToLocal(inSight->Max());
+    if (!min || !max) return;
+
+    Card->LayOutNow();
+    const Rect home = Card->LocalRect();
+    const Vector2 at(Card->Object().LocalPosition());
+    const Rect card{home.x + at.x, home.y + at.y, home.width, home.height};
+    const Rect clear = Rect::FromCorners(glm::min(*min, *max), glm::max(*min, *max));
+    // A step of the spacing of the reference layout, whatever the screen.
+    constexpr float Gap = 24;
+    const Rect placed = PlaceClearOf(card, clear, area->LocalRect(), Gap);
+    Card->SetAnchoredPosition(*_cardHome + (placed.Min() - card.Min()));
+}
+
+Rect ItemPopupConfirmView::PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap) {
+    if (!card.Overlaps(inSight.Expanded(gap))) return card;
+    // Inside the area as far as it goes; a card wider or taller than the area keeps to its lower left.
+    const auto within = [&](Rect placed) {
+        placed.x = std::max(area.x + gap, std::min(placed.x, area.Max().x - gap - placed.width));
+        placed.y = std::max(area.y + gap, std::min(placed.y, area.Max().y - gap - placed.height));
+        return placed;
+    };
+    Rect placed = card;
+    const float left = inSight.x - area.x, right = area.Max().x - inSight.Max().x;
+    if (std::max(left, right) >= card.width + 2 * gap) {
+        placed.x = right >= left ? inSight.Max().x + gap : inSight.x - gap - card.width;
+        return within(placed);
+    }
+    const float below = inSight.y - area.y, above = area.Max().y - inSight.Max().y;
+    if (std::max(below, above) >= card.height + 2 * gap) {
+        placed.y = above >= below ? inSight.Max().y + gap : inSight.y - gap - card.height;
+        return within(placed);
+    }
+    return card;
+}
+
 void ItemPopupResultView::SetState(Core::SelectStateType state) const {
     Core::ShowOnly(
         {StateBgNoneCanvasGroup, StateBgWarningCanvasGroup, StateBgErrorCanvasGroup, StateBgAcceptCanvasGroup},
@@ -136,9 +180,11 @@ std::string ComponentPopupController::GetResultDescription() const {
     return result && result->DescriptionText ? result->DescriptionText->Text() : std::string();
 }
 
-void ComponentPopupController::ShowConfirm(PopupAction cancelAction, PopupAction applyAction) {
+void ComponentPopupController::ShowConfirm(PopupAction cancelAction, PopupAction applyAction,
+                                           std::optional<Rect> inSight) {
     const auto& confirm = View().ConfirmView;
     if (!confirm) return;
+    confirm->PlaceCardClearOf(inSight);
     confirm->CancelButton.RemoveAllListeners();
     confirm->ApplyButton.RemoveAllListeners();
     confirm->CancelButton.AddListener(this,

@@ -39,16 +39,32 @@ public:
                   StateBgWarningCanvasGroup, StateBgErrorCanvasGroup, StateBgAcceptCanvasGroup, CloseTextEvent)
 };
 
+/// The question before an answer counts. Its card stands aside from what the answer picked, so that the user sees
+/// what they are confirming.
 class ItemPopupConfirmView final : public ItemPopupViewBase {
 public:
+    /// Puts the card where it leaves `inSight`, a rectangle of the screen in pixels, to be seen: at its own place when
+    /// that is clear of it, else beside it on the side with more room, or above or below it where the screen is too
+    /// narrow for that. Without a rectangle the card goes back to its own place.
+    void PlaceCardClearOf(std::optional<Rect> inSight) const;
+    /// Where the rectangle `card` goes so that it keeps `gap` from `inSight` and from the edges of `area`, all three
+    /// in one space: unmoved when it is clear already or when no place beside or above or below is.
+    static Rect PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap);
+
     Core::UIComponent::ComponentButton CancelButton;
     Core::UIComponent::ComponentButton ApplyButton;
     Ref<Label> ConfirmSelectionText;
     Ref<Label> ConfirmCancelText;
     Ref<Label> ConfirmApplyText;
+    /// What moves aside, on the popup's full-screen rectangle.
+    Ref<RectTransform> Card;
+
+private:
+    /// The card's own place, taken the first time that it moves.
+    mutable std::optional<Vector2> _cardHome;
 
     VRK_COMPONENT(ItemPopupConfirmView, ItemPopupViewBase, CancelButton, ApplyButton, ConfirmSelectionText,
-                  ConfirmCancelText, ConfirmApplyText)
+                  ConfirmCancelText, ConfirmApplyText, Card)
 };
 
 /// The same for all three families.
@@ -149,7 +165,8 @@ public:
     }
     std::string GetResultDescription() const;
 
-    void ShowConfirm(PopupAction cancelAction, PopupAction applyAction);
+    /// With `inSight`, the part of the screen that the question is about, in pixels, which the card leaves clear.
+    void ShowConfirm(PopupAction cancelAction, PopupAction applyAction, std::optional<Rect> inSight = std::nullopt);
     void ShowInfo(const std::string& description, PopupAction okAction);
     void ShowCompleted(const std::string& description, PopupAction okAction);
     void ShowError(PopupAction okAction);
