@@ -15,8 +15,9 @@ using namespace std::chrono_literals;
 constexpr const char* Loopback = "127.0.0.1";
 /// Connections that are answered at once. Beyond these they wait for one of them to end.
 constexpr std::size_t MostThreads = 256;
-/// How long a connection may stay silent before its request, and within it.
-constexpr auto IdleTime = 2s;
+/// How long a connection may stay silent before its request, and within it. A client on a busy machine may connect in
+/// one frame and send in a later one, seconds on; one cut off there hears nothing and cannot tell why.
+constexpr auto IdleTime = 10s;
 constexpr std::size_t LargestUpload = 1 << 30;
 /// For all of a request but its file: the longest note, a form, a document.
 constexpr std::size_t LargestText = 1 << 20;

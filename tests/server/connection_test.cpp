@@ -68,7 +68,17 @@ TEST(Connections, IdleAndSlowOnesHoldUpNobodyElse) {
     EXPECT_THAT(asker.Receive(4s), testing::StartsWith("HTTP/1.1 200"));
     isDone = true;
 
-    EXPECT_EQ(held[0]->Receive(4s), "") << "An idle connection is closed unanswered";
+    EXPECT_EQ(held[0]->Receive(4s), "") << "An idle connection is not answered";
+}
+
+TEST(Connections, AClientThatAsksSecondsAfterItConnectedIsAnswered) {
+    const LocalServer server(LocalServer::Options{.servesSamples = false, .keepsRequests = false});
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+
+    const RawConnection late(port);
+    std::this_thread::sleep_for(3s);
+    late.Send("GET " + ServerPaths::About + " HTTP/1.1\r\nHost: here\r\n\r\n");
+    EXPECT_THAT(late.Receive(4s), testing::StartsWith("HTTP/1.1 200"));
 }
 
 } // namespace
