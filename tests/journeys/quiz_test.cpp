@@ -346,6 +346,13 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     User().Click(shown("Panel_ControlElements", "Tools/Button_Reset"));
     User().Wait(2);
     EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), home), 0.05f);
+
+    // The bar has no zoom buttons: the wheel over the model brings it nearer.
+    const Vector3 target = Root()->Get<Quiz::SingleQuizPartState>()->SmoothOrbitCam->target->Position();
+    User().Scroll("Panel_Inputs", 3);
+    User().Wait(2);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), target), glm::distance(home, target) - 0.5f)
+        << "the wheel leaves the model as far as it was";
     User().Click("Back/Button_Close");
     ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");

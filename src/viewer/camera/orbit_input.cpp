@@ -11,13 +11,14 @@ namespace {
 
 constexpr float MouseGainPerPixel = 0.02f;
 constexpr float FingerGainPerPixel = 0.01f;
-constexpr float WheelGainPerNotch = 0.5f;
 
 OrbitGesture ReadMouse(const Input& input, Key orbitKey, Key panKey) {
     const Vector2 motion = input.MouseDelta() * MouseGainPerPixel;
     // In the frame of the press, the motion is that which led up to it.
     const auto dragWith = [&](Key key) { return input.IsHeld(key) && !input.WasPressed(key) ? motion : Vector2{}; };
-    return {.turn = dragWith(orbitKey), .pan = dragWith(panKey), .wheel = input.WheelDelta().y * WheelGainPerNotch};
+    return {.turn = dragWith(orbitKey),
+            .pan = dragWith(panKey),
+            .wheel = input.WheelDelta().y * OrbitGesture::WheelGainPerNotch};
 }
 
 OrbitGesture ReadFingers(const std::vector<Touch>& touches, bool oneFingerPans) {

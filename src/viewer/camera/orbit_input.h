@@ -11,6 +11,9 @@ VRK_ENUM(InputType, AUTOMATIC, MOUSE, TOUCH)
 
 /// What the pointer asks of an orbit camera in this frame, before the camera's own gains.
 struct OrbitGesture {
+    /// How far a notch of the wheel zooms, before the camera's own speed.
+    static constexpr float WheelGainPerNotch = 0.5f;
+
     /// One finger, or the mouse with `orbitKey` held, turns. Two fingers, or the mouse with `panKey` held, pan; one
     /// finger does where that key is the left button.
     static OrbitGesture Read(InputType selection, Key orbitKey, Key panKey);

@@ -32,6 +32,8 @@ public:
     /// Returns to the default target and pose.
     void ResetFocus();
 
+    /// As a turn of the wheel by `notches` over the 3D view does, for a surface over it that takes the wheel itself.
+    void ZoomByWheel(float notches) { Zoom(notches * OrbitGesture::WheelGainPerNotch * zoomSpeed); }
     /// Fits the target into the viewport. `applyNewZoomDistance` makes that the reset distance and resets the angles;
     /// `fastCrop` does so by moving the camera at once.
     void AutoZoomOnTarget(bool applyNewZoomDistance, bool fastCrop = false);

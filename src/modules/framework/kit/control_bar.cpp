@@ -64,6 +64,10 @@ void InputHandler::OnPointerUp(const PointerEvent&) {
     if (Interactable) PointerUpEvent.Invoke();
 }
 
+void InputHandler::OnScroll(const PointerEvent& event) {
+    if (Interactable) PointerScrollEvent.Invoke(event);
+}
+
 void InputHandler::OnPointerClick(const PointerEvent& event) {
     if (Interactable && _isTouchOne && !_isDrag) PointerClickEvent.Invoke(event);
 }

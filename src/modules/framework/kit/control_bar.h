@@ -63,8 +63,13 @@ private:
     SystemTranslations _systemTranslations;
 };
 
-/// The pointer target over the 3D view: pointer down and up, and a click for a tap of one pointer that did not drag.
-class InputHandler final : public Component, public IPressHandler, public IClickHandler, public IDragHandler {
+/// The pointer target over the 3D view: pointer down and up, a click for a tap of one pointer that did not drag, and
+/// the wheel, which the camera does not read over the interface that this surface is part of.
+class InputHandler final : public Component,
+                           public IPressHandler,
+                           public IClickHandler,
+                           public IDragHandler,
+                           public IScrollHandler {
 public:
     static constexpr int MouseId0 = -1;
     static constexpr int TouchId0 = 0;
@@ -97,9 +102,19 @@ public:
         PointerDownEvent.RemoveListener(owner, method);
     }
 
+    template <class O, class F>
+    void AddPointerScrollListener(O* owner, F handler) {
+        PointerScrollEvent.AddListener(owner, std::move(handler));
+    }
+    template <class O, class M>
+    void RemovePointerScrollListener(O* owner, M method) {
+        PointerScrollEvent.RemoveListener(owner, method);
+    }
+
     Core::EventAction<PointerEvent> PointerClickEvent;
     Core::EventAction<> PointerUpEvent;
     Core::EventAction<> PointerDownEvent;
+    Core::EventAction<PointerEvent> PointerScrollEvent;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -108,6 +123,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
 
 private:
     void DropDragOnSecondFinger();

@@ -87,6 +87,7 @@ void ModelViewStateBase::AddCameraInputs() {
     if (const auto& pointer = CControlInputs->View().PointerHandler) {
         pointer->AddPointerUpListener(this, &ModelViewStateBase::BlockOrbit);
         pointer->AddPointerDownListener(this, &ModelViewStateBase::UnblockOrbit);
+        pointer->AddPointerScrollListener(this, &ModelViewStateBase::ZoomByWheel);
     }
 }
 
@@ -94,6 +95,7 @@ void ModelViewStateBase::RemoveCameraInputs() {
     if (const auto& pointer = CControlInputs->View().PointerHandler) {
         pointer->RemovePointerUpListener(this, &ModelViewStateBase::BlockOrbit);
         pointer->RemovePointerDownListener(this, &ModelViewStateBase::UnblockOrbit);
+        pointer->RemovePointerScrollListener(this, &ModelViewStateBase::ZoomByWheel);
     }
 }
 
@@ -116,6 +118,10 @@ void ModelViewStateBase::BlockOrbit() {
 
 void ModelViewStateBase::UnblockOrbit() {
     VRK::SmoothOrbitCam::OnUnblockUser();
+}
+
+void ModelViewStateBase::ZoomByWheel(const PointerEvent& event) {
+    if (SmoothOrbitCam) SmoothOrbitCam->ZoomByWheel(event.scroll.y);
 }
 
 void ModelViewStateBase::ShowColorPicker(bool isOn) {

@@ -51,7 +51,7 @@ protected:
     void AddColorListeners();
     /// Also turns the colour toggle off.
     void RemoveColorListeners();
-    /// The camera follows only gestures that begin on the 3D view.
+    /// The camera follows only gestures that begin on the 3D view, and the wheel over it.
     void AddCameraInputs();
     void RemoveCameraInputs();
     /// At the end of the frame, when the panel `content` has its size: the 3D view takes what it leaves of the screen,
@@ -65,6 +65,7 @@ protected:
 private:
     void BlockOrbit();
     void UnblockOrbit();
+    void ZoomByWheel(const PointerEvent& event);
     void ShowColorPicker(bool isOn);
 
     VRK_FIELDS(ModelViewStateBase, StateControllerBase, MainCamera, SmoothOrbitCam)
