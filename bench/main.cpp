@@ -30,8 +30,8 @@ std::string Ratio(double large, double small) {
 }
 
 std::string Idle(const IdleUse& use) {
-    const std::string drawn =
-        fmt::format("{} frames drawn, {:.1f} % of a core", use.framesDrawn, use.processorShare * 100);
+    const std::string drawn = fmt::format("{} frames drawn of {} run, {:.1f} % of a core", use.framesDrawn,
+                                          use.framesRun, use.processorShare * 100);
     return use.framesDrawn == 0 ? drawn : fmt::format("{}; {} pixels drawn again a frame", drawn, use.redrawnPixels);
 }
 

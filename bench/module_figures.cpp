@@ -166,20 +166,22 @@ std::vector<ModuleFigures> MeasureModulesApart(const Path& program, const std::v
 }
 
 std::string WriteFigures(const ModuleFigures& figures) {
-    return fmt::format("module-figures\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", figures.name, figures.tapToInteractive,
-                       figures.longestFrame, figures.peakMemory, figures.idle.framesDrawn, figures.idle.processorShare,
-                       figures.idle.redrawnPixels, figures.frame, figures.viewerFrame, figures.framesDrawn);
+    return fmt::format("module-figures\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", figures.name,
+                       figures.tapToInteractive, figures.longestFrame, figures.peakMemory, figures.idle.framesDrawn,
+                       figures.idle.processorShare, figures.idle.redrawnPixels, figures.frame, figures.viewerFrame,
+                       figures.framesDrawn, figures.idle.framesRun);
 }
 
 std::optional<ModuleFigures> ReadFigures(std::string_view line) {
     const std::vector<std::string> fields = Split(line, '\t');
-    if (fields.size() != 11 || fields[0] != "module-figures") return std::nullopt;
+    if (fields.size() != 12 || fields[0] != "module-figures") return std::nullopt;
     try {
         return ModuleFigures{.name = fields[1],
                              .tapToInteractive = std::stod(fields[2]),
                              .longestFrame = std::stod(fields[3]),
                              .peakMemory = std::stod(fields[4]),
                              .idle = {.framesDrawn = std::stoi(fields[5]),
+                                      .framesRun = std::stoi(fields[11]),
                                       .processorShare = std::stod(fields[6]),
                                       .redrawnPixels = std::stoi(fields[7])},
                              .frame = std::stod(fields[8]),

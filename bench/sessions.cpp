@@ -244,9 +244,11 @@ IdleUse MeasureIdle(Session& session) {
     const int drawnBefore = screen.Stats().framesDrawn;
     std::vector<int> redrawn;
     int drawn = drawnBefore;
+    int run = 0;
     const double processorBefore = ProcessorTime();
     const double start = Now();
     session.Live(3, [&] {
+        ++run;
         if (std::exchange(drawn, screen.Stats().framesDrawn) != drawn) redrawn.push_back(screen.Stats().redrawnPixels);
     });
     const double processor = ProcessorTime() - processorBefore;
@@ -254,6 +256,7 @@ IdleUse MeasureIdle(Session& session) {
     std::ranges::sort(redrawn);
     return {
         .framesDrawn = screen.Stats().framesDrawn - drawnBefore,
+        .framesRun = run,
         .processorShare = processor / seconds,
         .redrawnPixels = redrawn.empty() ? 0 : redrawn[redrawn.size() / 2],
     };

@@ -66,6 +66,8 @@ private:
 
 struct IdleUse {
     int framesDrawn = 0;
+    /// Drawn or not: each costs the frame's own work.
+    int framesRun = 0;
     /// Of one core.
     double processorShare = 0;
     /// The median of the frames drawn; the whole screen is 1,024,000.

@@ -144,6 +144,16 @@ TEST_P(Classifications, FromTheTileThroughMissesToTheResultsAndHome) {
     ExpectHomeWithout("Module_Classification");
 }
 
+TEST_P(Classifications, ItsStopwatchTicksEverySecondWhileTheLoopRestsBetween) {
+    Arrive();
+    User().Live(2);
+    const int drawn = Service<Screen>().Stats().framesDrawn;
+    const int frames = User().Live(10);
+    EXPECT_GE(Service<Screen>().Stats().framesDrawn - drawn, 9) << "a picture for each second";
+    EXPECT_LE(frames, 20) << "a frame or two for each";
+    EXPECT_GE(Root()->TimerValue(), 11) << "the last rest is not yet counted";
+}
+
 TEST_P(Classifications, FromTheKeyboardATileTakesTheSubjectAndWithShiftListsWhatWasDroppedOnIt) {
     Arrive();
     const Classification::SubjectModel first = Data().SelectedSubjectView->Model;

@@ -176,6 +176,22 @@ TEST_P(PuzzleJourney, ASinglePuzzleIsBuiltByDragsAndHintsAndStartsAgain) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, ItsStopwatchTicksEverySecondWhileTheLoopRestsBetween) {
+    StartPuzzle("Flower", "Build a flower");
+    auto& stopwatch = User().Expect("Panel_Timer")->Find<Puzzle::ComponentTimer>()->Controller();
+    // The stopwatch reads the wall clock, which goes on here as the loop's clock does.
+    const auto passing = [&](double seconds) {
+        stopwatch.StartDateTime -=
+            std::chrono::duration_cast<Module::Kit::WallClock::duration>(std::chrono::duration<double>(seconds));
+    };
+    User().Live(2, passing);
+    const int drawn = Service<Screen>().Stats().framesDrawn;
+    const int frames = User().Live(10, passing);
+    EXPECT_GE(Service<Screen>().Stats().framesDrawn - drawn, 9) << "a picture for each second";
+    EXPECT_LE(frames, 20) << "a frame or two for each";
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, AHandIsPutTogetherAndItsTilesAreReadAloud) {
     App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
     StartPuzzle("Skeleton of the hand", "Build a hand");

@@ -1,6 +1,8 @@
 #include "content/localization/localization_model.h"
 #include "journeys/journey.h"
+#include "modules/solar/solar_logic.h"
 #include "modules/solar/solar_system.h"
+#include "platform/render/screen.h"
 #include "platform/ui/controls/toggle.h"
 #include "ui/widgets/text_dropdown.h"
 
@@ -94,6 +96,20 @@ TEST_P(SolarJourney, TheSystemOpensOnTheEarthAndTheKeysAndTheListChooseBodies) {
     Choose("MoonDropdown", "Deimos");
     EXPECT_EQ(Shown(), "Deimos");
     EXPECT_EQ(Target(), Moon("Deimos"));
+}
+
+TEST_P(SolarJourney, AtTheStartTheBodiesCreepFifteenTimesASecondAndTheLoopRestsBetween) {
+    Start();
+    SignIn();
+    Open();
+    ASSERT_TRUE(SolarSystem::IsCreeping(Data().WorldTime));
+    const Vector3 venus = Planet("Venus")->Position();
+    const int drawn = Service<Screen>().Stats().framesDrawn;
+    const int frames = User().Live(3);
+    const int shown = Service<Screen>().Stats().framesDrawn - drawn;
+    EXPECT_GE(shown, 30) << "steps shown fifteen times a second";
+    EXPECT_LE(frames, shown + 15) << "and no frames between them, after a moment at the frame rate since the opening";
+    EXPECT_NE(Planet("Venus")->Position(), venus);
 }
 
 TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "drive/sight.h"
 #include "platform/base/error.h"
@@ -131,6 +132,30 @@ void Driver::Pass(double seconds) {
     if (!_virtualClock) return Wait(seconds);
     _virtualClock->Advance(seconds - FrameTime);
     RunFrames();
+}
+
+int Driver::Live(double seconds, const std::function<void(double seconds)>& passing) {
+    if (!_virtualClock) throw Error("The application's own loop is run only on a virtual clock");
+    const auto pass = [&](double stretch) {
+        _virtualClock->Advance(stretch);
+        if (passing) passing(stretch);
+    };
+    bool hasRested = false;
+    _runtime.SetIdleWait([&](double rest) {
+        pass(rest);
+        hasRested = true;
+    });
+    Rendering& rendering = _runtime.Get<Rendering>();
+    rendering.SetPaused(false);
+    int frames = 0;
+    for (const double end = _clock.Now() + seconds; _clock.Now() < end && !_runtime.IsQuitting(); ++frames) {
+        if (!std::exchange(hasRested, false)) pass(FrameTime);
+        _runtime.RunFrame();
+        _runtime.WaitForNextFrame();
+    }
+    rendering.SetPaused(true);
+    _runtime.SetIdleWait(nullptr);
+    return frames;
 }
 
 bool Driver::TryWaitUntil(const std::function<bool()>& condition) {

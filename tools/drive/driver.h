@@ -50,6 +50,10 @@ public:
     void Wait(double seconds);
     /// Lets that much time go by in one frame, as when the machine is held up. Game time does not follow.
     void Pass(double seconds);
+    /// Runs the application's own loop, as its window does, for so many seconds of the virtual clock: every frame is
+    /// drawn where it changes, and the loop's waits at rest move the clock on. `passing` is told of each stretch of
+    /// time, for what follows another clock than the runtime's. Returns the frames run.
+    int Live(double seconds, const std::function<void(double seconds)>& passing = {});
     /// `what` completes "Gave up waiting for ...".
     void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
     /// Until no background work is left, nor is started by what has just ended.

@@ -1700,6 +1700,8 @@ void SolarSystemView::Motion(float seconds) {
     }
     if (isDue) _sinceCreepShown = 0;
     if (isShown) MoonOrbitController::SetOrbitsPosition();
+    // Between its steps nothing moves, and the loop may rest.
+    if (IsCreeping(data.WorldTime) && data.WorldTime > 0) Runtime::Current().WakeIn(CreepInterval - _sinceCreepShown);
 }
 
 void SolarSystemView::HoldDraftWhileFollowing() {

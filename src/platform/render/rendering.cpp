@@ -63,8 +63,10 @@ void Rendering::DrawFrame() {
         }
     }
     Collect(nullptr, views.emplace_back(View::Overlay(screen.Size())));
-    // What changed in this frame may well change in the next.
-    if (screen.Present(std::move(views))) Runtime::Current().KeepAwake();
+    if (!screen.Present(std::move(views))) return;
+    Runtime::Current().ShowedChange();
+    // A plain picture is made whole in the frames that follow it.
+    if (!screen.IsWhole()) Runtime::Current().KeepAwake();
 }
 
 View Rendering::ViewOf(const Camera& camera, Vector2Int targetSize) const {

@@ -98,6 +98,10 @@ bool Screen::Present(std::vector<View> views) {
     return isNew;
 }
 
+bool Screen::IsWhole() const {
+    return !CanDraw() || !_compositor->IsPlain();
+}
+
 void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, View view) {
     std::vector<View> views;
     views.push_back(std::move(view));

@@ -89,6 +89,8 @@ public:
     /// Draws the views over each other and shows the result. False when it would be the same as the last: then nothing
     /// is drawn, and nothing waits for the display.
     bool Present(std::vector<View> views);
+    /// False while the last picture presented is a plain one, which the next frames draw whole.
+    bool IsWhole() const;
     /// Draws a view into a texture, at once. Like a frame, it is skipped when it would change nothing.
     void DrawInto(const std::shared_ptr<RenderTexture>& target, View view);
     /// The same for views drawn one over the other.

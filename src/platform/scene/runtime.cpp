@@ -21,6 +21,8 @@ constexpr int RestingFramesBeforeWaiting = 12;
 constexpr double LongestIdleWait = 1;
 /// How often a routine that asks every frame is resumed at rest, where nothing that it could wait for moves.
 constexpr double PollingAtRest = 0.1;
+/// How much earlier than asked a frame may begin and still count as woken: the clock that asked may round otherwise.
+constexpr double WakeTolerance = 0.001;
 
 } // namespace
 
@@ -56,10 +58,12 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::RunFrame() {
-    _isAwake = false;
+    _isAwake = _hasShownChange = false;
     _wakeIn = LongestIdleWait;
+    _frameStart = Get<IClock>().Now();
+    _isWoken = _frameStart + WakeTolerance >= _wakeDue;
     FrameTimer& timer = Get<FrameTimer>();
-    timer.BeginFrame(Get<IClock>().Now(), std::exchange(_rested, 0));
+    timer.BeginFrame(_frameStart, std::exchange(_rested, 0));
     for (const Event<>& phase : _phases) {
         if (&phase == &On(Phase::FixedUpdate)) {
             while (timer.TakeFixedStep()) phase.FireGuarded();
@@ -81,14 +85,19 @@ void Runtime::WaitForNextFrame() {
     const auto frame = 1'000'000'000ns / _targetFrameRate;
     const auto now = std::chrono::steady_clock::now();
     _due = std::max(_due + frame, now);
-    _restingFrames = _isAwake || IsBusy() ? 0 : _restingFrames + 1;
+    // A picture that a wake asked for, such as a stopwatch's next second, asks for no frames after it.
+    const bool isAwake = _isAwake || IsBusy() || (_hasShownChange && !_isWoken);
+    _restingFrames = isAwake ? 0 : _restingFrames + 1;
     const double routineDue = Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait);
     const double dueIn = std::min(routineDue > 0 ? routineDue : PollingAtRest, _wakeIn);
+    // A routine that asks every frame wakes none: its frames come whatever they show.
+    _wakeDue = _frameStart + std::min(routineDue > 0 ? routineDue : LongestIdleWait, _wakeIn);
     if (_restingFrames <= RestingFramesBeforeWaiting || dueIn * 1s <= frame) return std::this_thread::sleep_until(_due);
 
-    const double seconds = std::min(dueIn, LongestIdleWait);
     const IClock& clock = Get<IClock>();
     const double restFrom = clock.Now();
+    // What asked for a wake counted from the frame's start, as the wake's own time does.
+    const double seconds = std::max(std::min(dueIn, LongestIdleWait) - (restFrom - _frameStart), 0.0);
     if (_idleWait) {
         _idleWait(seconds);
     } else {

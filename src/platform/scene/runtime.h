@@ -57,6 +57,10 @@ public:
     /// Keeps the next frames at the target rate: for whatever moves, changes or reacts from one frame to the next. It
     /// holds for the frame in which it is called.
     void KeepAwake() { _isAwake = true; }
+    /// A new picture was shown in this frame. What changed in it may well change in the next, so it keeps the loop
+    /// awake as `KeepAwake` does, unless a wake that the frame before asked for had come: what ticks on the clock,
+    /// as a stopwatch does, changes nothing more until its next wake.
+    void ShowedChange() { _hasShownChange = true; }
     /// For what checks the clock in its updates, such as a stopwatch or a countdown: the loop waits no longer than that
     /// after this frame.
     void WakeIn(double seconds) { _wakeIn = std::min(_wakeIn, seconds); }
@@ -122,7 +126,12 @@ private:
     int _targetFrameRate = 60;
     bool _isQuitting = false;
     bool _isAwake = false;
+    bool _hasShownChange = false;
     double _wakeIn = 0;
+    /// On the runtime's clock: when this frame began, and when the wake that the frame before asked for was due.
+    double _frameStart = 0;
+    double _wakeDue = 0;
+    bool _isWoken = false;
     int _restingFrames = 0;
     double _rested = 0;
     std::chrono::steady_clock::time_point _due;

@@ -15,6 +15,8 @@ public:
     bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
     /// Draws at once the whole picture of a frame that was drawn plain.
     void Complete();
+    /// Whether the picture is a plain one, drawn while the driver gets ready for the whole one.
+    bool IsPlain() const { return _isPlain; }
     /// Does one piece of what the first multisampled picture would otherwise do in its frame. For frames at rest.
     void WarmUp();
     /// Null until something has been composed.
