@@ -1,6 +1,8 @@
 #include "modules/astronomy/data_keeper.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/task.h"
 
 namespace VRK::Astronomic {
 
@@ -12,7 +14,17 @@ Ref<DataKeeper> DataKeeper::Instance() {
 
 void DataKeeper::OnCreated() {
     TakeSlot(this);
-    celestialBodyDB = SkyData::Load(ResourceFolder() / skyFile);
+    // Reading it took the module's first frame tens of milliseconds: it is read beside the frames.
+    RunInBackground(
+        this, [file = ResourceFolder() / skyFile] { return SkyData::Load(file); },
+        [this](Outcome<SkyData>& data) {
+            if (data) {
+                celestialBodyDB = data.Take();
+            } else {
+                Log::Error("The sky's data cannot be read: {}", data.Reason());
+            }
+            isSkyRead = true;
+        });
 }
 
 void DataKeeper::OnDestroyed() {

@@ -106,6 +106,7 @@ Routine GameController::Launch() {
         }
         co_await NextFrame{};
     }
+    while (!keeper->isSkyRead) co_await NextFrame{};
     if (!IsSkyBuilt()) CalculateCoordinate();
 }
 
