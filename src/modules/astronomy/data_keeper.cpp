@@ -1,8 +1,6 @@
 #include "modules/astronomy/data_keeper.h"
 
-#include "platform/base/log.h"
 #include "platform/scene/component_type.h"
-#include "platform/scene/task.h"
 
 namespace VRK::Astronomic {
 
@@ -14,17 +12,13 @@ Ref<DataKeeper> DataKeeper::Instance() {
 
 void DataKeeper::OnCreated() {
     TakeSlot(this);
-    // Reading it took the module's first frame tens of milliseconds: it is read beside the frames.
-    RunInBackground(
-        this, [file = ResourceFolder() / skyFile] { return SkyData::Load(file); },
-        [this](Outcome<SkyData>& data) {
-            if (data) {
-                celestialBodyDB = data.Take();
-            } else {
-                Log::Error("The sky's data cannot be read: {}", data.Reason());
-            }
-            isSkyRead = true;
-        });
+    // Reading it took the first frame of each opening tens of milliseconds; the resources do not change. Read beside
+    // the frames instead, the sky would show empty until it came.
+    static std::map<Path, SkyData> read;
+    const Path file = ResourceFolder() / skyFile;
+    auto found = read.find(file);
+    if (found == read.end()) found = read.emplace(file, SkyData::Load(file)).first;
+    celestialBodyDB = found->second;
 }
 
 void DataKeeper::OnDestroyed() {

@@ -51,9 +51,7 @@ public:
     float fakeLongitude = 0;
 
     CelestialBodyRef selectedCelestialBody;
-    /// Empty until `isSkyRead`, and where the sky's data cannot be read.
     SkyData celestialBodyDB;
-    bool isSkyRead = false;
     std::map<std::string, Ref<SceneObject>> allCelestialObjects;
     std::map<std::string, std::vector<Ref<SceneObject>>> allConstellationJoins;
 

@@ -106,7 +106,6 @@ Routine GameController::Launch() {
         }
         co_await NextFrame{};
     }
-    while (!keeper->isSkyRead) co_await NextFrame{};
     if (!IsSkyBuilt()) CalculateCoordinate();
 }
 
