@@ -155,7 +155,9 @@ double Session::Frame() {
 
 FrameTimes Session::FramesUntil(const std::function<bool()>& condition, std::string_view what) {
     FrameTimes times;
-    for (const double end = Now() + Patience; !condition();) {
+    // What the condition sees is on the screen only once no picture waits.
+    const Screen& screen = GetRuntime().Get<Screen>();
+    for (const double end = Now() + Patience; !condition() || screen.IsWaiting();) {
         if (Now() > end) throw Error("Gave up waiting for {}", what);
         times.Add(Frame());
     }

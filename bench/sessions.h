@@ -34,7 +34,7 @@ public:
     double Frame();
     /// Of the last `Frame`, without waiting for the GPU to finish.
     double LastRunSeconds() const { return _lastRunSeconds; }
-    /// Frames until the condition holds. Throws after half a minute.
+    /// Frames until the condition holds and no picture waits. Throws after half a minute.
     FrameTimes FramesUntil(const std::function<bool()>& condition, std::string_view what);
     void Idle(double seconds);
     /// Runs frames as the application's own loop does, which waits for events once all is at rest.

@@ -12,7 +12,13 @@ Ref<DataKeeper> DataKeeper::Instance() {
 
 void DataKeeper::OnCreated() {
     TakeSlot(this);
-    celestialBodyDB = SkyData::Load(ResourceFolder() / skyFile);
+    // Reading it took the first frame of each opening tens of milliseconds; the resources do not change. Read beside
+    // the frames instead, the sky would show empty until it came.
+    static std::map<Path, SkyData> read;
+    const Path file = ResourceFolder() / skyFile;
+    auto found = read.find(file);
+    if (found == read.end()) found = read.emplace(file, SkyData::Load(file)).first;
+    celestialBodyDB = found->second;
 }
 
 void DataKeeper::OnDestroyed() {

@@ -46,7 +46,10 @@ Ref<Camera> Rendering::CameraAt(Vector2 pixel) const {
 void Rendering::SetPaused(bool isPaused) {
     _isPaused = isPaused;
     Event<>& reading = Service<Screen>().Reading;
-    if (isPaused) return reading.Add(this, &Rendering::DrawFrame);
+    if (isPaused) {
+        _waitingForPicture.reset();
+        return reading.Add(this, &Rendering::DrawFrame);
+    }
     reading.RemoveAllOf(this);
 }
 
@@ -63,10 +66,11 @@ void Rendering::DrawFrame() {
         }
     }
     Collect(nullptr, views.emplace_back(View::Overlay(screen.Size())));
-    if (!screen.Present(std::move(views))) return;
-    Runtime::Current().ShowedChange();
-    // A plain picture is made whole in the frames that follow it.
-    if (!screen.IsWhole()) Runtime::Current().KeepAwake();
+    if (screen.Present(std::move(views))) Runtime::Current().ShowedChange();
+    // A picture held back is drawn in the frames that follow.
+    if (screen.IsWaiting()) Runtime::Current().KeepAwake();
+    // Paused, the frames do not draw what waits: the next picture read draws it whole.
+    _waitingForPicture = !_isPaused && screen.IsWaiting() ? Runtime::Current().MarkBusy() : nullptr;
 }
 
 View Rendering::ViewOf(const Camera& camera, Vector2Int targetSize) const {

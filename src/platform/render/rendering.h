@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/base/ref.h"
@@ -63,6 +64,8 @@ private:
     std::shared_ptr<Material> _sky;
     std::shared_ptr<Material> _stage = std::make_shared<Material>("Stage");
     bool _isPaused = false;
+    /// Held while the screen holds a picture back, for whatever waits for the frames' work to be done.
+    std::shared_ptr<const void> _waitingForPicture;
 };
 
 } // namespace VRK

@@ -93,13 +93,9 @@ bool Screen::Present(std::vector<View> views) {
         _window->Swap();
     }
     // A frame at rest has time to spare.
-    if (!isNew) _compositor->WarmUp();
+    if (!isNew && !_compositor->IsWaiting()) _compositor->WarmUp();
     if (isNew) _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return isNew;
-}
-
-bool Screen::IsWhole() const {
-    return !CanDraw() || !_compositor->IsPlain();
 }
 
 void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, View view) {
@@ -114,6 +110,10 @@ void Screen::DrawInto(const std::shared_ptr<RenderTexture>& target, std::vector<
 
     _window->MakeCurrent();
     _compositor->DrawInto(target, std::move(views));
+}
+
+bool Screen::IsWaiting() const {
+    return CanDraw() && _compositor->IsWaiting();
 }
 
 Picture Screen::ReadPicture() {

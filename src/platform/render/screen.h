@@ -87,10 +87,11 @@ public:
     void SetGrayscale(bool isGrayscale) { _isGrayscale = isGrayscale; }
 
     /// Draws the views over each other and shows the result. False when it would be the same as the last: then nothing
-    /// is drawn, and nothing waits for the display.
+    /// is drawn, and nothing waits for the display. False too while the new picture is held back.
     bool Present(std::vector<View> views);
-    /// False while the last picture presented is a plain one, which the next frames draw whole.
-    bool IsWhole() const;
+    /// Whether the last picture stays on while the driver gets ready for the new one, a piece a frame, so that no
+    /// frame takes long: the frames must go on until it shows. A picture read is drawn whole at once.
+    bool IsWaiting() const;
     /// Draws a view into a texture, at once. Like a frame, it is skipped when it would change nothing.
     void DrawInto(const std::shared_ptr<RenderTexture>& target, View view);
     /// The same for views drawn one over the other.

@@ -120,35 +120,57 @@ TEST_F(DrawingTest, AMovingCameraDrawsADraftAndOnceItStopsTheFullPictureOnce) {
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
 }
 
-TEST_F(DrawingTest, WhatIsFirstMultisampledIsDrawnPlainUntilTheDriverIsReadyForIt) {
+TEST_F(DrawingTest, APictureThatTheDriverIsNotReadyForWaitsUntilItIsAndIsThenDrawnWhole) {
     _camera->SetClearMode(ClearMode::Stage);
-    AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4);
     Badge badge;
-    const auto expect = [&](int framesDrawn, bool isMultisampled, const char* when) {
-        RunFrames();
-        EXPECT_EQ(_screen.Stats().framesDrawn, framesDrawn) << when;
-        EXPECT_EQ(_screen.Stats().multisampledPixels > 0, isMultisampled) << when;
-    };
-    expect(1, false, "the first picture");
-    expect(1, false, "while the driver gets ready");
-    expect(2, true, "once it is");
-    const Picture whole = _screen.ReadPicture();
-    // At rest, the screen makes ahead what a first picture would take, and draws nothing.
-    RunFrames(5);
-    EXPECT_EQ(_screen.Stats().framesDrawn, 2);
+    // The first picture has none to stand in for it.
+    RunFrames();
+    EXPECT_EQ(_screen.Stats().framesDrawn, 1);
+    EXPECT_FALSE(_screen.IsWaiting());
 
-    // What the driver has drawn multisampled before is not drawn plain again, but a new way of drawing is.
+    const auto material = Paint(Red, "Standard");
+    material->Set("_MainTex", std::make_shared<Texture>(Picture({8, 8}, Color::White)));
+    AddShape(Shapes::Sphere(), material, 4);
+    const auto expectWaiting = [&](int framesDrawn, const char* when) {
+        RunFrames();
+        EXPECT_TRUE(_screen.IsWaiting()) << when;
+        EXPECT_TRUE(_runtime.IsBusy()) << when;
+        EXPECT_EQ(_screen.Stats().framesDrawn, framesDrawn) << when << ": the last picture stays";
+    };
+    const auto expectWhole = [&](int framesDrawn, const char* when) {
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        EXPECT_EQ(_screen.Stats().framesDrawn, framesDrawn) << when;
+        EXPECT_GT(_screen.Stats().multisampledPixels, 0) << when << ": never drawn plain";
+    };
+    expectWaiting(1, "a new way of drawing");
+    expectWhole(2, "once the driver is ready");
+    const Picture whole = _screen.ReadPicture();
+    RunFrames(5);
+    EXPECT_EQ(_screen.Stats().framesDrawn, 2) << "At rest, the screen makes ahead what a first picture takes";
+
     {
         const auto other = AddShape(Shapes::Cube(), Paint(Green), 2, {3, 3, 0});
-        expect(3, false, "a new way of drawing");
+        expectWaiting(2, "another way");
         const Picture read = _screen.ReadPicture();
-        EXPECT_GT(_screen.Stats().multisampledPixels, 0) << "A picture read is whole";
+        EXPECT_FALSE(_screen.IsWaiting()) << "A picture read is drawn whole at once";
         EXPECT_EQ(_screen.Stats().framesDrawn, 3);
+        EXPECT_GT(_screen.Stats().multisampledPixels, 0);
         EXPECT_NE(read, whole);
         other->SetEnabled(false);
     }
-    expect(4, true, "the ways known");
+    RunFrames();
+    EXPECT_FALSE(_screen.IsWaiting()) << "the ways known";
+    EXPECT_EQ(_screen.Stats().framesDrawn, 4);
     EXPECT_EQ(_screen.ReadPicture(), whole);
+
+    // A large texture is sent ahead of the picture that shows it, a small one with it.
+    material->Set("_MainTex", std::make_shared<Texture>(Picture({8, 8}, Color::Clear)));
+    RunFrames();
+    EXPECT_FALSE(_screen.IsWaiting());
+    EXPECT_EQ(_screen.Stats().framesDrawn, 5);
+    material->Set("_MainTex", std::make_shared<Texture>(Picture({512, 512}, Color::White)));
+    expectWaiting(5, "a large texture");
+    expectWhole(6, "once it is sent");
 }
 
 TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {

@@ -25,6 +25,12 @@ std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
     return fingerprint;
 }
 
+/// What the driver is got ready with in a frame that holds its picture back. A software driver compiles a way of
+/// drawing in 5 to 15 ms at a low load.
+constexpr double ReadyingSeconds = 0.02;
+/// Frames that a picture is held back at most, about a sixth of a second at the display's rate.
+constexpr int MostFramesWaited = 10;
+
 } // namespace
 
 std::optional<PixelRect> Compositor::Sketch::ChangedArea(const Sketch& next) const {
@@ -64,12 +70,9 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
 }
 
 void Compositor::Complete() {
-    if (!_isPlain) return;
-    const int drawn = _framesDrawn;
-    // A copy, as the views are kept only when a picture is drawn.
-    ComposePrepared(_views, _picture->Size(), _isGrey, false);
-    // It finishes the frame that was drawn plain, rather than drawing another.
-    _framesDrawn = drawn;
+    if (!_waiting) return;
+    Waiting waiting = *std::exchange(_waiting, std::nullopt);
+    ComposePrepared(std::move(waiting.views), waiting.size, waiting.isGrey, false);
 }
 
 void Compositor::WarmUp() {
@@ -78,36 +81,28 @@ void Compositor::WarmUp() {
     _painter.Clear(Sized(_backdrop, _picture->Size()), Color::Black);
 }
 
-bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayBePlain) {
-    std::vector<Stretch> plan = PlanOf(views, true);
+bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait) {
+    const std::vector<Stretch> plan = PlanOf(views, true);
     // The stretches up to the last multisampled one, and those after it.
-    std::span<const Stretch> back;
-    std::span<const Stretch> front;
-    std::string backFingerprint;
-    std::string fingerprint;
-    const auto split = [&] {
-        const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
-                                           [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
-        back = {plan.begin(), lastDear.base()};
-        front = {lastDear.base(), plan.end()};
-        backFingerprint = FingerprintOf(back, size);
-        fingerprint = backFingerprint + FingerprintOf(front, size) + (isGrey ? "grey" : "");
-    };
-    split();
+    const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
+                                       [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
+    const std::span<const Stretch> back{plan.begin(), lastDear.base()};
+    const std::span<const Stretch> front{lastDear.base(), plan.end()};
+    const std::string backFingerprint = FingerprintOf(back, size);
+    std::string fingerprint = backFingerprint + FingerprintOf(front, size) + (isGrey ? "grey" : "");
+    const int framesWaited = _waiting ? _waiting->frames : 0;
+    _waiting.reset();
     if (fingerprint == _fingerprint) {
         ++_framesSkipped;
         return false;
     }
-    std::vector<Stretch> whole;
-    const bool isPlain = mayBePlain && !_painter.IsReadyFor(plan);
-    if (isPlain) {
-        whole = std::exchange(plan, PlanOf(views, false));
-        split();
-        if (fingerprint == _fingerprint) {
-            // The plain picture is there: this frame gets the driver ready for the whole one, which the next draws.
-            _painter.GetReadyFor(_picture, whole);
-            return true;
-        }
+    // Only a picture of the same size can stand in for it, and only for so long, should the views keep changing.
+    const bool canWait = mayWait && _picture && _picture->Size() == size && framesWaited < MostFramesWaited;
+    if (canWait && !_painter.IsReadyFor(plan)) {
+        // Drawn in the next frame, even where the driver was got ready in time for it in this one.
+        _painter.GetReadyFor(_picture, plan, ReadyingSeconds);
+        _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
+        return false;
     }
 
     Sketch sketch{.outline = fmt::format("{}x{}:{}", size.x, size.y, isGrey)};
@@ -143,16 +138,11 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
         _grey.reset();
     }
     _painter.SetClip(std::nullopt);
-    // The first plain picture is drawn alone, as it may take the driver long to compile what it takes. While they
-    // follow one another, the driver compiles what the whole picture takes after each, while it draws that.
-    if (isPlain && _isPlain) _painter.GetReadyFor(_picture, whole);
     _redrawnPixels = changed ? changed->width * changed->height : size.x * size.y;
 
     _fingerprint = std::move(fingerprint);
     _sketch = std::move(sketch);
     _views = std::move(views);
-    _isPlain = isPlain;
-    _isGrey = isGrey;
     ++_framesDrawn;
     return true;
 }

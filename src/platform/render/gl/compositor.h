@@ -9,14 +9,15 @@ namespace VRK::Gl {
 /// for some that changed, came or went is drawn again only where those lie, over the last picture.
 class Compositor {
 public:
-    /// False when the picture is as it was. A frame that would multisample what the driver has not drawn multisampled
-    /// before is drawn plain, and the frames after it get the driver ready for the whole picture, which one then
-    /// draws in no more time than its drawing takes; meanwhile, a frame whose plain picture is there is true too.
+    /// False when the picture is as it was. A picture that the driver is not ready for, as it would draw in ways that
+    /// the driver has not drawn before or send it large textures, is held back for a few frames while they get the
+    /// driver ready, a piece at a time, and the last picture stays; then the whole picture is drawn in no more time
+    /// than its drawing takes.
     bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
-    /// Draws at once the whole picture of a frame that was drawn plain.
+    /// Whether a picture is held back.
+    bool IsWaiting() const { return _waiting.has_value(); }
+    /// Draws at once a picture that is held back.
     void Complete();
-    /// Whether the picture is a plain one, drawn while the driver gets ready for the whole one.
-    bool IsPlain() const { return _isPlain; }
     /// Does one piece of what the first multisampled picture would otherwise do in its frame. For frames at rest.
     void WarmUp();
     /// Null until something has been composed.
@@ -53,8 +54,16 @@ private:
         bool isRecent = false;
     };
 
+    /// A picture held back.
+    struct Waiting {
+        std::vector<View> views;
+        Vector2Int size;
+        bool isGrey = false;
+        int frames = 0;
+    };
+
     /// `Compose` for views that the painter has prepared.
-    bool ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayBePlain);
+    bool ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait);
     void PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint, bool isWorthKeeping);
 
     Painter _painter;
@@ -73,9 +82,7 @@ private:
     int _framesSkipped = 0;
     int _redrawnPixels = 0;
     bool _isPartial = false;
-    /// Whether the picture is a plain one of `_views`, drawn while the driver got ready for them.
-    bool _isPlain = false;
-    bool _isGrey = false;
+    std::optional<Waiting> _waiting;
 };
 
 } // namespace VRK::Gl

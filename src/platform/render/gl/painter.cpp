@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <limits>
 
 #include "platform/base/log.h"
@@ -80,6 +81,13 @@ void Blit(GLuint from, GLuint to, const PixelRect& area) {
 
 PixelRect WholeOf(const Target& target) {
     return {0, 0, target->Size().x, target->Size().y};
+}
+
+/// Sent ahead of the picture that shows it: a software driver takes tens of milliseconds over a picture of 1,024 by
+/// 1,024 and its mipmaps.
+bool IsLarge(const std::shared_ptr<Texture>& texture) {
+    constexpr int LargeTexture = 512 * 512;
+    return texture && !texture->GetPicture().Pixels().empty() && texture->Size().x * texture->Size().y >= LargeTexture;
 }
 
 } // namespace
@@ -161,38 +169,59 @@ Picture Painter::Read(const Target& target) {
 
 bool Painter::IsReadyFor(std::span<const Stretch> stretches) {
     for (const Stretch& stretch : stretches) {
-        if (stretch.multisampled.IsEmpty()) continue;
-        if (!_hasResolved) return false;
+        const bool isMultisampled = !stretch.multisampled.IsEmpty();
+        if (isMultisampled && !_hasResolved) return false;
         for (const Call& call : stretch.calls) {
             const Program* program = ProgramFor(*call.draw, *call.pass, Lighting(*stretch.view, call.draw->layer));
-            if (program && !call.area.IsEmpty() && !_multisampledWays.contains(WayOf(call, *program))) return false;
+            if (!program || call.area.IsEmpty()) continue;
+            if (!_ways.contains(WayOf(call, *program, isMultisampled))) return false;
+            if (std::ranges::any_of(program->TexturesOf(*call.draw),
+                                    [&](const auto& texture) { return IsLarge(texture) && !_textures.Has(texture); }))
+                return false;
         }
     }
     return true;
 }
 
-void Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretches) {
-    TryResolve(target);
+bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretches, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto isDue = [&] { return std::chrono::steady_clock::now() >= end; };
     const std::optional<PixelRect> clip = _clip;
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisample.Framebuffer(target->Size()));
-    _isMultisampling = true;
+    const auto finish = [&](bool isReady) {
+        _clip = clip;
+        _isMultisampling = false;
+        // The stencil that the trials marked is not that of any stretch.
+        _marked.clear();
+        return isReady;
+    };
     for (const Stretch& stretch : stretches) {
-        if (stretch.multisampled.IsEmpty()) continue;
+        const bool isMultisampled = !stretch.multisampled.IsEmpty();
+        if (isMultisampled && !_hasResolved) {
+            TryResolve(target);
+            if (isDue()) return finish(false);
+        }
         for (const Call& call : stretch.calls) {
             const Program* program = ProgramFor(*call.draw, *call.pass, Lighting(*stretch.view, call.draw->layer));
             if (!program || call.area.IsEmpty()) continue;
-            std::string way = WayOf(call, *program);
-            if (_multisampledWays.contains(way)) continue;
+            for (const std::shared_ptr<Texture>& texture : program->TexturesOf(*call.draw)) {
+                if (!IsLarge(texture) || _textures.Has(texture)) continue;
+                _textures.Of(texture);
+                if (isDue()) return finish(false);
+            }
+            std::string way = WayOf(call, *program, isMultisampled);
+            if (_ways.contains(way)) continue;
+            // A plain trial's pixel lies outside its picture of one pixel: the driver compiles all the same.
+            glBindFramebuffer(GL_FRAMEBUFFER,
+                              isMultisampled ? _multisample.Framebuffer(target->Size()) : FramebufferOf(Trial(), true));
+            _isMultisampling = isMultisampled;
             _clip = PixelRect{call.area.x, call.area.y, 1, 1};
             Submit(*stretch.view, call, nullptr, {}, true);
-            _clip = clip;
             // Tried once, even where the call turned out not to draw.
-            _multisampledWays.insert(std::move(way));
+            _ways.insert(std::move(way));
+            if (isDue()) return finish(false);
         }
     }
-    _isMultisampling = false;
-    // The stencil that the trials marked is not that of any stretch.
-    _marked.clear();
+    return finish(true);
 }
 
 bool Painter::WarmUp(const Target& like) {
@@ -211,15 +240,19 @@ bool Painter::WarmUp(const Target& like) {
 
 void Painter::TryResolve(const Target& like) {
     if (_hasResolved) return;
-    _trial = std::make_shared<RenderTexture>(Vector2Int(1));
     const PixelRect pixel{0, 0, 1, 1};
     const GLuint samples = _multisample.Framebuffer(like->Size());
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
     _isMultisampling = true;
     DrawCopy(like, pixel, false);
     _isMultisampling = false;
-    Blit(samples, FramebufferOf(_trial), pixel);
+    Blit(samples, FramebufferOf(Trial()), pixel);
     _hasResolved = true;
+}
+
+const Target& Painter::Trial() {
+    if (!_trial) _trial = std::make_shared<RenderTexture>(Vector2Int(1));
+    return _trial;
 }
 
 void Painter::Finish() {
@@ -327,8 +360,8 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     const auto offset = (indices.data() - mesh.Data().indices.data()) * sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
-    if (_isMultisampling) _multisampledWays.insert(WayOf(call, *program));
     if (isTrial) return;
+    _ways.insert(WayOf(call, *program, _isMultisampling));
     const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;
     _counters.triangles += triangles;
@@ -358,14 +391,15 @@ void Painter::MarkClip(const View& view, const Draw& draw, const Texture* target
     _marked = draw.clip;
 }
 
-std::string Painter::WayOf(const Call& call, const Program& program) {
+std::string Painter::WayOf(const Call& call, const Program& program, bool isMultisampled) {
     const Draw& draw = *call.draw;
     const RenderState& state = call.state;
     // A clipped call tests the stencil in place of its own state.
-    std::string way = fmt::format(
-        "{}:{}{}{}{}{}{}{}{}{}", static_cast<const void*>(&program), static_cast<int>(state.depthTest),
-        state.writesDepth, state.writesColor, static_cast<int>(state.source), static_cast<int>(state.destination),
-        static_cast<int>(state.culling), static_cast<int>(state.stencilTest), state.writesStencil, draw.clip.empty());
+    std::string way = fmt::format("{}{}:{}{}{}{}{}{}{}{}{}", isMultisampled ? "samples " : "",
+                                  static_cast<const void*>(&program), static_cast<int>(state.depthTest),
+                                  state.writesDepth, state.writesColor, static_cast<int>(state.source),
+                                  static_cast<int>(state.destination), static_cast<int>(state.culling),
+                                  static_cast<int>(state.stencilTest), state.writesStencil, draw.clip.empty());
     // The driver's code reads each texture in a way of its own for its format, filter and wraps.
     for (const auto& [name, value] : draw.material->Properties()) {
         const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);

@@ -33,14 +33,16 @@ public:
     /// With alpha as the GPU has it: premultiplied.
     Picture Read(const Target& target);
 
-    /// Whether the driver has drawn every call of the multisampled stretches multisampled before, with the same
-    /// program, state and kinds of texture. A software driver compiles the code for each such way of drawing when it
-    /// is first drawn, which in a first picture of many takes longer than drawing it.
+    /// Whether the driver has drawn every call of the stretches before as they would draw it, multisampled or not,
+    /// with the same program, state and kinds of texture, and has their meshes and textures. A software driver
+    /// compiles the code for each such way of drawing when it is first drawn, which in a first picture of many takes
+    /// longer than drawing it.
     bool IsReadyFor(std::span<const Stretch> stretches);
-    /// Has the driver compile what those calls, drawn on `target`, and their resolve take. Each new way is tried with
-    /// one triangle over one pixel of the multisample buffer, which a multisampled stretch clears and covers before
-    /// its calls.
-    void GetReadyFor(const Target& target, std::span<const Stretch> stretches);
+    /// Has the driver compile what those calls, drawn on `target`, and their resolve take, and sends their meshes and
+    /// textures, until `seconds` have gone by. Each new way is tried with one triangle over one pixel: of the
+    /// multisample buffer, which a multisampled stretch clears and covers before its calls, or of a picture of its
+    /// own. True once none is left.
+    bool GetReadyFor(const Target& target, std::span<const Stretch> stretches, double seconds);
     /// Does one piece of what the first multisampled picture on a target like this one would otherwise do in its
     /// frame: makes the multisample buffer, and has the driver compile its copy and resolve. False when none is left.
     /// For frames that draw nothing.
@@ -70,10 +72,11 @@ private:
     /// when all do. The shapes of the last call stay marked until the stencil is cleared or written.
     void MarkClip(const View& view, const Draw& draw, const Texture* target);
 
-    /// What decides the code that a software driver draws a call with, besides the target.
-    static std::string WayOf(const Call& call, const Program& program);
-    /// Once: copies a target into the multisample buffer over one pixel, and resolves that pixel into `_trial`.
+    /// What decides the code that a software driver draws a call with, multisampled or not.
+    static std::string WayOf(const Call& call, const Program& program, bool isMultisampled);
+    /// Once: copies a target into the multisample buffer over one pixel, and resolves that pixel into `Trial`.
     void TryResolve(const Target& like);
+    const Target& Trial();
 
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
@@ -113,10 +116,10 @@ private:
     std::map<std::string, Joint> _joints;
     void JoinAlike(View& view);
     MultisampleBuffer _multisample;
-    /// `WayOf` each call drawn multisampled.
-    std::set<std::string> _multisampledWays;
+    /// `WayOf` each call drawn.
+    std::set<std::string> _ways;
     bool _isMultisampling = false;
-    /// What a trial is resolved into.
+    /// What a trial is resolved into, and what plain trials are drawn on.
     Target _trial;
     bool _hasResolved = false;
     std::optional<PixelRect> _clip;

@@ -129,6 +129,12 @@ void Program::Use(const View& view, const Draw& draw, const Lighting& lighting,
     }
 }
 
+std::vector<std::shared_ptr<Texture>> Program::TexturesOf(const Draw& draw) const {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const Uniform& sampler : _samplers) textures.push_back(draw.material->GetTexture(sampler.name));
+    return textures;
+}
+
 void Program::SetBuiltIn(const Uniform& uniform, const View& view, const Draw& draw, const Lighting& lighting) {
     const std::string_view name = uniform.name;
     const GLint at = uniform.location;

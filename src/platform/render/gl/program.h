@@ -35,6 +35,8 @@ public:
 
     /// Makes it current, and gives all its uniforms their values.
     void Use(const View& view, const Draw& draw, const Lighting& lighting, const TextureBinder& bindTexture) const;
+    /// What `Use` binds for a draw.
+    std::vector<std::shared_ptr<Texture>> TexturesOf(const Draw& draw) const;
 
 private:
     struct Uniform {

@@ -72,6 +72,12 @@ public:
         return found->second.copy;
     }
 
+    /// Whether it has a copy, which may be out of date.
+    bool Has(const std::shared_ptr<const Original>& original) const {
+        const auto found = _entries.find(original.get());
+        return found != _entries.end() && !found->second.original.expired();
+    }
+
     /// Frees the copies whose originals are gone.
     void Sweep() {
         std::erase_if(_entries, [](const auto& entry) { return entry.second.original.expired(); });
