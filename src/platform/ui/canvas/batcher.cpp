@@ -157,4 +157,13 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
     _batches.clear();
 }
 
+void Batcher::Repeat(const Draw& pattern, bool testsDepth, DrawList& draws) const {
+    for (const auto& [mesh, material] : _outputs) {
+        material->Set("_ZTest", testsDepth ? Comparison::LessOrEqual : Comparison::Always);
+        Draw& draw = draws.emplace_back(pattern);
+        draw.mesh = mesh;
+        draw.material = material;
+    }
+}
+
 } // namespace VRK
