@@ -14,7 +14,7 @@ public:
     /// next, so that the renderer can tell when nothing has changed, and where a batch of the same quads has.
     void Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr<Texture>& glyphAtlas, DrawList& draws);
     /// Adds a copy of `pattern` for each batch of the last `Finish`, as they were.
-    void Repeat(const Draw& pattern, bool testsDepth, DrawList& draws) const;
+    void Repeat(const Draw& pattern, bool testsDepth, DrawList& draws);
 
 private:
     struct Batch {
@@ -33,6 +33,7 @@ private:
 
     std::vector<Batch> _batches;
     std::vector<Output> _outputs;
+    bool _testsDepth = false; ///< As the materials of `_outputs` have it.
 };
 
 } // namespace VRK
