@@ -274,7 +274,12 @@ children:
     const Ref<SceneObject> tiles = _root->Child("Tiles");
     const Ref<SceneObject> first = tiles->Child("Tile");
     for (int i = 1; i < 100; ++i) Instantiate(*first, tiles);
-    for (int i = 0; i < 100; ++i) tiles->Children()[i]->SetPosition({i % 10 - 4.5f, i / 10 - 4.5f, 0});
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            tiles->Children()[row * 10 + column]->SetPosition(
+                {static_cast<float>(column) - 4.5f, static_cast<float>(row) - 4.5f, 0});
+        }
+    }
     Picture picture = _user.Look();
 
     const CanvasSystem& canvases = Service<CanvasSystem>();
