@@ -7,7 +7,12 @@
 
 namespace VRK {
 
+void Component::NoteChange() const {
+    if (_object) _object->NoteChange();
+}
+
 void Component::SetEnabled(bool isEnabled) {
+    if (_isEnabled != isEnabled) NoteChange();
     _isEnabled = isEnabled;
     Refresh();
 }

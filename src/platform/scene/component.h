@@ -50,6 +50,9 @@ public:
     void InjectFrom(IResolver& resolver);
 
 protected:
+    /// A change that shows in what is drawn of the object: see `SceneObject::NoteChange`.
+    void NoteChange() const;
+
     /// Just added, by code or by a template: the place to add components that this one needs. Clones skip it.
     virtual void OnAttached() {}
     /// A template or a clone has set the fields of the whole tree. Runs parents first, on inactive objects too.

@@ -74,7 +74,7 @@ Ref<SceneObject> TreeBuilder::Finish(const std::function<void(SceneObject&)>& pr
     const Ref<SceneObject> finished = std::exchange(_root, {});
     root._isHeld = false;
     root.RefreshActivity();
-    if (root._parent) root._parent->Tell(&Component::OnChildrenChanged);
+    if (root._parent) root._parent->ChildrenChanged();
     return finished;
 }
 

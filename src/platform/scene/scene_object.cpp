@@ -10,6 +10,12 @@ namespace VRK {
 
 namespace {
 
+/// Of the changes of all objects, which only the main thread makes.
+std::uint64_t& Edition() {
+    static std::uint64_t edition = 1;
+    return edition;
+}
+
 template <class Visit>
 void Walk(SceneObject& object, const Visit& visit) {
     if (!visit(object)) return;
@@ -21,7 +27,7 @@ void Walk(SceneObject& object, const Visit& visit) {
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
     SceneObject& object = Allocate(std::move(name), parent ? *parent : Service<World>().ActiveScene().Top());
     object.RefreshActivity();
-    object._parent->Tell(&Component::OnChildrenChanged);
+    object._parent->ChildrenChanged();
     return object;
 }
 
@@ -51,7 +57,7 @@ std::string SceneObject::FullPath() const {
 void SceneObject::SetActive(bool isActive) {
     if (std::exchange(_isActiveSelf, isActive) == isActive) return;
     RefreshActivity();
-    if (_parent) _parent->Tell(&Component::OnChildrenChanged);
+    if (_parent) _parent->ChildrenChanged();
 }
 
 void SceneObject::RefreshActivity() {
@@ -99,7 +105,7 @@ void SceneObject::DestroyImmediately() {
         object._children.clear();
         Service<World>().Bury(object);
     }
-    if (parent) parent->Tell(&Component::OnChildrenChanged);
+    if (parent) parent->ChildrenChanged();
 }
 
 Ref<SceneObject> SceneObject::Parent() const {
@@ -147,8 +153,24 @@ void SceneObject::Reparent(SceneObject& parent, Keep keep) {
         if (object) object->Tell(&Component::OnParentChanged);
     }
     RefreshActivity();
-    previous.Tell(&Component::OnChildrenChanged);
-    parent.Tell(&Component::OnChildrenChanged);
+    previous.ChildrenChanged();
+    parent.ChildrenChanged();
+}
+
+std::uint64_t SceneObject::TakeEdition() {
+    return Edition()++;
+}
+
+void SceneObject::NoteChange() {
+    const std::uint64_t edition = Edition();
+    for (SceneObject* object = this; object && object->_changedIn != edition; object = object->_parent) {
+        object->_changedIn = edition;
+    }
+}
+
+void SceneObject::ChildrenChanged() {
+    NoteChange();
+    Tell(&Component::OnChildrenChanged);
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
@@ -166,7 +188,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.emplace(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    _parent->Tell(&Component::OnChildrenChanged);
+    _parent->ChildrenChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -202,6 +224,7 @@ std::vector<Ref<SceneObject>> SceneObject::Subtree(Inactive inactive) const {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    NoteChange();
     Component& attached = *_components.emplace_back(std::move(component));
     attached._object = this;
     attached.OnAttached();
@@ -211,6 +234,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::Release(Component& component) {
+    NoteChange();
     const auto slot = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     component.EndLifetime();
     Service<World>().KeepUntilFrameEnds(std::move(*slot));

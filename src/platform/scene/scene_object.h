@@ -178,6 +178,18 @@ public:
     void LookAt(Vector3 target, Vector3 up = Axis::Up) { SetRotation(LookRotation(target - Position(), up)); }
     void RotateAround(Vector3 point, Vector3 axis, float angle);
 
+    // Changes. What is drawn of an object and all below it, in its own space, is the same as long as nothing on or
+    // below it has changed: a component came, went or was switched, an object below it moved, or came, went or was
+    // switched, or a component said so. Its own pose counts as its parent's change, so that what stands apart, such
+    // as a label in the world, can move without being drawn anew.
+
+    /// A mark in time: every change after it is later than it.
+    static std::uint64_t TakeEdition();
+    /// Whether anything on or below it has changed since that mark.
+    bool HasChangedSince(std::uint64_t edition) const { return _changedIn > edition; }
+    /// For a component whose change shows: a new colour, text or size.
+    void NoteChange();
+
     const Matrix4& LocalToWorld() const;
     /// An axis that is scaled to zero maps to zero.
     Matrix4 WorldToLocal() const;
@@ -199,7 +211,11 @@ private:
     void Reparent(SceneObject& parent, Keep keep);
     void RefreshActivity();
     void Tell(void (Component::*callback)()) const;
+    /// Also a change of the parent's.
     void InvalidatePose();
+    void InvalidateSubtreePose();
+    /// Notes a change of the children, and tells the components.
+    void ChildrenChanged();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     /// `dynamic_cast`, which compares class names at each miss, is asked only once for each class of component.
@@ -230,6 +246,8 @@ private:
     Vector3 _localScale{1};
     mutable Matrix4 _localToWorld;
     mutable bool _isPoseStale = true; ///< If so, it is for the whole subtree.
+    /// The edition of the latest change on or below it. All above an object of the present edition have it too.
+    std::uint64_t _changedIn = 0;
 
     int _layer = Layers::Default;
     bool _isActiveSelf = true;

@@ -56,8 +56,13 @@ Matrix4 SceneObject::WorldToLocal() const {
 }
 
 void SceneObject::InvalidatePose() {
+    if (_parent) _parent->NoteChange();
+    InvalidateSubtreePose();
+}
+
+void SceneObject::InvalidateSubtreePose() {
     if (std::exchange(_isPoseStale, true)) return;
-    for (const auto& child : _children) child->InvalidatePose();
+    for (const auto& child : _children) child->InvalidateSubtreePose();
 }
 
 } // namespace VRK

@@ -32,7 +32,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetAnchor(Anchor anchor) {
     const Rect area = AreaOf(anchor);
-    _pivotShare = area.Center();
+    if (std::exchange(_pivotShare, area.Center()) != area.Center()) NoteChange();
     SetAnchors(area.Min(), area.Max());
     Resolve();
     ResolveBelow(Object());
@@ -40,6 +40,7 @@ void RectTransform::SetAnchor(Anchor anchor) {
 
 void RectTransform::SetPivot(Vector2 pivot) {
     if (std::exchange(_pivotShare, pivot) == pivot) return;
+    NoteChange();
     Resolve();
     ResolveBelow(Object());
     MarkLayoutDirty();
@@ -147,6 +148,7 @@ void RectTransform::OnWorldPoseKept() {
 
 void RectTransform::TakePlacement() {
     if (!_anchor && !_anchors && !_pivot && !_size && !_width && !_height && !_at && !_margin) return;
+    NoteChange();
 
     const Vector2 size = _size.value_or(_givenSize);
     _givenSize = {_width.value_or(size.x), _height.value_or(size.y)};
@@ -211,6 +213,7 @@ Vector2 RectTransform::AnchorPointIn(const Rect& parent) const {
 }
 
 void RectTransform::AnnounceSize(Vector2 before) {
+    NoteChange();
     if (before.x != _extent.x) {
         Service<LayoutQueue>().Add(*this, Dimension::Horizontal);
         ForgetMeasure(Dimension::Vertical);

@@ -1,7 +1,9 @@
 #include "platform/render/drawing_test.h"
 
 #include "platform/scene/instantiate.h"
+#include "platform/ui/canvas/canvas.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/controls/selectable.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
 #include "platform/ui/ui_test.h"
@@ -190,6 +192,113 @@ TEST_F(UiDrawingTest, ALongListIsDrawnInFewCallsAndOnlyWhenItChanges) {
     _user.RunFrames();
     _user.Look();
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn.framesDrawn);
+}
+
+TEST_F(UiDrawingTest, ACanvasIsDrawnAgainWhateverChangesInIt) {
+    // Each change shows, and the picture is the same as that of the canvas drawn from nothing.
+    const auto picture = std::make_shared<Texture>(Picture({1, 1}, Green));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [&] { Get<Image>("A")->SetColor(Blue); }},
+        {"a text", [&] { Get<Label>("Words")->SetText("Copper"); }},
+        {"a place",
+         [&] {
+             Get<RectTransform>("A")->SetAnchoredPosition({150, -20});
+         }},
+        {"a place deeper down",
+         [&] {
+             Get<RectTransform>("Faded/Inner")->SetAnchoredPosition({-20, 0});
+         }},
+        {"a size",
+         [&] {
+             Get<RectTransform>("A")->SetSize({40, 40});
+         }},
+        {"an object switched off", [&] { _root->Child("A")->SetActive(false); }},
+        {"a graphic switched off", [&] { Get<Image>("B")->SetEnabled(false); }},
+        {"a new object", [&] { SceneObject::Create("C", _root)->Add<Image>()->SetColor(Blue); }},
+        {"an object destroyed", [&] { _root->Child("B")->DestroyImmediately(); }},
+        {"the order of siblings", [&] { _root->Child("A")->SetAsLastSibling(); }},
+        {"a new parent", [&] { _root->Child("B")->SetParent(_root->Child("Faded")); }},
+        {"a group's alpha", [&] { Get<CanvasGroup>("Faded")->SetAlpha(1); }},
+        {"a picture", [&] { Get<Image>("B")->SetTexture(picture); }},
+        {"a picture of another size",
+         [&] {
+             picture->SetPicture(Picture({4, 1}, Red));
+         }},
+        {"a control hovered",
+         [&] {
+             _user.Send({MouseMoved{{330, 266}}});
+         }},
+        {"a control that no longer answers", [&] { Get<Selectable>("Button")->SetInteractable(false); }},
+        {"a control focused by the keyboard", [&] { _user.Press("Tab"); }},
+    };
+    for (const auto& [change, make] : changes) {
+        Show(R"([{image: {color: "#000"}},
+            {name: A, rect: {anchor: topLeft, size: 100, at: [10, -10]}, image: {color: "#F00"}},
+            {name: B, rect: {anchor: topLeft, size: 100, at: [60, -60]}, image: {color: "#FFF", fit: contain}},
+            {name: Words, rect: {anchor: bottomLeft, size: [200, 40], at: [10, 10]}, label: {text: Iron, color: "#FFF"}},
+            {name: Faded, rect: {anchor: bottomRight, size: 80}, group: {alpha: 0.5},
+             children: [{name: Inner, rect: {size: 40}, image: {color: "#00F"}}]},
+            {name: Button, use: PrimaryButton, rect: {anchor: topRight, size: [120, 48], at: [-10, -10]}}])");
+        if (std::string_view(change) == "a picture of another size") Get<Image>("B")->SetTexture(picture);
+        const Picture before = _user.Look();
+        make();
+        _user.RunFrames();
+        const Picture after = _user.Look();
+        EXPECT_NE(after, before) << change;
+
+        const Ref<Canvas> canvas = _root->Get<Canvas>();
+        canvas->SetEnabled(false);
+        _user.RunFrames();
+        canvas->SetEnabled(true);
+        _user.RunFrames();
+        EXPECT_EQ(_user.Look(), after) << change;
+        picture->SetPicture(Picture({1, 1}, Green));
+    }
+}
+
+TEST_F(UiDrawingTest, LabelsInTheWorldThatOnlyMoveAreNeitherSurveyedNorPaintedAgain) {
+    Show("[]");
+    _root = Service<Templates>().Build(R"(
+children:
+  - {name: Eye, position: [0, 0, -12], camera: {}}
+  - name: Tiles
+    children:
+      - name: Tile
+        children:
+          - name: Face
+            scale: 0.01
+            rect: {size: 90}
+            canvas: {mode: world}
+            image: {color: "#00F"}
+            children: [{name: Symbol, label: {text: Fe, size: 40, align: center}}])");
+    const Ref<SceneObject> tiles = _root->Child("Tiles");
+    const Ref<SceneObject> first = tiles->Child("Tile");
+    for (int i = 1; i < 100; ++i) Instantiate(*first, tiles);
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            tiles->Children()[row * 10 + column]->SetPosition(
+                {static_cast<float>(column) - 4.5f, static_cast<float>(row) - 4.5f, 0});
+        }
+    }
+    Picture picture = _user.Look();
+
+    const CanvasSystem& canvases = Service<CanvasSystem>();
+    const std::size_t surveys = canvases.SurveysTaken(), paintings = canvases.PaintingsMade();
+    for (int frame = 0; frame < 5; ++frame) {
+        for (const Ref<SceneObject>& tile : tiles->Children())
+            tile->SetPosition(tile->Position() + Vector3(0.1f, 0, 0));
+        _user.RunFrames();
+        const Picture moved = _user.Look();
+        EXPECT_NE(moved, picture) << "The tiles move on the screen";
+        picture = moved;
+    }
+    EXPECT_EQ(canvases.SurveysTaken(), surveys);
+    EXPECT_EQ(canvases.PaintingsMade(), paintings);
+
+    first->Get<Label>("Face/Symbol")->SetText("Cu");
+    _user.RunFrames();
+    EXPECT_NE(_user.Look(), picture);
+    EXPECT_EQ(canvases.PaintingsMade(), paintings + 1) << "Only the tile whose text changed";
 }
 
 } // namespace

@@ -138,6 +138,7 @@ Batcher::Batch& Batcher::BatchFor(const GraphicPainter::Run& run, const Rect& bo
 void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr<Texture>& glyphAtlas,
                      DrawList& draws) {
     _outputs.resize(_batches.size());
+    _testsDepth = testsDepth;
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         Batch& batch = _batches[i];
         const auto& [mesh, material] = _outputs[i];
@@ -155,6 +156,16 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
         if (changed && mesh->Revision() != revision) draw.change = Draw::Change{revision, *changed};
     }
     _batches.clear();
+}
+
+void Batcher::Repeat(const Draw& pattern, bool testsDepth, DrawList& draws) {
+    const bool isDepthNew = std::exchange(_testsDepth, testsDepth) != testsDepth;
+    for (const auto& [mesh, material] : _outputs) {
+        if (isDepthNew) material->Set("_ZTest", testsDepth ? Comparison::LessOrEqual : Comparison::Always);
+        Draw& draw = draws.emplace_back(pattern);
+        draw.mesh = mesh;
+        draw.material = material;
+    }
 }
 
 } // namespace VRK

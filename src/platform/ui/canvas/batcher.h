@@ -13,6 +13,8 @@ public:
     /// Adds a copy of `pattern` for each batch, and begins anew. Meshes and materials are kept from one time to the
     /// next, so that the renderer can tell when nothing has changed, and where a batch of the same quads has.
     void Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr<Texture>& glyphAtlas, DrawList& draws);
+    /// Adds a copy of `pattern` for each batch of the last `Finish`, as they were.
+    void Repeat(const Draw& pattern, bool testsDepth, DrawList& draws);
 
 private:
     struct Batch {
@@ -31,6 +33,7 @@ private:
 
     std::vector<Batch> _batches;
     std::vector<Output> _outputs;
+    bool _testsDepth = false; ///< As the materials of `_outputs` have it.
 };
 
 } // namespace VRK

@@ -131,7 +131,7 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() {
     ForgetRoots();
     Service<CanvasSystem>().Remove(*this);
-    _batcher = {};
+    _memory = {};
 }
 
 void Canvas::FitToScreen() {

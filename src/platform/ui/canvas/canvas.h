@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/camera.h"
-#include "platform/ui/canvas/batcher.h"
+#include "platform/ui/canvas/canvas_system.h"
 #include "platform/ui/ui_component.h"
 
 namespace VRK {
@@ -43,7 +43,9 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool OverridesSorting() const { return _overrideSorting; }
-    void SetOverridesSorting(bool overrides) { _overrideSorting = overrides; }
+    void SetOverridesSorting(bool overrides) {
+        if (std::exchange(_overrideSorting, overrides) != overrides) NoteChange();
+    }
     /// Whether nearer meshes hide it. By default they hide only a world canvas.
     void SetTestsDepth(bool testsDepth) { _depthTest = testsDepth; }
 
@@ -88,7 +90,7 @@ private:
 
     Rect _viewport;
     float _scaleFactor = 1;
-    Batcher _batcher;
+    CanvasMemory _memory;
     mutable Canvas* _root = nullptr;
     mutable std::uint64_t _rootEdition = 0;
     mutable bool _isInDisabledCanvas = false;

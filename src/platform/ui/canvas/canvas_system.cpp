@@ -88,28 +88,79 @@ std::vector<Ref<Canvas>> CanvasSystem::Roots() const {
     return roots;
 }
 
-std::vector<Placement> CanvasSystem::SurveyOf(const Canvas& canvas) {
+const std::vector<Placement>& CanvasSystem::SurveyOf(Canvas& canvas) {
     const Canvas& root = canvas.Root();
     const Rect clip = canvas.Mode() == CanvasMode::World ? Everywhere : Rect::FromCorners({}, root._viewport.Size());
-    return Survey({.rect = &canvas.GetRect(),
-                   .toSurface = canvas.ToSurface() * PoseWithin(canvas.Object(), root.Object()),
-                   .clip = clip,
-                   .effect = CanvasGroup::EffectOn(canvas.Object().Parent())});
+    const Placement top{.rect = &canvas.GetRect(),
+                        .toSurface = canvas.ToSurface() * PoseWithin(canvas.Object(), root.Object()),
+                        .clip = clip,
+                        .effect = CanvasGroup::EffectOn(canvas.Object().Parent())};
+    CanvasMemory& memory = canvas._memory;
+    if (memory.surveyed == 0 || canvas.Object().HasChangedSince(memory.surveyed) || top != memory.top) {
+        // Taken first, so that a change made while the survey is used is a later one.
+        memory.surveyed = SceneObject::TakeEdition();
+        memory.top = top;
+        memory.placements = Survey(top);
+        memory.takers.reset();
+        memory.isPainted = false;
+        ++_surveysTaken;
+    }
+    return memory.placements;
 }
 
-std::vector<Ref<SceneObject>> CanvasSystem::HitTest(Vector2 screenPoint) const {
+bool CanvasSystem::IsPaintingKept(Canvas& canvas) const {
+    const CanvasMemory& memory = canvas._memory;
+    if (!memory.isPainted || memory.atlasEdition != _atlasEdition || memory.focused != FocusedIn(canvas)) return false;
+    if (std::ranges::any_of(memory.graphics,
+                            [](const auto& graphic) { return graphic && graphic->HasChangedUnnoted(); }))
+        return false;
+    // A control's state is painted anew in every frame that paints its canvas; it is compared here instead.
+    return std::ranges::all_of(memory.controls, [&](const CanvasMemory::ControlLook& look) {
+        if (!look.control) return true;
+        GraphicPainter state(look.grid);
+        look.control->PaintState(state);
+        if (state.Runs() != look.state) return false;
+        if (memory.focused != &look.control->Object()) return true;
+        GraphicPainter ring(look.grid);
+        look.control->PaintFocus(ring);
+        return ring.Runs() == look.ring;
+    });
+}
+
+const SceneObject* CanvasSystem::FocusedIn(const Canvas& canvas) const {
+    const EventSystem& events = Service<EventSystem>();
+    const SceneObject* focused = events.IsUsingKeyboard() ? events.Selected().Get() : nullptr;
+    return focused && focused->IsWithin(canvas.Object()) ? focused : nullptr;
+}
+
+const std::vector<std::size_t>& CanvasSystem::TakersOf(Canvas& canvas) {
+    const std::vector<Placement>& placements = SurveyOf(canvas);
+    std::optional<std::vector<std::size_t>>& takers = canvas._memory.takers;
+    if (!takers) {
+        takers.emplace();
+        for (std::size_t i = 0; i < placements.size(); ++i) {
+            if (placements[i].effect.blocksPointer && TakesPointer(placements[i].rect->Object())) takers->push_back(i);
+        }
+    }
+    return *takers;
+}
+
+std::vector<Ref<SceneObject>> CanvasSystem::HitTest(Vector2 screenPoint) {
     std::vector<Ref<SceneObject>> hits;
     for (const Ref<Canvas>& canvas : Sorted()) {
+        // A canvas of labels that stand in the world, which most are, takes no pointer at all.
+        const std::vector<std::size_t>& takers = TakersOf(*canvas);
+        if (takers.empty()) continue;
         const Ref<Camera> camera = canvas->GetCamera();
         if (camera && (!camera->IsActiveAndEnabled() || !camera->PixelArea().Contains(screenPoint))) continue;
         const std::optional<Vector2> onCanvas = canvas->ScreenToCanvas(screenPoint);
         if (!onCanvas) continue;
 
         const Vector2 point = TransformPoint(canvas->ToSurface(), {*onCanvas, 0});
-        for (const Placement& place : SurveyOf(*canvas)) {
+        for (const std::size_t taker : takers) {
+            const Placement& place = canvas->_memory.placements[taker];
             const RectTransform& rect = *place.rect;
-            if (place.effect.blocksPointer && place.clip.Contains(point) &&
-                TransformRect(place.toSurface, rect.LocalRect()).Contains(point) && TakesPointer(rect.Object()) &&
+            if (place.clip.Contains(point) && TransformRect(place.toSurface, rect.LocalRect()).Contains(point) &&
                 rect.ContainsScreenPoint(screenPoint)) {
                 hits.emplace_back(rect.Object());
             }
@@ -130,7 +181,6 @@ void CanvasSystem::CollectDraws(const Camera* camera, View& view) {
         if (mode == CanvasMode::World ? !camera || !camera->Sees(layer) : canvas->GetCamera().Get() != camera) continue;
 
         const Canvas& root = canvas->Root();
-        Paint(*canvas);
         const Draw pattern{
             .transform = camera ? root.Object().LocalToWorld() * glm::inverse(canvas->ToSurface()) : Matrix4{},
             .layer = layer,
@@ -140,7 +190,15 @@ void CanvasSystem::CollectDraws(const Camera* camera, View& view) {
         const bool testsDepth =
             camera && canvas->_depthTest.value_or(root._depthTest.value_or(mode == CanvasMode::World));
         const std::size_t first = view.draws.size();
-        canvas->_batcher.Finish(pattern, testsDepth, _glyphAtlas, view.draws);
+        // The survey comes first: a change in the canvas leaves nothing of what was painted.
+        SurveyOf(*canvas);
+        Batcher& batcher = canvas->_memory.batcher;
+        if (IsPaintingKept(*canvas)) {
+            batcher.Repeat(pattern, testsDepth, view.draws);
+        } else {
+            Paint(*canvas);
+            batcher.Finish(pattern, testsDepth, _glyphAtlas, view.draws);
+        }
         // The texts of the labels that stand in the world, each on a canvas of its own, are drawn together.
         if (mode != CanvasMode::World) continue;
         for (std::size_t i = first; i < view.draws.size(); ++i) {
@@ -151,35 +209,49 @@ void CanvasSystem::CollectDraws(const Camera* camera, View& view) {
     CopyNewGlyphs();
 }
 
-void CanvasSystem::Paint(Canvas& canvas) const {
+void CanvasSystem::Paint(Canvas& canvas) {
     const bool isOnScreen = canvas.Mode() != CanvasMode::World;
     const float scaleFactor = canvas.ScaleFactor();
-    const EventSystem& events = Service<EventSystem>();
-    const SceneObject* focused = events.IsUsingKeyboard() ? events.Selected().Get() : nullptr;
+    const SceneObject* focused = FocusedIn(canvas);
+    CanvasMemory& memory = canvas._memory;
+    memory.graphics.clear();
+    memory.controls.clear();
 
     // The ring waits until the children of its control have been drawn.
     std::optional<std::pair<GraphicPainter, Placement>> ring;
     const auto add = [&](const GraphicPainter& painting, const Placement& place) {
-        canvas._batcher.Add(painting, place.toSurface, place.clip, place.effect.alpha);
+        memory.batcher.Add(painting, place.toSurface, place.clip, place.effect.alpha);
     };
 
-    for (Placement& place : SurveyOf(canvas)) {
+    for (Placement place : SurveyOf(canvas)) {
         const SceneObject& object = place.rect->Object();
         if (ring && !object.IsWithin(*focused)) std::apply(add, *std::exchange(ring, {}));
         if (place.effect.alpha <= 0) continue;
 
         const auto grid = isOnScreen ? SnapToPixels(place.toSurface, scaleFactor) : std::nullopt;
         for (const auto& graphic : object.FindAll<Graphic>()) {
-            if (graphic->IsEnabled()) Guarded([&] { add(graphic->Painting(grid, _atlasEdition), place); });
+            if (!graphic->IsEnabled()) continue;
+            memory.graphics.push_back(graphic);
+            Guarded([&] { add(graphic->Painting(grid, _atlasEdition), place); });
         }
-        if (const Selectable* control = FindEnabled<Selectable>(object)) {
+        if (Selectable* control = FindEnabled<Selectable>(object)) {
+            CanvasMemory::ControlLook& look = memory.controls.emplace_back(CanvasMemory::ControlLook{control, grid});
             GraphicPainter state(grid);
             control->PaintState(state);
+            look.state = state.Runs();
             add(state, place);
-            if (&object == focused) control->PaintFocus(ring.emplace(GraphicPainter(grid), place).first);
+            if (&object == focused) {
+                GraphicPainter& painter = ring.emplace(GraphicPainter(grid), place).first;
+                control->PaintFocus(painter);
+                look.ring = painter.Runs();
+            }
         }
     }
     if (ring) std::apply(add, *ring);
+    memory.isPainted = true;
+    memory.atlasEdition = _atlasEdition;
+    memory.focused = focused;
+    ++_paintingsMade;
 }
 
 void CanvasSystem::CopyNewGlyphs() {

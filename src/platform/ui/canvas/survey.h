@@ -12,6 +12,8 @@ struct Placement {
     Matrix4 toSurface;
     Rect clip; ///< On the surface.
     CanvasGroup::Effect effect;
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// The active rectangles that a canvas shows, in the order drawn, given the placement of the canvas's own object. Left

@@ -26,7 +26,9 @@ public:
     bool IsInteractable() const;
     bool IsInteractableSelf() const { return _interactable; }
     /// While it is off the control is faded, with all that lies in it.
-    void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
+    void SetInteractable(bool isInteractable) {
+        if (std::exchange(_interactable, isInteractable) != isInteractable) NoteChange();
+    }
     /// Interactable, active and enabled: whether it answers the user.
     bool IsUsable() const { return IsActiveAndEnabled() && IsInteractable(); }
 
@@ -41,7 +43,9 @@ public:
     /// Where that arrow key leads; empty when nowhere.
     Ref<Selectable> FindNeighbor(MoveDirection direction) const;
     /// Off for a control that must not look hovered, pressed or disabled, such as a backdrop.
-    void SetShowsState(bool showsState) { _showsState = showsState; }
+    void SetShowsState(bool showsState) {
+        if (std::exchange(_showsState, showsState) != showsState) NoteChange();
+    }
 
     // For the canvas.
     float Opacity() const;

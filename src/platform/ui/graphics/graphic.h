@@ -15,15 +15,22 @@ public:
 
     /// Whether the pointer stops at its rectangle, however transparent it is.
     bool TakesPointer() const { return _takesPointer; }
-    void SetTakesPointer(bool takesPointer) { _takesPointer = takesPointer; }
+    void SetTakesPointer(bool takesPointer) {
+        if (std::exchange(_takesPointer, takesPointer) != takesPointer) NoteChange();
+    }
 
     /// For the canvas. `atlasEdition` changes whenever the glyph atlas has been emptied.
     const GraphicPainter& Painting(const std::optional<PixelGrid>& grid, int atlasEdition);
+    /// Whether what it paints has changed in a way that it was not told of, and so has not noted.
+    bool HasChangedUnnoted() const { return IsPaintingStale(); }
 
 protected:
     /// Only for graphics that can be seen, after layout. It must not change the tree.
     virtual void OnPaint(GraphicPainter& painter) = 0;
-    void Repaint() { _painting.reset(); }
+    void Repaint() {
+        _painting.reset();
+        NoteChange();
+    }
     /// For a change that the graphic is not told of.
     virtual bool IsPaintingStale() const { return false; }
 

@@ -45,6 +45,8 @@ public:
         Vector2 uv;
         Color color;
         Vector2 point; ///< From the middle of the box.
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Four corners, clockwise, that show their part of a box.
@@ -54,6 +56,8 @@ public:
         Vector4 radii;
         float blur = 0;
         float border = 0; ///< Zero for a filled box.
+
+        bool operator==(const Quad&) const = default;
     };
 
     /// Quads that follow each other and can be drawn in one call.
@@ -62,6 +66,8 @@ public:
         std::shared_ptr<Texture> texture;
         std::vector<Quad> quads;
         Rect bounds;
+
+        bool operator==(const Run&) const = default;
     };
 
     using Outline = std::array<Vector2, 4>;
