@@ -188,7 +188,7 @@ TEST_P(PuzzleJourney, ItsStopwatchTicksEverySecondWhileTheLoopRestsBetween) {
     const int drawn = Service<Screen>().Stats().framesDrawn;
     const int frames = User().Live(10, passing);
     EXPECT_GE(Service<Screen>().Stats().framesDrawn - drawn, 9) << "a picture for each second";
-    EXPECT_LE(frames, 20) << "a frame or two for each";
+    EXPECT_LE(frames, 35) << "three frames for each at most";
     CloseToHome();
 }
 

@@ -108,7 +108,8 @@ TEST_P(SolarJourney, AtTheStartTheBodiesCreepFifteenTimesASecondAndTheLoopRestsB
     const int frames = User().Live(3);
     const int shown = Service<Screen>().Stats().framesDrawn - drawn;
     EXPECT_GE(shown, 30) << "steps shown fifteen times a second";
-    EXPECT_LE(frames, shown + 15) << "and no frames between them, after a moment at the frame rate since the opening";
+    EXPECT_LE(frames, 3 * shown + 15)
+        << "and two frames after each, after a moment at the frame rate since the opening";
     EXPECT_NE(Planet("Venus")->Position(), venus);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/scene/runtime.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
+#include <utility>
 
 #include "platform/base/error.h"
 #include "platform/scene/routine_scheduler.h"
@@ -17,6 +19,8 @@ thread_local Runtime* current = nullptr;
 
 /// Frames at rest before the loop waits for more than a frame: time for what reacts a little late.
 constexpr int RestingFramesBeforeWaiting = 12;
+/// The same after a picture that a wake asked for: what the woken routine or clock set off shows in the next frame.
+constexpr int RestingFramesAfterWake = 2;
 /// A last resort for what checks the clock in its updates without saying so through `WakeIn`.
 constexpr double LongestIdleWait = 1;
 /// How often a routine that asks every frame is resumed at rest, where nothing that it could wait for moves.
@@ -61,7 +65,8 @@ void Runtime::RunFrame() {
     _isAwake = _hasShownChange = false;
     _wakeIn = LongestIdleWait;
     _frameStart = Get<IClock>().Now();
-    _isWoken = _frameStart + WakeTolerance >= _wakeDue;
+    // Only a wait for the next frame asks for a wake: frames run one after another wake nothing.
+    _isWoken = _frameStart + WakeTolerance >= std::exchange(_wakeDue, std::numeric_limits<double>::infinity());
     FrameTimer& timer = Get<FrameTimer>();
     timer.BeginFrame(_frameStart, std::exchange(_rested, 0));
     for (const Event<>& phase : _phases) {
@@ -85,9 +90,11 @@ void Runtime::WaitForNextFrame() {
     const auto frame = 1'000'000'000ns / _targetFrameRate;
     const auto now = std::chrono::steady_clock::now();
     _due = std::max(_due + frame, now);
-    // A picture that a wake asked for, such as a stopwatch's next second, asks for no frames after it.
+    // A picture that a wake asked for, such as a stopwatch's next second, asks for only a frame or two after it.
     const bool isAwake = _isAwake || IsBusy() || (_hasShownChange && !_isWoken);
     _restingFrames = isAwake ? 0 : _restingFrames + 1;
+    if (_hasShownChange && _isWoken)
+        _restingFrames = std::min(_restingFrames, RestingFramesBeforeWaiting + 1 - RestingFramesAfterWake);
     const double routineDue = Get<RoutineScheduler>().SecondsUntilDue().value_or(LongestIdleWait);
     const double dueIn = std::min(routineDue > 0 ? routineDue : PollingAtRest, _wakeIn);
     // A routine that asks every frame wakes none: its frames come whatever they show.

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -59,7 +60,7 @@ public:
     void KeepAwake() { _isAwake = true; }
     /// A new picture was shown in this frame. What changed in it may well change in the next, so it keeps the loop
     /// awake as `KeepAwake` does, unless a wake that the frame before asked for had come: what ticks on the clock,
-    /// as a stopwatch does, changes nothing more until its next wake.
+    /// as a stopwatch does, changes little more until its next wake, and gets a frame or two after it.
     void ShowedChange() { _hasShownChange = true; }
     /// For what checks the clock in its updates, such as a stopwatch or a countdown: the loop waits no longer than that
     /// after this frame.
@@ -130,7 +131,7 @@ private:
     double _wakeIn = 0;
     /// On the runtime's clock: when this frame began, and when the wake that the frame before asked for was due.
     double _frameStart = 0;
-    double _wakeDue = 0;
+    double _wakeDue = std::numeric_limits<double>::infinity();
     bool _isWoken = false;
     int _restingFrames = 0;
     double _rested = 0;

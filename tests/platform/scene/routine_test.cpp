@@ -1,5 +1,8 @@
 #include "platform/scene/routine.h"
 
+#include <cmath>
+#include <utility>
+
 #include "platform/scene/task.h"
 #include "support/runtime_test.h"
 
@@ -68,6 +71,53 @@ TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutin
     frames(1, true);
     frames(11, false);
     EXPECT_THAT(waits, ElementsAre(0.1)) << "and at the frame rate after a change";
+}
+
+TEST_F(RoutineTest, APictureThatAWakeAskedForKeepsTheLoopAwakeOnlyForAFrameOrTwo) {
+    _runtime.SetTargetFrameRate(1000);
+    int rests = 0;
+    _runtime.SetIdleWait([&](double seconds) {
+        _clock.Advance(seconds);
+        ++rests;
+    });
+    // A stopwatch that shows each second as it comes; something else that changes the picture in a frame of its own,
+    // counted from the last rest; and input.
+    double shown = 0;
+    int frame = 0;
+    int changesAt = 0;
+    bool isTouched = false;
+    _runtime.On(Phase::Input).Add(this, [&] {
+        if (std::exchange(isTouched, false)) _runtime.KeepAwake();
+    });
+    _runtime.On(Phase::Update).Add(this, [&] { _runtime.WakeIn(1 - std::fmod(Time::Now(), 1.0)); });
+    _runtime.On(Phase::Render).Add(this, [&] {
+        ++frame;
+        const bool isNewSecond = std::floor(Time::Now()) != std::exchange(shown, std::floor(Time::Now()));
+        if (isNewSecond || frame == changesAt) _runtime.ShowedChange();
+    });
+    const auto framesUntilRest = [&] {
+        frame = 0;
+        const int restsBefore = rests;
+        while (rests == restsBefore) {
+            _clock.Advance(0.001);
+            _runtime.RunFrame();
+            _runtime.WaitForNextFrame();
+        }
+        return frame;
+    };
+
+    framesUntilRest();
+    EXPECT_EQ(framesUntilRest(), 3) << "the second's picture, and two frames for what it set off";
+    changesAt = 1;
+    EXPECT_EQ(framesUntilRest(), 3) << "with a change that comes at the wake";
+
+    changesAt = 0;
+    isTouched = true;
+    const int touched = framesUntilRest();
+    EXPECT_GT(touched, 12) << "at the frame rate for a moment after input";
+    changesAt = 5;
+    isTouched = true;
+    EXPECT_EQ(framesUntilRest(), touched + 4) << "and for as long after a change that no wake asked for";
 }
 
 TEST_F(RoutineTest, GameTimeCountsTheLoopsRestsThoughNotItsStalls) {
