@@ -93,6 +93,9 @@ TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     // A title of one long word would be split on its tile.
     Browse({"Kroppen", "Aktivitetar"});
     ExpectNothingClippedIn("ActivityClassification");
+    // As would one that is too long for the tile: it shrinks rather than end in an ellipsis after a few letters.
+    Search("Mjølketenner");
+    ExpectNothingClippedIn("Mjølketenner/Body");
     _log.TakeExceptions();
 }
 
