@@ -93,6 +93,16 @@ TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     // A title of one long word would be split on its tile.
     Browse({"Kroppen", "Aktivitetar"});
     ExpectNothingClippedIn("ActivityClassification");
+    // As would one that is too long for the tile: it shrinks rather than end in an ellipsis after a few letters.
+    Search("Mjølketenner");
+    ExpectNothingClippedIn("Mjølketenner/Body");
+
+    // And the categories of a classification, a third of a phone's width each.
+    Browse({"Kroppen", "Aktivitetar"});
+    User().Click(Text("Sortering"));
+    User().Click(Text("Levande eller ikkje"));
+    User().Expect(Text("Ikkje levande"));
+    ExpectNothingClippedIn("ClassificationScreen/Categorys");
     _log.TakeExceptions();
 }
 

@@ -103,6 +103,10 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
         User().Scroll("Panel_Find/List", -4);
     User().Click("Panel_Find/List/Viewport/Content/Sirius");
     User().ExpectGone("Panel_Find");
+    // Closing the notice closes nothing else.
+    User().Click("Panel_GpsInfo/Button_Close");
+    User().ExpectGone("Panel_GpsInfo");
+    User().Expect("Button_Select");
     EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Sirius (Canis Major)");
     EXPECT_EQ(User().TextOf("Panel_Description/Kind/Value"), "Star in Canis Major");
     EXPECT_THAT(User().TextOf("Panel_Description/About/Value"), testing::HasSubstr("magnitude -1.46"));

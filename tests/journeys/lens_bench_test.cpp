@@ -3,6 +3,7 @@
 #include "journeys/grid_journey.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/ui/text/label.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Testing {
@@ -95,6 +96,9 @@ TEST_P(LensBench, OpensFromItsTileWithACubeBeforeAConvexLensAndClosesHome) {
     EXPECT_EQ(Data().Focus, 3);
     EXPECT_EQ(Data().TextTypeLens->Text(), "Convex lens");
     EXPECT_EQ(Data().FocusText->Text(), "Focal length = 3.00 mm");
+    User().Settle();
+    EXPECT_NEAR(Data().TextTypeLens->GetRect().ScreenRect().x, Data().FocusText->GetRect().ScreenRect().x, 1)
+        << "the lens's kind lines up with the words above it";
     // The image of an object at 10 before a lens of 3 stands 4.29 behind it, at 3/7 of its size and upturned.
     EXPECT_EQ(State().DistanceMirrorObject->Text(), "4.29 mm");
     EXPECT_EQ(State().DistanceSourceObject->Text(), "10.00 mm");

@@ -1,12 +1,16 @@
+#include "core/constants/accessibility_constants.h"
+#include "core/signals/accessibility_signals.h"
 #include "journeys/grid_journey.h"
 #include "modules/puzzle/module_controller.h"
 #include "modules/puzzle/part.h"
 #include "modules/puzzle/scroll_parts.h"
 #include "modules/puzzle/states.h"
+#include "platform/di/signal_bus.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
 #include "platform/ui/canvas/mask.h"
+#include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
@@ -366,6 +370,34 @@ TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadTellsSoAndGoesHome) {
 }
 
 /// On a model of the library of real models beside the project, when it is there.
+/// On the smallest screen of each interface.
+class NarrowPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    NarrowPuzzle() : PuzzleJourneyBase(GetParam()) {
+        _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600};
+    }
+};
+VRK_JOURNEYS(NarrowPuzzle, Pc, Phone);
+
+TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    App().Get<SignalBus>().Fire(
+        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+    Start();
+    SignIn();
+    Search("Auget");
+    User().Click(PartOf("Auget", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
+    User().Click(Text("Bygg auget"));
+    WaitForGame();
+    // "Hornhinne" is one word too long for a phone's tile.
+    for (const auto& name : PartNames()) {
+        TileOf(name);
+        EXPECT_TRUE(Part(name).ScrollItem()->TitleText->Layout().IsWhole()) << name;
+    }
+    CloseToHome();
+}
+
 class LibraryPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();

@@ -9,6 +9,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/routine.h"
+#include "platform/ui/rect_transform.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Quiz {
@@ -109,24 +110,36 @@ void QuizMenuState::ExitState() {
 }
 
 void QuizMenuState::FitViewportBesideCard() {
-    Defer(this, EndOfFrame{}, [this] {
-        const auto& card = CQuizMenu->View().ComponentContent;
-        if (!MainCamera || !card) return;
+    const auto& card = CQuizMenu->View().ComponentContent;
+    if (!MainCamera || !card) return;
+    const Vector2 screen(Service<Screen>().Size());
+    // A phone turned sideways is as wide as a PC's screen, where a card at the bottom would leave the model a strip.
+    const bool isBeside = !DeviceInfo::IsMobile() || screen.x > screen.y;
+    if (DeviceInfo::IsMobile()) PlaceCard(*card, isBeside);
+    Defer(this, EndOfFrame{}, [this, card, isBeside] {
+        if (!MainCamera) return;
         const Rect shown = card->ScreenRect();
         const Vector2 screen(Service<Screen>().Size());
         Rect area{0, 0, 1, 1};
-        if (DeviceInfo::IsMobile()) {
-            area.y = std::min((shown.Max().y + shown.y) / screen.y, 1.0f);
-            area.height = 1 - area.y;
-        } else {
+        if (isBeside) {
             area.x = std::min((shown.Max().x + shown.x) / screen.x, 1.0f);
             area.width = 1 - area.x;
+        } else {
+            area.y = std::min((shown.Max().y + shown.y) / screen.y, 1.0f);
+            area.height = 1 - area.y;
         }
         MainCamera->SetViewport(area);
-        // A phone's view above the card is short and wide, where the camera's distance leaves the model small; the
+        // A phone's view is smaller than the distance of the camera was chosen for, which leaves the model small; the
         // play states fit it the same way.
         if (DeviceInfo::IsMobile() && SmoothOrbitCam) SmoothOrbitCam->AutoZoomOnTarget(false, false);
     });
+}
+
+void QuizMenuState::PlaceCard(RectTransform& card, bool isBeside) {
+    const Vector2 at = card.AnchoredPosition();
+    const float margin = std::max(std::abs(at.x), std::abs(at.y));
+    card.SetAnchor(isBeside ? Anchor::Left : Anchor::Bottom);
+    card.SetAnchoredPosition(isBeside ? Vector2(margin, 0) : Vector2(0, margin));
 }
 
 void QuizMenuState::OnModelListConfirmed() {

@@ -69,8 +69,12 @@ private:
     void CloseModule();
     void OnModelListConfirmed();
     /// At the end of the frame, when the card has its size: the model is shown in what the card leaves of the screen,
-    /// beside it on the PC and above it on a phone, as far from the card as the card is from the edge.
+    /// beside it on the PC and on a phone turned sideways, above it on an upright phone, as far from the card as the
+    /// card is from the edge.
     void FitViewportBesideCard();
+    /// On a phone: at the bottom when it stands upright, and at the left, as on the PC, when it is turned; as far from
+    /// that edge as it was from the other.
+    static void PlaceCard(RectTransform& card, bool isBeside);
 
     Ref<ComponentQuizMenu> CQuizMenu;
     Ref<ComponentPopup> CPopup;
