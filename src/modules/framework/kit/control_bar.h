@@ -102,15 +102,6 @@ public:
         PointerDownEvent.RemoveListener(owner, method);
     }
 
-    template <class O, class F>
-    void AddPointerScrollListener(O* owner, F handler) {
-        PointerScrollEvent.AddListener(owner, std::move(handler));
-    }
-    template <class O, class M>
-    void RemovePointerScrollListener(O* owner, M method) {
-        PointerScrollEvent.RemoveListener(owner, method);
-    }
-
     Core::EventAction<PointerEvent> PointerClickEvent;
     Core::EventAction<> PointerUpEvent;
     Core::EventAction<> PointerDownEvent;

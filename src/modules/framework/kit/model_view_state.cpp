@@ -87,7 +87,7 @@ void ModelViewStateBase::AddCameraInputs() {
     if (const auto& pointer = CControlInputs->View().PointerHandler) {
         pointer->AddPointerUpListener(this, &ModelViewStateBase::BlockOrbit);
         pointer->AddPointerDownListener(this, &ModelViewStateBase::UnblockOrbit);
-        pointer->AddPointerScrollListener(this, &ModelViewStateBase::ZoomByWheel);
+        pointer->PointerScrollEvent.AddListener(this, &ModelViewStateBase::ZoomByWheel);
     }
 }
 
@@ -95,7 +95,7 @@ void ModelViewStateBase::RemoveCameraInputs() {
     if (const auto& pointer = CControlInputs->View().PointerHandler) {
         pointer->RemovePointerUpListener(this, &ModelViewStateBase::BlockOrbit);
         pointer->RemovePointerDownListener(this, &ModelViewStateBase::UnblockOrbit);
-        pointer->RemovePointerScrollListener(this, &ModelViewStateBase::ZoomByWheel);
+        pointer->PointerScrollEvent.RemoveListener(this, &ModelViewStateBase::ZoomByWheel);
     }
 }
 
