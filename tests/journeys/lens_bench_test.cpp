@@ -3,6 +3,8 @@
 #include "journeys/grid_journey.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/ui/graphics/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/label.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
@@ -84,6 +86,16 @@ protected:
         User().Wait(0.4);
     }
 
+    /// Where a world canvas's graphic stands on the screen.
+    static Rect ScreenRectOf(const Component& graphic) {
+        Vector2 low(1e9f), high(-1e9f);
+        for (const Vector3& corner : graphic.Object().Get<RectTransform>()->WorldCorners()) {
+            low = glm::min(low, ScreenPointOf(corner));
+            high = glm::max(high, ScreenPointOf(corner));
+        }
+        return Rect::FromCorners(low, high);
+    }
+
     int Lines() const {
         return static_cast<int>(Data().RaysObjectsTran->FindAllInChildren<LineRenderer>(Inactive::Include).size());
     }
@@ -107,6 +119,16 @@ TEST_P(LensBench, OpensFromItsTileWithACubeBeforeAConvexLensAndClosesHome) {
     // The marks stand at f and 2f on both sides.
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 6));
     EXPECT_EQ(Data().MarksF_Mirror->LocalPosition(), Vector3(0, 0, -3));
+    // The distances can be read, on a phone's small screen too, and cover no focal mark, neither its dot nor its name.
+    for (const auto& distance : {State().DistanceMirrorObject, State().DistanceSourceObject}) {
+        const Rect box = ScreenRectOf(*distance->Object().Parent()->Get<Image>());
+        EXPECT_GE(box.height, 18) << distance->Text();
+        for (const auto& mark : {Data().MarksF, Data().Marks2F, Data().MarksF_Mirror, Data().Marks2F_Mirror}) {
+            EXPECT_FALSE(box.Contains(ScreenPointOf(mark->Position()))) << distance->Text() << " over " << mark->Name();
+            EXPECT_FALSE(box.Overlaps(ScreenRectOf(*mark->FindInChildren<Label>())))
+                << distance->Text() << " over " << mark->Name();
+        }
+    }
 
     User().Click("LensScreen/Button_Close");
     ExpectHome();
