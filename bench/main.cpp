@@ -145,6 +145,37 @@ void AddModules(Table& table, const std::vector<ModuleFigures>& modules) {
     }
 }
 
+void AddViewerWork(Table& table, const Subject& subject, const ApplicationFigures& app) {
+    table.Add({fmt::format("the application's own work in a frame of {} while it turns, {} labels, GL apart",
+                           subject.title, app.labels),
+               fmt::format("{} of {}", Milliseconds(app.ownWork), Milliseconds(app.frame)), "2 ms",
+               app.ownWork <= 0.002});
+    table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleHome)});
+    table.Add(
+        {"idle viewer", Idle(app.idleViewer), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleViewer)});
+}
+
+void AddViewerTrips(Table& table, const ApplicationFigures& app) {
+    table.Add({"tap to a cached model on screen, median of the trips below",
+               fmt::format("{}, longest frame {} (at worst {})", Milliseconds(app.tap),
+                           Milliseconds(app.tapLongestFrame), Milliseconds(app.tapWorstFrame)),
+               "300 ms, no frame over 100 ms", app.tap <= 0.3 && app.tapLongestFrame <= 0.1});
+    table.Add({"peak memory in the viewer", Megabytes(app.peakMemory), "250 MB", app.peakMemory <= 250 * MegaByte});
+
+    table.Add(Rounds(fmt::format("{} times into the viewer and back", app.trips), app.beforeTrips, app.afterTrips));
+}
+
+/// The viewer's figures alone, with the largest model.
+Table MeasureViewer(const std::vector<Path>& libraries, double secondsBeforeMain) {
+    const Subject subject = LargestModel(libraries);
+    fmt::print("Taking the viewer's figures with {} ({}).\n", subject.title, subject.file.string());
+    const ApplicationFigures app = MeasureApplication(libraries, subject, secondsBeforeMain);
+    Table table;
+    AddViewerWork(table, subject, app);
+    AddViewerTrips(table, app);
+    return table;
+}
+
 Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::string>& modules) {
     Table table;
     AddModules(table, MeasureModulesApart(ThisProgram(), libraries, modules));
@@ -176,13 +207,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
         withLarge.push_back(large.Folder());
         AddTurning(table, withLarge, {LargeModelTitle, large.File()});
     }
-    table.Add({fmt::format("the application's own work in a frame of {} while it turns, {} labels, GL apart",
-                           subject.title, app.labels),
-               fmt::format("{} of {}", Milliseconds(app.ownWork), Milliseconds(app.frame)), "2 ms",
-               app.ownWork <= 0.002});
-    table.Add({"idle home", Idle(app.idleHome), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleHome)});
-    table.Add(
-        {"idle viewer", Idle(app.idleViewer), "no draw calls, under 1 % of one core", HoldsWhenIdle(app.idleViewer)});
+    AddViewerWork(table, subject, app);
     const IdleUse feide = MeasureFeideWait();
     table.Add({"the sign-in by Feide waiting, its loading bar moving",
                fmt::format("{} frames drawn, {:.0f} % of a core; {} pixels of 1,024,000 drawn again a frame",
@@ -190,13 +215,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                "only the bar drawn again", feide.redrawnPixels < 1280 * 800 / 10});
     table.Add(
         {"process start to login ready, the splash's 1 s apart", Milliseconds(app.start), "500 ms", app.start <= 0.5});
-    table.Add({"tap to a cached model on screen, median of the trips below",
-               fmt::format("{}, longest frame {} (at worst {})", Milliseconds(app.tap),
-                           Milliseconds(app.tapLongestFrame), Milliseconds(app.tapWorstFrame)),
-               "300 ms, no frame over 100 ms", app.tap <= 0.3 && app.tapLongestFrame <= 0.1});
-    table.Add({"peak memory in the viewer", Megabytes(app.peakMemory), "250 MB", app.peakMemory <= 250 * MegaByte});
-
-    table.Add(Rounds(fmt::format("{} times into the viewer and back", app.trips), app.beforeTrips, app.afterTrips));
+    AddViewerTrips(table, app);
     const PuzzleFigures puzzle = MeasurePuzzle(libraries);
     table.Add({"puzzle frame while a part is dragged over the flower, its list showing",
                fmt::format("{} against the viewer's {} turning it: {}", Milliseconds(puzzle.dragFrame),
@@ -258,6 +277,8 @@ int main(int argc, char** argv) {
         .add_option("--module", modules,
                     "Take only the figures of these modules, as the table names them (\"spot game\", \"quiz\"...)")
         ->check(CLI::IsMember(Bench::ModuleNames()));
+    bool isViewer = false;
+    commandLine.add_flag("--viewer", isViewer, "Take only the viewer's figures with the largest model");
     bool isPart = false;
     // How the bench measures each module in a process of its own: the figures, one line a module, and no table.
     commandLine.add_flag("--as-part", isPart)->group("");
@@ -271,8 +292,9 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        const Bench::Table table = modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
-                                                   : Bench::MeasureOnly(libraries, modules);
+        const Bench::Table table = isViewer          ? Bench::MeasureViewer(libraries, secondsBeforeMain)
+                                   : modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
+                                                     : Bench::MeasureOnly(libraries, modules);
         fmt::print("\n{}", table.Text());
         return table.AllHold() ? 0 : 1;
     } catch (const std::exception& error) {

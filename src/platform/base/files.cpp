@@ -9,6 +9,9 @@
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/error.h"
@@ -63,6 +66,26 @@ Bytes ReadFile(const Path& file) {
     content.resize(std::fread(content.data(), 1, content.size(), stream.get()));
     if (std::ferror(stream.get())) ThrowLastError("read", file);
     return content;
+}
+
+MappedFile::MappedFile(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) ThrowLastError("read", file);
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&descriptor, [](const int* open) { close(*open); });
+
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) ThrowLastError("read", file);
+    _size = static_cast<std::size_t>(status.st_size);
+    if (_size == 0) return;
+    void* bytes = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (bytes == MAP_FAILED) ThrowLastError("read", file);
+    // It is read from start to end, once.
+    madvise(bytes, _size, MADV_SEQUENTIAL);
+    _bytes = static_cast<const char*>(bytes);
+}
+
+MappedFile::~MappedFile() {
+    if (_bytes) munmap(const_cast<char*>(_bytes), _size);
 }
 
 void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder) {

@@ -31,6 +31,23 @@ private:
 /// Throws when the file cannot be read.
 Bytes ReadFile(const Path& file);
 
+/// A file's bytes, read straight from the file as they are looked at, for a large file that is read once: they take
+/// no room in the heap, and are given back whole when it goes. The file must not shrink meanwhile.
+class MappedFile {
+public:
+    /// Throws when the file cannot be read.
+    explicit MappedFile(const Path& file);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::string_view View() const { return {_bytes, _size}; }
+
+private:
+    const char* _bytes = nullptr;
+    std::size_t _size = 0;
+};
+
 /// Makes or replaces a file, and its folders, so that whatever happens the file is whole or as it was. The content is
 /// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. Throws on failure.
 void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {});

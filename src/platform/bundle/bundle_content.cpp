@@ -22,7 +22,9 @@ BundleContent BundleContent::Load(const Path& file) {
     const std::uintmax_t size = std::filesystem::file_size(file, failure);
     if (failure) throw Error("The file cannot be read: {}", failure.message());
     if (size > MaxFileSize) throw Error("The file is too large");
-    return Parse(ReadFile(file));
+    // Read straight from the file, it leaves no hole of its size in the heap, which keeps what it frees.
+    const MappedFile mapped(file);
+    return Parse(mapped.View());
 }
 
 } // namespace VRK

@@ -1,7 +1,8 @@
 #include "platform/physics/mesh_tree.h"
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <algorithm>
+#include <limits>
+#include <numeric>
 
 #include "platform/scene/task.h"
 
@@ -11,39 +12,16 @@ namespace {
 
 /// A tree of fewer triangles takes about a millisecond to build.
 constexpr std::size_t LargeTriangleCount = 2000;
-/// Beyond this, the library's compact boxes cannot number the triangles.
-constexpr int MaxCompactTriangleCount = 1 << 21;
-
-btVector3 ToBullet(Vector3 vector) {
-    return {vector.x, vector.y, vector.z};
-}
-
-template <class Visit>
-struct TriangleVisitor final : btTriangleCallback {
-    explicit TriangleVisitor(Visit function) : visit(std::move(function)) {}
-    void processTriangle(btVector3*, int, int triangle) override { visit(triangle); }
-
-    Visit visit;
-};
+/// An innermost box holds up to so many triangles: smaller ones would cost more room than they spare a ray.
+constexpr std::uint32_t LeafSize = 8;
+/// Beyond this, a node's word cannot number the triangles.
+constexpr std::size_t MaxTriangleCount = 1 << 28;
+constexpr float Steps = std::numeric_limits<std::uint16_t>::max();
 
 } // namespace
 
-struct MeshTree::Boxes {
-    Boxes(std::vector<Vector3>& positions, std::vector<std::uint32_t>& indices, const Bounds& bounds)
-        : triangleCount(static_cast<int>(indices.size() / 3)),
-          triangles(triangleCount, reinterpret_cast<int*>(indices.data()), 3 * sizeof(std::uint32_t),
-                    static_cast<int>(positions.size()), &positions.front().x, sizeof(Vector3)) {
-        triangles.setPremadeAabb(ToBullet(bounds.min), ToBullet(bounds.max));
-        shape.emplace(&triangles, triangleCount < MaxCompactTriangleCount);
-    }
-
-    int triangleCount;
-    btTriangleIndexVertexArray triangles;
-    std::optional<btBvhTriangleMeshShape> shape;
-};
-
 MeshTree::MeshTree(const MeshData& mesh) {
-    if (mesh.indices.size() < 3 || !mesh.IsConsistent()) return;
+    if (mesh.indices.size() < 3 || mesh.indices.size() / 3 >= MaxTriangleCount || !mesh.IsConsistent()) return;
 
     Bounds bounds{mesh.positions.front(), mesh.positions.front()};
     for (const Vector3& position : mesh.positions) {
@@ -53,32 +31,134 @@ MeshTree::MeshTree(const MeshData& mesh) {
     // The margin keeps a flat mesh from being missed through rounding.
     const Vector3 margin(1e-3f * (glm::length(bounds.Size()) + glm::length(bounds.Center())));
     _bounds = {bounds.min - margin, bounds.max + margin};
+    _step = _bounds.Size() / Steps;
     _positions = mesh.positions;
     _indices = mesh.indices;
+    _triangleCount = static_cast<std::uint32_t>(_indices.size() / 3);
 }
 
 MeshTree::~MeshTree() = default;
 
 void MeshTree::Build() {
-    if (_indices.empty()) return;
-    std::call_once(_building, [this] { _boxes = std::make_unique<Boxes>(_positions, _indices, _bounds); });
+    if (_triangleCount == 0) return;
+    std::call_once(_building, [this] {
+        _triangles.resize(_triangleCount);
+        std::iota(_triangles.begin(), _triangles.end(), 0);
+        std::vector<Vector3> middles(_triangleCount);
+        for (std::uint32_t i = 0; i < _triangleCount; ++i) {
+            middles[i] =
+                _positions[_indices[3 * i]] + _positions[_indices[3 * i + 1]] + _positions[_indices[3 * i + 2]];
+        }
+        // Every innermost box but a lone one holds at least half of `LeafSize`.
+        _nodes.reserve(2 * (_triangleCount / (LeafSize / 2)) + 1);
+        AddNode(_triangles, 0, middles);
+
+        std::vector<std::uint32_t> sorted(_indices.size());
+        for (std::uint32_t i = 0; i < _triangleCount; ++i) {
+            std::copy_n(&_indices[3 * _triangles[i]], 3, &sorted[3 * i]);
+        }
+        _indices = std::move(sorted);
+    });
+}
+
+std::uint32_t MeshTree::AddNode(std::span<std::uint32_t> triangles, std::uint32_t first,
+                                std::vector<Vector3>& middles) {
+    Bounds box{_positions[_indices[3 * triangles.front()]], _positions[_indices[3 * triangles.front()]]};
+    for (const std::uint32_t triangle : triangles) {
+        for (int corner = 0; corner < 3; ++corner) box.Encapsulate(_positions[_indices[3 * triangle + corner]]);
+    }
+
+    // A step further out on each side, and the rounding of numbers far from the origin, keep every corner inside.
+    const Vector3 slack =
+        _step + 4 * std::numeric_limits<float>::epsilon() * glm::max(glm::abs(_bounds.min), glm::abs(_bounds.max));
+    const auto index = static_cast<std::uint32_t>(_nodes.size());
+    Node& node = _nodes.emplace_back();
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto stepsTo = [&](float value) {
+            return _step[axis] > 0 ? std::clamp((value - _bounds.min[axis]) / _step[axis], 0.0f, Steps) : 0.0f;
+        };
+        node.low[axis] = static_cast<std::uint16_t>(std::floor(stepsTo(box.min[axis] - slack[axis])));
+        node.high[axis] = static_cast<std::uint16_t>(std::ceil(stepsTo(box.max[axis] + slack[axis])));
+    }
+    const auto count = static_cast<std::uint32_t>(triangles.size());
+    if (count <= LeafSize) {
+        node.word = first << 4 | count;
+        return index;
+    }
+
+    Bounds spread{middles[triangles.front()], middles[triangles.front()]};
+    for (const std::uint32_t triangle : triangles) spread.Encapsulate(middles[triangle]);
+    const Vector3 size = spread.Size();
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const std::uint32_t half = count / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                             [&](std::uint32_t triangle) { return middles[triangle][axis]; });
+
+    AddNode(triangles.first(half), first, middles);
+    const std::uint32_t second = AddNode(triangles.subspan(half), first + half, middles);
+    _nodes[index].word = second << 4;
+    return index;
+}
+
+std::optional<float> MeshTree::EntryInto(const Node& node, const Ray& ray, float farthest) const {
+    float entry = 0;
+    float exit = farthest;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = node.low[axis] * _step[axis] - ray.origin[axis];
+        const float high = node.high[axis] * _step[axis] - ray.origin[axis];
+        const float speed = ray.direction[axis];
+        if (speed == 0) {
+            if (low > 0 || high < 0) return {};
+            continue;
+        }
+        const float toLow = low / speed;
+        const float toHigh = high / speed;
+        entry = std::max(entry, std::min(toLow, toHigh));
+        exit = std::min(exit, std::max(toLow, toHigh));
+        if (entry > exit) return {};
+    }
+    return entry;
 }
 
 std::optional<MeshTree::Hit> MeshTree::Raycast(const Ray& ray, float maxDistance) {
     const auto passage = PassageThrough(_bounds, ray);
-    if (_indices.empty() || !passage || passage->entry > maxDistance) return {};
+    if (_triangleCount == 0 || !passage || passage->entry > maxDistance) return {};
     Build();
 
     // Starting at the box keeps the precision for a ray from far away.
     const float skipped = std::max(passage->entry, 0.0f);
     const Ray inside{ray.At(skipped), ray.direction};
+    // The boxes count from the lowest corner of the mesh's box.
+    const Ray boxed{inside.origin - _bounds.min, ray.direction};
     std::optional<Hit> nearest;
-    TriangleVisitor visitor([&](int triangle) {
-        const auto corner = [&](int index) { return _positions[_indices[3 * triangle + index]]; };
-        const auto hit = HitTriangle(corner(0), corner(1), corner(2), inside);
-        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = Hit{*hit, triangle};
-    });
-    _boxes->shape->performRaycast(&visitor, ToBullet(inside.origin), ToBullet(ray.At(passage->exit)));
+    const auto farthest = [&] { return nearest ? nearest->distance : std::numeric_limits<float>::max(); };
+
+    // The tree is no deeper than the number of bits that number its nodes.
+    std::array<std::pair<std::uint32_t, float>, 64> waiting{};
+    std::size_t waitingCount = 0;
+    if (const auto entry = EntryInto(_nodes.front(), boxed, farthest())) waiting[waitingCount++] = {0, *entry};
+    while (waitingCount > 0) {
+        const auto [index, entry] = waiting[--waitingCount];
+        if (entry > farthest()) continue;
+        const Node& node = _nodes[index];
+        if (const std::uint32_t count = node.word & 15; count > 0) {
+            for (std::uint32_t i = node.word >> 4; i < (node.word >> 4) + count; ++i) {
+                const auto corner = [&](int k) { return _positions[_indices[3 * i + k]]; };
+                const auto hit = HitTriangle(corner(0), corner(1), corner(2), inside);
+                if (hit && hit->distance < farthest()) nearest = Hit{*hit, static_cast<int>(_triangles[i])};
+            }
+            continue;
+        }
+        // The nearer half is tried first, so that its hits rule out more of the farther one.
+        std::array<std::pair<std::uint32_t, std::optional<float>>, 2> halves{
+            {{index + 1, EntryInto(_nodes[index + 1], boxed, farthest())},
+             {node.word >> 4, EntryInto(_nodes[node.word >> 4], boxed, farthest())}}};
+        if (halves[0].second && halves[1].second && *halves[0].second < *halves[1].second)
+            std::swap(halves[0], halves[1]);
+        for (const auto& [half, halfEntry] : halves) {
+            if (halfEntry) waiting[waitingCount++] = {half, *halfEntry};
+        }
+    }
 
     if (nearest) nearest->distance += skipped;
     return nearest;

@@ -130,10 +130,12 @@ TEST_F(BundleTest, LoadsOfOneFileShareItsMeshesUntilTheLastUserHasGone) {
 }
 
 TEST_F(BundleTest, ALoadInTheBackgroundGivesABundleOrNoneAndDiesWithItsHost) {
-    std::shared_ptr<Bundle> good, bad, abandoned;
+    std::shared_ptr<Bundle> good, bad, empty, missing, abandoned;
     auto host = std::make_unique<Owner>();
     StartRoutine(this, _bundles.Load(Store(TriangleModel()), good));
     StartRoutine(this, _bundles.Load(Store("<html>"), bad));
+    StartRoutine(this, _bundles.Load(Store(""), empty));
+    StartRoutine(this, _bundles.Load(_folder / "missing.glb", missing));
     StartRoutine(host.get(), _bundles.Load(Store(TriangleModel()), abandoned));
     host.reset();
     EXPECT_FALSE(good);
@@ -143,6 +145,8 @@ TEST_F(BundleTest, ALoadInTheBackgroundGivesABundleOrNoneAndDiesWithItsHost) {
     EXPECT_EQ(good->Name(), "12_1");
     EXPECT_THAT(_bundles.Loaded(), ElementsAre(good));
     EXPECT_THAT(_log.Text(), testing::HasSubstr("12_2 was refused: The file is not a glTF binary"));
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("12_3 was refused: The file is empty"));
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("missing.glb was refused: The file cannot be read"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <random>
+
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/mesh_tree.h"
 #include "platform/scene/component_type.h"
@@ -117,6 +119,54 @@ TEST_F(PhysicsTest, CopiesShareOneTreeThatLetsNoRayThroughAndGoesWithTheMesh) {
     copy->Destroy();
     Settle();
     EXPECT_TRUE(tree.expired());
+}
+
+/// Three overlapping balls and a flat sheet through them, where `offset` from the origin.
+MeshData Clutter(Vector3 offset) {
+    MeshData clutter;
+    const auto add = [&](MeshData part, Vector3 scale, Vector3 at) {
+        const auto first = static_cast<std::uint32_t>(clutter.positions.size());
+        for (const Vector3& position : part.positions) clutter.positions.push_back(position * scale + at + offset);
+        for (const std::uint32_t corner : part.indices) clutter.indices.push_back(first + corner);
+    };
+    add(Shapes::Sphere(48), Vector3(1), {});
+    add(Shapes::Sphere(32), Vector3(0.7f), {0.4f, 0.2f, 0});
+    add(Shapes::Sphere(24), Vector3(0.5f, 1.5f, 0.5f), {-0.3f, 0, 0.3f});
+    add(Shapes::Quad(), Vector3(3, 3, 1), {});
+    return clutter;
+}
+
+TEST_F(PhysicsTest, ATreeFindsTheNearestTriangleThatTryingEveryOneWould) {
+    for (const Vector3& offset : {Vector3(), Vector3(500, -200, 50)}) {
+        const MeshData mesh = Clutter(offset);
+        MeshTree tree(mesh);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> spread(-1.5f, 1.5f);
+        int hits = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const Vector3 target = offset + Vector3(spread(random), spread(random), spread(random) / 3);
+            // Every fourth ray goes straight ahead, along two of the boxes' sides.
+            const Vector3 from =
+                i % 4 == 0 ? target - 5.0f * Axis::Forward
+                           : offset + 5.0f * Normalized(Vector3(spread(random), spread(random), spread(random)));
+            const Ray ray{from, Normalized(target - from)};
+
+            std::optional<float> nearest;
+            for (std::size_t k = 0; k < mesh.indices.size(); k += 3) {
+                const auto corner = [&](std::size_t n) { return mesh.positions[mesh.indices[k + n]]; };
+                const auto hit = HitTriangle(corner(0), corner(1), corner(2), ray);
+                if (hit && (!nearest || hit->distance < *nearest)) nearest = hit->distance;
+            }
+            const auto found = tree.Raycast(ray, Physics::Unlimited);
+            ASSERT_EQ(found.has_value(), nearest.has_value()) << "ray " << i << " with the offset " << offset.x;
+            if (!found) continue;
+            ++hits;
+            EXPECT_NEAR(found->distance, *nearest, 1e-3f) << "ray " << i << " with the offset " << offset.x;
+            const auto corner = [&](int n) { return mesh.positions[mesh.indices[3 * found->triangle + n]]; };
+            EXPECT_TRUE(HitTriangle(corner(0), corner(1), corner(2), ray)) << "ray " << i;
+        }
+        EXPECT_GT(hits, 1000);
+    }
 }
 
 } // namespace
