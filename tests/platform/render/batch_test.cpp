@@ -56,6 +56,8 @@ TEST_F(DrawingTest, AMovingCameraSeesEverySixthCopyWhole) {
     _camera->SetMoving(true);
     EXPECT_NEAR(triangles(), 100 * 12, 2) << "each copy keeps all its faces";
     _camera->SetMoving(false);
+    // Where it came to rest as it was, the picture kept from before would do.
+    _camera->SetOrthographicSize(5.01f);
     EXPECT_EQ(triangles(), whole);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/screen.h"
 
 #include "platform/render/drawing_test.h"
+#include "platform/render/gl/software_driver.h"
 #include "platform/render/light.h"
 
 namespace VRK::Testing {
@@ -114,8 +115,9 @@ TEST_F(DrawingTest, AMovingCameraDrawsADraftAndOnceItStopsTheFullPictureOnce) {
     _camera->SetOrthographicSize(5);
     _camera->SetMoving(false);
     const int drawn = _screen.Stats().framesDrawn;
+    // Whole, from the model's picture kept since it was last still where it is now.
     EXPECT_EQ(Shot(), atRest);
-    EXPECT_GE(_screen.Stats().triangles, whole);
+    EXPECT_GT(_screen.Stats().multisampledPixels, 0);
     RunFrames(3);
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
 }
@@ -171,6 +173,69 @@ TEST_F(DrawingTest, APictureThatTheDriverIsNotReadyForWaitsUntilItIsAndIsThenDra
     material->Set("_MainTex", std::make_shared<Texture>(Picture({512, 512}, Color::White)));
     expectWaiting(5, "a large texture");
     expectWhole(6, "once it is sent");
+}
+
+TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
+    _camera->SetBackgroundColor(Green);
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Red), 4);
+    const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    Shot();
+    EXPECT_GE(_screen.Stats().triangles, whole);
+
+    _camera->SetBackgroundColor(Blue);
+    const Picture over = Shot();
+    EXPECT_LT(_screen.Stats().triangles, whole);
+    // Its edges are blended with the new colour as they would be drawn over it: none with any green or black.
+    int edges = 0;
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 100; ++y) {
+            const Color color = over.At(x, y);
+            EXPECT_EQ(color.g, 0) << x << ", " << y;
+            EXPECT_NEAR(color.r + color.b, 1, 1.5f / 255) << x << ", " << y;
+            edges += color != Red && color != Blue;
+        }
+    }
+    EXPECT_GT(edges, 10);
+}
+
+TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto material = Paint(Red, "Standard");
+    {
+        // The driver gets ready for the ways of drawing with a light ball, so that the heavy one waits for nothing
+        // but its pieces.
+        const auto light = AddShape(Shapes::Sphere(), material, 6);
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        light->SetEnabled(false);
+    }
+    Shot();
+    const int drawn = _screen.Stats().framesDrawn;
+
+    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    ASSERT_GT(whole, 60'000);
+    int held = 0;
+    for (int triangles = _screen.Stats().triangles; held < 10; ++held) {
+        RunFrames();
+        if (!_screen.IsWaiting()) break;
+        EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
+        EXPECT_THAT(_screen.Stats().triangles - triangles, testing::AllOf(testing::Gt(0), testing::Le(whole / 2)))
+            << "frame " << held;
+        triangles = _screen.Stats().triangles;
+    }
+    EXPECT_GE(held, 2);
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
+    EXPECT_GT(_screen.Stats().multisampledPixels, 0) << "never drawn plain";
+    const Picture paced = _screen.ReadPicture();
+
+    // Drawn again at once, now that the ball has been drawn.
+    material->Set("_Color", Green);
+    Shot();
+    material->Set("_Color", Red);
+    EXPECT_EQ(Shot(), paced);
+    EXPECT_GE(_screen.Stats().triangles, whole);
 }
 
 TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/render/gl/software_driver.h"
+
 namespace VRK::Gl {
 namespace {
 
@@ -30,6 +32,15 @@ std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
 constexpr double ReadyingSeconds = 0.02;
 /// Frames that a picture is held back at most, about a sixth of a second at the display's rate.
 constexpr int MostFramesWaited = 10;
+/// Of a first picture's multisampled calls, what a software driver is given in a frame of its own: 30 to 50 ms at a
+/// high load.
+constexpr std::size_t PieceTriangles = 3 * SoftwareDriverBatch;
+
+std::size_t TrianglesOf(const Stretch& stretch) {
+    std::size_t triangles = 0;
+    for (const Call& call : stretch.calls) triangles += Painter::TrianglesOf(*call.draw);
+    return triangles;
+}
 
 } // namespace
 
@@ -90,6 +101,13 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     const std::span<const Stretch> front{lastDear.base(), plan.end()};
     const std::string backFingerprint = FingerprintOf(back, size);
     std::string fingerprint = backFingerprint + FingerprintOf(front, size) + (isGrey ? "grey" : "");
+    // The last multisampled stretch is drawn through the painter's layer where it can be.
+    const Stretch* layered = lastDear != plan.rend() && Painter::CanLayer(*lastDear) ? &*lastDear : nullptr;
+    std::string layerFingerprint;
+    if (layered) {
+        layered->AddViewToFingerprint(layerFingerprint);
+        layerFingerprint += FingerprintOf({layered, 1}, size);
+    }
     const int framesWaited = _waiting ? _waiting->frames : 0;
     _waiting.reset();
     if (fingerprint == _fingerprint) {
@@ -105,7 +123,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
         return false;
     }
 
-    Sketch sketch{.outline = fmt::format("{}x{}:{}", size.x, size.y, isGrey)};
+    Sketch sketch{.outline = fmt::format("{}x{}:{}", size.x, size.y, isGrey), .layer = layerFingerprint};
     for (const Stretch& stretch : plan) {
         stretch.AddOutlineToFingerprint(sketch.outline);
         for (const Call& call : stretch.calls) {
@@ -120,6 +138,16 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     }
     const bool isKept = _picture && _picture->Size() == size && (!isGrey || _grey);
     const std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
+    const bool mayClipLayer = changed && _sketch.layer == _painter.LayerFingerprint();
+    // A first picture of a heavy model would take a frame as long as all its triangles take a software driver.
+    const bool isPaced = canWait && layered && !changed && IsSoftwareDriver() &&
+                         layerFingerprint != _painter.LayerFingerprint() &&
+                         (_painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered)) &&
+                         TrianglesOf(*layered) > PieceTriangles;
+    if (isPaced && !_painter.DrawLayer(_picture, *layered, layerFingerprint, PieceTriangles)) {
+        _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
+        return false;
+    }
 
     // Should drawing fail, the next frame must not be taken for one that is there.
     _fingerprint.clear();
@@ -128,9 +156,11 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     Sized(_picture, size);
     _painter.SetClip(changed);
     _isPartial = changed.has_value();
+    _painter.SetLayer(layered, layerFingerprint, mayClipLayer);
     PaintBackdrop(back, backFingerprint, !back.empty() && std::ranges::any_of(front, [](const Stretch& stretch) {
                       return !stretch.calls.empty();
                   }));
+    _painter.SetLayer(nullptr, {}, false);
     _painter.Paint(_picture, front);
     if (isGrey) {
         _painter.CopyAsGrey(_picture, Sized(_grey, size));

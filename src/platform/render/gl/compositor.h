@@ -12,7 +12,8 @@ public:
     /// False when the picture is as it was. A picture that the driver is not ready for, as it would draw in ways that
     /// the driver has not drawn before or send it large textures, is held back for a few frames while they get the
     /// driver ready, a piece at a time, and the last picture stays; then the whole picture is drawn in no more time
-    /// than its drawing takes.
+    /// than its drawing takes. So is the first picture of a heavy model on a software driver, whose multisampled
+    /// calls are drawn a piece a frame.
     bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
     /// Whether a picture is held back.
     bool IsWaiting() const { return _waiting.has_value(); }
@@ -42,6 +43,8 @@ private:
 
         std::string outline;
         std::vector<Call> calls;
+        /// Of the stretch drawn through the painter's layer; empty for none.
+        std::string layer;
 
         /// Where the picture would change from this one's; none when it may change anywhere.
         std::optional<PixelRect> ChangedArea(const Sketch& next) const;

@@ -129,10 +129,11 @@ void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
 }
 
 void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
+    if (&stretch == _layered) return PaintLayered(target, stretch);
     const PixelRect area = Clipped(stretch.multisampled.Intersection(WholeOf(target)));
     if (area.IsEmpty()) return;
     const GLuint resolved = FramebufferOf(target);
-    const GLuint samples = _multisample.Framebuffer(target->Size());
+    const GLuint samples = Samples(target->Size());
 
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
     ClearDepth(area);
@@ -144,6 +145,91 @@ void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
     Blit(samples, resolved, area);
     _hasResolved = true;
     _counters.multisampledPixels += area.width * area.height;
+}
+
+void Painter::PaintLayered(const Target& target, const Stretch& stretch) {
+    const PixelRect area = Clipped(stretch.multisampled.Intersection(WholeOf(target)));
+    if (area.IsEmpty()) return;
+    if (_layer.fingerprint != _layeredFingerprint || !_layer.picture || _layer.picture->Size() != target->Size()) {
+        // Elsewhere it holds another picture's calls, unless it holds the last picture's.
+        const std::optional<PixelRect> clip = std::exchange(_clip, _mayClipLayer ? _clip : std::nullopt);
+        // Pieces are drawn whole, so only a whole one goes on where they left off.
+        if (_clip) _layer.drawing.clear();
+        DrawLayer(target, stretch, _layeredFingerprint, std::numeric_limits<int>::max());
+        _clip = clip;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    DrawCopy(_layer.picture, area, false, true);
+    _counters.multisampledPixels += area.width * area.height;
+}
+
+bool Painter::CanLayer(const Stretch& stretch) {
+    return !stretch.multisampled.IsEmpty() && std::ranges::all_of(stretch.calls, [](const Call& call) {
+        const RenderState& state = call.state;
+        // The shaders write an alpha of 1 where they do not blend.
+        const bool isOpaque = state.source == BlendFactor::One && state.destination == BlendFactor::Zero;
+        const bool isOver = (state.source == BlendFactor::SrcAlpha || state.source == BlendFactor::One) &&
+                            state.destination == BlendFactor::OneMinusSrcAlpha;
+        return !state.writesColor || isOpaque || isOver;
+    });
+}
+
+void Painter::SetLayer(const Stretch* stretch, std::string fingerprint, bool mayClip) {
+    _layered = stretch;
+    _layeredFingerprint = std::move(fingerprint);
+    _mayClipLayer = mayClip;
+}
+
+bool Painter::IsFirstPictureOf(const Stretch& stretch) const {
+    return std::ranges::any_of(stretch.calls, [&](const Call& call) {
+        const MeshCopy* copy = _meshes.Find(call.draw->mesh);
+        return !copy || !copy->IsDrawn();
+    });
+}
+
+bool Painter::DrawLayer(const Target& like, const Stretch& stretch, const std::string& fingerprint, int triangles) {
+    const PixelRect area = Clipped(stretch.multisampled.Intersection(WholeOf(like)));
+    const GLuint samples = _multisample.Framebuffer(like->Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, samples);
+    if (_layer.drawing != fingerprint) {
+        _layer = {
+            .picture = std::move(_layer.picture), .fingerprint = std::move(_layer.fingerprint), .drawing = fingerprint};
+        ClearDepth(area);
+        ClearColor(area, Color::Clear);
+    }
+    // The stencil may have been marked on another buffer since the last piece.
+    _marked.clear();
+    _isMultisampling = true;
+    std::size_t drawn = 0;
+    const auto most = static_cast<std::size_t>(triangles);
+    while (_layer.call < stretch.calls.size() && drawn < most) {
+        const Call& call = stretch.calls[_layer.call];
+        const std::size_t count = TrianglesOf(*call.draw);
+        const std::size_t part = std::min(count - std::min(count, _layer.triangle), most - drawn);
+        if (part > 0) Submit(*stretch.view, call, _layer.picture.get(), {}, false, {_layer.triangle, part});
+        drawn += part;
+        _layer.triangle += part;
+        if (_layer.triangle >= count) {
+            ++_layer.call;
+            _layer.triangle = 0;
+        }
+    }
+    _isMultisampling = false;
+    // The resolve, and what a frame draws besides, take about a third of a piece.
+    if (_layer.call < stretch.calls.size() || drawn > most / 3 * 2) return false;
+
+    if (!_layer.picture || _layer.picture->Size() != like->Size())
+        _layer.picture = std::make_shared<RenderTexture>(like->Size());
+    Blit(samples, FramebufferOf(_layer.picture), area);
+    _layer.fingerprint = fingerprint;
+    _layer.drawing.clear();
+    _hasResolved = true;
+    return true;
+}
+
+GLuint Painter::Samples(Vector2Int size) {
+    _layer.drawing.clear();
+    return _multisample.Framebuffer(size);
 }
 
 void Painter::Clear(const Target& target, Color color) {
@@ -184,8 +270,15 @@ bool Painter::IsReadyFor(std::span<const Stretch> stretches) {
 }
 
 bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretches, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    const auto isDue = [&] { return std::chrono::steady_clock::now() >= end; };
+    auto last = std::chrono::steady_clock::now();
+    const auto end = last + std::chrono::duration<double>(seconds);
+    // A piece is not begun that would take as long as the longest yet and end after the time.
+    std::chrono::steady_clock::duration longest{};
+    const auto isDue = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, now - std::exchange(last, now));
+        return now + longest >= end;
+    };
     const std::optional<PixelRect> clip = _clip;
     const auto finish = [&](bool isReady) {
         _clip = clip;
@@ -211,8 +304,7 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
             std::string way = WayOf(call, *program, isMultisampled);
             if (_ways.contains(way)) continue;
             // A plain trial's pixel lies outside its picture of one pixel: the driver compiles all the same.
-            glBindFramebuffer(GL_FRAMEBUFFER,
-                              isMultisampled ? _multisample.Framebuffer(target->Size()) : FramebufferOf(Trial(), true));
+            glBindFramebuffer(GL_FRAMEBUFFER, isMultisampled ? Samples(target->Size()) : FramebufferOf(Trial(), true));
             _isMultisampling = isMultisampled;
             _clip = PixelRect{call.area.x, call.area.y, 1, 1};
             Submit(*stretch.view, call, nullptr, {}, true);
@@ -228,25 +320,34 @@ bool Painter::WarmUp(const Target& like) {
     const Vector2Int size = like->Size();
     if (_multisample.Size() != glm::max(_multisample.Size(), size)) {
         // Clearing it all has the driver take the memory now rather than in the first picture.
-        glBindFramebuffer(GL_FRAMEBUFFER, _multisample.Framebuffer(size));
+        glBindFramebuffer(GL_FRAMEBUFFER, Samples(size));
         ClearDepth(WholeOf(like));
         ClearColor(WholeOf(like), Color::Black);
         return true;
     }
-    if (_hasResolved) return false;
-    TryResolve(like);
+    if (!_hasResolved) {
+        TryResolve(like);
+        return true;
+    }
+    if (_layer.picture && _layer.picture->Size() == size) return false;
+    // Made with its first picture, it would take that frame the time of sending a cleared picture of the screen's size.
+    _layer = {.picture = std::make_shared<RenderTexture>(size)};
+    Clear(_layer.picture, Color::Clear);
     return true;
 }
 
 void Painter::TryResolve(const Target& like) {
     if (_hasResolved) return;
     const PixelRect pixel{0, 0, 1, 1};
-    const GLuint samples = _multisample.Framebuffer(like->Size());
+    const GLuint samples = Samples(like->Size());
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
     _isMultisampling = true;
     DrawCopy(like, pixel, false);
     _isMultisampling = false;
     Blit(samples, FramebufferOf(Trial()), pixel);
+    // And laying a layer over a picture.
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(Trial()));
+    DrawCopy(like, pixel, false, true);
     _hasResolved = true;
 }
 
@@ -314,18 +415,29 @@ RenderStats Painter::Stats() const {
     return stats;
 }
 
-void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey) {
+void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey, bool isLaidOver) {
     const auto material = std::make_shared<Material>("Copy");
     material->Set("_MainTex", from);
     material->SetKeyword("GREY", isGrey);
 
     const Draw draw = Covering(material);
     const ShaderPass& pass = material->GetShader().passes.front();
-    Submit({.viewport = WholeOf(from)}, {&draw, &pass, pass.StateFor(*material), area}, nullptr);
+    RenderState state = pass.StateFor(*material);
+    if (isLaidOver) {
+        // Its colours are premultiplied.
+        state.source = BlendFactor::One;
+        state.destination = BlendFactor::OneMinusSrcAlpha;
+    }
+    Submit({.viewport = WholeOf(from)}, {&draw, &pass, state, area}, nullptr);
+}
+
+std::size_t Painter::TrianglesOf(const Draw& draw) {
+    const Mesh& mesh = *draw.mesh;
+    return (draw.subMesh == Draw::WholeMesh ? mesh.Data().indices.size() : mesh.IndicesOf(draw.subMesh).size()) / 3;
 }
 
 void Painter::Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil,
-                     bool isTrial) {
+                     bool isTrial, Triangles part) {
     const PixelRect area = Clipped(call.area);
     if (area.IsEmpty()) return;
     const Draw& draw = *call.draw;
@@ -339,7 +451,8 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     const Mesh& mesh = *draw.mesh;
     const Lighting lighting(view, draw.layer);
     const Program* program = ProgramFor(draw, *call.pass, lighting);
-    if (!program || !_meshes.Of(draw.mesh).Bind()) return;
+    MeshCopy& copy = _meshes.Of(draw.mesh);
+    if (!program || !copy.Bind()) return;
 
     // GL leaves it undefined what a texture holds while it is being drawn into.
     program->Use(view, draw, lighting, [&](const std::shared_ptr<Texture>& texture) {
@@ -356,11 +469,14 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     Scissor(area);
 
     auto indices = draw.subMesh == Draw::WholeMesh ? std::span(mesh.Data().indices) : mesh.IndicesOf(draw.subMesh);
-    if (isTrial) indices = indices.first(std::min<std::size_t>(indices.size(), 3));
+    if (isTrial) part = {.count = 1};
+    const std::size_t first = std::min(indices.size(), part.first * 3);
+    indices = indices.subspan(first, std::min((indices.size() - first) / 3, part.count) * 3);
     const auto offset = (indices.data() - mesh.Data().indices.data()) * sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
     if (isTrial) return;
+    copy.NoteDrawn();
     _ways.insert(WayOf(call, *program, _isMultisampling));
     const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;

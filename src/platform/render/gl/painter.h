@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -13,6 +14,12 @@
 namespace VRK::Gl {
 
 using Target = std::shared_ptr<RenderTexture>;
+
+/// Of a call's triangles, in the order of its indices.
+struct Triangles {
+    std::size_t first = 0;
+    std::size_t count = std::numeric_limits<std::size_t>::max();
+};
 
 /// Carries out plans, and owns all the GL objects that this takes. Its context must be current.
 class Painter {
@@ -48,6 +55,28 @@ public:
     /// For frames that draw nothing.
     bool WarmUp(const Target& like);
 
+    /// Whether a multisampled stretch may be drawn through the layer: each of its calls covers what lies under it as an
+    /// opaque or alpha-blended surface does, so that the stretch drawn on a clear picture and laid over what lies
+    /// under it comes out as it would drawn over that.
+    static bool CanLayer(const Stretch& stretch);
+    /// Has `Paint` draw `stretch` through the layer, a picture of its calls alone that is kept while their fingerprint
+    /// stays the same, so that what lies under them can change, as a backdrop that fades in under a model does,
+    /// without their being drawn again. Where `mayClip`, the layer holds the stretch of the last picture, and a clip
+    /// set draws it again only there. Null for none.
+    void SetLayer(const Stretch* stretch, std::string fingerprint, bool mayClip);
+    /// What the layer holds whole; empty for nothing.
+    const std::string& LayerFingerprint() const { return _layer.fingerprint; }
+    /// What is being drawn into it in pieces; empty for nothing.
+    const std::string& LayerInProgress() const { return _layer.drawing; }
+    /// Whether the stretch shows meshes that have not been drawn before: the first picture of a model.
+    bool IsFirstPictureOf(const Stretch& stretch) const;
+    /// Draws the calls of a layer for `stretch`, on a target like `like`, up to about `triangles` of them from where
+    /// the last piece left off, so that a heavy first picture can take several frames. Until it is whole, nothing
+    /// else may be drawn multisampled. True once it is.
+    bool DrawLayer(const Target& like, const Stretch& stretch, const std::string& fingerprint, int triangles);
+
+    static std::size_t TrianglesOf(const Draw& draw);
+
     /// Frees the GPU's copies of the meshes and textures that are gone.
     void Sweep();
     /// Returns when all that was asked of the GPU has been drawn.
@@ -58,16 +87,20 @@ public:
 private:
     void PaintStretch(const Target& target, const Stretch& stretch);
     void PaintMultisampled(const Target& target, const Stretch& stretch);
-    void DrawCopy(const Target& from, const PixelRect& area, bool isGrey);
+    void PaintLayered(const Target& target, const Stretch& stretch);
+    /// The multisample buffer, for anything but the layer that is being drawn there.
+    GLuint Samples(Vector2Int size);
+    /// With `isLaidOver`, blends what is copied over what is there, as its alpha says.
+    void DrawCopy(const Target& from, const PixelRect& area, bool isGrey, bool isLaidOver = false);
     /// How a call tests and changes the stencil, in place of its own pass's way.
     struct StencilStep {
         GLenum test;
         int value;
         GLenum onPass;
     };
-    /// A trial draws only the first triangle, over one pixel of the call's area.
+    /// A trial draws only the first triangle, over one pixel of the call's area, and counts as no drawing.
     void Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil = {},
-                bool isTrial = false);
+                bool isTrial = false, Triangles part = {});
     /// Leaves the stencil counting, over the clip's box, how many of its shapes cover each pixel; a pixel is inside
     /// when all do. The shapes of the last call stay marked until the stencil is cleared or written.
     void MarkClip(const View& view, const Draw& draw, const Texture* target);
@@ -116,6 +149,19 @@ private:
     std::map<std::string, Joint> _joints;
     void JoinAlike(View& view);
     MultisampleBuffer _multisample;
+    struct Layer {
+        Target picture;
+        /// Of the stretch that the picture holds whole; empty for none.
+        std::string fingerprint;
+        /// Of the stretch being drawn in the multisample buffer, and where its next piece starts.
+        std::string drawing;
+        std::size_t call = 0;
+        std::size_t triangle = 0;
+    };
+    Layer _layer;
+    const Stretch* _layered = nullptr;
+    std::string _layeredFingerprint;
+    bool _mayClipLayer = false;
     /// `WayOf` each call drawn.
     std::set<std::string> _ways;
     bool _isMultisampling = false;

@@ -46,10 +46,15 @@ void Stretch::AddToFingerprint(std::string& fingerprint) const {
 void Stretch::AddOutlineToFingerprint(std::string& fingerprint) const {
     Append(fingerprint, multisampled);
     if (beginsView) {
-        Append(fingerprint, view->viewport, view->worldToView, view->projection, view->ambient,
-               view->clearColor.value_or(Color{-1}), view->isMoving, view->lights.size());
-        for (const LightSource& light : view->lights) Append(fingerprint, light);
+        Append(fingerprint, view->clearColor.value_or(Color{-1}));
+        AddViewToFingerprint(fingerprint);
     }
+}
+
+void Stretch::AddViewToFingerprint(std::string& fingerprint) const {
+    Append(fingerprint, view->viewport, view->worldToView, view->projection, view->ambient, view->isMoving,
+           view->lights.size());
+    for (const LightSource& light : view->lights) Append(fingerprint, light);
 }
 
 void AddToFingerprint(const Call& call, std::string& fingerprint) {

@@ -36,6 +36,8 @@ struct Stretch {
     void AddToFingerprint(std::string& fingerprint) const;
     /// The same without the calls, and without their number.
     void AddOutlineToFingerprint(std::string& fingerprint) const;
+    /// What its calls' pixels depend on in their view, which is not the backdrop that the view clears to.
+    void AddViewToFingerprint(std::string& fingerprint) const;
 };
 
 /// Adds what a call's pixels depend on besides its view and its mesh's revision.

@@ -14,10 +14,14 @@ public:
     void Update(const Mesh& mesh);
     /// False when the mesh is not consistent, and must not be drawn.
     bool Bind() const;
+    /// Whether it has been drawn whole, beyond the one triangle that gets the driver ready for it.
+    bool IsDrawn() const { return _isDrawn; }
+    void NoteDrawn() { _isDrawn = true; }
 
 private:
     std::uint64_t _revision = 0;
     bool _isConsistent = false;
+    bool _isDrawn = false;
     VertexArrayHandle _layout;
     BufferHandle _vertices;
     BufferHandle _indices;
@@ -73,14 +77,17 @@ public:
     }
 
     /// Whether it has a copy, which may be out of date.
-    bool Has(const std::shared_ptr<const Original>& original) const {
-        const auto found = _entries.find(original.get());
-        return found != _entries.end() && !found->second.original.expired();
-    }
+    bool Has(const std::shared_ptr<const Original>& original) const { return Find(original) != nullptr; }
 
     /// Frees the copies whose originals are gone.
     void Sweep() {
         std::erase_if(_entries, [](const auto& entry) { return entry.second.original.expired(); });
+    }
+
+    /// Null where it has no copy.
+    const Copy* Find(const std::shared_ptr<const Original>& original) const {
+        const auto found = _entries.find(original.get());
+        return found == _entries.end() || found->second.original.expired() ? nullptr : &found->second.copy;
     }
 
     int Count() const { return static_cast<int>(_entries.size()); }
