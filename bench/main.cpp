@@ -176,9 +176,27 @@ Table MeasureViewer(const std::vector<Path>& libraries, double secondsBeforeMain
     return table;
 }
 
+void AddGrids(Table& table, const GridFigures& grid, const GridFigures& largeGrid) {
+    const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
+    table.Add({"grid of 500 tiles, from the tap on its topic until it is at rest",
+               fmt::format("longest frame {}", Milliseconds(largeGrid.longestOpeningFrame)), "no frame over 100 ms",
+               largeGrid.longestOpeningFrame <= 0.1});
+    table.Add(
+        {"grid of 500 tiles against 20, scrolling",
+         fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),
+         "1.3 times", largeScroll <= 1.3 * scroll});
+}
+
 Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::string>& modules) {
     Table table;
     AddModules(table, MeasureModulesApart(ThisProgram(), libraries, modules));
+    return table;
+}
+
+Table MeasureGrids() {
+    Table table;
+    const GridFigures grid = MeasureGrid(20);
+    AddGrids(table, grid, MeasureGrid(500));
     return table;
 }
 
@@ -188,7 +206,6 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     // The start must be the first thing that the process does.
     const ApplicationFigures app = MeasureApplication(libraries, subject, secondsBeforeMain);
     const GridFigures grid = MeasureGrid(20), largeGrid = MeasureGrid(500);
-    const double scroll = grid.scrollFrame, largeScroll = largeGrid.scrollFrame;
     const double signIn = MeasureSignIn(1'000), largeSignIn = MeasureSignIn(10'000);
     const QuizFigures quiz = MeasureQuiz();
     const ClassificationFigures classification = MeasureClassification();
@@ -228,13 +245,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
         {"catalogue of 10,000 assets against 1,000, sign-in to home at rest",
          fmt::format("{} against {}: {}", Milliseconds(largeSignIn), Milliseconds(signIn), Ratio(largeSignIn, signIn)),
          "12 times", largeSignIn <= 12 * signIn});
-    table.Add({"grid of 500 tiles, from the tap on its topic until it is at rest",
-               fmt::format("longest frame {}", Milliseconds(largeGrid.longestOpeningFrame)), "no frame over 100 ms",
-               largeGrid.longestOpeningFrame <= 0.1});
-    table.Add(
-        {"grid of 500 tiles against 20, scrolling",
-         fmt::format("{} against {}: {}", Milliseconds(largeScroll), Milliseconds(scroll), Ratio(largeScroll, scroll)),
-         "1.3 times", largeScroll <= 1.3 * scroll});
+    AddGrids(table, grid, largeGrid);
     AddQuiz(table, quiz);
     AddClassification(table, classification);
     AddMultilayer(table, multilayer);
@@ -279,6 +290,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(Bench::ModuleNames()));
     bool isViewer = false;
     commandLine.add_flag("--viewer", isViewer, "Take only the viewer's figures with the largest model");
+    bool gridsOnly = false;
+    commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;
     // How the bench measures each module in a process of its own: the figures, one line a module, and no table.
     commandLine.add_flag("--as-part", isPart)->group("");
@@ -293,6 +306,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const Bench::Table table = isViewer          ? Bench::MeasureViewer(libraries, secondsBeforeMain)
+                                   : gridsOnly       ? Bench::MeasureGrids()
                                    : modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
                                                      : Bench::MeasureOnly(libraries, modules);
         fmt::print("\n{}", table.Text());

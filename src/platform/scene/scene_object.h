@@ -127,6 +127,15 @@ public:
         return found;
     }
 
+    /// Calls `visit(match, component)` with each `T` on this object and the component that it is, without gathering
+    /// them first: for the hot paths, such as layout, that ask every object on a screen.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& component : _components) {
+            if (T* match = CastTo<T>(*component)) visit(*match, *component);
+        }
+    }
+
     /// On this object or below it.
     template <class T>
     Ref<T> FindInChildren(Inactive inactive = Inactive::Skip) const {

@@ -3,6 +3,7 @@
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/layout_queue.h"
 
 namespace VRK {
@@ -190,20 +191,24 @@ void RectTransform::Resolve(const Rect& parent) {
 
     const Vector2 before = std::exchange(_extent, parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta);
     if (before == _extent) return;
-    ResolveBelow(Object());
+    ResolveBelow(Object(), {before.x != _extent.x, before.y != _extent.y});
     AnnounceSize(before);
 }
 
-void RectTransform::ResolveBelow(const SceneObject& object) const {
+void RectTransform::ResolveBelow(const SceneObject& object, Changed changed) const {
+    LayoutQueue& queue = Service<LayoutQueue>();
     for (const Ref<SceneObject>& child : std::vector(object.Children())) {
         if (!child) continue;
         const Ref<RectTransform> rect = child->Find<RectTransform>();
         if (!rect) {
-            ResolveBelow(*child);
+            ResolveBelow(*child, changed);
             continue;
         }
-        // Its own size may stay, and a fitter still depend on this one's.
-        for (const Dimension dimension : BothDimensions) Service<LayoutQueue>().Add(*rect, dimension);
+        // Its own size may stay, and a group or fitter on it still depend on this one's.
+        const bool hasFitter = changed != BothChanged && child->Find<ILayoutFitter>();
+        for (const Dimension dimension : BothDimensions) {
+            if (Along(changed, dimension) || hasFitter) queue.Add(*rect, dimension);
+        }
         rect->Resolve(LocalRect());
     }
 }

@@ -102,7 +102,12 @@ private:
     /// Works out the size and the position anew, keeping the anchored position.
     void Resolve() { Resolve(ParentRect()); }
     void Resolve(const Rect& parent);
-    void ResolveBelow(const SceneObject& object) const;
+    /// Which of its width and height have changed.
+    using Changed = std::array<bool, 2>;
+    static constexpr Changed BothChanged{true, true};
+    /// Resizes the rectangles below to this one and queues them to be laid out again in what changed. A fitter may
+    /// read both of this one's sides, so one that has a fitter is queued in both.
+    void ResolveBelow(const SceneObject& object, Changed changed = BothChanged) const;
     Vector2 AnchorPointIn(const Rect& parent) const;
     void AnnounceSize(Vector2 before);
 

@@ -14,10 +14,9 @@ LayoutGroup* GroupAbove(const SceneObject& object) {
 /// Calls `visit` with each enabled component that implements an interface.
 template <class Interface, class Visit>
 void ForEachEnabled(const SceneObject& object, Visit visit) {
-    for (const auto& component : object.FindAll<Component>()) {
-        auto* match = dynamic_cast<Interface*>(component.Get());
-        if (match && component->IsEnabled()) visit(*match);
-    }
+    object.ForEach<Interface>([&](Interface& match, const Component& component) {
+        if (component.IsEnabled()) visit(match);
+    });
 }
 
 std::optional<LayoutSize> Overridden(const SceneObject& object, Dimension dimension, std::optional<LayoutSize> size) {
@@ -56,9 +55,7 @@ void RectTransform::LayOutNow() {
 }
 
 bool RectTransform::IsPlacedByGroup() const {
-    if (!GroupAbove(Object())) return false;
-    const LayoutElement* element = FindEnabled<LayoutElement>(Object());
-    return !element || !element->IsIgnored();
+    return GroupAbove(Object()) && !IsIgnoredByGroup(Object());
 }
 
 void RectTransform::ForgetMeasure(Dimension dimension) {

@@ -141,5 +141,22 @@ TEST_F(LayoutTest, LaysOutOnlyWhatChanged) {
     EXPECT_LT(queue.WorkDone() - settled, 12u);
 }
 
+TEST_F(LayoutTest, LaysOutANewGridOnceInEachDimension) {
+    // As the home screen's tiles: a card with a picture, a title and a row of buttons, fifty of them at once.
+    Show(R"([{name: Grid, rect: {anchor: fillTop}, grid: {cell: [120, 0], spacing: 20}, children: [
+        {name: Card, column: {padding: 4}, children: [
+            {name: Picture, aspect: {ratio: 1.5}},
+            {name: Title, label: {text: A title that wraps}},
+            {name: Buttons, row: {}, children: [{name: A, rect: {size: 20}}, {name: B, rect: {size: 20}}]}]}]}])");
+    const LayoutQueue& queue = Service<LayoutQueue>();
+    const std::size_t before = queue.WorkDone();
+    constexpr int Cards = 50, RectsOfACard = 6;
+    for (int i = 1; i < Cards; ++i) Instantiate(*_root->Child("Grid/Card"), _root->Child("Grid"));
+    _user.RunFrames();
+
+    const std::size_t rects = Cards * RectsOfACard + 2;
+    EXPECT_LE(queue.WorkDone() - before, 2 * rects) << "A card's height is no reason to lay out its widths again";
+}
+
 } // namespace
 } // namespace VRK

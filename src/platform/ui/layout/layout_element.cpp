@@ -21,4 +21,9 @@ std::optional<LayoutSize> LayoutElement::Override(Dimension dimension, std::opti
     return size;
 }
 
+bool IsIgnoredByGroup(const SceneObject& object) {
+    const LayoutElement* element = FindEnabled<LayoutElement>(object);
+    return element && element->IsIgnored();
+}
+
 } // namespace VRK

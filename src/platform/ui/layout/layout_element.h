@@ -75,4 +75,7 @@ private:
                   _maxHeight, _grow, _ignore)
 };
 
+/// Whether an enabled `LayoutElement` on the object sets it outside its parent's layout group.
+bool IsIgnoredByGroup(const SceneObject& object);
+
 } // namespace VRK

@@ -3,10 +3,13 @@
 namespace VRK {
 
 std::vector<Ref<RectTransform>> LayoutGroup::Members() const {
+    // The group that places the children is the same for all of them, so it is asked for once.
+    if (!FindEnabled<LayoutGroup>(Object())) return {};
     std::vector<Ref<RectTransform>> members;
+    members.reserve(Object().Children().size());
     for (const Ref<SceneObject>& child : Object().Children()) {
         const Ref<RectTransform> rect = child->IsActiveSelf() ? child->Find<RectTransform>() : nullptr;
-        if (rect && rect->IsPlacedByGroup()) members.push_back(rect);
+        if (rect && !IsIgnoredByGroup(*child)) members.push_back(rect);
     }
     return members;
 }
