@@ -135,11 +135,16 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     const bool mayClipLayer = changed && _sketch.layer == _painter.LayerFingerprint();
     // A first picture of a heavy model would take a frame as long as all its triangles and samples take a software
     // driver.
-    const bool isPaced = canWait && layered && !changed && IsSoftwareDriver() &&
+    // Pieces that something else drew over in the multisample buffer, as a texture drawn into each frame does, are
+    // not begun again: the picture would wait for nothing.
+    const bool isBroken = _paced == layerFingerprint && _painter.LayerInProgress() != layerFingerprint;
+    const bool isPaced = canWait && layered && !changed && !isBroken && IsSoftwareDriver() &&
                          layerFingerprint != _painter.LayerFingerprint() &&
                          (_painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered)) &&
                          Painter::CostOf(*layered, _picture) > PieceTriangles;
+    _paced.clear();
     if (isPaced && !_painter.DrawLayer(_picture, *layered, layerFingerprint, PieceTriangles)) {
+        _paced = layerFingerprint;
         _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
         return false;
     }

@@ -368,14 +368,8 @@ bool Painter::WarmUp(const Target& like) {
         ClearColor(WholeOf(like), Color::Black);
         return true;
     }
-    if (!_hasResolved) {
-        TryResolve(like);
-        return true;
-    }
-    if (_layer.picture && _layer.picture->Size() == size) return false;
-    // Made with its first picture, it would take that frame the time of sending a cleared picture of the screen's size.
-    _layer = {.picture = std::make_shared<RenderTexture>(size)};
-    Clear(_layer.picture, Color::Clear);
+    if (_hasResolved) return false;
+    TryResolve(like);
     return true;
 }
 
