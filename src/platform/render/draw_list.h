@@ -78,7 +78,8 @@ struct View {
     Matrix4 projection;
 
     std::optional<Color> clearColor;
-    /// Covers the viewport before any draw: the stage or a sky.
+    /// Covers the viewport before any draw: the stage or a sky. It lies at no distance or at infinity, so that its
+    /// pixels depend on which way the view looks and how wide it sees, and not on where it stands.
     std::shared_ptr<const Material> background;
     /// A draw that none of them reaches gets a key light that follows the view.
     std::vector<LightSource> lights;

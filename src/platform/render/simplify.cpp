@@ -10,10 +10,13 @@ namespace {
 constexpr int Attempts = 5;
 constexpr int MaxCells = 4096;
 
-/// The vertices of a mesh, grouped by the cell of a grid that they lie in and by the octant that they face.
+/// The vertices of a mesh, grouped by the cell of a grid that they lie in, by the octant that they face and by the
+/// cell of as fine a grid over the texture that their texture coordinates fall in: the two sides of a seam, where one
+/// place has two coordinates, stay apart, or a triangle would stretch over the whole picture.
 class Clusters {
 public:
-    Clusters(const MeshData& data, int cellsAlongLongest) : _data(data) {
+    Clusters(const MeshData& data, int cellsAlongLongest)
+        : _data(data), _uvScale(static_cast<float>(cellsAlongLongest)) {
         Bounds bounds{data.positions.front(), data.positions.front()};
         for (const Vector3& position : data.positions) bounds.Encapsulate(position);
         _origin = bounds.min;
@@ -44,12 +47,21 @@ private:
             const Vector3 normal = _data.normals[vertex];
             octant = (normal.x < 0 ? 1 : 0) | (normal.y < 0 ? 2 : 0) | (normal.z < 0 ? 4 : 0);
         }
-        return along(cell.x) | along(cell.y) << 13 | along(cell.z) << 26 | octant << 39;
+        std::uint64_t uvCell = 0;
+        if (!_data.uvs.empty()) {
+            // Coordinates that repeat the picture are told apart within each repeat, which is enough for a seam.
+            constexpr std::uint64_t UvMask = (1u << 11) - 1;
+            const Vector2 uv = glm::floor(_data.uvs[vertex] * _uvScale);
+            uvCell = (static_cast<std::uint64_t>(static_cast<std::int64_t>(uv.x)) & UvMask) |
+                     (static_cast<std::uint64_t>(static_cast<std::int64_t>(uv.y)) & UvMask) << 11;
+        }
+        return along(cell.x) | along(cell.y) << 13 | along(cell.z) << 26 | octant << 39 | uvCell << 42;
     }
 
     const MeshData& _data;
     Vector3 _origin;
     float _scale = 0;
+    float _uvScale;
     std::vector<std::uint32_t> _clusterOf;
     std::vector<std::uint32_t> _first;
 };

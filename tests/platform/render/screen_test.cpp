@@ -3,6 +3,7 @@
 #include "platform/render/drawing_test.h"
 #include "platform/render/gl/software_driver.h"
 #include "platform/render/light.h"
+#include "platform/render/rendering.h"
 
 namespace VRK::Testing {
 namespace {
@@ -216,16 +217,16 @@ TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     const auto ball = AddShape(Shapes::Sphere(300), material, 6);
     const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
     ASSERT_GT(whole, 60'000);
-    int held = 0;
-    for (int triangles = _screen.Stats().triangles; held < 10; ++held) {
+    int pieces = 0;
+    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 10; ++frame) {
         RunFrames();
         if (!_screen.IsWaiting()) break;
         EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
-        EXPECT_THAT(_screen.Stats().triangles - triangles, testing::AllOf(testing::Gt(0), testing::Le(whole / 2)))
-            << "frame " << held;
+        EXPECT_LE(_screen.Stats().triangles - triangles, whole / 2) << "frame " << frame;
+        pieces += _screen.Stats().triangles > triangles;
         triangles = _screen.Stats().triangles;
     }
-    EXPECT_GE(held, 2);
+    EXPECT_GE(pieces, 2);
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
     EXPECT_GT(_screen.Stats().multisampledPixels, 0) << "never drawn plain";
     const Picture paced = _screen.ReadPicture();
@@ -236,6 +237,30 @@ TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     material->Set("_Color", Red);
     EXPECT_EQ(Shot(), paced);
     EXPECT_GE(_screen.Stats().triangles, whole);
+}
+
+TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {
+    Picture panorama({8, 4});
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 4; ++y) panorama.Set(x, y, Color{x / 7.0f, y / 3.0f, 0.5f});
+    }
+    const auto sky = std::make_shared<Material>("Sky");
+    sky->Set("_MainTex", std::make_shared<Texture>(std::move(panorama)));
+    Service<Rendering>().SetSky(sky);
+    _camera->SetClearMode(ClearMode::Sky);
+    _camera->SetOrthographic(false);
+    const Picture first = Shot();
+
+    // Drawn, then kept, then copied.
+    for (int step = 1; step <= 4; ++step) {
+        _camera->Object().SetPosition({step * 3.0f, 0, -10});
+        EXPECT_EQ(Shot(), first) << "step " << step;
+    }
+    _camera->Object().SetEulerAngles({0, 10, 0});
+    const Picture turned = Shot();
+    EXPECT_NE(turned, first);
+    _camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(Shot(), turned);
 }
 
 TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {

@@ -56,6 +56,22 @@ TEST(Simplified, ComesNearTheTriangleCountAndKeepsSubMeshesChannelsAndWinding) {
     }
 }
 
+TEST(Simplified, KeepsTheTwoSidesOfATextureSeamApart) {
+    const MeshData sphere = Shapes::Sphere(200);
+    ASSERT_FALSE(sphere.uvs.empty());
+    const MeshData simpler = Simplified(sphere, 2'000);
+    ASSERT_LT(TrianglesOf(simpler), 3'000);
+    // Across the seam a triangle's coordinates would run from one edge of the picture to the other.
+    float widest = 0;
+    for (std::size_t i = 0; i < simpler.indices.size(); i += 3) {
+        const float a = simpler.uvs[simpler.indices[i]].x;
+        const float b = simpler.uvs[simpler.indices[i + 1]].x;
+        const float c = simpler.uvs[simpler.indices[i + 2]].x;
+        widest = std::max(widest, std::max({a, b, c}) - std::min({a, b, c}));
+    }
+    EXPECT_LT(widest, 0.2f);
+}
+
 TEST(Simplified, LeavesAMeshThatIsSmallEnoughAsItIs) {
     const MeshData cube = Shapes::Cube();
     EXPECT_EQ(Simplified(cube, 100), cube);

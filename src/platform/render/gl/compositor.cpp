@@ -32,15 +32,9 @@ std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
 constexpr double ReadyingSeconds = 0.02;
 /// Frames that a picture is held back at most, about a sixth of a second at the display's rate.
 constexpr int MostFramesWaited = 10;
-/// Of a first picture's multisampled calls, what a software driver is given in a frame of its own: 30 to 50 ms at a
-/// high load.
+/// Of a first picture's multisampled calls and their resolve, what a software driver is given in a frame of its own:
+/// 30 to 50 ms at a high load.
 constexpr std::size_t PieceTriangles = 3 * SoftwareDriverBatch;
-
-std::size_t TrianglesOf(const Stretch& stretch) {
-    std::size_t triangles = 0;
-    for (const Call& call : stretch.calls) triangles += Painter::TrianglesOf(*call.draw);
-    return triangles;
-}
 
 } // namespace
 
@@ -139,12 +133,18 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     const bool isKept = _picture && _picture->Size() == size && (!isGrey || _grey);
     const std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
     const bool mayClipLayer = changed && _sketch.layer == _painter.LayerFingerprint();
-    // A first picture of a heavy model would take a frame as long as all its triangles take a software driver.
-    const bool isPaced = canWait && layered && !changed && IsSoftwareDriver() &&
+    // A first picture of a heavy model would take a frame as long as all its triangles and samples take a software
+    // driver.
+    // Pieces that something else drew over in the multisample buffer, as a texture drawn into each frame does, are
+    // not begun again: the picture would wait for nothing.
+    const bool isBroken = _paced == layerFingerprint && _painter.LayerInProgress() != layerFingerprint;
+    const bool isPaced = canWait && layered && !changed && !isBroken && IsSoftwareDriver() &&
                          layerFingerprint != _painter.LayerFingerprint() &&
                          (_painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered)) &&
-                         TrianglesOf(*layered) > PieceTriangles;
+                         Painter::CostOf(*layered, _picture) > PieceTriangles;
+    _paced.clear();
     if (isPaced && !_painter.DrawLayer(_picture, *layered, layerFingerprint, PieceTriangles)) {
+        _paced = layerFingerprint;
         _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
         return false;
     }

@@ -86,6 +86,8 @@ private:
     int _redrawnPixels = 0;
     bool _isPartial = false;
     std::optional<Waiting> _waiting;
+    /// The layer whose pieces the last frame drew.
+    std::string _paced;
 };
 
 } // namespace VRK::Gl

@@ -83,6 +83,12 @@ PixelRect WholeOf(const Target& target) {
     return {0, 0, target->Size().x, target->Size().y};
 }
 
+/// A software driver resolves some 30 pixels of four samples in the time that it draws a triangle.
+std::size_t ResolveCost(const PixelRect& area) {
+    constexpr int PixelsPerTriangle = 32;
+    return static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) / PixelsPerTriangle;
+}
+
 /// Sent ahead of the picture that shows it: a software driver takes tens of milliseconds over a picture of 1,024 by
 /// 1,024 and its mipmaps.
 bool IsLarge(const std::shared_ptr<Texture>& texture) {
@@ -121,11 +127,43 @@ void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
         stretch.calls, [](const Call& call) { return call.state.UsesDepth() || !call.draw->clip.empty(); });
     const PixelRect viewport = Clipped(view.viewport);
     if (viewport.IsEmpty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, needsDepth));
+    const GLuint framebuffer = FramebufferOf(target, needsDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (stretch.beginsView && view.clearColor) ClearColor(viewport, *view.clearColor);
     if (needsDepth) ClearDepth(viewport);
     _marked.clear();
-    for (const Call& call : stretch.calls) Submit(view, call, target.get());
+    for (const Call& call : stretch.calls) {
+        const bool isBackground = stretch.beginsView && &call == &stretch.calls.front() && view.background &&
+                                  call.draw->material == view.background;
+        if (isBackground) {
+            PaintBackground(target, framebuffer, view, call);
+        } else {
+            Submit(view, call, target.get());
+        }
+    }
+}
+
+void Painter::PaintBackground(const Target& target, GLuint framebuffer, const View& view, const Call& call) {
+    const bool isDear = std::ranges::any_of(view.background->Properties(), [](const auto& property) {
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property.second);
+        return texture && *texture;
+    });
+    if (!isDear) return Submit(view, call, target.get());
+
+    std::string fingerprint;
+    AddBackgroundToFingerprint(view, call, fingerprint);
+    Target& kept = _background.picture;
+    if (fingerprint == _background.kept && kept && kept->Size() == target->Size())
+        return DrawCopy(kept, Clipped(call.area), false);
+
+    Submit(view, call, target.get());
+    // A picture drawn only in part would hold another's pixels elsewhere.
+    if (fingerprint != std::exchange(_background.last, fingerprint) || _clip) return;
+    if (!kept || kept->Size() != target->Size()) kept = std::make_shared<RenderTexture>(target->Size());
+    Blit(framebuffer, FramebufferOf(kept), view.viewport.Intersection(WholeOf(target)));
+    _background.kept = std::move(fingerprint);
+    _background.material = view.background;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
@@ -215,8 +253,7 @@ bool Painter::DrawLayer(const Target& like, const Stretch& stretch, const std::s
         }
     }
     _isMultisampling = false;
-    // The resolve, and what a frame draws besides, take about a third of a piece.
-    if (_layer.call < stretch.calls.size() || drawn > most / 3 * 2) return false;
+    if (_layer.call < stretch.calls.size() || (drawn > 0 && drawn + ResolveCost(area) > most)) return false;
 
     if (!_layer.picture || _layer.picture->Size() != like->Size())
         _layer.picture = std::make_shared<RenderTexture>(like->Size());
@@ -225,6 +262,12 @@ bool Painter::DrawLayer(const Target& like, const Stretch& stretch, const std::s
     _layer.drawing.clear();
     _hasResolved = true;
     return true;
+}
+
+std::size_t Painter::CostOf(const Stretch& stretch, const Target& like) {
+    std::size_t triangles = 0;
+    for (const Call& call : stretch.calls) triangles += TrianglesOf(*call.draw);
+    return triangles + ResolveCost(stretch.multisampled.Intersection(WholeOf(like)));
 }
 
 GLuint Painter::Samples(Vector2Int size) {
@@ -325,14 +368,8 @@ bool Painter::WarmUp(const Target& like) {
         ClearColor(WholeOf(like), Color::Black);
         return true;
     }
-    if (!_hasResolved) {
-        TryResolve(like);
-        return true;
-    }
-    if (_layer.picture && _layer.picture->Size() == size) return false;
-    // Made with its first picture, it would take that frame the time of sending a cleared picture of the screen's size.
-    _layer = {.picture = std::make_shared<RenderTexture>(size)};
-    Clear(_layer.picture, Color::Clear);
+    if (_hasResolved) return false;
+    TryResolve(like);
     return true;
 }
 
@@ -402,6 +439,7 @@ void Painter::Sweep() {
     for (auto joint = _joints.begin(); joint != _joints.end();) {
         joint = ++joint->second.age > 2 ? _joints.erase(joint) : std::next(joint);
     }
+    if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();
     _meshes.Sweep();
     _textures.Sweep();

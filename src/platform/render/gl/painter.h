@@ -76,6 +76,8 @@ public:
     bool DrawLayer(const Target& like, const Stretch& stretch, const std::string& fingerprint, int triangles);
 
     static std::size_t TrianglesOf(const Draw& draw);
+    /// What a software driver takes to draw a layer for the stretch on `like`, as so many triangles.
+    static std::size_t CostOf(const Stretch& stretch, const Target& like);
 
     /// Frees the GPU's copies of the meshes and textures that are gone.
     void Sweep();
@@ -88,6 +90,8 @@ private:
     void PaintStretch(const Target& target, const Stretch& stretch);
     void PaintMultisampled(const Target& target, const Stretch& stretch);
     void PaintLayered(const Target& target, const Stretch& stretch);
+    /// Draws a view's background, or copies it where the view only moved since it was last drawn.
+    void PaintBackground(const Target& target, GLuint framebuffer, const View& view, const Call& call);
     /// The multisample buffer, for anything but the layer that is being drawn there.
     GLuint Samples(Vector2Int size);
     /// With `isLaidOver`, blends what is copied over what is there, as its alpha says.
@@ -159,6 +163,16 @@ private:
         std::size_t triangle = 0;
     };
     Layer _layer;
+    /// A background that samples a picture, as a panorama of the sky does, is dearer than a copy of it. It is kept
+    /// once it has been the same in two pictures: a view that turns would pay for its copy in every one.
+    struct Background {
+        Target picture;
+        std::string kept;
+        std::string last;
+        /// It is let go with its material.
+        std::weak_ptr<const Material> material;
+    };
+    Background _background;
     const Stretch* _layered = nullptr;
     std::string _layeredFingerprint;
     bool _mayClipLayer = false;

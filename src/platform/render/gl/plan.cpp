@@ -75,6 +75,20 @@ void AddToFingerprint(const Call& call, std::string& fingerprint) {
     }
 }
 
+void AddBackgroundToFingerprint(const View& view, const Call& call, std::string& fingerprint) {
+    AddToFingerprint(call, fingerprint);
+    Append(fingerprint, view.viewport);
+    // A camera that follows a body turns by rounding errors at each of its steps, far less than a pixel.
+    constexpr float Steps = 1e5f;
+    const glm::mat3 turn(view.worldToView);
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) Append(fingerprint, std::lround(turn[column][row] * Steps));
+    }
+    for (const float field :
+         {view.projection[0][0], view.projection[1][1], view.projection[2][0], view.projection[2][1]})
+        Append(fingerprint, std::lround(field * Steps));
+}
+
 std::vector<Stretch> Plan(const View& view, bool multisamples) {
     std::vector<Call> calls = CallsOf(view);
     if (!multisamples || view.isMoving ||

@@ -42,6 +42,8 @@ struct Stretch {
 
 /// Adds what a call's pixels depend on besides its view and its mesh's revision.
 void AddToFingerprint(const Call& call, std::string& fingerprint);
+/// Adds what the pixels of a view's background depend on: the call and the view's turn and field of view.
+void AddBackgroundToFingerprint(const View& view, const Call& call, std::string& fingerprint);
 
 /// Splits a sorted view so that as little as can be is multisampled: the calls from the first to the last that need
 /// it or its depth buffer, and only the pixels that those touch. A moving view is not multisampled, nor any where

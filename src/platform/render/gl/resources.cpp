@@ -63,6 +63,30 @@ void UploadMipmaps(const Picture& picture) {
     }
 }
 
+/// A texture without pixels is clear. Cleared by the GPU, one of the screen's size takes the heap no picture of
+/// 4 MB to send. What is bound is left as it was, as a texture can be made in the middle of a draw.
+void ClearTexture(GLuint texture) {
+    GLint drawn = 0, read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    {
+        const FramebufferHandle framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    if (isScissored) glEnable(GL_SCISSOR_TEST);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+}
+
 void Attach(GLenum attachment, GLuint buffer, GLenum format, Vector2Int size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -151,8 +175,9 @@ void TextureCopy::Allocate(const Texture& texture) {
                  FormatOf(picture), GL_UNSIGNED_BYTE, nullptr);
 
     const PixelRect whole{0, 0, _size.x, _size.y};
+    if (picture.Pixels().empty()) return ClearTexture(_texture);
     if (picture.Size() == _size) return Upload(picture, whole);
-    // Either too large for this GPU, or without pixels, which makes it clear.
+    // Too large for this GPU.
     Upload(picture.Resized(_size), whole);
 }
 
