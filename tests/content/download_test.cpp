@@ -168,7 +168,7 @@ TEST_F(Download, CancellingOrSigningOutLeavesNoFile) {
 
 TEST_F(Download, AFileThatIsCancelledWhileBeingWrittenDoesNotStay) {
     OpenAndStall(Eye);
-    Fire(SaveAssetInCacheCommandSignal{.Id = Eye, .DataResponse = "model"});
+    Fire(SaveAssetInCacheCommandSignal{.Id = Eye, .DataResponse = std::make_shared<const Bytes>("model")});
     Do(CancelDownloadProgressCommandSignal{.Id = Eye});
     EXPECT_FALSE(exists(PathOf(Eye)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/callback.h"
 #include "platform/base/files.h"
 
@@ -31,7 +33,10 @@ public:
 
     /// Writes a file of the cache, and its folders, in the background: whole or not at all, whenever the program
     /// stops. `done` learns which, and a failure is logged.
-    virtual void Store(Path file, Bytes content, Callback<bool> done = {}) = 0;
+    virtual void Store(Path file, std::shared_ptr<const Bytes> content, Callback<bool> done = {}) = 0;
+    void Store(Path file, Bytes content, Callback<bool> done = {}) {
+        Store(std::move(file), std::make_shared<const Bytes>(std::move(content)), std::move(done));
+    }
 
     /// Gives an asset's file the ".mp4" name that a player needs, and returns that. Throws when there is no file.
     virtual Path DecryptVideoAsset(const Path& asset) = 0;

@@ -76,11 +76,11 @@ void CacheService::DeleteAsset(int assetId, int assetVersion) {
     fs::remove(GetEncryptedVideoAssetPath(file));
 }
 
-void CacheService::Store(Path file, Bytes content, Callback<bool> done) {
+void CacheService::Store(Path file, std::shared_ptr<const Bytes> content, Callback<bool> done) {
     RunInBackground(
         this,
         [file = std::move(file), content = std::move(content), staging = StagingFolder()] {
-            WriteFileAtomically(file, content, staging);
+            WriteFileAtomically(file, *content, staging);
         },
         [done = std::move(done)](const Outcome<void>& written) {
             if (!written) Log::Error("A download could not be kept: {}", written.Reason());

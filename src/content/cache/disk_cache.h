@@ -26,7 +26,8 @@ public:
     bool IsUserContentExists(std::string_view typeName, const FileName& name) const override;
     void DeleteAsset(int assetId, int assetVersion) override;
 
-    void Store(Path file, Bytes content, Callback<bool> done) override;
+    using ICacheService::Store;
+    void Store(Path file, std::shared_ptr<const Bytes> content, Callback<bool> done) override;
 
     Path DecryptVideoAsset(const Path& asset) override;
     Path EncryptVideoAsset(const Path& asset) override;

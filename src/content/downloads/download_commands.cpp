@@ -23,7 +23,7 @@ void StartDownloadAssetCommand::Execute(const StartDownloadAssetCommandSignal& s
 void SaveAssetInCacheCommand::Execute(const SaveAssetInCacheCommandSignal& signal) {
     const auto download = _downloads.Find(signal.Id);
     if (!download) return;
-    if (signal.DataResponse.empty()) return _downloads.End(signal.Id, DownloadResult::Failed);
+    if (!signal.DataResponse || signal.DataResponse->empty()) return _downloads.End(signal.Id, DownloadResult::Failed);
     _cache.Store(_cache.GetPathToAsset(download->Id, download->Version), signal.DataResponse,
                  {this, [this, download](bool isStored) { OnWritten(download, isStored); }});
 }

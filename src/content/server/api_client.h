@@ -46,6 +46,15 @@ public:
         };
     }
 
+    /// The same, for a reply that is handed on whole and never copied.
+    template <class Signal>
+    ApiCall::Success Fire(std::shared_ptr<const Bytes> Signal::*reply, Signal signal = {}) const {
+        return [this, reply, signal = std::move(signal)](Bytes body) mutable {
+            signal.*reply = std::make_shared<const Bytes>(std::move(body));
+            _signals.Fire(std::move(signal));
+        };
+    }
+
     /// Hides the overlay, reports a refusal under the operation's name, and then runs `then`.
     ApiCall::Failure Report(std::string operation, std::function<void()> then = {}) const;
     /// Logs how a request ended, while the preference "DebugRequest" is on.

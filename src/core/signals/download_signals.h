@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ struct CancelDownloadProgressCommandSignal : ISignal {
 
 struct SaveAssetInCacheCommandSignal : ISignal {
     int Id = 0;
-    Bytes DataResponse;
+    /// Shared, so that a whole model is not copied on its way to the disk.
+    std::shared_ptr<const Bytes> DataResponse;
 };
 
 /// `ItemId` is the key under which views wait for the picture, and `ItemName` the name of its file in the cache.

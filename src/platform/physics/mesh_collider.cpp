@@ -37,7 +37,8 @@ void MeshCollider::OnEnabled() {
 
 std::optional<RaycastHit> MeshCollider::Intersect(const Ray& ray, float maxDistance) {
     const auto local = _mesh ? ToLocal(ray) : std::nullopt;
-    const auto hit = local ? Service<MeshTrees>().Of(_mesh)->Raycast(local->ray, maxDistance) : std::nullopt;
+    const auto hit =
+        local ? Service<MeshTrees>().Of(_mesh)->Raycast(_mesh->Data(), local->ray, maxDistance) : std::nullopt;
     if (!hit) return {};
     return RaycastHit{.distance = hit->distance,
                       .normal = local->NormalToWorld(hit->normal),

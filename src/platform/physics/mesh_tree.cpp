@@ -32,40 +32,34 @@ MeshTree::MeshTree(const MeshData& mesh) {
     const Vector3 margin(1e-3f * (glm::length(bounds.Size()) + glm::length(bounds.Center())));
     _bounds = {bounds.min - margin, bounds.max + margin};
     _step = _bounds.Size() / Steps;
-    _positions = mesh.positions;
-    _indices = mesh.indices;
-    _triangleCount = static_cast<std::uint32_t>(_indices.size() / 3);
+    _triangleCount = static_cast<std::uint32_t>(mesh.indices.size() / 3);
 }
 
 MeshTree::~MeshTree() = default;
 
-void MeshTree::Build() {
-    if (_triangleCount == 0) return;
-    std::call_once(_building, [this] {
+void MeshTree::Build(const MeshData& mesh) {
+    if (_triangleCount == 0 || mesh.indices.size() != 3 * std::size_t{_triangleCount}) return;
+    std::call_once(_building, [&] {
+        const auto corner = [&](std::uint32_t triangle, int k) {
+            return mesh.positions[mesh.indices[3 * triangle + k]];
+        };
         _triangles.resize(_triangleCount);
         std::iota(_triangles.begin(), _triangles.end(), 0);
         std::vector<Vector3> middles(_triangleCount);
-        for (std::uint32_t i = 0; i < _triangleCount; ++i) {
-            middles[i] =
-                _positions[_indices[3 * i]] + _positions[_indices[3 * i + 1]] + _positions[_indices[3 * i + 2]];
-        }
+        for (std::uint32_t i = 0; i < _triangleCount; ++i) middles[i] = corner(i, 0) + corner(i, 1) + corner(i, 2);
         // Every innermost box but a lone one holds at least half of `LeafSize`.
         _nodes.reserve(2 * (_triangleCount / (LeafSize / 2)) + 1);
-        AddNode(_triangles, 0, middles);
-
-        std::vector<std::uint32_t> sorted(_indices.size());
-        for (std::uint32_t i = 0; i < _triangleCount; ++i) {
-            std::copy_n(&_indices[3 * _triangles[i]], 3, &sorted[3 * i]);
-        }
-        _indices = std::move(sorted);
+        AddNode(mesh, _triangles, 0, middles);
+        _isBuilt = true;
     });
 }
 
-std::uint32_t MeshTree::AddNode(std::span<std::uint32_t> triangles, std::uint32_t first,
+std::uint32_t MeshTree::AddNode(const MeshData& mesh, std::span<std::uint32_t> triangles, std::uint32_t first,
                                 std::vector<Vector3>& middles) {
-    Bounds box{_positions[_indices[3 * triangles.front()]], _positions[_indices[3 * triangles.front()]]};
+    const auto corner = [&](std::uint32_t triangle, int k) { return mesh.positions[mesh.indices[3 * triangle + k]]; };
+    Bounds box{corner(triangles.front(), 0), corner(triangles.front(), 0)};
     for (const std::uint32_t triangle : triangles) {
-        for (int corner = 0; corner < 3; ++corner) box.Encapsulate(_positions[_indices[3 * triangle + corner]]);
+        for (int k = 0; k < 3; ++k) box.Encapsulate(corner(triangle, k));
     }
 
     // A step further out on each side, and the rounding of numbers far from the origin, keep every corner inside.
@@ -94,8 +88,8 @@ std::uint32_t MeshTree::AddNode(std::span<std::uint32_t> triangles, std::uint32_
     std::ranges::nth_element(triangles, triangles.begin() + half, {},
                              [&](std::uint32_t triangle) { return middles[triangle][axis]; });
 
-    AddNode(triangles.first(half), first, middles);
-    const std::uint32_t second = AddNode(triangles.subspan(half), first + half, middles);
+    AddNode(mesh, triangles.first(half), first, middles);
+    const std::uint32_t second = AddNode(mesh, triangles.subspan(half), first + half, middles);
     _nodes[index].word = second << 4;
     return index;
 }
@@ -120,10 +114,13 @@ std::optional<float> MeshTree::EntryInto(const Node& node, const Ray& ray, float
     return entry;
 }
 
-std::optional<MeshTree::Hit> MeshTree::Raycast(const Ray& ray, float maxDistance) {
+std::optional<MeshTree::Hit> MeshTree::Raycast(const MeshData& mesh, const Ray& ray, float maxDistance) {
     const auto passage = PassageThrough(_bounds, ray);
-    if (_triangleCount == 0 || !passage || passage->entry > maxDistance) return {};
-    Build();
+    if (_triangleCount == 0 || mesh.indices.size() != 3 * std::size_t{_triangleCount} || !passage ||
+        passage->entry > maxDistance) {
+        return {};
+    }
+    Build(mesh);
 
     // Starting at the box keeps the precision for a ray from far away.
     const float skipped = std::max(passage->entry, 0.0f);
@@ -143,9 +140,10 @@ std::optional<MeshTree::Hit> MeshTree::Raycast(const Ray& ray, float maxDistance
         const Node& node = _nodes[index];
         if (const std::uint32_t count = node.word & 15; count > 0) {
             for (std::uint32_t i = node.word >> 4; i < (node.word >> 4) + count; ++i) {
-                const auto corner = [&](int k) { return _positions[_indices[3 * i + k]]; };
+                const std::uint32_t triangle = _triangles[i];
+                const auto corner = [&](int k) { return mesh.positions[mesh.indices[3 * triangle + k]]; };
                 const auto hit = HitTriangle(corner(0), corner(1), corner(2), inside);
-                if (hit && hit->distance < farthest()) nearest = Hit{*hit, static_cast<int>(_triangles[i])};
+                if (hit && hit->distance < farthest()) nearest = Hit{*hit, static_cast<int>(triangle)};
             }
             continue;
         }
@@ -178,16 +176,25 @@ std::shared_ptr<MeshTree> MeshTrees::Of(const std::shared_ptr<const Mesh>& mesh)
 void MeshTrees::Prepare(const std::shared_ptr<const Mesh>& mesh) {
     if (mesh->Data().indices.size() < 3 * LargeTriangleCount) return;
     const std::shared_ptr<MeshTree> tree = Of(mesh);
-    if (!std::exchange(_entries[mesh].isPrepared, true)) _waiting.push_back(tree);
+    if (!std::exchange(_entries[mesh].isPrepared, true)) _waiting.push_back({mesh, tree});
 }
 
 void MeshTrees::BuildWaiting() {
-    if (_waiting.empty()) return;
-    RunInBackground([trees = std::exchange(_waiting, {})] {
-        for (const auto& waiting : trees) {
-            if (const auto tree = waiting.lock()) tree->Build();
-        }
-    });
+    while (!_isBuilding && !_waiting.empty()) {
+        const Waiting next = _waiting.front();
+        _waiting.pop_front();
+        const auto mesh = next.mesh.lock();
+        auto tree = next.tree.lock();
+        // The tree of a mesh that has changed since is not used again.
+        if (!mesh || !tree || tree->IsBuilt() || tree != _entries[mesh].tree) continue;
+
+        _isBuilding = true;
+        RunInBackground(
+            this,
+            [tree = std::move(tree), copy = MeshData{.positions = mesh->Data().positions,
+                                                     .indices = mesh->Data().indices}] { tree->Build(copy); },
+            [this](Outcome<void>&) { _isBuilding = false; });
+    }
 }
 
 void MeshTrees::DropUnused() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,23 +14,27 @@
 
 namespace VRK {
 
-/// A copy of a mesh's triangles, sorted into nested boxes so that a ray need try only a few of them. The boxes are
-/// stored in whole numbers of 16 bits within the mesh's own box, and each of the innermost holds up to eight triangles,
-/// so that the tree of a large model takes a fraction of the room of the mesh itself.
+/// A mesh's triangles, sorted into nested boxes so that a ray need try only a few of them. The tree holds the boxes and
+/// the order of the triangles, and reads their corners from the mesh itself. The boxes are stored in whole numbers of
+/// 16 bits within the mesh's own box, and each of the innermost holds up to eight triangles, so that the tree of a
+/// large model takes a fraction of the room of the mesh.
 class MeshTree {
 public:
     struct Hit : TriangleHit {
         int triangle = 0;
     };
 
-    /// Only copies. A mesh that is not consistent gives a tree that nothing hits.
+    /// Only measures the mesh. A mesh that is not consistent gives a tree that nothing hits.
     explicit MeshTree(const MeshData& mesh);
     ~MeshTree();
 
-    /// Does the sorting, once. May run on any thread, while another casts rays.
-    void Build();
-    /// The nearest hit. A ray that comes near the mesh builds the tree, or waits for whoever is building it.
-    std::optional<Hit> Raycast(const Ray& ray, float maxDistance);
+    /// Does the sorting, once, of the mesh or of a copy of its positions and indices. May run on any thread, while
+    /// another casts rays.
+    void Build(const MeshData& mesh);
+    bool IsBuilt() const { return _isBuilt; }
+    /// The nearest hit on the mesh, as it was when the tree was made. A ray that comes near the mesh builds the tree,
+    /// or waits for whoever is building it.
+    std::optional<Hit> Raycast(const MeshData& mesh, const Ray& ray, float maxDistance);
 
 private:
     /// A box, whose corners count steps of `_step` from the mesh's box's lowest corner. An inner one is followed by
@@ -40,19 +46,18 @@ private:
         std::uint32_t word;
     };
 
-    std::uint32_t AddNode(std::span<std::uint32_t> triangles, std::uint32_t first, std::vector<Vector3>& middles);
+    std::uint32_t AddNode(const MeshData& mesh, std::span<std::uint32_t> triangles, std::uint32_t first,
+                          std::vector<Vector3>& middles);
     std::optional<float> EntryInto(const Node& node, const Ray& ray, float farthest) const;
 
-    std::vector<Vector3> _positions;
-    /// Three corners for each triangle, in the order of the tree once it is built.
-    std::vector<std::uint32_t> _indices;
-    /// The mesh's own number of each triangle in that order.
+    /// The mesh's triangles, in the order of the innermost boxes.
     std::vector<std::uint32_t> _triangles;
     std::vector<Node> _nodes;
     std::uint32_t _triangleCount = 0;
     Bounds _bounds;
     Vector3 _step;
     std::once_flag _building;
+    std::atomic<bool> _isBuilt = false;
 };
 
 /// The service that keeps one tree for each mesh, however many colliders use it, for as long as the mesh lasts.
@@ -72,11 +77,19 @@ private:
         bool isPrepared = false;
     };
 
+    struct Waiting {
+        std::weak_ptr<const Mesh> mesh;
+        std::weak_ptr<MeshTree> tree;
+    };
+
+    /// One at a time, from a copy of the mesh's positions and indices: a model of many large meshes would otherwise
+    /// hold a copy of each at once.
     void BuildWaiting();
     void DropUnused();
 
     std::map<std::weak_ptr<const Mesh>, Entry, std::owner_less<>> _entries;
-    std::vector<std::weak_ptr<MeshTree>> _waiting;
+    std::deque<Waiting> _waiting;
+    bool _isBuilding = false;
 };
 
 } // namespace VRK

@@ -140,6 +140,8 @@ TEST_F(PhysicsTest, ATreeFindsTheNearestTriangleThatTryingEveryOneWould) {
     for (const Vector3& offset : {Vector3(), Vector3(500, -200, 50)}) {
         const MeshData mesh = Clutter(offset);
         MeshTree tree(mesh);
+        // From a copy, as in the background, which the tree must not read again.
+        tree.Build(MeshData{.positions = mesh.positions, .indices = mesh.indices});
         std::mt19937 random(7);
         std::uniform_real_distribution<float> spread(-1.5f, 1.5f);
         int hits = 0;
@@ -157,7 +159,7 @@ TEST_F(PhysicsTest, ATreeFindsTheNearestTriangleThatTryingEveryOneWould) {
                 const auto hit = HitTriangle(corner(0), corner(1), corner(2), ray);
                 if (hit && (!nearest || hit->distance < *nearest)) nearest = hit->distance;
             }
-            const auto found = tree.Raycast(ray, Physics::Unlimited);
+            const auto found = tree.Raycast(mesh, ray, Physics::Unlimited);
             ASSERT_EQ(found.has_value(), nearest.has_value()) << "ray " << i << " with the offset " << offset.x;
             if (!found) continue;
             ++hits;
