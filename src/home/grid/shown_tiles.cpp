@@ -15,12 +15,15 @@ void ShownTiles::HoldBack(const Ref<Component>& tile) {
     tile->Object().SetActive(false);
     Service<LayoutQueue>().Withdraw(tile->Object());
     _heldBack.push_back(tile);
+    _isHeldThisFrame = true;
     if (!_busy) _busy = Runtime::Current().MarkBusy();
     if (!std::exchange(_isListening, true))
         Runtime::Current().On(Phase::Update).Add(&_frames, [this] { ShowHeldBack(); });
 }
 
 void ShownTiles::ShowHeldBack() {
+    // Not in the frame that made them, which has enough to do with the first screenful.
+    if (std::exchange(_isHeldThisFrame, false)) return;
     for (std::size_t shown = 0; shown < ShownInAFrame && !_heldBack.empty(); ++shown) {
         const Ref<Component> tile = std::move(_heldBack.front());
         _heldBack.pop_front();

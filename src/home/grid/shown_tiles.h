@@ -67,6 +67,7 @@ private:
     /// Listens to the frames once a tile has been held back.
     Owner _frames;
     bool _isListening = false;
+    bool _isHeldThisFrame = false;
     Runtime::BusyToken _busy;
 };
 
