@@ -319,5 +319,59 @@ TEST_P(PhoneTiles, TheRecentHeaderCountsWhatItLists) {
     User().Expect(Text("RECENTLY VIEWED (1)"));
 }
 
+/// A topic of more tiles than a screen shows, all of one sample's model.
+class LongGrid : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    static constexpr int Count = 60;
+
+    LongGrid() : GridJourneyBase(GetParam(), {.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static TemporaryFolder folder;
+        const Path sample = InstallFolder() / "samples/human-eye";
+        for (int i = 1; i <= Count; ++i) {
+            const Path asset = folder.GetPath() / fmt::format("specimen-{}", i);
+            if (std::filesystem::exists(asset)) continue;
+            std::filesystem::create_directories(asset);
+            for (const char* file : {"model.glb", "thumbnail.png"})
+                std::filesystem::create_symlink(sample / file, asset / file);
+            WriteFileAtomically(asset / "asset.yaml",
+                                fmt::format("id: {}\nname: {{en-US: Specimen {}}}\ntype: 3d model\nfile: model.glb\n"
+                                            "thumbnail: thumbnail.png\nplace: [Grade 8, Science, Specimens]\n",
+                                            60'000 + i, i));
+        }
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(LongGrid, Pc, Phone);
+
+TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
+    Start();
+    SignIn();
+    Browse({"Specimens"});
+    User().Expect(Text("Specimen 1"));
+    User().Settle();
+
+    const auto tiles = Shown().All<Views::TileView>();
+    ASSERT_THAT(tiles, SizeIs(Count));
+    // In reading order: each to the right of the one before it, or at the start of the next row.
+    const auto placeOf = [&](std::size_t i) { return tiles[i]->Object().Get<RectTransform>()->ScreenRect(); };
+    float rowStep = 0;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_TRUE(tiles[i]->Object().IsActiveInTree()) << tiles[i]->Title();
+        if (i == 0) continue;
+        const Rect before = placeOf(i - 1), place = placeOf(i);
+        EXPECT_GT(place.width, 0) << tiles[i]->Title();
+        if (place.y == before.y) {
+            EXPECT_GT(place.x, before.x) << tiles[i]->Title();
+            continue;
+        }
+        if (rowStep == 0) rowStep = place.y - before.y;
+        EXPECT_NEAR(place.y - before.y, rowStep, 0.5f) << tiles[i]->Title();
+        EXPECT_EQ(place.x, placeOf(0).x) << tiles[i]->Title();
+    }
+    EXPECT_NE(rowStep, 0) << "The grid has several rows";
+}
+
 } // namespace
 } // namespace VRK::Testing

@@ -13,6 +13,9 @@ bool IsModule(const Server::Asset& asset) {
     return ToLowerAscii(asset.Type) == AssetTypeConstants::Type_Module;
 }
 
+/// More tiles than the largest window shows at first; the rest are shown in the frames after.
+constexpr std::size_t FirstScreenful = 24;
+
 /// The sky view needs sensors that a Chromebook lacks.
 bool RunsOnThisDevice(const Server::Asset& asset) {
     return !IsModule(asset) || asset.Name != ModuleConstants::Module_Astronomy || !DeviceInfo::IsChromebook();
@@ -24,7 +27,10 @@ void CreateAssetsCommand::Execute(const AnySignal& signal) {
     Models::AssetList assets = AssetsFor(signal);
     std::erase_if(assets, [](const auto& asset) { return !RunsOnThisDevice(*asset->Asset); });
     if (assets.empty()) _tiles.home.ShowsEmptyGrid.Set(EmptyGridOf(signal));
-    for (const auto& asset : assets) AddTile(*asset);
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        const Ref<Component> tile = AddTile(*assets[i]);
+        if (i >= FirstScreenful) _tiles.home.Tiles.HoldBack(tile);
+    }
 }
 
 Models::EmptyGrid CreateAssetsCommand::EmptyGridOf(const AnySignal& signal) {
@@ -49,7 +55,7 @@ Models::AssetList CreateAssetsCommand::AssetsFor(const AnySignal& signal) const 
                                                     : content.GetAssetsInSelectedCategory(culture, fallback);
 }
 
-void CreateAssetsCommand::AddTile(const Models::ClientAssetModel& asset) const {
+Ref<Component> CreateAssetsCommand::AddTile(const Models::ClientAssetModel& asset) const {
     const Server::Asset& record = *asset.Asset;
     const auto tile = _tiles.home.Tiles.Spawn(_pool, _tiles.home.AssetsContent);
     tile->AssetId = record.Id;
@@ -65,6 +71,7 @@ void CreateAssetsCommand::AddTile(const Models::ClientAssetModel& asset) const {
         .puzzleCount = static_cast<int>(asset.Puzzle.size()),
     });
     _states.ShowOn(*tile);
+    return tile;
 }
 
 } // namespace VRK::Commands

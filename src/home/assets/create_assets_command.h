@@ -21,7 +21,7 @@ public:
 private:
     Models::AssetList AssetsFor(const AnySignal& signal) const;
     static Models::EmptyGrid EmptyGridOf(const AnySignal& signal);
-    void AddTile(const Models::ClientAssetModel& asset) const;
+    Ref<Component> AddTile(const Models::ClientAssetModel& asset) const;
 
     const Views::TileContext& _tiles;
     Views::AssetItemView::Pool& _pool;

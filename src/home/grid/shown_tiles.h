@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <vector>
 
 #include "platform/di/factory.h"
+#include "platform/scene/runtime.h"
 
 namespace VRK::Models {
 
@@ -40,6 +42,11 @@ public:
         return {};
     }
 
+    /// Keeps a tile hidden until the frames after this one, which show a few of those held back each, in the order
+    /// held: a grid of hundreds of tiles then opens in a short frame with its first screenful, and lays out the rest
+    /// while the user looks at it. The runtime counts as busy until all are shown.
+    void HoldBack(const Ref<Component>& tile);
+
     /// Gives one tile back to its pool. Ignores one that is not on show.
     void Despawn(const Ref<Component>& tile);
     /// Gives them all back.
@@ -53,7 +60,15 @@ private:
         std::function<void()> giveBack;
     };
 
+    void ShowHeldBack();
+
     std::vector<Loan> _loans;
+    std::deque<Ref<Component>> _heldBack;
+    /// Listens to the frames once a tile has been held back.
+    Owner _frames;
+    bool _isListening = false;
+    bool _isHeldThisFrame = false;
+    Runtime::BusyToken _busy;
 };
 
 } // namespace VRK::Models

@@ -78,11 +78,16 @@ TEST_F(DrawingTest, JoinableMeshRenderersOfOneMaterialAreOneDrawInTheirOwnPlaces
     EXPECT_TRUE(redAt(picture, 10, 20) && redAt(picture, 10, 80) && redAt(picture, 90, 40));
     EXPECT_FALSE(redAt(picture, 80, 50));
 
-    // One of them moves: the joint is made again, with the tile where it has gone.
+    // One of them moves: it is drawn on its own where it has gone, and the others from the joint that they had. Once
+    // it stands still, the joint is made again with it.
     tiles[7]->Object().SetPosition({3, 0, 0});
     picture = Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawsApart - 18);
     EXPECT_TRUE(redAt(picture, 80, 50));
     EXPECT_NE(redAt(picture, 50, 40), redAt(picture, 50, 60)) << "its old place is empty, its neighbour's is not";
+    picture = Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawsApart - 19);
+    EXPECT_TRUE(redAt(picture, 80, 50));
 
     // A renderer of two materials is drawn on its own.
     tiles[0]->SetSharedMaterials({red, red});

@@ -400,6 +400,12 @@ void Painter::Finish() {
 }
 
 void Painter::JoinAlike(View& view) {
+    for (Draw& draw : view.draws) {
+        if (!draw.canJoin) continue;
+        const auto [place, isNew] = _joinedPlaces.try_emplace(draw.mesh.get(), Place{draw.transform});
+        if (!isNew && place->second.transform != draw.transform) draw.canJoin = false;
+        place->second = {draw.transform};
+    }
     const std::vector<std::vector<std::size_t>> runs = JoinableRuns(view);
     if (runs.empty()) return;
     std::vector<bool> isLeftOut(view.draws.size());
@@ -438,6 +444,9 @@ void Painter::Sweep() {
     // Kept over the sweeps of one frame: that of a texture drawn into, and the frame's own.
     for (auto joint = _joints.begin(); joint != _joints.end();) {
         joint = ++joint->second.age > 2 ? _joints.erase(joint) : std::next(joint);
+    }
+    for (auto place = _joinedPlaces.begin(); place != _joinedPlaces.end();) {
+        place = ++place->second.age > 2 ? _joinedPlaces.erase(place) : std::next(place);
     }
     if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();

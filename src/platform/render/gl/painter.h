@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/render/gl/drafts.h"
 #include "platform/render/gl/plan.h"
@@ -151,6 +152,14 @@ private:
         int age = 0;
     };
     std::map<std::string, Joint> _joints;
+    /// Where each joinable mesh was drawn last, and how many sweeps ago: to find those that move.
+    struct Place {
+        Matrix4 transform;
+        int age = 0;
+    };
+    std::unordered_map<const Mesh*, Place> _joinedPlaces;
+    /// A draw that has moved since it was drawn last is drawn alone, so that the others keep the joint that they have
+    /// rather than have it made anew in each frame of the motion.
     void JoinAlike(View& view);
     MultisampleBuffer _multisample;
     struct Layer {

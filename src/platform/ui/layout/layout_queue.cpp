@@ -37,6 +37,13 @@ void LayoutQueue::Flush() {
     _isFlushing = false;
 }
 
+void LayoutQueue::Withdraw(const SceneObject& object) {
+    if (object.IsActiveInTree()) return;
+    for (const Ref<SceneObject>& below : object.Subtree()) {
+        if (const Ref<RectTransform> rect = below->Find<RectTransform>()) rect->_isQueued = {};
+    }
+}
+
 void LayoutQueue::LayOutQueued(Dimension dimension) {
     std::vector<std::pair<int, Ref<RectTransform>>> byDepth;
     for (const auto& rect : std::exchange(Along(_queued, dimension), {})) {
@@ -46,8 +53,7 @@ void LayoutQueue::LayOutQueued(Dimension dimension) {
 
     for (const auto& entry : byDepth) {
         const Ref<RectTransform>& rect = entry.second;
-        if (!rect) continue;
-        Along(rect->_isQueued, dimension) = false;
+        if (!rect || !std::exchange(Along(rect->_isQueued, dimension), false)) continue;
         ++_workDone;
         Guarded([&] { rect->LayOut(dimension); });
     }
