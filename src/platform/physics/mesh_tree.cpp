@@ -12,6 +12,10 @@ namespace {
 
 /// A tree of fewer triangles takes about a millisecond to build.
 constexpr std::size_t LargeTriangleCount = 2000;
+/// The trees are built in the background from a copy of one mesh at a time, where a few small ones share one: a ray
+/// is let wait for none of them, but an opening with many waits for the background to be done.
+constexpr std::size_t SmallTriangleCount = 8'000;
+constexpr std::size_t CopiedAtOnce = 20'000;
 /// An innermost box holds up to so many triangles: smaller ones would cost more room than they spare a ray.
 constexpr std::uint32_t LeafSize = 8;
 /// Beyond this, a node's word cannot number the triangles.
@@ -180,21 +184,36 @@ void MeshTrees::Prepare(const std::shared_ptr<const Mesh>& mesh) {
 }
 
 void MeshTrees::BuildWaiting() {
-    while (!_isBuilding && !_waiting.empty()) {
+    if (_isBuilding) return;
+    std::vector<std::pair<std::shared_ptr<MeshTree>, MeshData>> copies;
+    std::size_t copied = 0;
+    while (!_waiting.empty()) {
         const Waiting next = _waiting.front();
-        _waiting.pop_front();
         const auto mesh = next.mesh.lock();
         auto tree = next.tree.lock();
+        const std::size_t triangles = mesh ? mesh->Data().indices.size() / 3 : 0;
+        if (!copies.empty() && (triangles > SmallTriangleCount || copied + triangles > CopiedAtOnce)) break;
+        _waiting.pop_front();
         // The tree of a mesh that has changed since is not used again.
-        if (!mesh || !tree || tree->IsBuilt() || tree != _entries[mesh].tree) continue;
+        const auto entry = mesh ? _entries.find(mesh) : _entries.end();
+        if (!tree || tree->IsBuilt() || entry == _entries.end() || entry->second.tree != tree) continue;
 
-        _isBuilding = true;
-        RunInBackground(
-            this,
-            [tree = std::move(tree), copy = MeshData{.positions = mesh->Data().positions,
-                                                     .indices = mesh->Data().indices}] { tree->Build(copy); },
-            [this](Outcome<void>&) { _isBuilding = false; });
+        copied += triangles;
+        copies.emplace_back(std::move(tree),
+                            MeshData{.positions = mesh->Data().positions, .indices = mesh->Data().indices});
     }
+    if (copies.empty()) return;
+
+    _isBuilding = true;
+    RunInBackground(
+        this,
+        [copies = std::move(copies)]() mutable {
+            for (auto& [tree, copy] : copies) {
+                tree->Build(copy);
+                copy = {};
+            }
+        },
+        [this](Outcome<void>&) { _isBuilding = false; });
 }
 
 void MeshTrees::DropUnused() {

@@ -82,7 +82,7 @@ private:
         std::weak_ptr<MeshTree> tree;
     };
 
-    /// One at a time, from a copy of the mesh's positions and indices: a model of many large meshes would otherwise
+    /// From copies of the meshes' positions and indices, a few at a time: a model of many large meshes would otherwise
     /// hold a copy of each at once.
     void BuildWaiting();
     void DropUnused();

@@ -61,6 +61,7 @@ public:
         _source.Memory().Spend(std::span(triangles).size_bytes());
         _data.subMeshes.push_back(
             {static_cast<std::uint32_t>(_data.indices.size()), static_cast<std::uint32_t>(triangles.size())});
+        ReserveMore(_data.indices, triangles.size());
         for (const std::uint32_t corner : triangles) _data.indices.push_back(run.first + corner);
         return true;
     }
@@ -88,6 +89,7 @@ private:
         const auto positions = ReadElements<Vector3>(_source, attributes.at("POSITION"));
         const VertexRun run{static_cast<std::uint32_t>(_data.positions.size()),
                             static_cast<std::uint32_t>(positions.size())};
+        ReserveMore(_data.positions, positions.size());
         for (const Vector3& position : positions) _data.positions.push_back(ToOurSpace(position));
 
         const auto find = [&](const std::string& name) -> std::optional<Index> {
@@ -114,6 +116,7 @@ private:
 
     void AddWeights(VertexRun run, const std::vector<Vector4>& joints, const std::vector<Vector4>& weights) {
         PadTo(_data.boneWeights, run.first);
+        ReserveMore(_data.boneWeights, run.count);
         for (std::size_t i = 0; i < run.count; ++i) {
             _data.boneWeights.push_back(ToBoneWeight(joints[i], weights[i], _skin->joints.size()));
         }
@@ -122,7 +125,15 @@ private:
     template <class T, class Element, class Convert>
     void Append(std::vector<T>& channel, VertexRun run, const std::vector<Element>& elements, Convert convert) {
         PadTo(channel, run.first);
+        ReserveMore(channel, elements.size());
         std::ranges::transform(elements, std::back_inserter(channel), convert);
+    }
+
+    /// Room for exactly so many more: a channel that doubled as it grew would keep up to half of its room unused for as
+    /// long as the mesh lasts. A mesh has few primitives, so growing once for each costs little.
+    template <class T>
+    static void ReserveMore(std::vector<T>& channel, std::size_t count) {
+        channel.reserve(channel.size() + count);
     }
 
     /// Gives the vertices of primitives without this attribute a value that does no harm.
@@ -132,6 +143,7 @@ private:
         if constexpr (std::same_as<T, Color>) neutral = Color::White;
         if constexpr (std::same_as<T, BoneWeight>) neutral.weights.x = 1;
         _source.Memory().Spend((size - channel.size()) * sizeof(T));
+        channel.reserve(size);
         channel.resize(size, neutral);
     }
 
