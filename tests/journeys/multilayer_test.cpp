@@ -96,12 +96,12 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
         EXPECT_FALSE(element->IsMouseEnter());
     }
 
-    // The module's language changes the module's texts and leaves the application's.
+    // The module has no language of its own: a choice there is the application's, for the module's texts and the rest.
     User().Click(Tool("Toggle_Languages"));
     User().Click(Text("Norsk bokmål"));
     EXPECT_EQ(ShownText(Sign("Inner core")), "Indre kjerne");
     User().Expect(Text("Jordas lag"));
-    EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "en-US");
+    EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "nb-NO");
     // The phone's sheet closes by itself too.
     if (IsPhone()) {
         User().Click("Header/Button_Close");
@@ -120,6 +120,7 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
 
     Close();
     ExpectHome();
+    EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "nb-NO") << "the choice stays";
     // Opened again, it speaks the application's language, which has changed meanwhile.
     App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
     Open("Laga i jorda");

@@ -168,12 +168,14 @@ TEST_F(LayeredModel, ALabelShowsItsSignAndTintsItsPartAndHidingThePartTellsTheLa
     EXPECT_EQ(std::ranges::count(told, LayerKey(7), [](const auto& each) { return std::get<0>(each); }), 0);
 }
 
-TEST_F(LayeredModel, TheModuleLanguageFallsBackToEnglishAndLeavesTheApplicationsAlone) {
-    int localized = 0;
+TEST_F(LayeredModel, TheModuleLanguageIsTheApplicationsAndFallsBackToEnglish) {
+    int localized = 0, changed = 0;
     language->LocalizeEvent.Add(this, [&] { ++localized; });
+    localization.OnLanguageChanged.Add(this, [&] { ++changed; });
     EXPECT_EQ(language->GetLanguageResources().size(), 2u);
     language->SetLanguage(2);
-    EXPECT_EQ(localization.CurrentLanguageCultureCode(), "en-US");
+    EXPECT_EQ(localization.CurrentLanguageCultureCode(), "nb-NO");
+    EXPECT_EQ(changed, 1);
     EXPECT_EQ(language->GetCurrentCulture(), "nb-NO");
     EXPECT_EQ(language->GetCurrentName(), "Norsk bokmål");
     EXPECT_EQ(language->GetCurrentTranslations("SelectAll"), "Velg alle");

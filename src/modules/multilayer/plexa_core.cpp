@@ -203,8 +203,7 @@ void ManagerModel::Dispose() {
 
 // Languages
 
-ManagerLanguage::ManagerLanguage(Models::LocalizationModel& localization)
-    : _data(localization), _culture(localization.CurrentLanguageCultureCode()) {
+ManagerLanguage::ManagerLanguage(Models::LocalizationModel& localization) : _data(localization) {
     for (const Server::LanguageResource& language : localization.AvailableLanguages) {
         if (std::ranges::count(_languages, language.Id, &LanguageResource::Id) > 0) {
             Module::Debug::LogWarning(this, fmt::format("{} is contains", language.Id));
@@ -212,27 +211,32 @@ ManagerLanguage::ManagerLanguage(Models::LocalizationModel& localization)
         }
         _languages.push_back({language.Id, language.Name, language.Culture});
     }
-    if (_culture.empty()) _culture = _data.FallbackCultureCode;
 }
 
 void ManagerLanguage::SetLanguage(int id) {
     const auto found = std::ranges::find(_languages, id, &LanguageResource::Id);
     if (found == _languages.end()) return;
-    _culture = found->Culture;
+    _data.SetCurrentLanguageCultureCode(found->Culture);
     LocalizeEvent.Fire(*this);
     LastLocalizeEvent.Fire(*this);
 }
 
+std::string ManagerLanguage::GetCurrentCulture() const {
+    const std::string& culture = _data.CurrentLanguageCultureCode();
+    return culture.empty() ? _data.FallbackCultureCode : culture;
+}
+
 std::string ManagerLanguage::GetCurrentName() const {
-    const auto found = std::ranges::find(_languages, _culture, &LanguageResource::Culture);
+    const auto found = std::ranges::find(_languages, GetCurrentCulture(), &LanguageResource::Culture);
     return found == _languages.end() ? NoTranslation : found->Name;
 }
 
 std::string ManagerLanguage::GetCurrentTranslations(std::string_view key) const {
     const auto& tables = _data.AllSystemTranslations;
-    if (const auto table = tables.find(_culture); table != tables.end()) {
+    const std::string culture = GetCurrentCulture();
+    if (const auto table = tables.find(culture); table != tables.end()) {
         if (const auto text = table->second.find(std::string(key)); text != table->second.end()) return text->second;
-        Module::Debug::LogWarningRed(this, key, fmt::format("No key in '{}' language", _culture));
+        Module::Debug::LogWarningRed(this, key, fmt::format("No key in '{}' language", culture));
     }
     if (const auto table = tables.find(_data.FallbackCultureCode); table != tables.end()) {
         if (const auto text = table->second.find(std::string(key)); text != table->second.end()) return text->second;
@@ -242,7 +246,7 @@ std::string ManagerLanguage::GetCurrentTranslations(std::string_view key) const 
 }
 
 std::string ManagerLanguage::GetCurrentTranslations(const std::vector<LocalName>& names) const {
-    const auto current = std::ranges::find(names, _culture, &LocalName::Culture);
+    const auto current = std::ranges::find(names, GetCurrentCulture(), &LocalName::Culture);
     if (current != names.end() && !current->Name.empty()) return current->Name;
     const auto fallback = std::ranges::find(names, _data.FallbackCultureCode, &LocalName::Culture);
     return fallback != names.end() ? fallback->Name : NoTranslation;

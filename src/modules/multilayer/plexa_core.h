@@ -224,7 +224,8 @@ protected:
     ~ILanguageListeners() = default;
 };
 
-/// The languages of the application, and the module's choice among them, which starts as the application's.
+/// The languages of the application. The module has no language of its own: a choice here is the application's, and
+/// stays in force after the module closes, though it is not stored as the user's chosen language.
 class ManagerLanguage final : public ILanguageHandler, public ILanguageListeners {
 public:
     static constexpr char NoTranslation[] = "No translation";
@@ -233,7 +234,7 @@ public:
 
     void SetLanguage(int id) override;
     std::string GetCurrentName() const override;
-    std::string GetCurrentCulture() const override { return _culture; }
+    std::string GetCurrentCulture() const override;
     std::string GetCurrentTranslations(std::string_view key) const override;
     std::string GetCurrentTranslations(const std::vector<ActivityData::LocalName>& names) const override;
     std::vector<ActivityData::LocalName> GetAllTranslations(std::string_view key) const override;
@@ -243,7 +244,6 @@ public:
 private:
     Models::LocalizationModel& _data;
     std::vector<LanguageResource> _languages;
-    std::string _culture;
 };
 
 // Layers and labels
