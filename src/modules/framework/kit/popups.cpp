@@ -241,8 +241,12 @@ void ComponentPopupController::HideConfirm(const PopupAction& resultAction) {
 
 bool ComponentPopupController::IsShowInnerPopup() const {
     const auto& view = View();
-    return _sinceCountdownEnded < AfterCountdownGrace || (view.ResultView && view.ResultView->IsVisibility()) ||
+    return (view.ResultView && view.ResultView->IsVisibility()) ||
            (view.ConfirmView && view.ConfirmView->IsVisibility()) || (view.InfoView && view.InfoView->IsVisibility());
+}
+
+bool ComponentPopupController::KeepsTapsOffTheModel() const {
+    return _sinceCountdownEnded < AfterCountdownGrace || IsShowInnerPopup();
 }
 
 void ComponentPopupController::Update(float deltaSeconds) {

@@ -176,9 +176,11 @@ public:
     void HideResult(const PopupAction& resultAction);
     void HideConfirm(const PopupAction& resultAction);
 
-    /// While one of its popups shows, or a verdict has only just closed at the end of its countdown; the states
-    /// ignore taps on the model meanwhile, as a tap then was aimed at the verdict.
+    /// While one of its popups shows.
     bool IsShowInnerPopup() const;
+    /// While a popup shows, or a verdict has only just closed at the end of its countdown: the states ignore taps on
+    /// the model meanwhile, as a tap then was aimed at the verdict.
+    bool KeepsTapsOffTheModel() const;
     /// The countdown, and Escape.
     void Update(float deltaSeconds);
 
