@@ -3,6 +3,7 @@
 #include "modules/multilayer/plexa_module.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/ui/text/icon.h"
 #include "server/paths.h"
 #include "ui/accessibility/accessibility_model.h"
 
@@ -99,6 +100,14 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     // The module has no language of its own: a choice there is the application's, for the module's texts and the rest.
     User().Click(Tool("Toggle_Languages"));
     User().Click(Text("Norsk bokmål"));
+    // One language at a time, so its rows are marked as radio buttons are.
+    Ref<SceneObject> chosen;
+    for (const auto& text : User().FindAll(Text("Norsk bokmål"))) {
+        if (text->Parent()->FindChild("Light/On/Icon")) chosen = text->Parent();
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->Child("Light/On/Icon")->Get<Icon>()->Name(), "radio_button_checked");
+    EXPECT_EQ(chosen->Child("Light/Off/Icon")->Get<Icon>()->Name(), "radio_button_unchecked");
     EXPECT_EQ(ShownText(Sign("Inner core")), "Indre kjerne");
     User().Expect(Text("Jordas lag"));
     EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "nb-NO");

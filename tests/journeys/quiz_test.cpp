@@ -243,6 +243,26 @@ TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
     User().ExpectGone("Panel_Popup/Confirm/Card");
 }
 
+TEST_P(Quizzes, ATapAimedAtAVerdictAsItsCountdownEndsDoesNotPickThePartBehind) {
+    Arrive();
+    OpenQuiz("A tooth", "Parts of a tooth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const auto point = PointOn(AnyOtherPart());
+    ASSERT_TRUE(point);
+    Tap(*point);
+    User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Apply");
+    User().Expect("Panel_Popup/Result/Card");
+
+    User().WaitUntil([&] { return !User().IsVisible("Panel_Popup/Result/Card"); }, "the verdict's countdown");
+    Tap(*point);
+    User().RunFrames(2);
+    EXPECT_FALSE(User().IsVisible("Panel_Popup/Confirm/Card")) << "the tap went through to the model";
+
+    User().Wait(1);
+    Tap(*point);
+    User().Expect("Panel_Popup/Confirm/Card");
+}
+
 TEST_P(Quizzes, FindTheNameOverSeveralModelsInBothShapesToTheReviewOfTheMissedOne) {
     Arrive();
     Browse({"The human body", "Activities", "Multi-model quizzes"});

@@ -295,7 +295,7 @@ void QuizPartState::SetSelectButtons(bool isEnabled) const {
 }
 
 void QuizPartState::HitPart(const PointerEvent& eventData) {
-    if (!Panel().Task || CPopup->Controller().IsShowInnerPopup()) return;
+    if (!Panel().Task || CPopup->Controller().KeepsTapsOffTheModel()) return;
     // The nearest collider that the quiz's camera sees there; a part whose meshes are its children names itself
     // on the part, above the mesh that was hit.
     const Ref<SceneObject> hit = ColliderPointer::Pick(eventData.position);
@@ -458,7 +458,7 @@ void QuizLabelState::SetKeyboardNavigationToFirstTab() const {
 }
 
 void QuizLabelState::HitLabeling(const PartRef& part) {
-    if (!Panel().Task || CPopup->Controller().IsShowInnerPopup()) return;
+    if (!Panel().Task || CPopup->Controller().KeepsTapsOffTheModel()) return;
     Panel().Task->ProgressCorrectAnswer(part);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/text/text_layout.h"
 
+#include <limits>
+
 #include "platform/text/line_breaker.h"
 
 namespace VRK {
@@ -34,8 +36,12 @@ float ShareOf(Align align) {
 } // namespace
 
 Vector2 PreferredSize(const ShapedText& text, TextFormat format, float maxWidth) {
+    // A text that may shrink is measured at the size it will be drawn at, so that a word which shrinks to fit the
+    // width leaves no empty line below it.
+    const bool mayShrink = format.minSize > 0 && maxWidth > 0;
+    const float scale = mayShrink ? FittingScale(text, format, {maxWidth, std::numeric_limits<float>::max()}) : 1.0f;
     format.overflow = TextOverflow::Spill;
-    return BreakIntoLines(text, format, {maxWidth, 0}).size;
+    return BreakIntoLines(text, format, {maxWidth / scale, 0}).size * scale;
 }
 
 TextLayout::TextLayout(const ShapedText& text, const TextFormat& format, const Rect& box) {

@@ -80,6 +80,12 @@ TEST_F(Typesetting, ShrinksRatherThanSplitAWord) {
     EXPECT_NEAR(TextLayout(text, {.minSize = 10}, box).FontSize(), 15.6, 0.05);
     EXPECT_FLOAT_EQ(TextLayout(text, {.minSize = 10, .hasWholeSizes = true}, box).FontSize(), 15);
     EXPECT_FLOAT_EQ(TextLayout(text, {.minSize = 18}, box).FontSize(), 18);
+
+    // Measured at the size it is drawn at: one line, not the two that the word would split into at its own size.
+    const Vector2 size = PreferredSize(text, {.minSize = 10}, box.width);
+    EXPECT_GT(PreferredSize(text, {}, box.width).y, size.y * 1.9f);
+    EXPECT_NEAR(size.y, PreferredSize(text, {}, 999).y * 0.78f, 0.5f);
+    EXPECT_NEAR(TextLayout(text, {.minSize = 10}, Rect::FromCorners({}, size)).FontSize(), 15.6, 0.05);
 }
 
 TEST_F(Typesetting, EveryCaretIsFoundAgainAtItsPlace) {

@@ -125,6 +125,7 @@ void ComponentPopupController::Localize(const Module::Kit::SystemTranslations& t
 
 void ComponentPopupController::Reset() {
     _isStartTimer = false;
+    _sinceCountdownEnded = AfterCountdownGrace;
     if (const auto& result = View().ResultView) result->SetVisibility(false);
     if (const auto& confirm = View().ConfirmView) confirm->SetVisibility(false);
     if (const auto& info = View().InfoView) info->SetVisibility(false);
@@ -244,13 +245,25 @@ bool ComponentPopupController::IsShowInnerPopup() const {
            (view.ConfirmView && view.ConfirmView->IsVisibility()) || (view.InfoView && view.InfoView->IsVisibility());
 }
 
+bool ComponentPopupController::KeepsTapsOffTheModel() const {
+    return _sinceCountdownEnded < AfterCountdownGrace || IsShowInnerPopup();
+}
+
 void ComponentPopupController::Update(float deltaSeconds) {
     const auto& result = View().ResultView;
     if (_isStartTimer) {
         _timer -= deltaSeconds;
         Runtime::Current().WakeIn(std::max(_timer, 0.0f));
     }
-    if (_isStartTimer && _timer < 0 && result) result->CloseButton.Invoke();
+    // Awake until the grace is over, so that a tap long after it is not taken for one within it.
+    _sinceCountdownEnded += deltaSeconds;
+    if (_sinceCountdownEnded < AfterCountdownGrace)
+        Runtime::Current().WakeIn(AfterCountdownGrace - _sinceCountdownEnded);
+    if (_isStartTimer && _timer < 0 && result) {
+        _sinceCountdownEnded = 0;
+        Runtime::Current().WakeIn(AfterCountdownGrace);
+        result->CloseButton.Invoke();
+    }
     if (result && result->IsVisibility() && Service<Input>().WasPressed(Key::Escape)) result->CloseButton.Invoke();
 }
 

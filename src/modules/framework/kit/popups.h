@@ -176,14 +176,21 @@ public:
     void HideResult(const PopupAction& resultAction);
     void HideConfirm(const PopupAction& resultAction);
 
-    /// While one of its popups shows; the states ignore taps on the model meanwhile.
+    /// While one of its popups shows.
     bool IsShowInnerPopup() const;
+    /// While a popup shows, or a verdict has only just closed at the end of its countdown: the states ignore taps on
+    /// the model meanwhile, as a tap then was aimed at the verdict.
+    bool KeepsTapsOffTheModel() const;
     /// The countdown, and Escape.
     void Update(float deltaSeconds);
 
 private:
+    /// How long a verdict that closed itself still keeps taps off the model, in seconds.
+    static constexpr float AfterCountdownGrace = 0.5f;
+
     float _timer = 0;
     bool _isStartTimer = false;
+    float _sinceCountdownEnded = AfterCountdownGrace;
 };
 
 /// The quiz's popup panel, which runs its controller's countdown every frame.
