@@ -4,6 +4,9 @@
 #include "home/tiles/tile_view.h"
 #include "journeys/journey.h"
 #include "platform/bundle/bundle.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/slider.h"
 
@@ -81,6 +84,43 @@ protected:
         WriteFileAtomically(folder.GetPath() / "activities.yaml", std::string(activities));
         options.libraries.push_back(folder.GetPath());
         return options;
+    }
+
+    /// A module's menu draws its model in what the menu's card ("Panel_Menu/Card") leaves of the screen: above the
+    /// card on an upright phone, and beside it on the PC and on a phone turned on its side. On a phone the model, the
+    /// object `models` of that scene, fills that smaller view.
+    void ExpectModelBesideMenu(const std::string& scene, const std::string& models) {
+        User().Settle();
+        const Rect card = User().Expect("Panel_Menu/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect view = Camera::Main()->Viewport();
+        const Vector2 screen(Service<Screen>().Size());
+        if (screen.y > screen.x) {
+            EXPECT_GE(view.y * screen.y, card.Max().y);
+            EXPECT_NEAR(view.y + view.height, 1, 1e-4);
+        } else {
+            EXPECT_GE(view.x * screen.x, card.Max().x);
+            EXPECT_NEAR(view.x + view.width, 1, 1e-4);
+        }
+        if (!IsPhone()) return;
+        User().Wait(3);
+        Vector2 low(screen), high(0);
+        for (const auto& renderer :
+             Service<World>().FindScene(scene)->Top().Child(models)->FindAllInChildren<Renderer>()) {
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        EXPECT_GT(std::max((high.x - low.x) / (view.width * screen.x), (high.y - low.y) / (view.height * screen.y)),
+                  0.55f)
+            << "the model is small in its view";
+    }
+
+    /// Turns the window on its side.
+    void Turn() {
+        const Vector2Int size = Service<Screen>().Size();
+        User().Resize({size.y, size.x});
     }
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }

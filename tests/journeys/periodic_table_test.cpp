@@ -1,3 +1,5 @@
+#include "modules/periodic/periodic_table.h"
+
 #include "content/localization/localization_model.h"
 #include "core/constants/preference_constants.h"
 #include "core/services/preferences_extension.h"
@@ -45,6 +47,15 @@ protected:
     void ExpectHome() {
         User().Expect("TopMenu");
         User().WaitUntil([] { return !Service<World>().FindScene(Scene); }, "the module's end");
+    }
+
+    /// How tall, in pixels of the window, the letters of a label on the table are drawn, after any shrinking to fit.
+    static float LetterHeight(const Label& label) {
+        const SceneObject& object = label.Object();
+        const float height = label.Layout().FontSize() * object.WorldScale().y;
+        const Vector3 foot = Camera::Main()->WorldToScreenPoint(object.Position());
+        const Vector3 head = Camera::Main()->WorldToScreenPoint(object.Position() + Vector3(0, height, 0));
+        return std::abs(head.y - foot.y);
     }
 
     Ref<SceneObject> Tile(std::string_view symbol) const {
@@ -138,6 +149,16 @@ TEST_P(PeriodicTableJourney, OpensFromItsTileWithEveryElementWrittenOnItAndClose
     // The series have no data, and say what they stand for.
     EXPECT_THAT(WordsOn(Tile("LanthanideSeries")), ElementsAre("", "", "", "Lanthanides", ""));
     EXPECT_EQ(User().TextOf(Group("Noble_Gas").button), "Noble gases");
+    // The groups' names and the hint can be read on the small screen of a phone turned on its side too (720 by 405
+    // pixels here, where a name at the PC's size is drawn 4 pixels tall), and the names stay whole on their buttons.
+    for (const auto& type : model.PeriodicTypes) {
+        const auto& label = *type.button->FindInChildren<Label>();
+        EXPECT_TRUE(label.Layout().IsWhole()) << type.name;
+        EXPECT_GE(LetterHeight(label), 7) << type.name;
+    }
+    const auto hint = Periodic::PeriodicTableView::Transform()->FindChild("Texts/Explanation_1");
+    ASSERT_TRUE(hint);
+    EXPECT_GE(LetterHeight(*hint->Find<Label>()), 12);
 
     User().Click(IsPhone() ? "PeriodicScreen/Button_Close" : "PeriodicScreen/Button_Close");
     ExpectHome();

@@ -43,36 +43,7 @@ protected:
         User().Expect("Panel_Menu/Card/Buttons/Button_Part");
     }
 
-    /// The model is drawn in what the menu's card leaves of the screen: beside it on the PC, above it on a phone,
-    /// where it fills that short view from side to side.
-    /// Above the card on an upright phone, and beside it on the PC and on a phone turned on its side.
-    void ExpectModelBesideMenu() {
-        User().Settle();
-        const Rect card = User().Expect("Panel_Menu/Card")->Find<RectTransform>()->ScreenRect();
-        const Rect view = Camera::Main()->Viewport();
-        const Vector2 screen(Service<Screen>().Size());
-        if (screen.y > screen.x) {
-            EXPECT_GE(view.y * screen.y, card.Max().y);
-            EXPECT_NEAR(view.y + view.height, 1, 1e-4);
-        } else {
-            EXPECT_GE(view.x * screen.x, card.Max().x);
-            EXPECT_NEAR(view.x + view.width, 1, 1e-4);
-        }
-        if (!IsPhone()) return;
-        User().Wait(3);
-        Vector2 low(screen), high(0);
-        const Ref<SceneObject> models = Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels");
-        for (const auto& renderer : models->FindAllInChildren<Renderer>()) {
-            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
-                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
-        }
-        EXPECT_GT(std::max((high.x - low.x) / (view.width * screen.x), (high.y - low.y) / (view.height * screen.y)),
-                  0.6f)
-            << "the model is small in its view";
-    }
+    void ExpectModelBesideMenu() { GridJourney::ExpectModelBesideMenu("Module_Quiz", "QuizModels"); }
 
     Ref<Quiz::Core::ModuleController> Root() const { return Quiz::Core::ModuleController::Instance(); }
 
@@ -152,12 +123,6 @@ protected:
             }
         }
         return nullptr;
-    }
-
-    /// Turns the window on its side.
-    void Turn() {
-        const Vector2Int size = Service<Screen>().Size();
-        User().Resize({size.y, size.x});
     }
 
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }

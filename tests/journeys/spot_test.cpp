@@ -32,6 +32,8 @@ protected:
         ASSERT_EQ(spots.size(), 1u);
         const auto sphere = spots.begin()->second->View().Object;
         const auto camera = Root()->Get<Universal::UniversalGameState>()->MainCamera;
+        // The camera glides from where the menu had it first.
+        User().Wait(3);
         Vector3 screen = camera->WorldToScreenPoint(sphere->Position());
         User().WaitUntil(
             [&] {
@@ -62,10 +64,18 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     EXPECT_EQ(User().TextOf("Panel_Menu/Card/Title"), "From flower to eye");
     EXPECT_EQ(User().Expect("Panel_Popup/Info/Card/Text")->Find<Label>()->Text(),
               "- Build a flower\n- Fill the cell\n- Build the eye");
-    // The menu stands over the first model alone.
+    // The menu stands beside the first model alone, or under it on an upright phone, and leaves it in sight.
     EXPECT_EQ(Visible(), (std::vector<bool>{true, false, false}));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectModelBesideMenu("Module_Hopscotch", "SpotModels");
+    if (IsPhone()) {
+        Turn();
+        ExpectModelBesideMenu("Module_Hopscotch", "SpotModels");
+        Turn();
+        ExpectModelBesideMenu("Module_Hopscotch", "SpotModels");
+    }
     User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+    EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "the game has the whole screen";
 
     // Each spot leads to the next model of the ring, and the last one's back to the first.
     EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build a flower");
@@ -85,6 +95,7 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     User().Click("Panel_ControlElements/Bar/Back/Button_Close");
     User().Expect("Panel_Menu/Card/Buttons/Button_Spot");
     EXPECT_FALSE(User().IsVisible("Panel_Popup/Info/Card/Button_Ok"));
+    ExpectModelBesideMenu("Module_Hopscotch", "SpotModels");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHomeWithout("Module_Hopscotch");
 }

@@ -124,6 +124,9 @@ public:
     Ref<Label> NameTabPhysical;
     std::string ElementDataViewPref = "ElementDataView";
     std::string TypeDataViewPref = "TypeDataView";
+    /// How much larger than the bundle has it the hint under the table is written: a phone shows the whole table on a
+    /// small screen.
+    float HintScale = 1;
     Ref<SceneObject> AtomicPropertiesGrid;
     Ref<SceneObject> PhysicalPropertiesGrid;
     /// Beside bin/.
@@ -150,8 +153,9 @@ private:
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, _camera, DimmerCanvas, PopupCanvas, ImageBackground,
                   PopUpBackground, Description, ButtonAtomicProperties, ButtonPhysicalProperties, NameTabAtomic,
-                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, AtomicPropertiesGrid, PhysicalPropertiesGrid,
-                  LanguageFile, PeriodicPropertiesFile, OnCloseModule, ShowAtomicTab, ShowPhysicalTab)
+                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, HintScale, AtomicPropertiesGrid,
+                  PhysicalPropertiesGrid, LanguageFile, PeriodicPropertiesFile, OnCloseModule, ShowAtomicTab,
+                  ShowPhysicalTab)
 };
 
 } // namespace VRK::PeriodicTable

@@ -268,6 +268,10 @@ void PeriodicTableView::InitTextLocalization() {
             if (const auto label = found->Find<Label>()) label->SetText(word(key));
         }
     }
+    const auto hint = texts->FindChild("Explanation_1");
+    const auto label = hint ? hint->Find<Label>() : nullptr;
+    if (const auto view = ApplicationView::Instance(); label && view)
+        label->SetFontSize(label->FontSize() * view->HintScale);
 }
 
 // Records

@@ -1,20 +1,11 @@
 #include "modules/quiz/menu_state.h"
 
-#include "core/services/device_info.h"
 #include "modules/framework/kit/popups.h"
-#include "modules/framework/orientation/screen_orientation_controller.h"
-#include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_states.h"
-#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
-#include "platform/scene/routine.h"
-#include "platform/ui/rect_transform.h"
-#include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Quiz {
-
-using Module::Core::ScreenOrientationController;
 
 VRK_REGISTER_COMPONENT(ComponentQuizMenu);
 VRK_REGISTER_COMPONENT(QuizMenuState);
@@ -72,16 +63,7 @@ void QuizMenuState::EnterState() {
     }
     if (!HasTasks()) popup.ShowError([this] { CloseModule(); });
 
-    if (const auto orientation = ScreenOrientationController::Instance()) {
-        orientation->AddLandscapeListener(this, &QuizMenuState::FitViewportBesideCard);
-        orientation->AddPortraitListener(this, &QuizMenuState::FitViewportBesideCard);
-    }
-    if (MainCamera && Backdrop) {
-        _mainClear = MainCamera->GetClearMode();
-        MainCamera->SetClearMode(ClearMode::DepthOnly);
-        Backdrop->Object().SetActive(true);
-    }
-    FitViewportBesideCard();
+    _modelBesideCard.Show(CQuizMenu->View().ComponentContent, MainCamera, SmoothOrbitCam, Backdrop);
 }
 
 void QuizMenuState::ExitState() {
@@ -96,50 +78,8 @@ void QuizMenuState::ExitState() {
         view.SelectPartQuizButton.RemoveListener(this, &QuizMenuState::ActiveMultiQuizPartState);
         view.SelectLabelingQuizButton.RemoveListener(this, &QuizMenuState::ActiveMultiQuizLabelState);
     }
-    if (const auto orientation = ScreenOrientationController::Instance()) {
-        orientation->RemoveLandscapeListener(this, &QuizMenuState::FitViewportBesideCard);
-        orientation->RemovePortraitListener(this, &QuizMenuState::FitViewportBesideCard);
-    }
-    StopRoutines(this);
-    if (MainCamera) Module::Core::Utilities::Camera::ResetViewPort(*MainCamera);
-    if (MainCamera && Backdrop) {
-        MainCamera->SetClearMode(_mainClear);
-        Backdrop->Object().SetActive(false);
-    }
+    _modelBesideCard.Hide();
     StateControllerBase::ExitState();
-}
-
-void QuizMenuState::FitViewportBesideCard() {
-    const auto& card = CQuizMenu->View().ComponentContent;
-    if (!MainCamera || !card) return;
-    const Vector2 screen(Service<Screen>().Size());
-    // A phone turned sideways is as wide as a PC's screen, where a card at the bottom would leave the model a strip.
-    const bool isBeside = !DeviceInfo::IsMobile() || screen.x > screen.y;
-    if (DeviceInfo::IsMobile()) PlaceCard(*card, isBeside);
-    Defer(this, EndOfFrame{}, [this, card, isBeside] {
-        if (!MainCamera) return;
-        const Rect shown = card->ScreenRect();
-        const Vector2 screen(Service<Screen>().Size());
-        Rect area{0, 0, 1, 1};
-        if (isBeside) {
-            area.x = std::min((shown.Max().x + shown.x) / screen.x, 1.0f);
-            area.width = 1 - area.x;
-        } else {
-            area.y = std::min((shown.Max().y + shown.y) / screen.y, 1.0f);
-            area.height = 1 - area.y;
-        }
-        MainCamera->SetViewport(area);
-        // A phone's view is smaller than the distance of the camera was chosen for, which leaves the model small; the
-        // play states fit it the same way.
-        if (DeviceInfo::IsMobile() && SmoothOrbitCam) SmoothOrbitCam->AutoZoomOnTarget(false, false);
-    });
-}
-
-void QuizMenuState::PlaceCard(RectTransform& card, bool isBeside) {
-    const Vector2 at = card.AnchoredPosition();
-    const float margin = std::max(std::abs(at.x), std::abs(at.y));
-    card.SetAnchor(isBeside ? Anchor::Left : Anchor::Bottom);
-    card.SetAnchoredPosition(isBeside ? Vector2(margin, 0) : Vector2(0, margin));
 }
 
 void QuizMenuState::OnModelListConfirmed() {

@@ -2,6 +2,7 @@
 
 #include "core/screens/module_entry_point.h"
 #include "modules/framework/component/component_base.h"
+#include "modules/framework/kit/menu_card.h"
 #include "modules/quiz/quiz_models.h"
 #include "platform/render/camera.h"
 
@@ -68,19 +69,11 @@ public:
 private:
     void CloseModule();
     void OnModelListConfirmed();
-    /// At the end of the frame, when the card has its size: the model is shown in what the card leaves of the screen,
-    /// beside it on the PC and on a phone turned sideways, above it on an upright phone, as far from the card as the
-    /// card is from the edge.
-    void FitViewportBesideCard();
-    /// On a phone: at the bottom when it stands upright, and at the left, as on the PC, when it is turned; as far from
-    /// that edge as it was from the other.
-    static void PlaceCard(RectTransform& card, bool isBeside);
-
     Ref<ComponentQuizMenu> CQuizMenu;
     Ref<ComponentPopup> CPopup;
     bool _isTutorial = true;
     bool _isModelSpecific = true;
-    ClearMode _mainClear = ClearMode::Stage;
+    Module::Kit::ModelBesideCard _modelBesideCard;
 
     VRK_COMPONENT(QuizMenuState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam, Backdrop)
 };

@@ -171,6 +171,7 @@ void MainMenuState::EnterState() {
     popup.Reset();
     popup.Localize(module->SystemTranslations());
     if (_isTutorial) popup.ShowInfo(GetModelList(module->UniversalData.Models), [this] { _isTutorial = false; });
+    _modelBesideCard.Show(view.ComponentContent, MainCamera, SmoothOrbitCam, Backdrop);
 }
 
 void MainMenuState::ExitState() {
@@ -180,6 +181,7 @@ void MainMenuState::ExitState() {
     view.CloseButton.RemoveListener(this, &MainMenuState::CloseModule);
     view.SelectSpotButton.RemoveListener(this, &MainMenuState::ActiveGame);
     view.SelectZoomButton.RemoveListener(this, &MainMenuState::ActiveMenu);
+    _modelBesideCard.Hide();
     StateControllerBase::ExitState();
 }
 

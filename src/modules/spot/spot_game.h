@@ -4,6 +4,7 @@
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
+#include "modules/framework/kit/menu_card.h"
 #include "modules/framework/kit/popups.h"
 #include "modules/framework/ui/ui_components.h"
 #include "modules/spot/spot_models.h"
@@ -81,9 +82,11 @@ struct ComponentMainMenuView {
     Ref<Label> TitleText;
     Ref<Label> SelectSpotText;
     Ref<Label> SelectZoomText;
+    /// The card, beside which the model is shown.
+    Ref<RectTransform> ComponentContent;
 
     VRK_RECORD(ComponentMainMenuView, (), CloseButton, SelectSpotButton, SelectZoomButton, CloseText, TitleText,
-               SelectSpotText, SelectZoomText)
+               SelectSpotText, SelectZoomText, ComponentContent)
 };
 
 class ComponentMainMenuController final : public Module::Core::ComponentControllerBase<ComponentMainMenuView> {
@@ -160,6 +163,11 @@ public:
     static std::string GetModelList(const std::vector<Module::Core::Data::UniversalModelData>& models);
 
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
+    Ref<Camera> MainCamera;
+    /// Fits the model into what the card leaves of a phone's screen.
+    Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
+    /// Draws the stage behind the whole screen while the model takes only a part of it.
+    Ref<Camera> Backdrop;
 
 private:
     void CloseModule();
@@ -169,8 +177,9 @@ private:
     Ref<ComponentMainMenu> CMainMenu;
     Ref<ComponentPopup> CPopup;
     bool _isTutorial = true;
+    Module::Kit::ModelBesideCard _modelBesideCard;
 
-    VRK_COMPONENT(MainMenuState, StateControllerBase, ModuleEntryPoint)
+    VRK_COMPONENT(MainMenuState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam, Backdrop)
 };
 
 /// The game: one model at a time, switched by its spot or by the previous and next buttons.
