@@ -436,6 +436,20 @@ TEST_P(Quizzes, AnotherModuleAskedForWhileAQuizIsOpenIsNotOpenedOverIt) {
     ExpectHome();
 }
 
+TEST_P(Quizzes, TheSearchThatFoundTheQuizTakesTheFirstKeyTypedOnceItCloses) {
+    Arrive();
+    OpenQuiz("A tooth", "Parts of a tooth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+    EXPECT_EQ(User().TextOf("SearchInputField"), "A tooth") << "the search that found the quiz is kept";
+
+    // Straight away, with no click on the field: its search, selected, gives way to what is typed.
+    User().Type("eye");
+    EXPECT_EQ(User().TextOf("SearchInputField"), "eye");
+    User().Press("Return");
+    User().Expect(Text("Human eye"));
+}
+
 TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
     Arrive();
     OpenQuiz("A tooth", "Parts of a tooth");

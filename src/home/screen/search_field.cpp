@@ -23,6 +23,17 @@ void SearchField::OnCreated() {
     RefreshGoButton();
 }
 
+void SearchField::OnEnabled() {
+    ViewBase::OnEnabled();
+    // The screen's leaving took the selection from the field while its search stayed, and a field that shows a search
+    // but does not hear the keys drops what is typed into it.
+    if (IsOpen()) _input->Focus();
+}
+
+bool SearchField::IsOpen() const {
+    return _openButton ? _input->Object().IsActiveSelf() : !_input->Text().empty();
+}
+
 void SearchField::Open() {
     _input->Object().SetActive(true);
     _input->Focus();

@@ -9,7 +9,8 @@ namespace VRK::Views {
 /// Where a search of the catalogue is typed. It fires `SearchChangedViewSignal`, which is empty when the search ends.
 ///
 /// With an open button the field is shown only on demand, and ends the search when it is closed. Without one it is
-/// always there, and ends the search when the user empties it.
+/// always there, and ends the search when the user empties it. Back on the home screen from a module or the viewer, a
+/// field left open takes the keys again at once, its search selected, so that what is typed first is not lost.
 class SearchField final : public ViewBase, public ICancelHandler {
 public:
     /// Empties it and puts it away, silently.
@@ -22,7 +23,9 @@ public:
 
 private:
     void OnCreated() override;
+    void OnEnabled() override;
     void Open();
+    bool IsOpen() const;
     void OnTextChanged();
     void RefreshGoButton() const;
     void Go() const;

@@ -39,7 +39,8 @@ void InputField::OnFieldsSet() {
 
 void InputField::OnEnabled() {
     Selectable::OnEnabled();
-    if (IsSelected()) BeginEditing();
+    // Selected while it was still off, as the screen that it is on comes back, it was told nothing of it then.
+    if (IsSelected()) OnSelect();
 }
 
 void InputField::OnDisabled() {
