@@ -135,6 +135,14 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     Open("Laga i jorda");
     EXPECT_EQ(ShownText(Sign("Crust")), "Jordskorpe");
     User().Expect(Text("Laga i jorda"));
+    // The phone's tools stand in one line, where two of their names here take two lines.
+    if (IsPhone()) {
+        const auto iconTop = [&](const char* tool) {
+            return User().Expect(Tool(tool))->Get<RectTransform>("Icon")->ScreenRect().Max().y;
+        };
+        for (const char* tool : {"Toggle_Labels", "Toggle_Languages", "Toggle_ColorPicker", "Button_Reset"})
+            EXPECT_NEAR(iconTop(tool), iconTop("Toggle_Layers"), 0.5f) << tool;
+    }
     Close();
     ExpectHome();
 }
