@@ -1,4 +1,5 @@
 #include "content/catalogue/content_model.h"
+#include "content/localization/localization_model.h"
 #include "journeys/grid_journey.h"
 #include "modules/spot/spot_game.h"
 #include "platform/render/screen.h"
@@ -96,6 +97,23 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     User().Expect("Panel_Menu/Card/Buttons/Button_Spot");
     EXPECT_FALSE(User().IsVisible("Panel_Popup/Info/Card/Button_Ok"));
     ExpectModelBesideMenu("Module_Hopscotch", "SpotModels");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHomeWithout("Module_Hopscotch");
+}
+
+TEST_P(SpotGames, TheHintKeepsToALineOnThePcAndTwoOnAPhoneInNynorsk) {
+    Start();
+    SignIn();
+    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    TapAsset(Hopscotch);
+    User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the spot game");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+    User().Settle();
+    const auto hint = User().Expect("Panel_Game/Hint/Text")->Find<Label>();
+    EXPECT_EQ(hint->Text(), "Trykk på den gule prikken for å gå vidare til neste modell");
+    EXPECT_EQ(hint->Layout().Lines().size(), IsPhone() ? 2u : 1u);
+    User().Click("Panel_ControlElements/Bar/Back/Button_Close");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHomeWithout("Module_Hopscotch");
 }
