@@ -209,6 +209,8 @@ TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
     EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0 dagar");
     EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");
     EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10.00");
+    // The list names the sun as the title over it does.
+    EXPECT_EQ(View()->DropdownListPlanet->Options().at(1), "Sola");
 }
 
 TEST_P(SolarJourney, ClosingAtOnceLeavesNothingForTheNextOpening) {

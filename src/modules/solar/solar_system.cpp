@@ -959,7 +959,8 @@ void InitSun(SolarSystemView& view) {
     }
     std::vector<Views::TextDropdownV2::OptionData> options{{"-", nullptr}};
     for (const StarRecord& star : stars) {
-        options.push_back({star.Name, IconOf(star.Name)});
+        // In the user's language, as the planets are and as the title names it once chosen.
+        options.push_back({Word(star.Name), IconOf(star.Name)});
         data.Sun = {star.Name, star.Description, star.CleanDescription, star.Radius, sun};
     }
     if (view.DropdownListPlanet) {
