@@ -99,6 +99,10 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     OpenPanel("Button_Find");
     const auto rectOf = [&](const char* path) { return User().Expect(path)->Find<RectTransform>()->ScreenRect(); };
     EXPECT_FALSE(rectOf("Panel_GpsInfo").Overlaps(rectOf("Panel_Find"))) << "the notice hides under the panel";
+    if (IsPhone()) {
+        EXPECT_NEAR(rectOf("Panel_GpsInfo").x, rectOf("TopBar").x, 0.5f) << "the notice stands in line with the bar";
+        EXPECT_NEAR(rectOf("Panel_GpsInfo").Max().x, rectOf("TopBar").Max().x, 0.5f);
+    }
     for (int i = 0; i < 3 && !User().IsVisible("Panel_Find/List/Viewport/Content/Sirius"); ++i)
         User().Scroll("Panel_Find/List", -4);
     User().Click("Panel_Find/List/Viewport/Content/Sirius");
