@@ -112,6 +112,7 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     User().ExpectGone("Panel_GpsInfo");
     User().Expect("Button_Select");
     EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Sirius (Canis Major)");
+    EXPECT_FALSE(rectOf("Panel_Description").Overlaps(rectOf("Button_Select"))) << "the card hides the select button";
     EXPECT_EQ(User().TextOf("Panel_Description/Kind/Value"), "Star in Canis Major");
     EXPECT_THAT(User().TextOf("Panel_Description/About/Value"), testing::HasSubstr("magnitude -1.46"));
     // The frame sits on the star, and the arrow leads to it.
@@ -177,7 +178,7 @@ TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {
 
     // A drag across the bare sky turns the view.
     const float heading = gyroscope.Heading();
-    User().Drag({300, 500}, {100, 500});
+    User().Drag({300, 250}, {100, 250});
     EXPECT_NE(gyroscope.Heading(), heading);
 }
 
