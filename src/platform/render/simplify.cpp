@@ -50,8 +50,9 @@ std::vector<std::uint32_t> PiecesOf(const MeshData& data) {
 /// The vertices of a mesh, grouped by the piece that they belong to, by the cell of a grid that they lie in and by the
 /// cell of as fine a grid over the texture that their texture coordinates fall in: the two sides of a seam, where one
 /// place has two coordinates, stay apart, or a triangle would stretch over the whole picture. Within such a group, a
-/// vertex joins the first cluster whose first vertex faces less than a right angle away from it, so that the two sides
-/// of a thin sheet stay apart while a crumpled surface, whose normals turn every way within a cell, is still merged.
+/// vertex joins the first cluster whose first vertex faces less than 60 degrees away from it: the two sides of a thin
+/// sheet stay apart and a small ball keeps its faces, while a crumpled surface, whose normals turn every way within a
+/// cell, still merges into a few clusters there rather than into one for every octant that they point into.
 class Clusters {
 public:
     Clusters(const MeshData& data, const std::vector<std::uint32_t>& pieces, int cellsAlongLongest)
@@ -84,6 +85,8 @@ public:
     std::size_t Count() const { return _first.size(); }
     /// The vertex whose channels a cluster takes, where they cannot be averaged.
     std::uint32_t First(std::uint32_t cluster) const { return _first[cluster]; }
+    /// How wide a cell is.
+    float CellSize() const { return _scale > 0 ? 1 / _scale : 0; }
 
 private:
     static constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
@@ -100,7 +103,9 @@ private:
     };
 
     bool FacesAlike(std::uint32_t a, std::uint32_t b) const {
-        return _data.normals.empty() || glm::dot(_data.normals[a], _data.normals[b]) > 0;
+        if (_data.normals.empty()) return true;
+        const Vector3 first = _data.normals[a], other = _data.normals[b];
+        return glm::dot(first, other) > 0.5f * glm::length(first) * glm::length(other);
     }
 
     std::uint64_t KeyOf(std::size_t vertex) const {
@@ -185,6 +190,36 @@ std::vector<Vector3> Directions(const std::vector<Vector3>& channel, const Clust
     return sums;
 }
 
+/// Where each cluster's vertex goes: the point nearest the planes that its vertices face along, drawn towards their
+/// mean. The mean alone lies inside a curved surface by as much as a coarse cell bulges, and a draft made of means
+/// sinks below the surfaces that lie close above it, as the layers of a model do, which then show through it in
+/// patches.
+std::vector<Vector3> Places(const MeshData& data, const Clusters& clusters, std::vector<Vector3> means,
+                            const std::vector<int>& counts) {
+    if (data.normals.empty()) return means;
+    // Weighed against the planes, enough to hold a point along a flat or gently curved surface near the mean.
+    constexpr double Pull = 0.1;
+    std::vector<glm::dmat3> planes(clusters.Count(), glm::dmat3(0));
+    std::vector<glm::dvec3> towards(clusters.Count(), glm::dvec3(0));
+    for (std::uint32_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+        const float length = glm::length(data.normals[vertex]);
+        if (length == 0) continue;
+        const glm::dvec3 normal(data.normals[vertex] / length);
+        const std::uint32_t cluster = clusters.Of(vertex);
+        planes[cluster] += glm::outerProduct(normal, normal);
+        towards[cluster] += normal * glm::dot(normal, glm::dvec3(data.positions[vertex]));
+    }
+    const double farthest = clusters.CellSize();
+    for (std::uint32_t cluster = 0; cluster < means.size(); ++cluster) {
+        const double pull = Pull * counts[cluster];
+        const glm::dvec3 mean(means[cluster]);
+        const glm::dvec3 place = glm::inverse(planes[cluster] + glm::dmat3(pull)) * (towards[cluster] + pull * mean);
+        // A cell's point stays within about a cell of its vertices, whatever the planes say.
+        if (glm::distance(place, mean) < farthest) means[cluster] = Vector3(place);
+    }
+    return means;
+}
+
 MeshData Build(const MeshData& data, const Clusters& clusters) {
     MeshData simpler;
     auto [indices, subMeshes] = Merge(data, clusters);
@@ -193,7 +228,7 @@ MeshData Build(const MeshData& data, const Clusters& clusters) {
 
     std::vector<int> counts(clusters.Count());
     for (std::uint32_t vertex = 0; vertex < data.positions.size(); ++vertex) ++counts[clusters.Of(vertex)];
-    simpler.positions = Averaged(data.positions, clusters, counts);
+    simpler.positions = Places(data, clusters, Averaged(data.positions, clusters, counts), counts);
     simpler.normals = Directions(data.normals, clusters);
     // A cluster lies within one cell of the texture, so the mean of its coordinates is a point of the picture near
     // them all.

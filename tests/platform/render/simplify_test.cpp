@@ -135,6 +135,22 @@ TEST(Simplified, KeepsTheShapeOfACrumpledSurface) {
     EXPECT_LT(TrianglesOf(simpler), TrianglesOf(crumpled) / 2);
 }
 
+TEST(Simplified, LeavesACurvedSurfaceWhereItWas) {
+    // A coarse draft of a sphere, whose faces span a tenth of it: where each vertex took the mean place of those that
+    // it merges, every one of them lay inside, and the faces sank twice as deep as they need, below the layers of a
+    // model that lie close under the surface.
+    const MeshData simpler = Simplified(Shapes::Sphere(200), 300);
+    double vertices = 0, middles = 0;
+    for (const Vector3& position : simpler.positions) vertices += glm::length(position) - 0.5;
+    for (std::size_t i = 0; i < simpler.indices.size(); i += 3) {
+        const Vector3 middle = simpler.positions[simpler.indices[i]] + simpler.positions[simpler.indices[i + 1]] +
+                               simpler.positions[simpler.indices[i + 2]];
+        middles += glm::length(middle / 3.0f) - 0.5;
+    }
+    EXPECT_GT(vertices / static_cast<double>(simpler.positions.size()), 0);
+    EXPECT_GT(middles / TrianglesOf(simpler), -0.007);
+}
+
 TEST(Simplified, LeavesAMeshThatIsSmallEnoughAsItIs) {
     const MeshData cube = Shapes::Cube();
     EXPECT_EQ(Simplified(cube, 100), cube);
