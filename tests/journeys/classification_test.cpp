@@ -90,6 +90,13 @@ TEST_P(Classifications, FromTheTileThroughMissesToTheResultsAndHome) {
     EXPECT_THAT(counts, ElementsAre("Living (3)", "Not living (2)", "Fossils (0)"));
     EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Counter"), "1/5");
 
+    // Before anything is dropped, a tile's list says so, in place of headings over nothing.
+    User().Click(Ref<SceneObject>(&Tile(true)->Object()));
+    User().Expect(Text("No model of this category has been tried yet."));
+    EXPECT_FALSE(User().IsVisible("ListOfModels/Panel/Columns"));
+    User().Click("ListOfModels/Panel/Header/ButtonClose");
+    User().ExpectGone("ListOfModels/Panel");
+
     // Let go over nothing: no attempt, no verdict, and the subject goes back.
     const Classification::SubjectModel first = Data().SelectedSubjectView->Model;
     const Vector2 size(Service<Screen>().Size());
@@ -114,6 +121,8 @@ TEST_P(Classifications, FromTheTileThroughMissesToTheResultsAndHome) {
     User().Click(Ref<SceneObject>(&Tile(true)->Object()));
     User().Expect(Text(first.Name));
     EXPECT_EQ(User().TextOf("ListOfModels/Panel/List/Viewport/Content/ClassificationModelRow/Attempts"), "3");
+    EXPECT_TRUE(User().IsVisible("ListOfModels/Panel/Columns"));
+    EXPECT_FALSE(User().IsVisible(Text("No model of this category has been tried yet.")));
     User().Click("ListOfModels/Panel/Header/ButtonClose");
     User().ExpectGone("ListOfModels/Panel");
 

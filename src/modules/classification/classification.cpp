@@ -167,6 +167,7 @@ void ApplicationView::Initialize() {
     SetText(TextModels2, Word("Models"));
     SetText(AttemotsNumber, Word("AttemotsNumber"));
     SetText(AttemotsNumber2, Word("AttemotsNumber"));
+    if (EmptyListOfModels) SetTextOf(*EmptyListOfModels, "Text", Word("NoModelsYet"));
     SetText(TextTime, Word("Time"));
     SetText(ReplayText, Word("Replay"));
     SetText(TotalTime, Word("TotalTime"));
@@ -543,6 +544,7 @@ void ApplicationView::AddItemsToTableAchievements() {
 
 void ApplicationView::AddItemsToListOfModels() {
     if (!Data.SelectedCategoryView) return;
+    bool isEmpty = true;
     for (const auto& [id, count] : Data.ListOfAttempts.InOrder()) {
         const auto subject = std::ranges::find(Data.SubjectModels, id, &SubjectModel::ID);
         if (subject == Data.SubjectModels.end() || subject->CategoryID != Data.SelectedCategoryView->Model.ID) continue;
@@ -550,7 +552,13 @@ void ApplicationView::AddItemsToListOfModels() {
         if (!row) break;
         SetTextOf(*row, "Name", subject->Name);
         SetTextOf(*row, "Attempts", std::to_string(count));
+        isEmpty = false;
     }
+    // Headings over no rows look like a list that failed to load.
+    for (const auto& part : {ColumnsListOfModels, ScrollListOfModels}) {
+        if (part) part->SetActive(!isEmpty);
+    }
+    if (EmptyListOfModels) EmptyListOfModels->SetActive(isEmpty);
 }
 
 void ApplicationView::SetVisibilityListOfModels(bool isVisible) {

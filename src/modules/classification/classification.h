@@ -140,6 +140,11 @@ public:
     Ref<SceneObject> PopUpListOfModels;
     Ref<SceneObject> ParentItemsTableAchievement;
     Ref<SceneObject> ParentItemsListOfModels;
+    /// The list's headings and its rows, and what it says in their place while no subject of the category has been
+    /// dropped yet.
+    Ref<SceneObject> ColumnsListOfModels;
+    Ref<SceneObject> ScrollListOfModels;
+    Ref<SceneObject> EmptyListOfModels;
     Ref<Label> NumberAttempts;
     Ref<Label> AchievementsTable;
     Ref<Label> Categories;
@@ -203,9 +208,10 @@ private:
                   TemplateCategoryView, TemplateItemTableAchievements, TemplateItemListOfModels, SubjectParent,
                   ItemPopupResultView, LanguageFile, ColorPicker, ColorPickerToggle, TextNameModel, TextCounter,
                   TextTimer, TitleListOfModels, TextAllTimerInTableAchievement, PanelCategorys, PopUpTableAchievements,
-                  PopUpListOfModels, ParentItemsTableAchievement, ParentItemsListOfModels, NumberAttempts,
-                  AchievementsTable, Categories, TextModels, AttemotsNumber, TextTime, ReplayText, TextModels2,
-                  AttemotsNumber2, TotalTime, Replay, ClosePopUpListOfModels, SetColorPicker, Close)
+                  PopUpListOfModels, ParentItemsTableAchievement, ParentItemsListOfModels, ColumnsListOfModels,
+                  ScrollListOfModels, EmptyListOfModels, NumberAttempts, AchievementsTable, Categories, TextModels,
+                  AttemotsNumber, TextTime, ReplayText, TextModels2, AttemotsNumber2, TotalTime, Replay,
+                  ClosePopUpListOfModels, SetColorPicker, Close)
 };
 
 } // namespace VRK::Classification

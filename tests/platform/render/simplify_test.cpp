@@ -72,6 +72,85 @@ TEST(Simplified, KeepsTheTwoSidesOfATextureSeamApart) {
     EXPECT_LT(widest, 0.2f);
 }
 
+/// Two spheres, one inside the other and nearer to it than a draft's cells are wide, as the layers of a model are: the
+/// outer one red, the inner one blue.
+MeshData Shells(float inner) {
+    MeshData shells = Shapes::Sphere(120);
+    shells.colors.assign(shells.positions.size(), Color{1, 0, 0});
+    const auto offset = static_cast<std::uint32_t>(shells.positions.size());
+    const MeshData outer = shells;
+    for (std::size_t vertex = 0; vertex < outer.positions.size(); ++vertex) {
+        shells.positions.push_back(outer.positions[vertex] * (2 * inner));
+        shells.normals.push_back(outer.normals[vertex]);
+        shells.uvs.push_back(outer.uvs[vertex]);
+        shells.colors.push_back(Color{0, 0, 1});
+    }
+    for (const std::uint32_t index : outer.indices) shells.indices.push_back(index + offset);
+    return shells;
+}
+
+TEST(Simplified, KeepsPiecesThatLieCloseTogetherApart) {
+    constexpr float Inner = 0.47f;
+    const MeshData shells = Shells(Inner);
+    ASSERT_TRUE(shells.IsConsistent());
+    const MeshData simpler = Simplified(shells, 2'000);
+    ASSERT_LT(TrianglesOf(simpler), TrianglesOf(shells) / 2);
+    // Merged across the gap, a vertex would lie between the two and have a colour of both; a triangle that joins them
+    // would wall the gap in.
+    const auto isOuter = [&](std::uint32_t vertex) {
+        return glm::length(simpler.positions[vertex]) > (0.5f + Inner) / 2;
+    };
+    for (std::uint32_t vertex = 0; vertex < simpler.positions.size(); ++vertex) {
+        ASSERT_NEAR(glm::length(simpler.positions[vertex]), isOuter(vertex) ? 0.5f : Inner, 0.006f) << vertex;
+        const Color color = simpler.colors[vertex];
+        ASSERT_NEAR(color.r, isOuter(vertex) ? 1 : 0, 1e-5f) << vertex;
+        ASSERT_NEAR(color.b, isOuter(vertex) ? 0 : 1, 1e-5f) << vertex;
+    }
+    for (std::size_t i = 0; i < simpler.indices.size(); i += 3) {
+        const bool outer = isOuter(simpler.indices[i]);
+        ASSERT_EQ(isOuter(simpler.indices[i + 1]), outer) << i;
+        ASSERT_EQ(isOuter(simpler.indices[i + 2]), outer) << i;
+    }
+}
+
+/// A sphere folded as a brain is, in ridges narrower than a draft's cells.
+MeshData Crumpled() {
+    MeshData sphere = Shapes::Sphere(300);
+    for (std::size_t vertex = 0; vertex < sphere.positions.size(); ++vertex) {
+        const Vector2 uv = sphere.uvs[vertex];
+        const float fold = std::sin(uv.x * 2 * Pi * 48) * std::sin(uv.y * Pi * 24);
+        sphere.positions[vertex] *= 1 + 0.2f * fold;
+    }
+    sphere.RecalculateNormals();
+    return sphere;
+}
+
+TEST(Simplified, KeepsTheShapeOfACrumpledSurface) {
+    const MeshData crumpled = Crumpled();
+    const int wanted = TrianglesOf(crumpled) / 6;
+    const MeshData simpler = Simplified(crumpled, wanted);
+    // However coarse its grid, a crumpled surface keeps more triangles than a smooth one: chasing their number, the
+    // grid would grow so coarse that the draft fell in on itself. It keeps the vertices of a smooth draft instead.
+    EXPECT_GT(simpler.positions.size(), wanted / 4) << TrianglesOf(simpler);
+    EXPECT_LT(TrianglesOf(simpler), TrianglesOf(crumpled) / 2);
+}
+
+TEST(Simplified, LeavesACurvedSurfaceWhereItWas) {
+    // A coarse draft of a sphere, whose faces span a tenth of it: where each vertex took the mean place of those that
+    // it merges, every one of them lay inside, and the faces sank twice as deep as they need, below the layers of a
+    // model that lie close under the surface.
+    const MeshData simpler = Simplified(Shapes::Sphere(200), 300);
+    double vertices = 0, middles = 0;
+    for (const Vector3& position : simpler.positions) vertices += glm::length(position) - 0.5;
+    for (std::size_t i = 0; i < simpler.indices.size(); i += 3) {
+        const Vector3 middle = simpler.positions[simpler.indices[i]] + simpler.positions[simpler.indices[i + 1]] +
+                               simpler.positions[simpler.indices[i + 2]];
+        middles += glm::length(middle / 3.0f) - 0.5;
+    }
+    EXPECT_GT(vertices / static_cast<double>(simpler.positions.size()), 0);
+    EXPECT_GT(middles / TrianglesOf(simpler), -0.007);
+}
+
 TEST(Simplified, LeavesAMeshThatIsSmallEnoughAsItIs) {
     const MeshData cube = Shapes::Cube();
     EXPECT_EQ(Simplified(cube, 100), cube);
