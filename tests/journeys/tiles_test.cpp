@@ -7,6 +7,7 @@
 #include "core/signals/download_signals.h"
 #include "core/signals/home_signals.h"
 #include "journeys/grid_journey.h"
+#include "platform/input/input.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
@@ -348,29 +349,68 @@ VRK_JOURNEYS(LongGrid, Pc, Phone);
 TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
     Start();
     SignIn();
-    Browse({"Specimens"});
-    User().Expect(Text("Specimen 1"));
-    User().Settle();
+    App().Get<SignalBus>().Fire(
+        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+    Browse({});
 
+    // In reading order: each to the right of the one before it, or at the start of the next row and below the row
+    // before, whose titles may have wrapped at this size; all at one font size.
+    const auto expectInPlace = [](const std::vector<Ref<Views::TileView>>& tiles) {
+        const auto placeOf = [&](std::size_t i) { return tiles[i]->Object().Get<RectTransform>()->ScreenRect(); };
+        const auto fontSizeOf = [&](std::size_t i) {
+            return tiles[i]->Object().Child("Body/Title")->Get<Label>()->FontSize();
+        };
+        int rows = 1;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_TRUE(tiles[i]->Object().IsActiveInTree()) << tiles[i]->Title();
+            if (i == 0) continue;
+            EXPECT_EQ(fontSizeOf(i), fontSizeOf(0)) << tiles[i]->Title();
+            const Rect before = placeOf(i - 1), place = placeOf(i);
+            EXPECT_GT(place.width, 0) << tiles[i]->Title();
+            if (place.y == before.y) {
+                EXPECT_GT(place.x, before.x) << tiles[i]->Title();
+                continue;
+            }
+            ++rows;
+            EXPECT_LT(place.Max().y, before.y) << tiles[i]->Title();
+            EXPECT_EQ(place.x, placeOf(0).x) << tiles[i]->Title();
+        }
+        return rows;
+    };
+
+    // Frame by frame from the tap, as the tiles come: those made are in their places, and the grid is about as tall
+    // as it will be from the first, so that the scroll bar stays. Only the titles that wrap are not foreseen.
+    const Vector2 topic = User().PointOf(Text("Specimens"));
+    Input& input = Runtime::Current().Get<Input>();
+    input.Post(MouseMoved{{topic.x, static_cast<float>(Service<Screen>().Size().y) - topic.y}});
+    input.Post(KeyPressed{Key::MouseLeft});
+    input.Post(KeyReleased{Key::MouseLeft});
+    std::size_t madeFirst = 0;
+    std::optional<float> extent;
+    for (int frame = 0; frame < 100 && (Shown().All<Views::TileView>().size() < Count || Runtime::Current().IsBusy());
+         ++frame) {
+        User().RunFrames();
+        // The topics' tiles until the tap has replaced them.
+        const auto tiles = Shown().All<Views::TileView>();
+        if (tiles.empty() || tiles.front()->Title() != "Specimen 1") continue;
+        if (madeFirst == 0) madeFirst = tiles.size();
+        expectInPlace(tiles);
+        const float height = App().Get<Models::HomeModel>().MainContent->Get<RectTransform>()->ScreenRect().height;
+        if (!extent) extent = height;
+        EXPECT_NEAR(height, *extent, *extent / 100) << tiles.size() << " tiles made";
+    }
+    EXPECT_GT(madeFirst, 0);
+    EXPECT_LT(madeFirst, Count) << "The tap's frame makes only the first screenful";
+
+    User().Settle();
     const auto tiles = Shown().All<Views::TileView>();
     ASSERT_THAT(tiles, SizeIs(Count));
-    // In reading order: each to the right of the one before it, or at the start of the next row.
-    const auto placeOf = [&](std::size_t i) { return tiles[i]->Object().Get<RectTransform>()->ScreenRect(); };
-    float rowStep = 0;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        EXPECT_TRUE(tiles[i]->Object().IsActiveInTree()) << tiles[i]->Title();
-        if (i == 0) continue;
-        const Rect before = placeOf(i - 1), place = placeOf(i);
-        EXPECT_GT(place.width, 0) << tiles[i]->Title();
-        if (place.y == before.y) {
-            EXPECT_GT(place.x, before.x) << tiles[i]->Title();
-            continue;
-        }
-        if (rowStep == 0) rowStep = place.y - before.y;
-        EXPECT_NEAR(place.y - before.y, rowStep, 0.5f) << tiles[i]->Title();
-        EXPECT_EQ(place.x, placeOf(0).x) << tiles[i]->Title();
+    EXPECT_GT(expectInPlace(tiles), 1) << "The grid has several rows";
+    EXPECT_GT(tiles[0]->Object().Child("Body/Title")->Get<Label>()->FontSize(), IsPhone() ? 52 : 26);
+    for (const auto& tile : tiles) {
+        EXPECT_FALSE(tile->Object().Child("Thumbnail/Placeholder")->IsActiveSelf())
+            << tile->Title() << " has its picture";
     }
-    EXPECT_NE(rowStep, 0) << "The grid has several rows";
 }
 
 } // namespace

@@ -13,7 +13,7 @@ bool IsModule(const Server::Asset& asset) {
     return ToLowerAscii(asset.Type) == AssetTypeConstants::Type_Module;
 }
 
-/// More tiles than the largest window shows at first; the rest are shown in the frames after.
+/// More tiles than the largest window shows at first; the rest are made in the frames after.
 constexpr std::size_t FirstScreenful = 24;
 
 /// The sky view needs sensors that a Chromebook lacks.
@@ -28,8 +28,12 @@ void CreateAssetsCommand::Execute(const AnySignal& signal) {
     std::erase_if(assets, [](const auto& asset) { return !RunsOnThisDevice(*asset->Asset); });
     if (assets.empty()) _tiles.home.ShowsEmptyGrid.Set(EmptyGridOf(signal));
     for (std::size_t i = 0; i < assets.size(); ++i) {
-        const Ref<Component> tile = AddTile(*assets[i]);
-        if (i >= FirstScreenful) _tiles.home.Tiles.HoldBack(tile);
+        if (i < FirstScreenful) {
+            _maker(*assets[i]);
+        } else {
+            _tiles.home.Tiles.SpawnLater(_tiles.home.AssetsContent,
+                                         [maker = _maker, asset = assets[i]] { return maker(*asset); });
+        }
     }
 }
 
@@ -55,22 +59,22 @@ Models::AssetList CreateAssetsCommand::AssetsFor(const AnySignal& signal) const 
                                                     : content.GetAssetsInSelectedCategory(culture, fallback);
 }
 
-Ref<Component> CreateAssetsCommand::AddTile(const Models::ClientAssetModel& asset) const {
+Ref<Component> CreateAssetsCommand::TileMaker::operator()(const Models::ClientAssetModel& asset) const {
     const Server::Asset& record = *asset.Asset;
-    const auto tile = _tiles.home.Tiles.Spawn(_pool, _tiles.home.AssetsContent);
+    const auto tile = tiles.home.Tiles.Spawn(pool, tiles.home.AssetsContent);
     tile->AssetId = record.Id;
     tile->GradeId = record.GradeId;
-    tile->SetTitle(_tiles.TitleOf(asset));
+    tile->SetTitle(tiles.TitleOf(asset));
     tile->SetThumbnailUrl(record.ThumbnailUrl);
-    tile->SetAssetType(_icons.IconOf(record.Type));
+    tile->SetAssetType(icons.IconOf(record.Type));
     tile->SetOffer({
         .download = !IsModule(record),
-        .notes = !_user.IsTeacher(),
-        .feedback = _user.IsTeacher(),
+        .notes = !user.IsTeacher(),
+        .feedback = user.IsTeacher(),
         .quizCount = static_cast<int>(asset.Quiz.size()),
         .puzzleCount = static_cast<int>(asset.Puzzle.size()),
     });
-    _states.ShowOn(*tile);
+    states.ShowOn(*tile);
     return tile;
 }
 

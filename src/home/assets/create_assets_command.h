@@ -14,20 +14,27 @@ class CreateAssetsCommand final : public ICommandWithParameters<> {
 public:
     CreateAssetsCommand(Views::TileContext& tiles, Views::AssetItemView::Pool& pool, Views::AssetStates& states,
                         AssetItemResources& icons, Models::UserLoginModel& user, Models::MetaDataModel& metaData)
-        : _tiles(tiles), _pool(pool), _states(states), _icons(icons), _user(user), _metaData(metaData) {}
+        : _tiles(tiles), _maker{tiles, pool, states, icons, user}, _metaData(metaData) {}
 
     void Execute(const AnySignal& signal) override;
 
 private:
+    /// Makes an asset's tile. What it works with outlives the command, for the tiles made in the frames after.
+    struct TileMaker {
+        Ref<Component> operator()(const Models::ClientAssetModel& asset) const;
+
+        const Views::TileContext& tiles;
+        Views::AssetItemView::Pool& pool;
+        const Views::AssetStates& states;
+        const AssetItemResources& icons;
+        const Models::UserLoginModel& user;
+    };
+
     Models::AssetList AssetsFor(const AnySignal& signal) const;
     static Models::EmptyGrid EmptyGridOf(const AnySignal& signal);
-    Ref<Component> AddTile(const Models::ClientAssetModel& asset) const;
 
     const Views::TileContext& _tiles;
-    Views::AssetItemView::Pool& _pool;
-    const Views::AssetStates& _states;
-    const AssetItemResources& _icons;
-    const Models::UserLoginModel& _user;
+    TileMaker _maker;
     const Models::MetaDataModel& _metaData;
 };
 

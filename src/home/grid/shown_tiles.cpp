@@ -1,41 +1,45 @@
 #include "home/grid/shown_tiles.h"
 
-#include "platform/ui/layout/layout_queue.h"
-
 namespace VRK::Models {
 
 namespace {
 
 /// Enough for a few rows of any grid, and few enough to leave most of a frame to the rest.
-constexpr std::size_t ShownInAFrame = 40;
+constexpr std::size_t MadeInAFrame = 40;
 
 } // namespace
 
-void ShownTiles::HoldBack(const Ref<Component>& tile) {
-    tile->Object().SetActive(false);
-    Service<LayoutQueue>().Withdraw(tile->Object());
-    _heldBack.push_back(tile);
-    _isHeldThisFrame = true;
+void ShownTiles::SpawnLater(const Ref<SceneObject>& parent, std::function<Ref<Component>()> make) {
+    Later& later = _later.emplace_back(Later{std::move(make), parent->Find<GridLayout>()});
+    if (later.grid) later.grid->SetReservedCells(later.grid->ReservedCells() + 1);
+    _isAskedThisFrame = true;
     if (!_busy) _busy = Runtime::Current().MarkBusy();
-    if (!std::exchange(_isListening, true))
-        Runtime::Current().On(Phase::Update).Add(&_frames, [this] { ShowHeldBack(); });
+    if (!std::exchange(_isListening, true)) Runtime::Current().On(Phase::Update).Add(&_frames, [this] { MakeLater(); });
 }
 
-void ShownTiles::ShowHeldBack() {
-    // Not in the frame that made them, which has enough to do with the first screenful.
-    if (std::exchange(_isHeldThisFrame, false)) return;
-    for (std::size_t shown = 0; shown < ShownInAFrame && !_heldBack.empty(); ++shown) {
-        const Ref<Component> tile = std::move(_heldBack.front());
-        _heldBack.pop_front();
-        if (tile) tile->Object().SetActive(true);
+void ShownTiles::MakeLater() {
+    // Not in the frame that asked, which has enough to do with the first screenful.
+    if (std::exchange(_isAskedThisFrame, false)) return;
+    for (std::size_t made = 0; made < MadeInAFrame && !_later.empty(); ++made) {
+        const Later later = std::move(_later.front());
+        _later.pop_front();
+        // In the same frame as the tile takes the cell, so that the grid's height stays.
+        Release(later);
+        const Ref<Component> tile = later.make();
+        for (const auto& order : _orders) order(tile);
     }
-    if (_heldBack.empty()) _busy = nullptr;
+    if (!_later.empty()) return;
+    _orders.clear();
+    _busy = nullptr;
+}
+
+void ShownTiles::Release(const Later& later) {
+    if (later.grid) later.grid->SetReservedCells(later.grid->ReservedCells() - 1);
 }
 
 void ShownTiles::Despawn(const Ref<Component>& tile) {
     const auto loan = std::ranges::find(_loans, tile, &Loan::tile);
     if (loan == _loans.end()) return;
-    std::erase(_heldBack, tile);
 
     const auto giveBack = std::move(loan->giveBack);
     _loans.erase(loan);
@@ -43,7 +47,8 @@ void ShownTiles::Despawn(const Ref<Component>& tile) {
 }
 
 void ShownTiles::Clear() {
-    _heldBack.clear();
+    for (const Later& later : std::exchange(_later, {})) Release(later);
+    _orders.clear();
     _busy = nullptr;
     for (const Loan& loan : std::exchange(_loans, {})) loan.giveBack();
 }

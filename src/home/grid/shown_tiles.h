@@ -6,6 +6,7 @@
 
 #include "platform/di/factory.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/layout/grid_layout.h"
 
 namespace VRK::Models {
 
@@ -42,10 +43,22 @@ public:
         return {};
     }
 
-    /// Keeps a tile hidden until the frames after this one, which show a few of those held back each, in the order
-    /// held: a grid of hundreds of tiles then opens in a short frame with its first screenful, and lays out the rest
-    /// while the user looks at it. The runtime counts as busy until all are shown.
-    void HoldBack(const Ref<Component>& tile);
+    /// Has `make` spawn a tile at the end of `parent` in one of the frames after this one, which make a few each, in
+    /// the order asked: a grid of hundreds of tiles then opens in a short frame with its first screenful, and makes
+    /// the rest while the user looks at it. The parent's grid keeps their room meanwhile, so that neither the scroll
+    /// extent nor the scroll bar changes as they come. The runtime counts as busy until all are made.
+    void SpawnLater(const Ref<SceneObject>& parent, std::function<Ref<Component>()> make);
+
+    /// Does `apply(const Ref<T>&)` to each tile on show that is a `T`, and to each that `SpawnLater` makes until the
+    /// grid is cleared: for what every tile must have as soon as it shows, as its font size and its picture.
+    template <class T, class Apply>
+    void Each(Apply apply) {
+        for (const Ref<T>& tile : All<T>()) apply(tile);
+        if (_later.empty()) return;
+        _orders.emplace_back([apply = std::move(apply)](const Ref<Component>& made) {
+            if (const Ref<T> tile = made.As<T>()) apply(tile);
+        });
+    }
 
     /// Gives one tile back to its pool. Ignores one that is not on show.
     void Despawn(const Ref<Component>& tile);
@@ -60,14 +73,22 @@ private:
         std::function<void()> giveBack;
     };
 
-    void ShowHeldBack();
+    /// A tile still to be made, and the grid that keeps its room.
+    struct Later {
+        std::function<Ref<Component>()> make;
+        Ref<GridLayout> grid;
+    };
+
+    void MakeLater();
+    void Release(const Later& later);
 
     std::vector<Loan> _loans;
-    std::deque<Ref<Component>> _heldBack;
-    /// Listens to the frames once a tile has been held back.
+    std::deque<Later> _later;
+    std::vector<std::function<void(const Ref<Component>&)>> _orders;
+    /// Listens to the frames once a tile is to be made later.
     Owner _frames;
     bool _isListening = false;
-    bool _isHeldThisFrame = false;
+    bool _isAskedThisFrame = false;
     Runtime::BusyToken _busy;
 };
 

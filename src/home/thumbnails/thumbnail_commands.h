@@ -7,7 +7,7 @@
 
 namespace VRK::Commands {
 
-/// Gives every tile on show its picture.
+/// Gives every tile on show its picture, and each that the grid makes after.
 class CreateThumbnailsCommand final : public HomeCommand {
 public:
     CreateThumbnailsCommand(Models::HomeModel& home, Services::ThumbnailLoader& loader)
@@ -15,7 +15,7 @@ public:
 
     void Execute() override {
         _loader.Clear();
-        for (const auto& tile : _home.Tiles.All<Views::IThumbnailView>()) _loader.Load(tile);
+        _home.Tiles.Each<Views::IThumbnailView>([&loader = _loader](const auto& tile) { loader.Load(tile); });
     }
 
 private:

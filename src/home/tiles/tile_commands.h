@@ -5,12 +5,13 @@
 
 namespace VRK::Commands {
 
+/// The chosen font size on every tile's title, and on each that the grid makes after.
 class UpdateAssetsFontSizeCommand final : public HomeCommand {
 public:
     using HomeCommand::HomeCommand;
 
     void Execute() override {
-        for (const auto& tile : _home.Tiles.All<Views::TileView>()) tile->ApplyFontSize();
+        _home.Tiles.Each<Views::TileView>([](const auto& tile) { tile->ApplyFontSize(); });
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/layout_queue.h"
 #include "platform/ui/text/label.h"
 #include "platform/ui/ui_test.h"
@@ -111,6 +112,27 @@ TEST_F(LayoutTest, ReflowsAGridWhoseRowsKeepOneHeight) {
     EXPECT_EQ(PlaceOf("Grid/A"), "0 0 180 90");
     EXPECT_EQ(PlaceOf("Grid/C"), "0 110 180 40");
     EXPECT_EQ(PlaceOf("Grid"), "0 0 380 150");
+}
+
+TEST_F(LayoutTest, KeepsRoomInAGridForCellsStillToCome) {
+    Show(R"([{name: Grid, rect: {anchor: fillTop}, grid: {cell: [120, 0], spacing: 20}, children: [
+        {name: A, rect: {height: 30}}, {name: B, rect: {height: 30}}, {name: C, rect: {height: 30}},
+        {name: D, rect: {height: 60}}]}])");
+    const auto grid = Get<GridLayout>("Grid");
+    // Three rows of three: the last as tall as the two before it on average.
+    grid->SetReservedCells(5);
+    _user.RunFrames();
+    EXPECT_EQ(PlaceOf("Grid"), "0 0 400 175");
+    EXPECT_EQ(PlaceOf("Grid/D"), "0 50 120 60");
+
+    Instantiate(*_root->Child("Grid/A"), _root->Child("Grid"));
+    grid->SetReservedCells(4);
+    _user.RunFrames();
+    EXPECT_EQ(PlaceOf("Grid"), "0 0 400 175");
+
+    grid->SetReservedCells(0);
+    _user.RunFrames();
+    EXPECT_EQ(PlaceOf("Grid"), "0 0 400 110");
 }
 
 TEST_F(LayoutTest, KeepsAPanelWithAListOnTheScreen) {

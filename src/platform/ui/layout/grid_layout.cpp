@@ -1,6 +1,8 @@
 #include "platform/ui/layout/grid_layout.h"
 
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "platform/scene/component_type.h"
 
@@ -50,11 +52,19 @@ void GridLayout::Arrange(Dimension dimension) {
 
 std::vector<float> GridLayout::RowHeights(const std::vector<Ref<RectTransform>>& members) const {
     const auto columns = static_cast<std::size_t>(ColumnCount());
-    std::vector<float> rows((members.size() + columns - 1) / columns, _cell.y);
+    const std::size_t cells = members.size() + static_cast<std::size_t>(_reserved);
+    std::vector<float> rows((cells + columns - 1) / columns, _cell.y);
     if (_cell.y > 0) return rows;
 
     for (std::size_t i = 0; i < members.size(); ++i) {
         rows[i / columns] = std::max(rows[i / columns], members[i]->Measure(Dimension::Vertical).preferred);
+    }
+    // Those still to come are guessed to be like those there, on average.
+    const std::size_t memberRows = (members.size() + columns - 1) / columns;
+    if (memberRows > 0 && memberRows < rows.size()) {
+        const auto there = std::span(rows).first(memberRows);
+        std::fill(rows.begin() + memberRows, rows.end(),
+                  std::reduce(there.begin(), there.end()) / static_cast<float>(memberRows));
     }
     return rows;
 }

@@ -17,6 +17,11 @@ public:
     int ColumnCount() const;
     /// Zero for as many as fit.
     void SetColumnCount(int count) { SetAndLayOut(_columns, count); }
+    /// Room for so many cells still to come after the members, the rows wholly theirs as tall as the members' rows
+    /// are on average: a grid whose members arrive over several frames is about as tall from the first as it will be,
+    /// and its scroll bar stays where it is while they arrive.
+    int ReservedCells() const { return _reserved; }
+    void SetReservedCells(int count) { SetAndLayOut(_reserved, std::max(count, 0)); }
 
     std::optional<LayoutSize> Measure(Dimension dimension) override;
     void Arrange(Dimension dimension) override;
@@ -29,6 +34,7 @@ private:
     Vector2 _spacing;
     int _columns = 0;
     bool _stretch = true;
+    int _reserved = 0;
 
     VRK_COMPONENT(GridLayout, LayoutGroup, _cell, _spacing, _columns, _stretch)
 };

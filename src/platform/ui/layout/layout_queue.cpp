@@ -37,13 +37,6 @@ void LayoutQueue::Flush() {
     _isFlushing = false;
 }
 
-void LayoutQueue::Withdraw(const SceneObject& object) {
-    if (object.IsActiveInTree()) return;
-    for (const Ref<SceneObject>& below : object.Subtree()) {
-        if (const Ref<RectTransform> rect = below->Find<RectTransform>()) rect->_isQueued = {};
-    }
-}
-
 void LayoutQueue::LayOutQueued(Dimension dimension) {
     std::vector<std::pair<int, Ref<RectTransform>>> byDepth;
     for (const auto& rect : std::exchange(Along(_queued, dimension), {})) {

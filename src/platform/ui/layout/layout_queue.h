@@ -13,9 +13,6 @@ public:
     void Add(RectTransform& rect, Dimension dimension);
     /// Does nothing when it is called from within itself.
     void Flush();
-    /// Takes what is queued on or below an object that has just been switched off off the queue, which it joins again
-    /// when it is switched on: so that what is made and hidden at once costs no layout until it is shown.
-    void Withdraw(const SceneObject& object);
 
     /// How many times a rectangle has been laid out in a dimension.
     std::size_t WorkDone() const { return _workDone; }
