@@ -19,7 +19,7 @@ Reply FileReply(const Path& file) {
     static const std::map<Path, std::string> types = {
         {".glb", "model/gltf-binary"}, {".png", "image/png"}, {".jpg", "image/jpeg"}, {".mp4", "video/mp4"}};
     const auto type = types.find(file.extension());
-    return {ReadFile(file), type == types.end() ? "application/octet-stream" : type->second};
+    return {.contentType = type == types.end() ? "application/octet-stream" : type->second, .file = file};
 }
 
 std::string PathOf(const std::string& route, int id, const Path& file) {

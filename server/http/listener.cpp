@@ -1,7 +1,10 @@
 #include "server/http/listener.h"
 
+#include <array>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 
 #include <httplib.h>
@@ -123,6 +126,26 @@ void SendBadly(Reply reply, const Traffic::Verdict& verdict, Traffic& traffic, h
     response.set_content_provider(size, reply.contentType, send);
 }
 
+void SendFile(const Reply& reply, httplib::Response& response) {
+    std::shared_ptr<std::FILE> file(std::fopen(reply.file.c_str(), "rb"), [](std::FILE* open) {
+        if (open) std::fclose(open);
+    });
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(reply.file, error);
+    if (!file || error) {
+        response.status = static_cast<int>(Status::Failed);
+        return;
+    }
+    response.set_content_provider(
+        size, reply.contentType, [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::array<char, 64 << 10> piece{};
+            const std::size_t read = std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) == 0
+                                         ? std::fread(piece.data(), 1, std::min(length, piece.size()), file.get())
+                                         : 0;
+            return read > 0 && sink.write(piece.data(), read);
+        });
+}
+
 void Respond(const Request& request, const Router& router, Traffic& traffic, httplib::Response& response) {
     const Traffic::Verdict verdict = traffic.Admit(request);
     const auto has = [&](Fault::Kind kind) { return verdict.fault && verdict.fault->kind == kind; };
@@ -133,9 +156,11 @@ void Respond(const Request& request, const Router& router, Traffic& traffic, htt
     // A success is left to the library, which answers 206 where a range was asked for.
     if (reply.status != Status::Ok) response.status = static_cast<int>(reply.status);
     response.set_header("Accept-Ranges", "bytes");
-    if (!reply.body.empty() && (has(Fault::Kind::Drop) || has(Fault::Kind::Throttle))) {
-        return SendBadly(std::move(reply), verdict, traffic, response);
-    }
+    const bool isBad = has(Fault::Kind::Drop) || has(Fault::Kind::Throttle);
+    // The library checks a range against a body that it holds, and not against one that is sent in pieces.
+    if (!reply.file.empty() && !isBad && request.Header("Range").empty()) return SendFile(reply, response);
+    if (!reply.file.empty()) reply.body = ReadFile(reply.file);
+    if (!reply.body.empty() && isBad) return SendBadly(std::move(reply), verdict, traffic, response);
     response.set_header("Content-Type", reply.contentType);
     response.body = std::move(reply.body);
 }

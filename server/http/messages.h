@@ -57,6 +57,8 @@ struct Reply {
     Bytes body;
     std::string contentType = "text/plain; charset=utf-8";
     Status status = Status::Ok;
+    /// Sent in place of `body`, read from the disk a piece at a time, so that a large file is never held whole.
+    Path file;
 };
 
 template <class T>

@@ -70,11 +70,22 @@ protected:
         return Cache().GetPathToAsset(assetId, Content().GetAssetById(assetId)->Asset->Version);
     }
 
+    /// The files that downloads are writing.
+    std::vector<Path> Incoming() const {
+        std::vector<Path> files;
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder / "data/CacheData/Incoming", none)) {
+            files.push_back(entry.path());
+        }
+        return files;
+    }
+
     void ExpectFailureIsOver(int assetId, const std::string& message) {
         const Tile& tile = _tiles[{TileKind::Asset, assetId}];
         EXPECT_FALSE(_isOverlayShown);
         EXPECT_FALSE(tile.hasSlider || tile.isOn || tile.percent > 0);
         EXPECT_FALSE(exists(PathOf(assetId)));
+        EXPECT_THAT(Incoming(), IsEmpty());
         EXPECT_THAT(Downloads().AssetsToDownload(), IsEmpty());
         EXPECT_THAT(Downloads().MultipleAssetIdQueueToDownload, IsEmpty());
         EXPECT_THAT(TakeMessages(), ElementsAre(message));
@@ -92,6 +103,7 @@ TEST_F(Download, ATapFetchesTheFileOnceAndOpensItsModule) {
     Tap(Eye);
     RunUntil([&] { return tile.percent > 0; });
     EXPECT_TRUE(tile.hasSlider && tile.isOn && _isOverlayShown);
+    EXPECT_THAT(Incoming(), SizeIs(1)) << "the file goes to the disk as it comes";
     _server.ClearFaults();
     Settle();
 
@@ -161,6 +173,7 @@ TEST_F(Download, CancellingOrSigningOutLeavesNoFile) {
         _server.ClearFaults();
         Settle();
         EXPECT_FALSE(exists(file) || Downloads().IsDownloading(Eye));
+        EXPECT_THAT(Incoming(), IsEmpty());
     }
     EXPECT_THAT(_modules, IsEmpty());
     EXPECT_THAT(TakeMessages(), IsEmpty());

@@ -162,6 +162,8 @@ protected:
                 EXPECT_FALSE(entry.path().filename().string().starts_with(".partial")) << entry.path();
             }
         }
+        const Path incoming = cached.parent_path().parent_path() / "Incoming";
+        EXPECT_TRUE(!exists(incoming) || fs::is_empty(incoming)) << "what the killed download wrote stayed";
         if (!exists(cached)) {
             life.DownloadCell();
             life.User().Settle();

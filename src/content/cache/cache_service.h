@@ -37,6 +37,12 @@ public:
     void Store(Path file, Bytes content, Callback<bool> done = {}) {
         Store(std::move(file), std::make_shared<const Bytes>(std::move(content)), std::move(done));
     }
+    /// A name for a download to write into as it comes, beside the cache's files, and thrown away with what an
+    /// earlier run left half written. The file does not exist yet.
+    virtual Path NewIncomingFile() = 0;
+    /// Puts such a file in place as `Store` does, taking it away from `incoming`; one that is missing or empty is
+    /// removed and counts as not written.
+    virtual void Keep(Path incoming, Path file, Callback<bool> done = {}) = 0;
 
     /// Gives an asset's file the ".mp4" name that a player needs, and returns that. Throws when there is no file.
     virtual Path DecryptVideoAsset(const Path& asset) = 0;

@@ -1,5 +1,7 @@
 #include "content/cache/disk_cache.h"
 
+#include <random>
+
 #include "core/constants/content_constants.h"
 #include "platform/scene/task.h"
 
@@ -85,6 +87,22 @@ void CacheService::Store(Path file, std::shared_ptr<const Bytes> content, Callba
         [done = std::move(done)](const Outcome<void>& written) {
             if (!written) Log::Error("A download could not be kept: {}", written.Reason());
             done(static_cast<bool>(written));
+        });
+}
+
+Path CacheService::NewIncomingFile() {
+    std::error_code ignored; // A folder that cannot be made fails the download's first write, which is reported.
+    fs::create_directories(StagingFolder(), ignored);
+    std::random_device random;
+    return StagingFolder() / fmt::format("download-{:08x}{:08x}", random(), random());
+}
+
+void CacheService::Keep(Path incoming, Path file, Callback<bool> done) {
+    RunInBackground(
+        this, [incoming = std::move(incoming), file = std::move(file)] { MoveFileAtomically(incoming, file); },
+        [done = std::move(done)](const Outcome<void>& moved) {
+            if (!moved) Log::Error("A download could not be kept: {}", moved.Reason());
+            done(static_cast<bool>(moved));
         });
 }
 

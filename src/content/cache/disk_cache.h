@@ -28,6 +28,8 @@ public:
 
     using ICacheService::Store;
     void Store(Path file, std::shared_ptr<const Bytes> content, Callback<bool> done) override;
+    Path NewIncomingFile() override;
+    void Keep(Path incoming, Path file, Callback<bool> done) override;
 
     Path DecryptVideoAsset(const Path& asset) override;
     Path EncryptVideoAsset(const Path& asset) override;

@@ -13,8 +13,9 @@ void StartDownloadAssetCommand::Execute(const StartDownloadAssetCommandSignal& s
     if (!asset || !asset->File()) return _downloads.FailToStart(id);
 
     const std::string& address = asset->File()->FileUrl;
-    const auto request =
-        _server.DownloadAsset(id, address, {this, [this, id] { _downloads.End(id, DownloadResult::Failed); }});
+    // Written to the disk as it comes: a model held whole in memory on its way there raised the viewer's peak.
+    const auto request = _server.DownloadAsset(id, address, _cache.NewIncomingFile(),
+                                               {this, [this, id] { _downloads.End(id, DownloadResult::Failed); }});
     _downloads.Add(
         {.Id = id, .Version = asset->Asset->Version, .Name = Url(address).LastSegment(), .ItemRequest = request});
     request->Send();
@@ -22,10 +23,12 @@ void StartDownloadAssetCommand::Execute(const StartDownloadAssetCommandSignal& s
 
 void SaveAssetInCacheCommand::Execute(const SaveAssetInCacheCommandSignal& signal) {
     const auto download = _downloads.Find(signal.Id);
-    if (!download) return;
+    if (!download) return; // What it left in the cache's incoming folder goes at the next start.
+    const Callback<bool> written{this, [this, download](bool isStored) { OnWritten(download, isStored); }};
+    const Path file = _cache.GetPathToAsset(download->Id, download->Version);
+    if (!signal.DownloadedFile.empty()) return _cache.Keep(signal.DownloadedFile, file, written);
     if (!signal.DataResponse || signal.DataResponse->empty()) return _downloads.End(signal.Id, DownloadResult::Failed);
-    _cache.Store(_cache.GetPathToAsset(download->Id, download->Version), signal.DataResponse,
-                 {this, [this, download](bool isStored) { OnWritten(download, isStored); }});
+    _cache.Store(file, signal.DataResponse, written);
 }
 
 void SaveAssetInCacheCommand::OnWritten(const Models::DownloadModel::Download& download, bool isStored) {

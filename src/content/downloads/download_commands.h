@@ -14,14 +14,15 @@ namespace VRK::Commands {
 class StartDownloadAssetCommand final : public ServerCommand<StartDownloadAssetCommandSignal> {
 public:
     StartDownloadAssetCommand(Services::ServerService& server, Models::ContentModel& content,
-                              Models::DownloadModel& downloads)
-        : ServerCommand(server), _content(content), _downloads(downloads) {}
+                              Models::DownloadModel& downloads, Services::ICacheService& cache)
+        : ServerCommand(server), _content(content), _downloads(downloads), _cache(cache) {}
 
     void Execute(const StartDownloadAssetCommandSignal& signal) override;
 
 private:
     const Models::ContentModel& _content;
     Models::DownloadModel& _downloads;
+    Services::ICacheService& _cache;
 };
 
 class UpdateAssetDownloadProgressCommand final : public ICommandWithParameters<UpdateDownloadProgressCommandSignal> {

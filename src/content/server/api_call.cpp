@@ -34,6 +34,11 @@ ApiCall& ApiCall::Within(HttpTimeouts timeouts) {
     return *this;
 }
 
+ApiCall& ApiCall::IntoFile(Path file) {
+    _request->bodyFile = std::move(file);
+    return *this;
+}
+
 ApiCall& ApiCall::Observe(std::function<void(const HttpRequest&)> observer) {
     _handlers.observer = std::move(observer);
     return *this;

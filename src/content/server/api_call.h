@@ -34,6 +34,8 @@ public:
     ApiCall& Authorized();
     ApiCall& AcceptJson();
     ApiCall& Within(HttpTimeouts timeouts);
+    /// A successful reply's body goes into this new file as it arrives, and the success handler gets it empty.
+    ApiCall& IntoFile(Path file);
 
     /// Sees how the request ended, before the two below.
     ApiCall& Observe(std::function<void(const HttpRequest&)> observer);

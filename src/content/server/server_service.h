@@ -78,8 +78,9 @@ public:
     // Files. A failure leaves the overlay alone.
 
     /// The unsent request, which fires `UpdateDownloadProgressCommandSignal` and then `SaveAssetInCacheCommandSignal`,
-    /// or calls `failed`. An aborted one does neither.
-    std::shared_ptr<HttpRequest> DownloadAsset(int itemId, const std::string& url, Callback<> failed);
+    /// or calls `failed`. An aborted one does neither. The file arrives in `intoFile`, which must not exist yet, and is
+    /// removed again unless it arrives whole.
+    std::shared_ptr<HttpRequest> DownloadAsset(int itemId, const std::string& url, Path intoFile, Callback<> failed);
     /// `SaveThumbnailInCacheCommandSignal`, and then `isDownload(true, itemName)`; after a failure only
     /// `isDownload(false, "")`.
     void DownloadThumbnail(const std::string& itemId, const std::string& itemName, const std::string& url,

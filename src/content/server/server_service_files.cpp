@@ -41,14 +41,18 @@ ApiCall::Success Decoding(const Models::UserLoginModel& login, Decode decode, Do
 
 } // namespace
 
-std::shared_ptr<HttpRequest> ServerService::DownloadAsset(int itemId, const std::string& url, Callback<> failed) {
+std::shared_ptr<HttpRequest> ServerService::DownloadAsset(int itemId, const std::string& url, Path intoFile,
+                                                          Callback<> failed) {
     return _api.Get(url)
         .Authorized()
         .Within(FileTimeouts)
+        .IntoFile(intoFile)
         .OnDownloadProgress([this, itemId](std::int64_t done, std::int64_t total) {
             _signals.Fire(UpdateDownloadProgressCommandSignal{.ItemId = itemId, .Downloaded = done, .Length = total});
         })
-        .OnSuccess(_api.Fire(&SaveAssetInCacheCommandSignal::DataResponse, {.Id = itemId}))
+        .OnSuccess([this, itemId, intoFile](const Bytes&) {
+            _signals.Fire(SaveAssetInCacheCommandSignal{.Id = itemId, .DownloadedFile = intoFile});
+        })
         .OnFailure([this, failed](const HttpResponse* reply) {
             if (reply) _notifier.Report("DownloadAsset http response | " + reply->reason);
             failed();

@@ -71,6 +71,9 @@ struct SaveAssetInCacheCommandSignal : ISignal {
     int Id = 0;
     /// Shared, so that a whole model is not copied on its way to the disk.
     std::shared_ptr<const Bytes> DataResponse;
+    /// Where the download wrote the file as it came, when it did, in place of `DataResponse`: a file of the cache's
+    /// own `NewIncomingFile`.
+    Path DownloadedFile;
 };
 
 /// `ItemId` is the key under which views wait for the picture, and `ItemName` the name of its file in the cache.

@@ -105,6 +105,24 @@ void WriteFileAtomically(const Path& file, std::string_view content, const Path&
     }
 }
 
+void MoveFileAtomically(const Path& written, const Path& file) {
+    try {
+        const int descriptor = open(written.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) ThrowLastError("read", written);
+        struct stat status {};
+        const bool isSynced = fstat(descriptor, &status) == 0 && fsync(descriptor) == 0;
+        close(descriptor);
+        if (!isSynced) ThrowLastError("write", written);
+        if (status.st_size == 0) throw Error("{} is empty", written.string());
+        std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+        std::filesystem::rename(written, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(written, ignored);
+        throw;
+    }
+}
+
 void RemoveAbandonedWrites(const Path& folder) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {

@@ -51,6 +51,9 @@ private:
 /// Makes or replaces a file, and its folders, so that whatever happens the file is whole or as it was. The content is
 /// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. Throws on failure.
 void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {});
+/// The same for a file that was written elsewhere on the same disk: it is flushed to the disk and renamed, and
+/// removed when that fails. Throws on failure, and for a file that is missing or empty.
+void MoveFileAtomically(const Path& written, const Path& file);
 /// Removes what such writes left in the folder when their process was killed.
 void RemoveAbandonedWrites(const Path& folder);
 

@@ -48,6 +48,10 @@ void ResetPeakMemory() {
 void TuneAllocator() {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // One heap for all threads, set before any starts. A thread's own arena keeps its top for good, as
+    // `malloc_trim` gives back only the main heap's: a picture decoded in the background stayed held after the
+    // module had gone, or not, as the loading thread happened to get the one arena or the other.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void ReleaseUnusedMemory() {

@@ -89,6 +89,10 @@ public:
     HttpForm form;
     Bytes body;
     HttpTimeouts timeouts;
+    /// Where a successful reply's body goes as it arrives, in place of `Response()->body`, so that a large file is
+    /// never held whole in memory. The file must not exist yet. It is removed again unless the request finishes with
+    /// a success, and whole; an error page still arrives in memory.
+    Path bodyFile;
 
     /// Runs once, however a sent request ends. It may move the response's body away.
     Callback<HttpRequest&> OnFinished;

@@ -1,7 +1,11 @@
 #include "platform/net/http_transfer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
+#include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/time.h"
@@ -57,6 +61,7 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpRequest> request, CURLM* connecti
 HttpTransfer::~HttpTransfer() {
     curl_multi_remove_handle(_connections, _handle.get());
     _request->Abort();
+    if (!_request->IsSuccess()) RemoveBodyFile();
 }
 
 HttpTransfer& HttpTransfer::Of(CURL* handle) {
@@ -142,12 +147,34 @@ void HttpTransfer::OnHeaderLine(std::string_view line) {
 }
 
 void HttpTransfer::OnBody(std::string_view piece) {
+    _received += piece.size();
+    if (!_request->bodyFile.empty() && _response.IsSuccess()) return WriteBody(piece);
     if (_response.body.empty()) { // Copying a large body as it grows would hold up frames.
         curl_off_t length = 0;
         curl_easy_getinfo(_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         _response.body.reserve(std::clamp<curl_off_t>(length, 0, MostToReserve));
     }
     _response.body += piece;
+}
+
+void HttpTransfer::WriteBody(std::string_view piece) {
+    const Path& file = _request->bodyFile;
+    if (!_bodyFile) {
+        // "x": a file that is there already belongs to someone else, and is neither written nor removed.
+        _bodyFile.reset(std::fopen(file.c_str(), "wbx"));
+        if (!_bodyFile) throw Error("{} cannot be written: {}", file.string(), std::strerror(errno));
+        _isBodyFileMine = true;
+    }
+    if (std::fwrite(piece.data(), 1, piece.size(), _bodyFile.get()) != piece.size()) {
+        throw Error("{} cannot be written: {}", file.string(), std::strerror(errno));
+    }
+}
+
+void HttpTransfer::RemoveBodyFile() {
+    if (!_isBodyFileMine) return;
+    _bodyFile.reset();
+    std::error_code ignored;
+    std::filesystem::remove(_request->bodyFile, ignored);
 }
 
 bool HttpTransfer::Report() {
@@ -184,7 +211,7 @@ void HttpTransfer::ReportProgress(const HttpRequest::Progress& callback, CURLINF
 bool HttpTransfer::IsOverdue() {
     if (!_connectedAt) return false;
     const double now = Time::RealNow();
-    const std::size_t moved = static_cast<std::size_t>(_uploaded) + _response.body.size();
+    const std::size_t moved = static_cast<std::size_t>(_uploaded) + _received;
     if (moved != _moved) {
         _moved = moved;
         _lastMovedAt = now;
@@ -197,6 +224,7 @@ bool HttpTransfer::IsOverdue() {
 
 void HttpTransfer::Conclude(CURLcode result) {
     using enum HttpRequest::State;
+    if (result == CURLE_OK && _bodyFile && std::fclose(_bodyFile.release()) != 0) result = CURLE_WRITE_ERROR;
     if (result == CURLE_OK) {
         _request->_state = Finished;
         _request->_response = std::move(_response);

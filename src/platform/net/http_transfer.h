@@ -36,6 +36,9 @@ private:
 
     void OnHeaderLine(std::string_view line);
     void OnBody(std::string_view piece);
+    /// Into `bodyFile`, which it opens with the first piece.
+    void WriteBody(std::string_view piece);
+    void RemoveBodyFile();
     void ReportProgress(const HttpRequest::Progress& callback, CURLINFO done, CURLINFO total, curl_off_t& reported);
     /// On the runtime's clock, so that a virtual one can run a request out of time.
     bool IsOverdue();
@@ -48,6 +51,11 @@ private:
     Handle<curl_slist> _headers{nullptr, curl_slist_free_all};
     Handle<curl_mime> _multipart{nullptr, curl_mime_free};
     Handle<CURL> _handle{curl_easy_init(), curl_easy_cleanup};
+    Handle<std::FILE> _bodyFile{nullptr, [](std::FILE* file) { std::fclose(file); }};
+    /// Whether this transfer made `bodyFile`.
+    bool _isBodyFileMine = false;
+    /// Of the body, wherever it went.
+    std::size_t _received = 0;
 
     HttpResponse _response;
     std::optional<double> _connectedAt;

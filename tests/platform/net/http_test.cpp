@@ -38,6 +38,12 @@ protected:
     Http() {
         server.Get("/large", [](const Request&, Response& reply) { reply.body.assign(LargeSize, 'x'); });
         server.Get("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(400ms); });
+        server.Get("/cut", [](const Request&, Response& reply) {
+            reply.set_content_provider(LargeSize, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write(Bytes(1 << 20, 'x').data(), 1 << 20);
+                return false;
+            });
+        });
         server.Get("/status/(.*)", [](const Request& request, Response& reply) {
             reply.status = std::stoi(request.matches[1]);
             if (reply.status != 304) reply.body = "An error page";
@@ -123,6 +129,41 @@ TEST_F(Http, ProgressRisesToTheTotalInTheDirectionThatBytesGo) {
         EXPECT_EQ(steps.back(), total);
         EXPECT_GE(total, LargeSize);
     }
+}
+
+TEST_F(Http, ABodyFileIsWrittenAsTheBodyComesAndStaysOnlyWhenItCameWhole) {
+    const TemporaryFolder folder;
+    const auto into = [&](std::string_view path, const char* name) {
+        auto request = Get(path);
+        request->bodyFile = folder / name;
+        return request;
+    };
+
+    const auto whole = into("/large", "whole");
+    bool isOnDiskMeanwhile = false;
+    whole->OnDownloadProgress = {this, [&](std::int64_t done, std::int64_t all) {
+                                     if (done < all) isOnDiskMeanwhile = exists(whole->bodyFile);
+                                 }};
+    ASSERT_TRUE(Run(whole)->IsSuccess());
+    EXPECT_TRUE(isOnDiskMeanwhile);
+    EXPECT_EQ(whole->Response()->body, "");
+    EXPECT_EQ(ReadFile(whole->bodyFile), Bytes(LargeSize, 'x'));
+
+    const auto refused = Run(into("/status/404", "refused"));
+    EXPECT_EQ(refused->Response()->body, "An error page");
+    EXPECT_FALSE(exists(refused->bodyFile));
+
+    const auto aborted = into("/large", "aborted");
+    aborted->OnDownloadProgress = {this, [&] { aborted->Abort(); }};
+    for (const auto& request : {Run(into("/cut", "cut")), Run(aborted)}) {
+        EXPECT_NE(request->GetState(), State::Finished) << request->url.Text();
+        EXPECT_FALSE(exists(request->bodyFile)) << request->url.Text();
+    }
+
+    const auto taken = into("/large", "taken");
+    WriteFileAtomically(taken->bodyFile, "someone else's");
+    EXPECT_EQ(Run(taken)->GetState(), State::Error);
+    EXPECT_EQ(ReadFile(taken->bodyFile), "someone else's");
 }
 
 TEST_F(Http, ARequestAbortedFromItsOwnCallbackEndsOnceWithoutAResponse) {

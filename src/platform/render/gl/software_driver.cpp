@@ -49,10 +49,10 @@ void TuneAllocatorForSoftwareDriver() {
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
-    // An arena that is never trimmed keeps the most that its threads ever held, so every background thread that gets
-    // one of its own adds its peak for good: 50 visits to the viewer left the process 70 MB larger, and with two
-    // arenas leave it as it was.
-    mallopt(M_ARENA_MAX, 2);
+    // An arena other than the main one is never trimmed and keeps the most that its threads ever held: with one for
+    // each background thread, 50 visits to the viewer left the process 70 MB larger. The program's own `main` has
+    // set this already (see TuneAllocator), before any thread could take an arena of its own.
+    mallopt(M_ARENA_MAX, 1);
     ReserveHugePages();
 #endif
 }
