@@ -1,9 +1,12 @@
 #include "platform/render/simplify.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace VRK {
@@ -31,17 +34,18 @@ std::vector<std::uint32_t> PiecesOf(const MeshData& data) {
         join(data.indices[i], data.indices[i + 1]);
         join(data.indices[i], data.indices[i + 2]);
     }
-    struct SamePlace {
-        std::size_t operator()(const Vector3& place) const {
-            const auto bits = [](float value) { return std::hash<float>()(value); };
-            return bits(place.x) ^ bits(place.y) * 0x9E3779B1u ^ bits(place.z) * 0x85EBCA77u;
-        }
+    // Sorted rather than hashed: a map of every place would hold many times the memory of the mesh's indices.
+    std::vector<std::uint32_t> byPlace(data.positions.size());
+    std::iota(byPlace.begin(), byPlace.end(), 0u);
+    // By their bits, which order any numbers, not a number included.
+    const auto place = [&](std::uint32_t vertex) {
+        const Vector3& position = data.positions[vertex];
+        return std::tuple(std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.y),
+                          std::bit_cast<std::uint32_t>(position.z));
     };
-    std::unordered_map<Vector3, std::uint32_t, SamePlace> first;
-    first.reserve(data.positions.size());
-    for (std::uint32_t vertex = 0; vertex < data.positions.size(); ++vertex) {
-        const auto [found, isNew] = first.try_emplace(data.positions[vertex], vertex);
-        if (!isNew) join(found->second, vertex);
+    std::ranges::sort(byPlace, [&](std::uint32_t a, std::uint32_t b) { return place(a) < place(b); });
+    for (std::size_t i = 1; i < byPlace.size(); ++i) {
+        if (place(byPlace[i]) == place(byPlace[i - 1])) join(byPlace[i], byPlace[i - 1]);
     }
     for (std::uint32_t vertex = 0; vertex < root.size(); ++vertex) root[vertex] = find(vertex);
     return root;
