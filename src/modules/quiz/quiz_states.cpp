@@ -237,9 +237,12 @@ void QuizPartState::EnterState() {
         ControllerSwipe->Left.AddListener(this, &QuizPartState::SwipeNext);
     }
     if (const auto orientation = ScreenOrientationController::Instance()) {
-        orientation->AddLandscapeListener(this, &QuizStateBase::FocusModel);
-        orientation->AddPortraitListener(this, &QuizStateBase::FocusModel);
+        orientation->AddLandscapeListener(this, &QuizPartState::FitModelBetweenBars);
+        orientation->AddPortraitListener(this, &QuizPartState::FitModelBetweenBars);
     }
+
+    // Behind a model in a band of the screen, the backdrop takes the chosen colour.
+    CColorPicker->Controller().AddOnSetColorListener(this, &QuizPartState::TintBackdrop);
 
     CColorPicker->Controller().Reset();
     FocusModel();
@@ -273,12 +276,63 @@ void QuizPartState::ExitState() {
         ControllerSwipe->Left.RemoveListener(this, &QuizPartState::SwipeNext);
     }
     if (const auto orientation = ScreenOrientationController::Instance()) {
-        orientation->RemoveLandscapeListener(this, &QuizStateBase::FocusModel);
-        orientation->RemovePortraitListener(this, &QuizStateBase::FocusModel);
+        orientation->RemoveLandscapeListener(this, &QuizPartState::FitModelBetweenBars);
+        orientation->RemovePortraitListener(this, &QuizPartState::FitModelBetweenBars);
     }
+    StopRoutines(this);
+    ShowInBand(std::nullopt);
     CTimer->IsUniversal = false;
     if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
     QuizPlayStateBase::ExitState();
+}
+
+void QuizPartState::FitModelBetweenBars() {
+    const Vector2 screen(Service<Screen>().Size());
+    if (!DeviceInfo::IsMobile() || screen.x <= screen.y) {
+        ShowInBand(std::nullopt);
+        return FocusModel();
+    }
+    // At the end of the frame, when the bars of the new shape have their places.
+    Defer(this, EndOfFrame{}, [this] {
+        if (!MainCamera || !Panel().Task) return;
+        const Vector2 screen(Service<Screen>().Size());
+        float top = screen.y;
+        float bottom = 0;
+        if (const auto banner = Panel().BannerRestingRect()) top = banner->y;
+        std::vector<Ref<RectTransform>> below;
+        if (const auto& strip = CProgressStep->View().Landscape)
+            below.push_back(strip->View().Fitter->Object().Find<RectTransform>());
+        if (IsMulti() && Panel().View().SelectedModelText)
+            below.push_back(Panel().View().SelectedModelText->Object().Parent()->Find<RectTransform>());
+        for (const Ref<RectTransform>& bar : below) {
+            if (bar && bar->Object().IsActiveInTree()) bottom = std::max(bottom, bar->ScreenRect().Max().y);
+        }
+        // Bars that leave too little between them keep the whole screen for the model, under them.
+        ShowInBand(top - bottom > screen.y / 4 ? std::optional(Rect{0, bottom / screen.y, 1, (top - bottom) / screen.y})
+                                               : std::nullopt);
+        FocusModel();
+    });
+}
+
+void QuizPartState::ShowInBand(std::optional<Rect> band) {
+    if (!MainCamera) return;
+    if (!band) {
+        ViewPort::ResetViewPort(*MainCamera);
+        if (const auto clear = std::exchange(_clearBeforeBand, std::nullopt)) MainCamera->SetClearMode(*clear);
+        if (Backdrop) Backdrop->Object().SetActive(false);
+        return;
+    }
+    MainCamera->SetViewport(*band);
+    if (!Backdrop || _clearBeforeBand) return;
+    _clearBeforeBand = MainCamera->GetClearMode();
+    Backdrop->SetClearMode(*_clearBeforeBand);
+    TintBackdrop(MainCamera->BackgroundColor());
+    MainCamera->SetClearMode(ClearMode::DepthOnly);
+    Backdrop->Object().SetActive(true);
+}
+
+void QuizPartState::TintBackdrop(Color color) const {
+    if (Backdrop) Backdrop->SetBackgroundColor(color);
 }
 
 void QuizPartState::SwipePrevious() {
