@@ -128,10 +128,18 @@ protected:
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
 
     /// On a phone on its side the model shown stands between the banner, once it has settled, and the progress strip.
+    /// A run over several models has its selector above the banner then.
     void ExpectModelBetweenBannerAndStrip() {
         User().Wait(3.5);
-        const auto& panel = Root()->Get<Quiz::ComponentSingleQuizPart>();
+        const bool isMulti = IsIn<Quiz::MultiQuizPartState>();
+        const auto panel = isMulti ? Root()->Get<Quiz::ComponentMultiQuizPart>().As<Quiz::QuizPanelBase>()
+                                   : Root()->Get<Quiz::ComponentSingleQuizPart>().As<Quiz::QuizPanelBase>();
         const Rect banner = panel->View().PartInfoBackground->Object().Find<RectTransform>()->ScreenRect();
+        if (isMulti) {
+            EXPECT_GE(User().Expect("Panel_MultiQuizPart/Select")->Find<RectTransform>()->ScreenRect().y,
+                      banner.Max().y)
+                << "the model selector stands over the banner or the model";
+        }
         const Rect strip =
             User().Expect("Panel_ProgressStep/Landscape/Area/Strip")->Find<RectTransform>()->ScreenRect();
         float low = std::numeric_limits<float>::max();
@@ -397,6 +405,15 @@ TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
     User().Click("Panel_MultiQuizPart/Select/Button_Prev");
     EXPECT_EQ(User().TextOf("Panel_MultiQuizPart/Select/Text"), "Model: Milk teeth")
         << "the first goes round to the last";
+    if (IsPhone()) {
+        const Rect upright = User().Expect("Panel_MultiQuizPart/Select")->Find<RectTransform>()->ScreenRect();
+        Turn();
+        ExpectModelBetweenBannerAndStrip();
+        Turn();
+        User().Settle();
+        EXPECT_EQ(User().Expect("Panel_MultiQuizPart/Select")->Find<RectTransform>()->ScreenRect(), upright)
+            << "upright, the selector is back above the strip";
+    }
 
     int asked = 0;
     while (Asked()) {

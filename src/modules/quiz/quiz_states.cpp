@@ -28,6 +28,9 @@ namespace ViewPort = Module::Core::Utilities::Camera;
 
 namespace {
 
+/// How far the control bar stands from the screen's edges, as its template places it.
+constexpr float ControlBarMargin = 24;
+
 /// What the confirm popup leaves in sight, in pixels: the tap's surroundings, and the picked mesh as far as it reaches
 /// within a quarter of the screen's shorter side from the tap.
 Rect PickedArea(const Camera* camera, const SceneObject& hit, Vector2 tap) {
@@ -281,6 +284,7 @@ void QuizPartState::ExitState() {
     }
     StopRoutines(this);
     ShowInBand(std::nullopt);
+    PlaceModelSelect(false);
     CTimer->IsUniversal = false;
     if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
     QuizPlayStateBase::ExitState();
@@ -288,7 +292,9 @@ void QuizPartState::ExitState() {
 
 void QuizPartState::FitModelBetweenBars() {
     const Vector2 screen(Service<Screen>().Size());
-    if (!DeviceInfo::IsMobile() || screen.x <= screen.y) {
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    PlaceModelSelect(isSideways);
+    if (!isSideways) {
         ShowInBand(std::nullopt);
         return FocusModel();
     }
@@ -299,14 +305,10 @@ void QuizPartState::FitModelBetweenBars() {
         float top = screen.y;
         float bottom = 0;
         if (const auto banner = Panel().BannerRestingRect()) top = banner->y;
-        std::vector<Ref<RectTransform>> below;
-        if (const auto& strip = CProgressStep->View().Landscape)
-            below.push_back(strip->View().Fitter->Object().Find<RectTransform>());
-        if (IsMulti() && Panel().View().SelectedModelText)
-            below.push_back(Panel().View().SelectedModelText->Object().Parent()->Find<RectTransform>());
-        for (const Ref<RectTransform>& bar : below) {
-            if (bar && bar->Object().IsActiveInTree()) bottom = std::max(bottom, bar->ScreenRect().Max().y);
-        }
+        // The model selector has gone up beside the back button, above the banner.
+        const auto& strip = CProgressStep->View().Landscape;
+        const Ref<RectTransform> below = strip ? strip->View().Fitter->Object().Find<RectTransform>() : nullptr;
+        if (below && below->Object().IsActiveInTree()) bottom = below->ScreenRect().Max().y;
         // Bars that leave too little between them keep the whole screen for the model, under them.
         ShowInBand(top - bottom > screen.y / 4 ? std::optional(Rect{0, bottom / screen.y, 1, (top - bottom) / screen.y})
                                                : std::nullopt);
@@ -329,6 +331,24 @@ void QuizPartState::ShowInBand(std::optional<Rect> band) {
     TintBackdrop(MainCamera->BackgroundColor());
     MainCamera->SetClearMode(ClearMode::DepthOnly);
     Backdrop->Object().SetActive(true);
+}
+
+void QuizPartState::PlaceModelSelect(bool isOnTop) {
+    const Ref<Label>& text = Panel().View().SelectedModelText;
+    const Ref<RectTransform> select = IsMulti() && text ? text->Object().Parent()->Find<RectTransform>() : nullptr;
+    if (!select) return;
+    if (!isOnTop) {
+        if (const auto bottom = std::exchange(_selectAtBottom, std::nullopt)) {
+            select->SetAnchors(bottom->anchorMin, bottom->anchorMax);
+            select->SetPivot(bottom->pivot);
+            select->SetAnchoredPosition(bottom->position);
+        }
+        return;
+    }
+    if (!_selectAtBottom)
+        _selectAtBottom = {select->AnchorMin(), select->AnchorMax(), select->Pivot(), select->AnchoredPosition()};
+    select->SetAnchor(Anchor::Top);
+    select->SetAnchoredPosition({0, -ControlBarMargin});
 }
 
 void QuizPartState::TintBackdrop(Color color) const {
