@@ -130,6 +130,13 @@ TEST_P(LensBench, OpensFromItsTileWithACubeBeforeAConvexLensAndClosesHome) {
         }
     }
 
+    // The tools stand under the close button, as wide as it and apart from it.
+    const Rect close = User().Expect("LensScreen/Button_Close")->Find<RectTransform>()->ScreenRect();
+    const Rect tools = User().Expect("LensScreen/Tools")->Find<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(tools.x, close.x, 0.5f);
+    EXPECT_NEAR(tools.Max().x, close.Max().x, 0.5f);
+    EXPECT_LT(tools.Max().y, close.y);
+
     User().Click("LensScreen/Button_Close");
     ExpectHome();
 }
