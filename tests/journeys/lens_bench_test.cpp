@@ -159,6 +159,12 @@ TEST_P(LensBench, TheImageStandsWhereTheLensLawPutsItForAConvexAndAConcaveLens) 
             EXPECT_NEAR(shown, std::abs(m) * height, 1e-3f) << where;
             EXPECT_EQ(isUpright, m > 0) << where;
             EXPECT_EQ(State().DistanceMirrorObject->Text(), fmt::format("{:.2f} mm", std::abs(v))) << where;
+            // An image on the object's side does not write its distance over the object's.
+            User().RunFrames(1);
+            const auto boxOf = [](const Ref<Label>& distance) {
+                return ScreenRectOf(*distance->Object().Parent()->Get<Image>());
+            };
+            EXPECT_FALSE(boxOf(State().DistanceMirrorObject).Overlaps(boxOf(State().DistanceSourceObject))) << where;
         }
     }
     // In the focal plane no image forms.
