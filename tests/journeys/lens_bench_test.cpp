@@ -130,6 +130,13 @@ TEST_P(LensBench, OpensFromItsTileWithACubeBeforeAConvexLensAndClosesHome) {
         }
     }
 
+    // The tools stand under the close button, as wide as it and apart from it.
+    const Rect close = User().Expect("LensScreen/Button_Close")->Find<RectTransform>()->ScreenRect();
+    const Rect tools = User().Expect("LensScreen/Tools")->Find<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(tools.x, close.x, 0.5f);
+    EXPECT_NEAR(tools.Max().x, close.Max().x, 0.5f);
+    EXPECT_LT(tools.Max().y, close.y);
+
     User().Click("LensScreen/Button_Close");
     ExpectHome();
 }
@@ -152,6 +159,12 @@ TEST_P(LensBench, TheImageStandsWhereTheLensLawPutsItForAConvexAndAConcaveLens) 
             EXPECT_NEAR(shown, std::abs(m) * height, 1e-3f) << where;
             EXPECT_EQ(isUpright, m > 0) << where;
             EXPECT_EQ(State().DistanceMirrorObject->Text(), fmt::format("{:.2f} mm", std::abs(v))) << where;
+            // An image on the object's side does not write its distance over the object's.
+            User().RunFrames(1);
+            const auto boxOf = [](const Ref<Label>& distance) {
+                return ScreenRectOf(*distance->Object().Parent()->Get<Image>());
+            };
+            EXPECT_FALSE(boxOf(State().DistanceMirrorObject).Overlaps(boxOf(State().DistanceSourceObject))) << where;
         }
     }
     // In the focal plane no image forms.

@@ -6,6 +6,7 @@
 #include "journeys/grid_journey.h"
 #include "modules/periodic/application_view.h"
 #include "platform/device/device.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
 #include "server/paths.h"
@@ -160,7 +161,20 @@ TEST_P(PeriodicTableJourney, OpensFromItsTileWithEveryElementWrittenOnItAndClose
     ASSERT_TRUE(hint);
     EXPECT_GE(LetterHeight(*hint->Find<Label>()), 12);
 
-    User().Click(IsPhone() ? "PeriodicScreen/Button_Close" : "PeriodicScreen/Button_Close");
+    // The close button stands clear of the tile in the top right corner.
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const auto& renderer : Tile("He")->FindAllInChildren<Renderer>()) {
+        for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+            const Vector2 point(Root()->GetCamera()->WorldToScreenPoint(corner));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    const Rect close = User().Expect("PeriodicScreen/Button_Close")->Find<RectTransform>()->ScreenRect();
+    EXPECT_FALSE(close.Overlaps(Rect::FromCorners(low, high))) << "the close button stands over helium";
+
+    User().Click("PeriodicScreen/Button_Close");
     ExpectHome();
     EXPECT_EQ(Service<Device>().Orientation(), before);
 }

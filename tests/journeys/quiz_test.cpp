@@ -127,6 +127,39 @@ protected:
 
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
 
+    /// On a phone on its side the model shown stands between the banner, once it has settled, and the progress strip.
+    /// A run over several models has its selector above the banner then.
+    void ExpectModelBetweenBannerAndStrip() {
+        User().Wait(3.5);
+        const bool isMulti = IsIn<Quiz::MultiQuizPartState>();
+        const auto panel = isMulti ? Root()->Get<Quiz::ComponentMultiQuizPart>().As<Quiz::QuizPanelBase>()
+                                   : Root()->Get<Quiz::ComponentSingleQuizPart>().As<Quiz::QuizPanelBase>();
+        const Rect banner = panel->View().PartInfoBackground->Object().Find<RectTransform>()->ScreenRect();
+        if (isMulti) {
+            EXPECT_GE(User().Expect("Panel_MultiQuizPart/Select")->Find<RectTransform>()->ScreenRect().y,
+                      banner.Max().y)
+                << "the model selector stands over the banner or the model";
+        }
+        const Rect strip =
+            User().Expect("Panel_ProgressStep/Landscape/Area/Strip")->Find<RectTransform>()->ScreenRect();
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (const auto& renderer :
+             Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->FindAllInChildren<Renderer>()) {
+            if (!renderer->Object().IsActiveInTree()) continue;
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const float y = Camera::Main()->WorldToScreenPoint(corner).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+        EXPECT_LE(high, banner.y + 1) << "the banner stands over the model";
+        EXPECT_GE(low, strip.Max().y - 1) << "the progress strip stands over the model";
+        EXPECT_TRUE(Backdrop()->IsActiveSelf()) << "the stage goes on behind the bars";
+    }
+
+    static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
+
     void ExpectHome() { ExpectHomeWithout("Module_Quiz"); }
 };
 VRK_JOURNEYS(Quizzes, Pc, Phone);
@@ -139,6 +172,14 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     ASSERT_TRUE(IsIn<Quiz::SingleQuizPartState>());
     EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "the quiz has the whole screen";
+    if (IsPhone()) {
+        Turn();
+        ExpectModelBetweenBannerAndStrip();
+        Turn();
+        User().Settle();
+        EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "upright, the quiz has the whole screen again";
+        EXPECT_FALSE(Backdrop()->IsActiveSelf());
+    }
 
     // With no attempts to spare, the first wrong answer reveals the part.
     const Quiz::PartRef missed = Asked();
@@ -364,6 +405,15 @@ TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
     User().Click("Panel_MultiQuizPart/Select/Button_Prev");
     EXPECT_EQ(User().TextOf("Panel_MultiQuizPart/Select/Text"), "Model: Milk teeth")
         << "the first goes round to the last";
+    if (IsPhone()) {
+        const Rect upright = User().Expect("Panel_MultiQuizPart/Select")->Find<RectTransform>()->ScreenRect();
+        Turn();
+        ExpectModelBetweenBannerAndStrip();
+        Turn();
+        User().Settle();
+        EXPECT_EQ(User().Expect("Panel_MultiQuizPart/Select")->Find<RectTransform>()->ScreenRect(), upright)
+            << "upright, the selector is back above the strip";
+    }
 
     int asked = 0;
     while (Asked()) {

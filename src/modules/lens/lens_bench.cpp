@@ -571,7 +571,14 @@ void DistanceController::UpdateDistance(const SceneObject& object, ObjectState& 
         label->SetText(LensController::FormatNumber(distance) + " " + Word("mm"));
     };
     const Vector3 image = RaysController::ImageCentre(state);
-    place(state.DistanceMirrorObject, image / 2.0f, glm::length(image), state.HasImage);
+    // A virtual image stands on the object's side, where its distance would be written over the object's: it goes a
+    // line and a quarter lower, by the height of the words' canvas.
+    Vector3 lower{0};
+    if (state.HasImage && state.DistanceMirrorObject && image.z * object.LocalPosition().z > 0) {
+        const SceneObject& canvas = state.DistanceMirrorObject->Object().FindInParents<Canvas>()->Object();
+        lower.y = 1.25f * canvas.Get<RectTransform>()->Size().y * canvas.LocalScale().y;
+    }
+    place(state.DistanceMirrorObject, image / 2.0f - lower, glm::length(image), state.HasImage);
     place(state.DistanceSourceObject, object.LocalPosition() / 2.0f, glm::length(object.Position()), true);
 }
 

@@ -172,7 +172,9 @@ void ApplicationView::FitCamera(const SceneObject& table) {
     const float halfTan = std::tan(Radians(_camera->FieldOfView() / 2));
     const Vector3 size = bounds->Size() * 1.1f;
     const float distance = std::max(size.y / 2 / halfTan, size.x / 2 / (halfTan * _camera->Aspect()));
-    _camera->Object().SetPosition({bounds->Center().x, bounds->Center().y, bounds->min.z - distance});
+    // No further than the margin below goes.
+    const float raise = std::min(Lower * 2 * distance * halfTan, (size.y - bounds->Size().y) / 2);
+    _camera->Object().SetPosition({bounds->Center().x, bounds->Center().y + raise, bounds->min.z - distance});
     _camera->Object().SetRotation(Quaternion(1, 0, 0, 0));
     // The dimmer just before the table, which a group forward stands before; the popup just behind a tile that is out.
     const float tableDistance = -_camera->Object().Position().z;

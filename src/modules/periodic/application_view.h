@@ -127,6 +127,9 @@ public:
     /// How much larger than the bundle has it the hint under the table is written: a phone shows the whole table on a
     /// small screen.
     float HintScale = 1;
+    /// The share of the view's height by which the table stands lower than the middle, into its margin below, for the
+    /// close button over its top right corner.
+    float Lower = 0;
     Ref<SceneObject> AtomicPropertiesGrid;
     Ref<SceneObject> PhysicalPropertiesGrid;
     /// Beside bin/.
@@ -153,7 +156,7 @@ private:
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, _camera, DimmerCanvas, PopupCanvas, ImageBackground,
                   PopUpBackground, Description, ButtonAtomicProperties, ButtonPhysicalProperties, NameTabAtomic,
-                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, HintScale, AtomicPropertiesGrid,
+                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, HintScale, Lower, AtomicPropertiesGrid,
                   PhysicalPropertiesGrid, LanguageFile, PeriodicPropertiesFile, OnCloseModule, ShowAtomicTab,
                   ShowPhysicalTab)
 };

@@ -5,6 +5,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas/canvas.h"
 #include "ui/speech/selectable_text_to_speech_mediator.h"
 
 namespace VRK::Quiz {
@@ -203,7 +204,20 @@ void QuizPanelController::NextTaskAnimation() {
     sequence.Append(TweenScale(_parent, Vector3{2}, 1.5f))
         .Append(TweenScale(_parent, Vector3{1}, 1.0f))
         .Join(TweenProperty(_rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                            Vector2{0, -30}, 1.0f));
+                            Vector2{0, -BannerDrop}, 1.0f));
+}
+
+std::optional<Rect> QuizPanelController::BannerRestingRect() const {
+    const Ref<SceneObject> area = _rect ? _rect->Object().Parent() : nullptr;
+    const Ref<RectTransform> areaRect = area ? area->Find<RectTransform>() : nullptr;
+    const Ref<Canvas> canvas = _rect ? _rect->RootCanvas() : nullptr;
+    if (!areaRect || !canvas) return std::nullopt;
+    // Anchored at the top of its area, its pivot there too; the animation leaves it at its own size.
+    const float scale = canvas->ScaleFactor();
+    const Rect shown = areaRect->ScreenRect();
+    const Vector2 size = _rect->Size() * scale;
+    const float top = shown.Max().y - BannerDrop * scale;
+    return Rect{shown.x + (shown.width - size.x) / 2, top - size.y, size.x, size.y};
 }
 
 void QuizPanelController::TaskToSpeech() const {

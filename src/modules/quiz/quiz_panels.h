@@ -96,8 +96,13 @@ public:
     void SetPartInfo(const std::string& description);
     void NextTaskAnimation();
     void TaskToSpeech() const;
+    /// Where on the screen the banner stands once its animation has ended; none without a banner.
+    std::optional<Rect> BannerRestingRect() const;
 
 private:
+    /// How far below its anchor the banner settles.
+    static constexpr float BannerDrop = 30;
+
     void SetSelectButtons(bool isInteractable) const;
     void ShiftModel(int step);
 

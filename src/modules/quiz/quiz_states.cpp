@@ -28,6 +28,9 @@ namespace ViewPort = Module::Core::Utilities::Camera;
 
 namespace {
 
+/// How far the control bar stands from the screen's edges, as its template places it.
+constexpr float ControlBarMargin = 24;
+
 /// What the confirm popup leaves in sight, in pixels: the tap's surroundings, and the picked mesh as far as it reaches
 /// within a quarter of the screen's shorter side from the tap.
 Rect PickedArea(const Camera* camera, const SceneObject& hit, Vector2 tap) {
@@ -237,9 +240,12 @@ void QuizPartState::EnterState() {
         ControllerSwipe->Left.AddListener(this, &QuizPartState::SwipeNext);
     }
     if (const auto orientation = ScreenOrientationController::Instance()) {
-        orientation->AddLandscapeListener(this, &QuizStateBase::FocusModel);
-        orientation->AddPortraitListener(this, &QuizStateBase::FocusModel);
+        orientation->AddLandscapeListener(this, &QuizPartState::FitModelBetweenBars);
+        orientation->AddPortraitListener(this, &QuizPartState::FitModelBetweenBars);
     }
+
+    // Behind a model in a band of the screen, the backdrop takes the chosen colour.
+    CColorPicker->Controller().AddOnSetColorListener(this, &QuizPartState::TintBackdrop);
 
     CColorPicker->Controller().Reset();
     FocusModel();
@@ -273,12 +279,80 @@ void QuizPartState::ExitState() {
         ControllerSwipe->Left.RemoveListener(this, &QuizPartState::SwipeNext);
     }
     if (const auto orientation = ScreenOrientationController::Instance()) {
-        orientation->RemoveLandscapeListener(this, &QuizStateBase::FocusModel);
-        orientation->RemovePortraitListener(this, &QuizStateBase::FocusModel);
+        orientation->RemoveLandscapeListener(this, &QuizPartState::FitModelBetweenBars);
+        orientation->RemovePortraitListener(this, &QuizPartState::FitModelBetweenBars);
     }
+    StopRoutines(this);
+    ShowInBand(std::nullopt);
+    PlaceModelSelect(false);
     CTimer->IsUniversal = false;
     if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
     QuizPlayStateBase::ExitState();
+}
+
+void QuizPartState::FitModelBetweenBars() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    PlaceModelSelect(isSideways);
+    if (!isSideways) {
+        ShowInBand(std::nullopt);
+        return FocusModel();
+    }
+    // At the end of the frame, when the bars of the new shape have their places.
+    Defer(this, EndOfFrame{}, [this] {
+        if (!MainCamera || !Panel().Task) return;
+        const Vector2 screen(Service<Screen>().Size());
+        float top = screen.y;
+        float bottom = 0;
+        if (const auto banner = Panel().BannerRestingRect()) top = banner->y;
+        // The model selector has gone up beside the back button, above the banner.
+        const auto& strip = CProgressStep->View().Landscape;
+        const Ref<RectTransform> below = strip ? strip->View().Fitter->Object().Find<RectTransform>() : nullptr;
+        if (below && below->Object().IsActiveInTree()) bottom = below->ScreenRect().Max().y;
+        // Bars that leave too little between them keep the whole screen for the model, under them.
+        ShowInBand(top - bottom > screen.y / 4 ? std::optional(Rect{0, bottom / screen.y, 1, (top - bottom) / screen.y})
+                                               : std::nullopt);
+        FocusModel();
+    });
+}
+
+void QuizPartState::ShowInBand(std::optional<Rect> band) {
+    if (!MainCamera) return;
+    if (!band) {
+        ViewPort::ResetViewPort(*MainCamera);
+        if (const auto clear = std::exchange(_clearBeforeBand, std::nullopt)) MainCamera->SetClearMode(*clear);
+        if (Backdrop) Backdrop->Object().SetActive(false);
+        return;
+    }
+    MainCamera->SetViewport(*band);
+    if (!Backdrop || _clearBeforeBand) return;
+    _clearBeforeBand = MainCamera->GetClearMode();
+    Backdrop->SetClearMode(*_clearBeforeBand);
+    TintBackdrop(MainCamera->BackgroundColor());
+    MainCamera->SetClearMode(ClearMode::DepthOnly);
+    Backdrop->Object().SetActive(true);
+}
+
+void QuizPartState::PlaceModelSelect(bool isOnTop) {
+    const Ref<Label>& text = Panel().View().SelectedModelText;
+    const Ref<RectTransform> select = IsMulti() && text ? text->Object().Parent()->Find<RectTransform>() : nullptr;
+    if (!select) return;
+    if (!isOnTop) {
+        if (const auto bottom = std::exchange(_selectAtBottom, std::nullopt)) {
+            select->SetAnchors(bottom->anchorMin, bottom->anchorMax);
+            select->SetPivot(bottom->pivot);
+            select->SetAnchoredPosition(bottom->position);
+        }
+        return;
+    }
+    if (!_selectAtBottom)
+        _selectAtBottom = {select->AnchorMin(), select->AnchorMax(), select->Pivot(), select->AnchoredPosition()};
+    select->SetAnchor(Anchor::Top);
+    select->SetAnchoredPosition({0, -ControlBarMargin});
+}
+
+void QuizPartState::TintBackdrop(Color color) const {
+    if (Backdrop) Backdrop->SetBackgroundColor(color);
 }
 
 void QuizPartState::SwipePrevious() {

@@ -95,8 +95,10 @@ public:
 
     void HitPart(const PointerEvent& eventData);
 
-    // Set in the scene; a multi-model state switches models by swipes where there is one.
+    // Set in the scene; a multi-model state switches models by swipes where there is one. The backdrop draws the
+    // stage behind the whole screen while the model has only a band of it.
     Ref<SwipeController> ControllerSwipe;
+    Ref<VRK::Camera> Backdrop;
 
 protected:
     void SelectNextTask(PartRef part) override;
@@ -109,8 +111,23 @@ private:
     void SetSelectButtons(bool isEnabled) const;
     void SwipePrevious();
     void SwipeNext();
+    /// Puts the camera back on the model, in the whole screen, or on a phone on its side in the band between the
+    /// banner above and the progress strip below, which would stand over the model on so short a screen.
+    void FitModelBetweenBars();
+    /// The camera draws on the whole screen, or only in `band` with the backdrop behind, in its colours.
+    void ShowInBand(std::optional<Rect> band);
+    void TintBackdrop(Color color) const;
+    /// A multi-model run's selector stands at the bottom, above the progress strip; on a phone on its side, where
+    /// that would leave the model too little, it goes up between the back button and the timer.
+    void PlaceModelSelect(bool isOnTop);
 
-    VRK_FIELDS(QuizPartState, QuizPlayStateBase, ControllerSwipe)
+    std::optional<ClearMode> _clearBeforeBand;
+    struct Placement {
+        Vector2 anchorMin, anchorMax, pivot, position;
+    };
+    std::optional<Placement> _selectAtBottom;
+
+    VRK_FIELDS(QuizPartState, QuizPlayStateBase, ControllerSwipe, Backdrop)
 };
 
 /// Find the name: the asked part is tinted and looked at; a name of the list is the answer.
