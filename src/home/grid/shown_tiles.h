@@ -45,8 +45,9 @@ public:
 
     /// Has `make` spawn a tile at the end of `parent` in one of the frames after this one, which make a few each, in
     /// the order asked: a grid of hundreds of tiles then opens in a short frame with its first screenful, and makes
-    /// the rest while the user looks at it. The parent's grid keeps their room meanwhile, so that neither the scroll
-    /// extent nor the scroll bar changes as they come. The runtime counts as busy until all are made.
+    /// the rest while the user looks at it. The parent's grid keeps their room meanwhile, so that the scroll extent
+    /// and the scroll bar stay where they are as they come, but for titles that wrap more than those before. The
+    /// runtime counts as busy until all are made.
     void SpawnLater(const Ref<SceneObject>& parent, std::function<Ref<Component>()> make);
 
     /// Does `apply(const Ref<T>&)` to each tile on show that is a `T`, and to each that `SpawnLater` makes until the
