@@ -155,15 +155,12 @@ void SidewaysPlace::Follow() {
     RectTransform& rect = GetRect();
     const Ref<LayoutElement> layout = Object().Find<LayoutElement>();
     if (!_upright) {
-        _upright = {rect.AnchorMin(),        rect.AnchorMax(), rect.Pivot(),
-                    rect.AnchoredPosition(), rect.SizeDelta(), layout ? layout->PreferredWidth() : std::nullopt};
+        _upright = rect.GetPlacement();
+        _uprightWidth = layout ? layout->PreferredWidth() : std::nullopt;
     }
     if (!isSideways) {
-        rect.SetAnchors(_upright->anchorMin, _upright->anchorMax);
-        rect.SetPivot(_upright->pivot);
-        rect.SetSizeDelta(_upright->sizeDelta);
-        rect.SetAnchoredPosition(_upright->position);
-        if (layout) layout->SetPreferredWidth(_upright->preferredWidth);
+        rect.SetPlacement(*_upright);
+        if (layout) layout->SetPreferredWidth(_uprightWidth);
         return;
     }
     rect.SetAnchors(_corner, _corner);

@@ -58,15 +58,12 @@ private:
     void OnUpdate() override { Follow(); }
     void Follow();
 
-    struct Placement {
-        Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
-        std::optional<float> preferredWidth;
-    };
     /// In the canvas's units, as the template's are.
     Vector2 _corner{1, 1};
     Vector2 _at{0, 0};
     float _width = 0; ///< None when 0.
-    std::optional<Placement> _upright;
+    std::optional<RectTransform::Placement> _upright;
+    std::optional<float> _uprightWidth;
     std::optional<bool> _isSideways;
 
     VRK_COMPONENT(SidewaysPlace, UiComponent, _corner, _at, _width)
