@@ -107,6 +107,17 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
         User().Scroll("Panel_Find/List", -4);
     User().Click("Panel_Find/List/Viewport/Content/Sirius");
     User().ExpectGone("Panel_Find");
+    // On a short screen, on its side, the card and the notice stand side by side, clear of the select button.
+    if (IsPhone()) {
+        const Vector2Int upright = Service<Screen>().Size();
+        User().Resize({upright.y, upright.x});
+        User().Settle();
+        for (const char* other : {"Panel_GpsInfo", "Button_Select", "TopBar"})
+            EXPECT_FALSE(rectOf("Panel_Description").Overlaps(rectOf(other))) << "the card stands over " << other;
+        EXPECT_FALSE(rectOf("Panel_GpsInfo").Overlaps(rectOf("TopBar")));
+        User().Resize(upright);
+        User().Settle();
+    }
     // Closing the notice closes nothing else.
     User().Click("Panel_GpsInfo/Button_Close");
     User().ExpectGone("Panel_GpsInfo");

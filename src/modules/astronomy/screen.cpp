@@ -2,10 +2,12 @@
 
 #include "content/localization/localization_model.h"
 #include "core/diagnostics/debug.h"
+#include "core/services/device_info.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/sky_objects.h"
 #include "platform/base/files.h"
 #include "platform/device/sensors.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/runtime.h"
@@ -13,12 +15,14 @@
 #include "platform/serial/json.h"
 #include "platform/templates/templates.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/layout/layout_element.h"
 
 namespace VRK::Astronomic {
 
 VRK_REGISTER_COMPONENT_NAMED(ArrowTarget, "Astronomy.ArrowTarget");
 VRK_REGISTER_COMPONENT_NAMED(TargetObject, "Astronomy.TargetObject");
 VRK_REGISTER_COMPONENT_NAMED(UIController, "Astronomy.UIController");
+VRK_REGISTER_COMPONENT_NAMED(SidewaysPlace, "Astronomy.SidewaysPlace");
 VRK_REGISTER_COMPONENT_NAMED(LocalizationManager, "Astronomy.LocalizationManager");
 VRK_REGISTER_COMPONENT_NAMED(LocalizedText, "Astronomy.LocalizedText");
 
@@ -142,6 +146,33 @@ void UIController::TurnOnArrowAndTargetObject() {
         targetObject->Object().SetActive(true);
         targetObject->TurnOn();
     }
+}
+
+void SidewaysPlace::Follow() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    if (std::exchange(_isSideways, isSideways) == isSideways) return;
+    RectTransform& rect = GetRect();
+    const Ref<LayoutElement> layout = Object().Find<LayoutElement>();
+    if (!_upright) {
+        _upright = rect.GetPlacement();
+        _uprightWidth = layout ? layout->PreferredWidth() : std::nullopt;
+    }
+    if (!isSideways) {
+        rect.SetPlacement(*_upright);
+        if (layout) layout->SetPreferredWidth(_uprightWidth);
+        return;
+    }
+    rect.SetAnchors(_corner, _corner);
+    rect.SetPivot(_corner);
+    if (_width > 0) {
+        // A width of its own where its layout gives one, else the rectangle's.
+        if (layout && layout->PreferredWidth())
+            layout->SetPreferredWidth(_width);
+        else
+            rect.SetSizeDelta({_width, rect.SizeDelta().y});
+    }
+    rect.SetAnchoredPosition(_at);
 }
 
 void UIController::ApllyDescription(const CelestialBody& body) {

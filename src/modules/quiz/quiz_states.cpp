@@ -338,15 +338,10 @@ void QuizPartState::PlaceModelSelect(bool isOnTop) {
     const Ref<RectTransform> select = IsMulti() && text ? text->Object().Parent()->Find<RectTransform>() : nullptr;
     if (!select) return;
     if (!isOnTop) {
-        if (const auto bottom = std::exchange(_selectAtBottom, std::nullopt)) {
-            select->SetAnchors(bottom->anchorMin, bottom->anchorMax);
-            select->SetPivot(bottom->pivot);
-            select->SetAnchoredPosition(bottom->position);
-        }
+        if (const auto bottom = std::exchange(_selectAtBottom, std::nullopt)) select->SetPlacement(*bottom);
         return;
     }
-    if (!_selectAtBottom)
-        _selectAtBottom = {select->AnchorMin(), select->AnchorMax(), select->Pivot(), select->AnchoredPosition()};
+    if (!_selectAtBottom) _selectAtBottom = select->GetPlacement();
     select->SetAnchor(Anchor::Top);
     select->SetAnchoredPosition({0, -ControlBarMargin});
 }

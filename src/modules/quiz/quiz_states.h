@@ -122,10 +122,7 @@ private:
     void PlaceModelSelect(bool isOnTop);
 
     std::optional<ClearMode> _clearBeforeBand;
-    struct Placement {
-        Vector2 anchorMin, anchorMax, pivot, position;
-    };
-    std::optional<Placement> _selectAtBottom;
+    std::optional<RectTransform::Placement> _selectAtBottom;
 
     VRK_FIELDS(QuizPartState, QuizPlayStateBase, ControllerSwipe, Backdrop)
 };

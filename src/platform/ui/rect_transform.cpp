@@ -23,6 +23,13 @@ void RectTransform::SetSize(Dimension dimension, float size) {
     DriveSize(dimension, size);
 }
 
+void RectTransform::SetPlacement(const Placement& placement) {
+    SetAnchors(placement.anchorMin, placement.anchorMax);
+    SetPivot(placement.pivot);
+    SetSizeDelta(placement.sizeDelta);
+    SetAnchoredPosition(placement.position);
+}
+
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (min == _anchorMin && max == _anchorMax) return;
     _anchorMin = min;

@@ -55,6 +55,13 @@ public:
     void SetOffsetMin(Vector2 min) { SetOffsets(min, OffsetMax()); }
     void SetOffsetMax(Vector2 max) { SetOffsets(OffsetMin(), max); }
 
+    /// Where it stands in its parent, to be put back later as it was.
+    struct Placement {
+        Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    };
+    Placement GetPlacement() const { return {_anchorMin, _anchorMax, _pivotShare, AnchoredPosition(), _sizeDelta}; }
+    void SetPlacement(const Placement& placement);
+
     /// The rectangle that the anchors refer to. Empty when there is none.
     Rect ParentRect() const;
     /// The outermost canvas on or above this object; empty when there is none.
