@@ -84,7 +84,7 @@ ApplicationFigures::Count CountWhatIsAlive(Session& session) {
     // count holds the blocks of that picture rather than those of whatever was drawn last.
     Screen& screen = session.GetRuntime().Get<Screen>();
     const Vector2Int size = screen.Size();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         screen.Resize(size + Vector2Int(i % 2 == 0 ? 1 : 0, 0));
         session.Frame();
     }
