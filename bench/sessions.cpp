@@ -79,7 +79,17 @@ std::vector<Subject> ModelsOf(const std::vector<Path>& libraries) {
 
 ApplicationFigures::Count CountWhatIsAlive(Session& session) {
     session.Idle(1); // Which lets the application tidy up, and frees what the GPU holds of what is gone.
-    const RenderStats stats = session.GetRuntime().Get<Screen>().Stats();
+    // A software driver keeps the blocks in which it sorted the last few frames' triangles, some megabytes for a frame
+    // of a large model, in the heap while nothing is drawn. The screen at rest is drawn whole a few times, so that the
+    // count holds the blocks of that picture rather than those of whatever was drawn last.
+    Screen& screen = session.GetRuntime().Get<Screen>();
+    const Vector2Int size = screen.Size();
+    for (int i = 0; i < 8; ++i) {
+        screen.Resize(size + Vector2Int(i % 2 == 0 ? 1 : 0, 0));
+        session.Frame();
+    }
+    session.Idle(1);
+    const RenderStats stats = screen.Stats();
     const MemoryUse memory = MeasureMemory();
     return {
         .objects = session.GetRuntime().Get<World>().ObjectCount(),

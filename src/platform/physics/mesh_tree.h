@@ -28,7 +28,7 @@ public:
     explicit MeshTree(const MeshData& mesh);
     ~MeshTree();
 
-    /// Does the sorting, once, of the mesh or of a copy of its positions and indices. May run on any thread, while
+    /// Does the sorting, once, of the mesh's data or of data equal to it. May run on any thread, while
     /// another casts rays.
     void Build(const MeshData& mesh);
     bool IsBuilt() const { return _isBuilt; }

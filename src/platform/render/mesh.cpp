@@ -26,36 +26,44 @@ void MeshData::RecalculateNormals() {
     for (Vector3& normal : normals) normal = Normalized(normal);
 }
 
-Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+Mesh::Mesh(MeshData data) : _data(std::make_shared<MeshData>(std::move(data))) {
     RecalculateBounds();
 }
 
 MeshData& Mesh::Edit() {
     ++_revision;
     _trueBounds.reset();
-    return _data;
+    // Only this mesh can add holders, so a count of one stays one.
+    if (_data.use_count() > 1) _data = std::make_shared<MeshData>(*_data);
+    return *_data;
 }
 
 void Mesh::SetData(MeshData data) {
-    if (data == _data) return;
+    if (data == *_data) return;
 
-    Edit() = std::move(data);
+    ++_revision;
+    _trueBounds.reset();
+    if (_data.use_count() > 1) {
+        _data = std::make_shared<MeshData>(std::move(data));
+    } else {
+        *_data = std::move(data);
+    }
     RecalculateBounds();
 }
 
 int Mesh::SubMeshCount() const {
-    return std::max(1, static_cast<int>(_data.subMeshes.size()));
+    return std::max(1, static_cast<int>(_data->subMeshes.size()));
 }
 
 SubMesh Mesh::GetSubMesh(int index) const {
     if (index < 0 || index >= SubMeshCount()) throw Error("The mesh has no sub-mesh {}", index);
-    return _data.subMeshes.empty() ? SubMesh{0, static_cast<std::uint32_t>(_data.indices.size())}
-                                   : _data.subMeshes[index];
+    return _data->subMeshes.empty() ? SubMesh{0, static_cast<std::uint32_t>(_data->indices.size())}
+                                    : _data->subMeshes[index];
 }
 
 std::span<const std::uint32_t> Mesh::IndicesOf(int subMesh) const {
     const SubMesh part = GetSubMesh(subMesh);
-    return std::span(_data.indices).subspan(part.firstIndex, part.indexCount);
+    return std::span(_data->indices).subspan(part.firstIndex, part.indexCount);
 }
 
 void Mesh::RecalculateBounds() {
@@ -65,9 +73,9 @@ void Mesh::RecalculateBounds() {
 const Bounds& Mesh::TrueBounds() const {
     if (_trueBounds) return *_trueBounds;
 
-    const Vector3 first = _data.positions.empty() ? Vector3() : _data.positions.front();
+    const Vector3 first = _data->positions.empty() ? Vector3() : _data->positions.front();
     Bounds box{first, first};
-    for (const Vector3& position : _data.positions) box.Encapsulate(position);
+    for (const Vector3& position : _data->positions) box.Encapsulate(position);
     return _trueBounds.emplace(box);
 }
 

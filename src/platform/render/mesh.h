@@ -62,7 +62,10 @@ public:
     Mesh(const Mesh&) = default;
     Mesh& operator=(const Mesh&) = delete;
 
-    const MeshData& Data() const { return _data; }
+    const MeshData& Data() const { return *_data; }
+    /// The data as it is now, for a thread that works on it meanwhile without a copy: it stays as it is, for a change
+    /// to the mesh then gives the mesh data of its own.
+    std::shared_ptr<const MeshData> SharedData() const { return _data; }
     /// The data, for changing before the next frame. The bounds stay until `RecalculateBounds`.
     MeshData& Edit();
     /// Replaces the data and the bounds. Equal data is no change, so it causes no upload and no new frame.
@@ -82,7 +85,8 @@ public:
     std::uint64_t Revision() const { return _revision; }
 
 private:
-    MeshData _data;
+    /// Shared with copies of the mesh and with the holders of `SharedData` until either side changes.
+    std::shared_ptr<MeshData> _data = std::make_shared<MeshData>();
     Bounds _bounds;
     mutable std::optional<Bounds> _trueBounds;
     std::uint64_t _revision = 1;

@@ -355,6 +355,29 @@ TEST_F(DrawingTest, AMeshWithAStrayIndexIsNotDrawn) {
     EXPECT_THAT(_log.Text(), testing::HasSubstr("not drawn"));
 }
 
+TEST(Mesh, DataHandedToAnotherThreadIsNotCopiedAndStaysAsItWasWhenTheMeshChanges) {
+    Mesh mesh(Shapes::Cube());
+    const MeshData* own = &mesh.Data();
+    mesh.Edit().positions[0] = Vector3(2, 0, 0);
+    EXPECT_EQ(&mesh.Data(), own) << "a mesh that shares nothing is changed in place";
+
+    const std::shared_ptr<const MeshData> held = mesh.SharedData();
+    EXPECT_EQ(held.get(), own);
+    const MeshData before = *held;
+    mesh.Edit().positions[0] = Vector3(3, 0, 0);
+    EXPECT_EQ(*held, before);
+    EXPECT_EQ(mesh.Data().positions[0], Vector3(3, 0, 0));
+
+    const std::shared_ptr<const MeshData> again = mesh.SharedData();
+    mesh.SetData(Shapes::Quad());
+    EXPECT_EQ(again->positions[0], Vector3(3, 0, 0));
+    EXPECT_EQ(mesh.Data(), Shapes::Quad());
+
+    Mesh copy(mesh);
+    copy.Edit().positions.clear();
+    EXPECT_EQ(mesh.Data(), Shapes::Quad()) << "a copy of a mesh is a mesh of its own";
+}
+
 TEST(Screen, MeshesAndScreensEndInAnyOrder) {
     const ScreenOptions options{.size = {8, 8}, .isOffscreen = true};
     auto first = std::make_unique<Screen>(options);

@@ -20,7 +20,8 @@ std::shared_ptr<const Mesh> Drafts::Of(const std::shared_ptr<const Mesh>& mesh) 
     entry.isMaking = _isMaking = true;
     const int triangles = static_cast<int>(mesh->Data().indices.size() / 3) / Reduction;
     RunInBackground(
-        this, [data = mesh->Data(), triangles] { return std::make_shared<const Mesh>(Simplified(data, triangles)); },
+        this,
+        [data = mesh->SharedData(), triangles] { return std::make_shared<const Mesh>(Simplified(*data, triangles)); },
         [this, key = mesh.get(), revision = mesh->Revision()](Outcome<std::shared_ptr<const Mesh>>& made) {
             _isMaking = false;
             const auto entry = _entries.find(key);

@@ -8,7 +8,8 @@
 namespace VRK::Gl {
 
 /// Coarser copies of the large meshes, for the pictures of a moving camera. Each is made once, on a thread of its own,
-/// from a copy of the mesh's data; one whose mesh has changed meanwhile is thrown away. A mesh that changes from one
+/// from the mesh's shared data, which is not copied as the first drag begins; one whose mesh has changed meanwhile is
+/// thrown away. A mesh that changes from one
 /// picture to the next, as a skinned one does, gets none. They are made one at a time: a scene that opens with many
 /// large meshes would otherwise hold a copy of each at once, and have them all compete with its first pictures.
 class Drafts : public Owner {
