@@ -12,10 +12,15 @@ namespace {
 
 /// A tree of fewer triangles takes about a millisecond to build.
 constexpr std::size_t LargeTriangleCount = 2000;
-/// The trees are built in the background from a copy of one mesh at a time, where a few small ones share one: a ray
-/// is let wait for none of them, but an opening with many waits for the background to be done.
+/// The trees are built in the background from copies of the meshes, a large one to a task and a few small ones
+/// together: a ray is let wait for none of them, but an opening with many waits for the background to be done.
 constexpr std::size_t SmallTriangleCount = 8'000;
 constexpr std::size_t CopiedAtOnce = 20'000;
+/// Tasks run side by side while their copies hold no more triangles than this between them, or one task a larger mesh
+/// alone. A task is begun only at the end of a frame, so that one at a time would keep a model of a dozen large parts
+/// busy for a dozen frames.
+constexpr std::size_t CopiedInAll = 100'000;
+constexpr int MostTasks = 4;
 /// An innermost box holds up to so many triangles: smaller ones would cost more room than they spare a ray.
 constexpr std::uint32_t LeafSize = 8;
 /// Beyond this, a node's word cannot number the triangles.
@@ -184,36 +189,42 @@ void MeshTrees::Prepare(const std::shared_ptr<const Mesh>& mesh) {
 }
 
 void MeshTrees::BuildWaiting() {
-    if (_isBuilding) return;
-    std::vector<std::pair<std::shared_ptr<MeshTree>, MeshData>> copies;
-    std::size_t copied = 0;
-    while (!_waiting.empty()) {
-        const Waiting next = _waiting.front();
-        const auto mesh = next.mesh.lock();
-        auto tree = next.tree.lock();
-        const std::size_t triangles = mesh ? mesh->Data().indices.size() / 3 : 0;
-        if (!copies.empty() && (triangles > SmallTriangleCount || copied + triangles > CopiedAtOnce)) break;
-        _waiting.pop_front();
-        // The tree of a mesh that has changed since is not used again.
-        const auto entry = mesh ? _entries.find(mesh) : _entries.end();
-        if (!tree || tree->IsBuilt() || entry == _entries.end() || entry->second.tree != tree) continue;
+    while (_tasks < MostTasks) {
+        std::vector<std::pair<std::shared_ptr<MeshTree>, MeshData>> copies;
+        std::size_t copied = 0;
+        while (!_waiting.empty()) {
+            const Waiting next = _waiting.front();
+            const auto mesh = next.mesh.lock();
+            auto tree = next.tree.lock();
+            const std::size_t triangles = mesh ? mesh->Data().indices.size() / 3 : 0;
+            if (!copies.empty() && (triangles > SmallTriangleCount || copied + triangles > CopiedAtOnce)) break;
+            if (_tasks > 0 && _copied + copied + triangles > CopiedInAll) break;
+            _waiting.pop_front();
+            // The tree of a mesh that has changed since is not used again.
+            const auto entry = mesh ? _entries.find(mesh) : _entries.end();
+            if (!tree || tree->IsBuilt() || entry == _entries.end() || entry->second.tree != tree) continue;
 
-        copied += triangles;
-        copies.emplace_back(std::move(tree),
-                            MeshData{.positions = mesh->Data().positions, .indices = mesh->Data().indices});
+            copied += triangles;
+            copies.emplace_back(std::move(tree),
+                                MeshData{.positions = mesh->Data().positions, .indices = mesh->Data().indices});
+        }
+        if (copies.empty()) return;
+
+        ++_tasks;
+        _copied += copied;
+        RunInBackground(
+            this,
+            [copies = std::move(copies)]() mutable {
+                for (auto& [tree, copy] : copies) {
+                    tree->Build(copy);
+                    copy = {};
+                }
+            },
+            [this, copied](Outcome<void>&) {
+                --_tasks;
+                _copied -= copied;
+            });
     }
-    if (copies.empty()) return;
-
-    _isBuilding = true;
-    RunInBackground(
-        this,
-        [copies = std::move(copies)]() mutable {
-            for (auto& [tree, copy] : copies) {
-                tree->Build(copy);
-                copy = {};
-            }
-        },
-        [this](Outcome<void>&) { _isBuilding = false; });
 }
 
 void MeshTrees::DropUnused() {

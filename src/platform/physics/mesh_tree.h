@@ -89,7 +89,9 @@ private:
 
     std::map<std::weak_ptr<const Mesh>, Entry, std::owner_less<>> _entries;
     std::deque<Waiting> _waiting;
-    bool _isBuilding = false;
+    /// The tasks that build trees, and the triangles of their copies.
+    int _tasks = 0;
+    std::size_t _copied = 0;
 };
 
 } // namespace VRK
