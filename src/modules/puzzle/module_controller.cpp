@@ -96,7 +96,6 @@ Routine ModuleController::LoadModels() {
 
     FollowScreenOrientation();
     for (ILoadData* unit : models.Puzzle.GetLoadDataArray()) _queue.push_back(unit);
-    for (int i = 0; i < LoaderCount; ++i) StartRoutine(this, Loader());
 
     co_await FixedStep{};
     _isStarted = true;
@@ -106,6 +105,8 @@ Routine ModuleController::LoadModels() {
         ActiveState<MultiPuzzleGameState>();
     }
     ChangeFontSize();
+    // Each part goes to its tile once it is weighed: the game's tiles are there, in their size, by now.
+    for (int i = 0; i < LoaderCount; ++i) StartRoutine(this, Loader());
 }
 
 Routine ModuleController::Loader() {
