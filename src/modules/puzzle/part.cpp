@@ -41,8 +41,6 @@ float DirectionCalculationInner::VisibleArea(Vector3 w1, Vector3 w2, Vector3 w3)
 }
 
 Routine DirectionCalculationInner::LoadData(std::shared_ptr<const Mesh> mesh, Ref<SceneObject> part) {
-    // Once the frame that asked is drawn: the tiles that the parts go to are laid out by then.
-    co_await EndOfFrame{};
     static const std::vector<std::uint32_t> noIndices;
     static const std::vector<Vector3> noPositions;
     const auto& indices = mesh ? mesh->Data().indices : noIndices;
@@ -52,8 +50,8 @@ Routine DirectionCalculationInner::LoadData(std::shared_ptr<const Mesh> mesh, Re
     if (!part) co_return;
     const Quaternion rotation = part->Rotation();
 
-    // Each side is weighed within one frame, the part turned and given its rotation back before the frame is drawn:
-    // a frame for each side kept every part out of its tile for seven frames.
+    // Each side is weighed in one go, the part turned and given its rotation back before anything is drawn: the
+    // weighing is light, and the part waits hidden in a tile that says it is getting ready until it is done.
     std::array<float, Data::Compass90.size()> sums{};
     int counter = 0;
     for (std::size_t side = 0; side < Data::Compass90.size(); ++side) {

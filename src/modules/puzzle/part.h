@@ -8,7 +8,7 @@
 /// its tile, follows the pointer while it is dragged, and stays at its place once it is put there.
 namespace VRK::Puzzle {
 
-/// From which of six sides a part shows the most of itself, found once the frame that asks is drawn.
+/// From which of six sides a part shows the most of itself: a hundred or so of its triangles are weighed from each.
 class DirectionCalculationInner {
 public:
     /// Zero until found.
