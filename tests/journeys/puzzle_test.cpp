@@ -35,6 +35,9 @@ protected:
 
     void WaitForGame() {
         User().WaitUntil([] { return Root() && Root()->IsStarted() && Root()->LoadingCount() == 0; }, "the puzzle");
+        // The parts are in their tiles while the view still glides to the model, and a part is taken to its place as
+        // the view stands.
+        User().WaitUntil([] { return !Camera::Main()->IsMoving(); }, "the view to stand");
         User().Settle();
     }
 
@@ -177,6 +180,19 @@ TEST_P(PuzzleJourney, ASinglePuzzleIsBuiltByDragsAndHintsAndStartsAgain) {
     WaitForGame();
     EXPECT_EQ(Count(), "0/5");
     for (const auto& name : PartNames()) EXPECT_FALSE(Part(name).IsPlaced()) << name;
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, EveryPartIsInItsTileInTheFrameAfterTheGameBegins) {
+    OpenFromTile("Flower", "Actions/Button_Puzzle", "Build a flower");
+    User().WaitUntil([] { return Root() && Root()->IsStarted(); }, "the puzzle");
+    User().RunFrames();
+    EXPECT_EQ(Root()->LoadingCount(), 0);
+    for (const auto& name : PartNames()) {
+        EXPECT_TRUE(Part(name).ScrollItem() && Part(name).PartView().Object->IsActiveInTree()) << name;
+        EXPECT_NE(Part(name).DirectionCalculation().BestDirection, Vector3()) << name;
+    }
+    WaitForGame();
     CloseToHome();
 }
 

@@ -96,7 +96,6 @@ Routine ModuleController::LoadModels() {
 
     FollowScreenOrientation();
     for (ILoadData* unit : models.Puzzle.GetLoadDataArray()) _queue.push_back(unit);
-    for (int i = 0; i < LoaderCount; ++i) StartRoutine(this, Loader());
 
     co_await FixedStep{};
     _isStarted = true;
@@ -106,9 +105,13 @@ Routine ModuleController::LoadModels() {
         ActiveState<MultiPuzzleGameState>();
     }
     ChangeFontSize();
+    // Each part goes to its tile once it is weighed: the game's tiles are there by now.
+    for (int i = 0; i < LoaderCount; ++i) StartRoutine(this, Loader());
 }
 
 Routine ModuleController::Loader() {
+    // Once the game's first frame is drawn, so that its tiles are laid out: every part then goes to its tile at once.
+    co_await EndOfFrame{};
     while (!_queue.empty()) {
         ILoadData* unit = _queue.front();
         _queue.pop_front();

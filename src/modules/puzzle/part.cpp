@@ -41,7 +41,6 @@ float DirectionCalculationInner::VisibleArea(Vector3 w1, Vector3 w2, Vector3 w3)
 }
 
 Routine DirectionCalculationInner::LoadData(std::shared_ptr<const Mesh> mesh, Ref<SceneObject> part) {
-    co_await EndOfFrame{};
     static const std::vector<std::uint32_t> noIndices;
     static const std::vector<Vector3> noPositions;
     const auto& indices = mesh ? mesh->Data().indices : noIndices;
@@ -51,16 +50,16 @@ Routine DirectionCalculationInner::LoadData(std::shared_ptr<const Mesh> mesh, Re
     if (!part) co_return;
     const Quaternion rotation = part->Rotation();
 
+    // Each side is weighed in one go, the part turned and given its rotation back before anything is drawn: the
+    // weighing is light, and the part waits hidden in a tile that says it is getting ready until it is done.
     std::array<float, Data::Compass90.size()> sums{};
+    int counter = 0;
     for (std::size_t side = 0; side < Data::Compass90.size(); ++side) {
         part->SetRotation(LookRotation(Data::Compass90[side], Axis::Up));
-        co_await NextFrame{};
-        if (!part) co_return;
-        int counter = 0;
+        const Vector3 origin = part->Position();
+        const Quaternion turn = part->Rotation();
+        const Vector3 scale = part->WorldScale();
         for (int i = 0; i < count && i + 2 < static_cast<int>(indices.size()); i += step) {
-            const Vector3 origin = part->Position();
-            const Quaternion turn = part->Rotation();
-            const Vector3 scale = part->WorldScale();
             std::array<Vector3, 3> world;
             bool isInRange = true;
             for (int corner = 0; corner < 3; ++corner) {
@@ -74,8 +73,10 @@ Routine DirectionCalculationInner::LoadData(std::shared_ptr<const Mesh> mesh, Re
             if (isInRange) sums[side] += VisibleArea(world[0], world[1], world[2]);
             if (++counter > perFrame) {
                 counter = 0;
+                part->SetRotation(rotation);
                 co_await EndOfFrame{};
                 if (!part) co_return;
+                part->SetRotation(LookRotation(Data::Compass90[side], Axis::Up));
             }
         }
     }

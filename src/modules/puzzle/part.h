@@ -8,13 +8,13 @@
 /// its tile, follows the pointer while it is dragged, and stays at its place once it is put there.
 namespace VRK::Puzzle {
 
-/// From which of six sides a part shows the most of itself, found over several frames.
+/// From which of six sides a part shows the most of itself: a hundred or so of its triangles are weighed from each.
 class DirectionCalculationInner {
 public:
     /// Zero until found.
     Vector3 BestDirection;
 
-    /// Turns the part through the six sides and gives it its rotation back at the end.
+    /// Weighs a sample of the mesh's triangles as the part would show them turned to each side.
     Routine LoadData(std::shared_ptr<const Mesh> mesh, Ref<SceneObject> part);
 
     /// What a triangle shows of its front to a viewer looking along +z, on the x-y plane.

@@ -12,10 +12,15 @@ namespace {
 
 /// A tree of fewer triangles takes about a millisecond to build.
 constexpr std::size_t LargeTriangleCount = 2000;
-/// The trees are built in the background from the shared data of one mesh at a time, where a few small ones go
+/// The trees are built in the background from the meshes' shared data, a large mesh to a task and a few small ones
 /// together: a ray is let wait for none of them, but an opening with many waits for the background to be done.
 constexpr std::size_t SmallTriangleCount = 8'000;
 constexpr std::size_t BuiltAtOnce = 20'000;
+/// Tasks run side by side while they build no more triangles than this between them, or one task a larger mesh
+/// alone, as what a build holds while it sorts grows with its triangles. A task is begun only at the end of a frame, so
+/// that one at a time would keep a model of a dozen large parts busy for a dozen frames.
+constexpr std::size_t BuiltInAll = 100'000;
+constexpr int MostTasks = 4;
 /// An innermost box holds up to so many triangles: smaller ones would cost more room than they spare a ray.
 constexpr std::uint32_t LeafSize = 8;
 /// Beyond this, a node's word cannot number the triangles.
@@ -184,35 +189,41 @@ void MeshTrees::Prepare(const std::shared_ptr<const Mesh>& mesh) {
 }
 
 void MeshTrees::BuildWaiting() {
-    if (_isBuilding) return;
-    std::vector<std::pair<std::shared_ptr<MeshTree>, std::shared_ptr<const MeshData>>> batch;
-    std::size_t batched = 0;
-    while (!_waiting.empty()) {
-        const Waiting next = _waiting.front();
-        const auto mesh = next.mesh.lock();
-        auto tree = next.tree.lock();
-        const std::size_t triangles = mesh ? mesh->Data().indices.size() / 3 : 0;
-        if (!batch.empty() && (triangles > SmallTriangleCount || batched + triangles > BuiltAtOnce)) break;
-        _waiting.pop_front();
-        // The tree of a mesh that has changed since is not used again.
-        const auto entry = mesh ? _entries.find(mesh) : _entries.end();
-        if (!tree || tree->IsBuilt() || entry == _entries.end() || entry->second.tree != tree) continue;
+    while (_tasks < MostTasks) {
+        std::vector<std::pair<std::shared_ptr<MeshTree>, std::shared_ptr<const MeshData>>> batch;
+        std::size_t batched = 0;
+        while (!_waiting.empty()) {
+            const Waiting next = _waiting.front();
+            const auto mesh = next.mesh.lock();
+            auto tree = next.tree.lock();
+            const std::size_t triangles = mesh ? mesh->Data().indices.size() / 3 : 0;
+            if (!batch.empty() && (triangles > SmallTriangleCount || batched + triangles > BuiltAtOnce)) break;
+            if (_tasks > 0 && _building + batched + triangles > BuiltInAll) break;
+            _waiting.pop_front();
+            // The tree of a mesh that has changed since is not used again.
+            const auto entry = mesh ? _entries.find(mesh) : _entries.end();
+            if (!tree || tree->IsBuilt() || entry == _entries.end() || entry->second.tree != tree) continue;
 
-        batched += triangles;
-        batch.emplace_back(std::move(tree), mesh->SharedData());
+            batched += triangles;
+            batch.emplace_back(std::move(tree), mesh->SharedData());
+        }
+        if (batch.empty()) return;
+
+        ++_tasks;
+        _building += batched;
+        RunInBackground(
+            this,
+            [batch = std::move(batch)]() mutable {
+                for (auto& [tree, data] : batch) {
+                    tree->Build(*data);
+                    data.reset();
+                }
+            },
+            [this, batched](Outcome<void>&) {
+                --_tasks;
+                _building -= batched;
+            });
     }
-    if (batch.empty()) return;
-
-    _isBuilding = true;
-    RunInBackground(
-        this,
-        [batch = std::move(batch)]() mutable {
-            for (auto& [tree, data] : batch) {
-                tree->Build(*data);
-                data.reset();
-            }
-        },
-        [this](Outcome<void>&) { _isBuilding = false; });
 }
 
 void MeshTrees::DropUnused() {

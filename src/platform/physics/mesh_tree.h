@@ -82,14 +82,16 @@ private:
         std::weak_ptr<MeshTree> tree;
     };
 
-    /// From copies of the meshes' positions and indices, a few at a time: a model of many large meshes would otherwise
-    /// hold a copy of each at once.
+    /// From the meshes' shared data, a few at a time and up to four tasks side by side: a model of many large meshes
+    /// would otherwise hold what each build sorts at once.
     void BuildWaiting();
     void DropUnused();
 
     std::map<std::weak_ptr<const Mesh>, Entry, std::owner_less<>> _entries;
     std::deque<Waiting> _waiting;
-    bool _isBuilding = false;
+    /// The tasks that build trees, and the triangles that they build.
+    int _tasks = 0;
+    std::size_t _building = 0;
 };
 
 } // namespace VRK

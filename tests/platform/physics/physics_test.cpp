@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <random>
+#include <thread>
 
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/mesh_tree.h"
@@ -119,6 +120,30 @@ TEST_F(PhysicsTest, CopiesShareOneTreeThatLetsNoRayThroughAndGoesWithTheMesh) {
     copy->Destroy();
     Settle();
     EXPECT_TRUE(tree.expired());
+}
+
+TEST_F(PhysicsTest, TheTreesOfLargeMeshesAreBuiltSideBySideWithinABound) {
+    // Balls of 10,000 triangles, of which four are built at once, and of 57,600, of which the first is built alone.
+    for (const auto& [segments, builtAtOnce] : {std::pair{100, 4}, std::pair{240, 1}}) {
+        SCOPED_TRACE(segments);
+        std::vector<std::shared_ptr<const Mesh>> meshes;
+        for (int i = 0; i < 5; ++i) {
+            meshes.push_back(std::make_shared<Mesh>(Shapes::Sphere(segments)));
+            Service<MeshTrees>().Prepare(meshes.back());
+        }
+        RunFrames();
+        // No frame runs meanwhile, and it is only at the end of one that more are begun.
+        const auto built = [&] {
+            return std::ranges::count_if(meshes,
+                                         [](const auto& mesh) { return Service<MeshTrees>().Of(mesh)->IsBuilt(); });
+        };
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             built() < builtAtOnce && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(built(), builtAtOnce);
+        Settle();
+        EXPECT_EQ(built(), 5);
+    }
 }
 
 /// Three overlapping balls and a flat sheet through them, where `offset` from the origin.

@@ -239,6 +239,60 @@ TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     EXPECT_GE(_screen.Stats().triangles, whole);
 }
 
+TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFrameToo) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
+    // A model's view, and a view over it that shows another model beside it, as a list of parts does.
+    constexpr int Over = 5;
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetCullingMask(Layers::All & ~Layers::MaskOf(Over));
+    const auto over = AddCamera();
+    over->SetDepth(1);
+    over->SetClearMode(ClearMode::DepthOnly);
+    over->SetCullingMask(Layers::MaskOf(Over));
+    const auto red = Paint(Red, "Standard");
+    const auto blue = Paint(Blue, "Standard");
+    const auto add = [&](int segments, const std::shared_ptr<Material>& material, Vector3 at, int layer) {
+        const auto ball = AddShape(Shapes::Sphere(segments), material, 4, at);
+        ball->Object().SetLayer(layer);
+        return ball;
+    };
+    {
+        const auto light = add(48, red, {-2.5f, 0, 0}, 0);
+        const auto lightOver = add(48, blue, {2.5f, 0, 0}, Over);
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        light->SetEnabled(false);
+        lightOver->SetEnabled(false);
+    }
+    Shot();
+    const int drawn = _screen.Stats().framesDrawn;
+
+    add(260, red, {-2.5f, 0, 0}, 0);
+    const auto front = add(260, blue, {2.5f, 0, 0}, Over);
+    const auto whole = static_cast<int>(front->GetMesh()->Data().indices.size() / 3);
+    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 10; ++frame) {
+        RunFrames();
+        if (!_screen.IsWaiting()) break;
+        EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
+        EXPECT_LE(_screen.Stats().triangles - triangles, whole / 2) << "frame " << frame;
+        triangles = _screen.Stats().triangles;
+    }
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
+    EXPECT_LE(_screen.Stats().triangles, whole / 2) << "the frame that shows the picture draws neither ball whole";
+    const Picture paced = _screen.ReadPicture();
+
+    // Drawn at once, the ball behind goes straight into the picture rather than through a layer, whose edges may
+    // round a step apart.
+    red->Set("_Color", Green);
+    Shot();
+    red->Set("_Color", Red);
+    const Picture atOnce = Shot();
+    const auto pixels = paced.Pixels();
+    const auto expected = atOnce.Pixels();
+    ASSERT_EQ(pixels.size(), expected.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) ASSERT_NEAR(pixels[i], expected[i], 2) << "byte " << i;
+}
+
 TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {
     Picture panorama({8, 4});
     for (int x = 0; x < 8; ++x) {

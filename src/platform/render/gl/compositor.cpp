@@ -138,9 +138,15 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     // Pieces that something else drew over in the multisample buffer, as a texture drawn into each frame does, are
     // not begun again: the picture would wait for nothing.
     const bool isBroken = _paced == layerFingerprint && _painter.LayerInProgress() != layerFingerprint;
-    const bool isPaced = canWait && layered && !changed && !isBroken && IsSoftwareDriver() &&
-                         layerFingerprint != _painter.LayerFingerprint() &&
-                         (_painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered)) &&
+    const bool mayPace = canWait && layered && !changed && IsSoftwareDriver();
+    if (mayPace && !PaceBehind(back, backFingerprint, size)) {
+        _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
+        return false;
+    }
+    // What was drawn behind the layer for this picture may have drawn the layer's meshes too, which it can share.
+    const bool isFirst = _painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered) ||
+                         (mayPace && backFingerprint == _pacedBackdrop);
+    const bool isPaced = mayPace && !isBroken && layerFingerprint != _painter.LayerFingerprint() && isFirst &&
                          Painter::CostOf(*layered, _picture) > PieceTriangles;
     _paced.clear();
     if (isPaced && !_painter.DrawLayer(_picture, *layered, layerFingerprint, PieceTriangles)) {
@@ -170,6 +176,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     _painter.SetClip(std::nullopt);
     _redrawnPixels = changed ? changed->width * changed->height : size.x * size.y;
 
+    _pacedBackdrop.clear();
     _fingerprint = std::move(fingerprint);
     _sketch = std::move(sketch);
     _views = std::move(views);
@@ -194,13 +201,52 @@ void Compositor::DrawInto(const Target& target, std::vector<View> views) {
     last = {std::move(fingerprint), std::move(views), true};
 }
 
+bool Compositor::PaceBehind(std::span<const Stretch> back, const std::string& backFingerprint, Vector2Int size) {
+    // The last of them is the layer's.
+    const std::span<const Stretch> behind = back.first(back.size() - 1);
+    const std::string behindFingerprint = FingerprintOf(behind, size);
+    if (backFingerprint == _backdropFingerprint || behindFingerprint == _behindFingerprint) return true;
+    for (const Stretch& stretch : behind) {
+        if (!Painter::CanLayer(stretch)) continue;
+        std::string fingerprint;
+        stretch.AddViewToFingerprint(fingerprint);
+        fingerprint += FingerprintOf({&stretch, 1}, size);
+        // The layer of the last picture, where it held this stretch, makes the backdrop at the cost of a copy.
+        const bool isHeld = _painter.LayerFingerprint() == fingerprint;
+        const bool isHeavyAndNew = (_painter.LayerInProgress() == fingerprint || _painter.IsFirstPictureOf(stretch)) &&
+                                   Painter::CostOf(stretch, _picture) > PieceTriangles;
+        if (!isHeld && !isHeavyAndNew) continue;
+        if (!isHeld && !_painter.DrawLayer(_picture, stretch, fingerprint, PieceTriangles)) return false;
+
+        // What lies behind the layer is drawn through that stretch's layer, and the layer then takes the last stretch.
+        _painter.SetClip(std::nullopt);
+        _painter.SetLayer(&stretch, fingerprint, false);
+        _painter.Clear(Sized(_backdrop, size), Color::Black);
+        _painter.Paint(_backdrop, behind);
+        _painter.SetLayer(nullptr, {}, false);
+        _backdropFingerprint.clear();
+        _behindFingerprint = behindFingerprint;
+        _pacedBackdrop = backFingerprint;
+        return isHeld;
+    }
+    return true;
+}
+
 void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint,
                                bool isWorthKeeping) {
     if (fingerprint == _backdropFingerprint) return _painter.Copy(_backdrop, _picture);
 
     _backdropFingerprint.clear();
-    _painter.Clear(_picture, Color::Black);
-    _painter.Paint(_picture, stretches);
+    const bool isBehindKept =
+        !stretches.empty() && !_behindFingerprint.empty() &&
+        FingerprintOf(stretches.first(stretches.size() - 1), _picture->Size()) == std::exchange(_behindFingerprint, {});
+    if (isBehindKept) {
+        _painter.Copy(_backdrop, _picture);
+        _painter.Paint(_picture, stretches.last(1));
+    } else {
+        _painter.Clear(_picture, Color::Black);
+        _painter.Paint(_picture, stretches);
+    }
     // A backdrop drawn only in part would hold another frame's pixels elsewhere.
     // Kept for the next backdrop all the same: making it takes a first picture longer than its copy.
     if (!isWorthKeeping || _isPartial) return;

@@ -68,6 +68,11 @@ private:
     /// `Compose` for views that the painter has prepared.
     bool ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait);
     void PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint, bool isWorthKeeping);
+    /// For a new picture that may wait: a heavy multisampled stretch behind the layer, as a model's is behind the
+    /// models of a list over it, would be drawn whole in the frame that shows the picture. The backdrop is made of the
+    /// stretches behind the layer, that one through the layer: at once where the layer holds it from the last picture,
+    /// and after its pieces, a frame each, where it is new. False while the picture must wait for it.
+    bool PaceBehind(std::span<const Stretch> back, const std::string& backFingerprint, Vector2Int size);
 
     Painter _painter;
     Target _picture;
@@ -78,6 +83,9 @@ private:
     std::string _fingerprint;
     Sketch _sketch;
     std::string _backdropFingerprint;
+    /// Where the backdrop holds only the stretches behind the last multisampled one, as made for a picture that waits:
+    /// theirs.
+    std::string _behindFingerprint;
     /// Keeps alive what the fingerprints name.
     std::vector<View> _views;
     std::map<std::weak_ptr<RenderTexture>, Drawing, std::owner_less<>> _drawings;
@@ -88,6 +96,8 @@ private:
     std::optional<Waiting> _waiting;
     /// The layer whose pieces the last frame drew.
     std::string _paced;
+    /// The backdrop made through a layer of its own for the picture that waits.
+    std::string _pacedBackdrop;
 };
 
 } // namespace VRK::Gl
