@@ -249,6 +249,8 @@ TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
     for (const char* name : {"AvailableLanguages", "../Escaped"}) {
         App().Get<SignalBus>().Fire(SaveThumbnailInCacheCommandSignal{.ItemName = name, .DataResponse = "picture"});
     }
+    User().Settle();
+    EXPECT_EQ(ReadFile(folder / "_AvailableLanguages"), "picture");
     EXPECT_NE(ReadFile(folder / "AvailableLanguages"), "picture");
     EXPECT_FALSE(exists(folder / "../Escaped"));
 }
@@ -320,7 +322,8 @@ TEST_P(PhoneTiles, TheRecentHeaderCountsWhatItLists) {
     User().Expect(Text("RECENTLY VIEWED (1)"));
 }
 
-/// A topic of more tiles than a screen shows, all of one sample's model.
+/// A topic of more tiles than a screen shows, all of one sample's model, each with a picture of its own: specimen i's
+/// is a small field whose red byte is i.
 class LongGrid : public GridJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static constexpr int Count = 60;
@@ -334,8 +337,9 @@ protected:
             const Path asset = folder.GetPath() / fmt::format("specimen-{}", i);
             if (std::filesystem::exists(asset)) continue;
             std::filesystem::create_directories(asset);
-            for (const char* file : {"model.glb", "thumbnail.png"})
-                std::filesystem::create_symlink(sample / file, asset / file);
+            std::filesystem::create_symlink(sample / "model.glb", asset / "model.glb");
+            WriteFileAtomically(asset / "thumbnail.png",
+                                Picture({8, 6}, Color::FromBytes(static_cast<std::uint8_t>(i), 200, 40)).EncodePng());
             WriteFileAtomically(asset / "asset.yaml",
                                 fmt::format("id: {}\nname: {{en-US: Specimen {}}}\ntype: 3d model\nfile: model.glb\n"
                                             "thumbnail: thumbnail.png\nplace: [Grade 8, Science, Specimens]\n",
@@ -343,8 +347,71 @@ protected:
         }
         return folder.GetPath();
     }
+
+    void TapTopic() {
+        const Vector2 topic = User().PointOf(Text("Specimens"));
+        Input& input = Runtime::Current().Get<Input>();
+        input.Post(MouseMoved{{topic.x, static_cast<float>(Service<Screen>().Size().y) - topic.y}});
+        input.Post(KeyPressed{Key::MouseLeft});
+        input.Post(KeyReleased{Key::MouseLeft});
+    }
+
+    /// The specimens' tiles, once the tap has replaced the topics' tiles with them.
+    std::vector<Ref<Views::TileView>> Specimens() {
+        auto tiles = Shown().All<Views::TileView>();
+        if (!tiles.empty() && tiles.front()->Title() != "Specimen 1") tiles.clear();
+        return tiles;
+    }
+
+    static const std::shared_ptr<Texture>& PictureOf(const Ref<Views::TileView>& tile) {
+        return tile->Object().Child("Thumbnail/Picture")->Get<Image>()->GetTexture();
+    }
 };
 VRK_JOURNEYS(LongGrid, Pc, Phone);
+
+TEST_P(LongGrid, GivesEveryTileItsOwnPictureAndTheFirstScreenfulFirst) {
+    Start();
+    SignIn();
+    Browse({});
+    TapTopic();
+
+    // Frame by frame, the order in which the tiles' pictures show.
+    std::vector<std::string> shown;
+    std::set<std::string> firstScreenful;
+    for (int frame = 0; frame < 600 && (std::ssize(shown) < Count || Runtime::Current().IsBusy()); ++frame) {
+        User().RunFrames();
+        const auto tiles = Specimens();
+        if (firstScreenful.empty() && !tiles.empty()) {
+            User().RunFrames(); // Laid out.
+            const Rect view = User().Expect("Content/AssetsPanel")->Get<ScrollView>()->Viewport().ScreenRect();
+            for (const auto& tile : tiles) {
+                const Rect place = tile->Object().Get<RectTransform>()->ScreenRect();
+                if (place.y < view.Max().y && place.Max().y > view.y) firstScreenful.insert(tile->Title());
+            }
+        }
+        for (const auto& tile : tiles) {
+            if (PictureOf(tile) && std::ranges::find(shown, tile->Title()) == shown.end())
+                shown.push_back(tile->Title());
+        }
+    }
+    ASSERT_THAT(shown, SizeIs(Count));
+    ASSERT_FALSE(firstScreenful.empty());
+    ASSERT_LT(firstScreenful.size(), Count);
+
+    // A few pictures of later tiles may be decoded beside the last of the first screenful's, no more.
+    std::size_t lastOfFirst = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (firstScreenful.contains(shown[i])) lastOfFirst = i;
+    }
+    EXPECT_LT(lastOfFirst, firstScreenful.size() + 8) << "shown in the order " << testing::PrintToString(shown);
+
+    for (const auto& tile : Specimens()) {
+        const std::shared_ptr<Texture>& picture = PictureOf(tile);
+        ASSERT_TRUE(picture) << tile->Title();
+        EXPECT_EQ(fmt::format("Specimen {}", int{picture->GetPicture().Pixels()[0]}), tile->Title());
+        EXPECT_FALSE(tile->Object().Child("Thumbnail/Placeholder")->IsActiveSelf()) << tile->Title();
+    }
+}
 
 TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
     Start();

@@ -15,7 +15,7 @@ void InstallDownloads(GameInstaller& app) {
     app.Declare<DownloadToggleClickViewSignal>();
 
     app.On<SaveAssetInCacheCommandSignal, SaveAssetInCacheCommand>();
-    app.On<SaveThumbnailInCacheCommandSignal, SaveThumbnailInCacheCommand, SetThumbnailForViewCommand>();
+    app.On<SaveThumbnailInCacheCommandSignal, SaveThumbnailInCacheCommand>();
     app.On<SaveBackgroundInCacheCommandSignal, SaveBackgroundInCacheCommand>();
     app.On<StartAssetDetailsCommandSignal, StartAssetDetailsCommand>();
     app.On<DownloadAssetDetailsCommandSignal, DownloadAssetDetailsCommand>();

@@ -1,15 +1,13 @@
 #include "home/thumbnails/thumbnail_commands.h"
 
-#include "platform/base/log.h"
+#include "platform/scene/task.h"
 
 namespace VRK::Commands {
 
-void StorePicture(const Services::ICacheService& cache, std::string_view name, const Bytes& picture) {
-    try {
-        WriteFileAtomically(cache.GetPathToFile(Services::PictureFileName(name)), picture);
-    } catch (const std::runtime_error& error) {
-        Log::Error("A picture could not be kept: {}", error.what());
-    }
+void SaveBackgroundInCacheCommand::Execute(const SaveBackgroundInCacheCommandSignal& signal) {
+    // The write waits for the disk, which a busy machine may keep for longer than a frame.
+    RunInBackground([file = _cache.GetPathToFile(Services::PictureFileName(signal.ItemName)),
+                     picture = signal.DataResponse] { WriteFileAtomically(file, picture); });
 }
 
 } // namespace VRK::Commands

@@ -22,28 +22,22 @@ private:
     Services::ThumbnailLoader& _loader;
 };
 
-/// Within the call, since whoever hears of the picture next looks for its file. A failure is logged.
-void StorePicture(const Services::ICacheService& cache, std::string_view name, const Bytes& picture);
-
-template <class Signal>
-class SavePictureCommand final : public ICommandWithParameters<Signal> {
+/// Keeps a background in the cache, off the main thread; whoever shows it waits for its file. A failure is logged.
+class SaveBackgroundInCacheCommand final : public ICommandWithParameters<SaveBackgroundInCacheCommandSignal> {
 public:
-    explicit SavePictureCommand(Services::ICacheService& cache) : _cache(cache) {}
-    void Execute(const Signal& signal) override { StorePicture(_cache, signal.ItemName, signal.DataResponse); }
+    explicit SaveBackgroundInCacheCommand(Services::ICacheService& cache) : _cache(cache) {}
+    void Execute(const SaveBackgroundInCacheCommandSignal& signal) override;
 
 private:
     const Services::ICacheService& _cache;
 };
 
-using SaveThumbnailInCacheCommand = SavePictureCommand<SaveThumbnailInCacheCommandSignal>;
-using SaveBackgroundInCacheCommand = SavePictureCommand<SaveBackgroundInCacheCommandSignal>;
-
-class SetThumbnailForViewCommand final : public ICommandWithParameters<SaveThumbnailInCacheCommandSignal> {
+class SaveThumbnailInCacheCommand final : public ICommandWithParameters<SaveThumbnailInCacheCommandSignal> {
 public:
-    explicit SetThumbnailForViewCommand(Services::ThumbnailLoader& loader) : _loader(loader) {}
+    explicit SaveThumbnailInCacheCommand(Services::ThumbnailLoader& loader) : _loader(loader) {}
 
     void Execute(const SaveThumbnailInCacheCommandSignal& signal) override {
-        _loader.Show(Services::PictureFileName(signal.ItemName));
+        _loader.Store(Services::PictureFileName(signal.ItemName), signal.DataResponse);
     }
 
 private:

@@ -10,6 +10,9 @@ namespace VRK::Services {
 namespace {
 
 constexpr int MaxAtOnce = 4;
+/// A picture is copied to the GPU in the frame that first draws it, which takes a busy machine several milliseconds
+/// for one of a tile's size; the decoding keeps well below this pace, so none waits for more than a frame or two.
+constexpr int ShownInAFrame = 2;
 /// In pixels. No tile is larger, and a user's photograph may be many times that.
 constexpr int MaxSide = 640;
 
@@ -17,12 +20,17 @@ FileName FileOf(const std::string& address) {
     return PictureFileName(Url(address).LastSegment());
 }
 
-std::shared_ptr<Texture> ReadThumbnail(const Path& file) {
-    Picture picture = Picture::Decode(ReadFile(file));
+std::shared_ptr<Texture> DecodeThumbnail(std::string_view file) {
+    Picture picture = Picture::Decode(file);
     if (const int side = std::max(picture.Width(), picture.Height()); side > MaxSide) {
         picture = picture.Resized(glm::max(picture.Size() * MaxSide / side, 1));
     }
     return std::make_shared<Texture>(std::move(picture));
+}
+
+void Forget(const Path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
 }
 
 template <class T>
@@ -49,9 +57,35 @@ void ThumbnailLoader::Load(const Ref<Views::IThumbnailView>& tile) {
     wish->second.tiles.push_back(tile);
     if (!isNew) return;
 
+    if (_storing.contains(file)) return;
     if (_cache.IsFileExists(file)) return Show(file);
     if (!_fetching.contains(file)) _toFetch.push_back(file);
     FetchNext();
+}
+
+void ThumbnailLoader::Store(const FileName& file, Bytes picture) {
+    // The write waits for the disk, which a busy machine may keep for longer than a frame.
+    _storing.insert(file);
+    const bool isWanted = _waiting.contains(file);
+    const Path path = _cache.GetPathToFile(file);
+    RunInBackground(
+        this,
+        [path, picture = std::move(picture), isWanted] {
+            std::shared_ptr<Texture> texture = isWanted ? DecodeThumbnail(picture) : nullptr;
+            WriteFileAtomically(path, picture);
+            return texture;
+        },
+        [this, file, path](auto& texture) {
+            _storing.erase(file);
+            if (!texture) {
+                // Without the file, the next visit asks the server again.
+                Log::Warning("The thumbnail {} is not kept: {}", file.Text(), texture.Reason());
+                return Forget(path);
+            }
+            if (const std::shared_ptr<Texture> decoded = texture.Take()) return HandOut(file, decoded);
+            // Someone asked for it while it was being written.
+            Show(file);
+        });
 }
 
 void ThumbnailLoader::Show(const FileName& file) {
@@ -82,19 +116,19 @@ void ThumbnailLoader::FetchNext() {
 }
 
 void ThumbnailLoader::ReadNext() {
-    for (; !_toRead.empty() && _readCount < MaxAtOnce; ++_readCount) {
+    // Not while more are decoded than the next frames show, which would only make them later.
+    for (; !_toRead.empty() && _readCount < MaxAtOnce && std::ssize(_ready) < MaxAtOnce; ++_readCount) {
         const FileName file = TakeFirst(_toRead);
         const Path path = _cache.GetPathToFile(file);
         RunInBackground(
-            this, [path] { return ReadThumbnail(path); },
+            this, [path] { return DecodeThumbnail(ReadFile(path)); },
             [this, file, path](auto& texture) {
                 if (texture) {
                     HandOut(file, texture.Take());
                 } else {
                     // Without the file, the next visit asks the server again.
                     Log::Warning("The thumbnail {} cannot be read: {}", file.Text(), texture.Reason());
-                    std::error_code ignored;
-                    std::filesystem::remove(path, ignored);
+                    Forget(path);
                 }
                 --_readCount;
                 ReadNext();
@@ -102,7 +136,23 @@ void ThumbnailLoader::ReadNext() {
     }
 }
 
-void ThumbnailLoader::HandOut(const FileName& file, const std::shared_ptr<Texture>& texture) {
+void ThumbnailLoader::HandOut(const FileName& file, std::shared_ptr<Texture> texture) {
+    _ready.emplace_back(file, std::move(texture));
+    if (!_busy) _busy = Runtime::Current().MarkBusy();
+    if (!std::exchange(_isListening, true))
+        Runtime::Current().On(Phase::Update).Add(this, &ThumbnailLoader::HandOutReady);
+}
+
+void ThumbnailLoader::HandOutReady() {
+    for (int given = 0; given < ShownInAFrame && !_ready.empty(); ++given) {
+        const auto [file, texture] = TakeFirst(_ready);
+        Give(file, texture);
+    }
+    ReadNext();
+    if (_ready.empty()) _busy = nullptr;
+}
+
+void ThumbnailLoader::Give(const FileName& file, const std::shared_ptr<Texture>& texture) {
     const auto wish = _waiting.extract(file);
     if (!wish) return;
     for (const auto& tile : wish.mapped().tiles) {
