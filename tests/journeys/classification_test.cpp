@@ -203,8 +203,11 @@ TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
     User().Click("ClassificationScreen/Picker/Toggle_Activate");
     User().Click("ClassificationScreen/Picker/Palette/SaturationValue");
     EXPECT_NE(Root()->CategorysCamera->BackgroundColor(), Data().DefaultBGColor);
+    EXPECT_EQ(BackgroundBehindModel(Root()->CategorysCamera), Root()->CategorysCamera->BackgroundColor())
+        << "the stage still stands behind the models";
     User().Click("ClassificationScreen/Picker/Toggle_Activate");
     EXPECT_EQ(Root()->CategorysCamera->BackgroundColor(), Data().DefaultBGColor);
+    EXPECT_EQ(BackgroundBehindModel(Root()->CategorysCamera), std::nullopt);
 
     // The time runs from the new subject's appearance, once.
     const double before = Root()->TimerValue();

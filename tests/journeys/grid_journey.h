@@ -6,6 +6,7 @@
 #include "platform/bundle/bundle.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/rendering.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/slider.h"
@@ -115,6 +116,25 @@ protected:
         EXPECT_GT(std::max((high.x - low.x) / (view.width * screen.x), (high.y - low.y) / (view.height * screen.y)),
                   0.55f)
             << "the model is small in its view";
+    }
+
+    /// What a look at the screen sees behind the models at `pixel`: the plain colour of the top camera that clears
+    /// there, or nothing where that camera shows the stage.
+    static std::optional<Color> BackgroundAt(Vector2 pixel) {
+        const std::vector<Ref<Camera>> cameras = Service<Rendering>().Cameras();
+        for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+            if ((*camera)->TargetTexture() || !(*camera)->PixelArea().Contains(pixel)) continue;
+            switch ((*camera)->GetClearMode()) {
+                case ClearMode::DepthOnly: continue;
+                case ClearMode::Color: return (*camera)->BackgroundColor();
+                default: return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+    /// Behind the middle of what `camera`, the main camera without one, draws on.
+    static std::optional<Color> BackgroundBehindModel(const Ref<Camera>& camera = Camera::Main()) {
+        return BackgroundAt(camera->PixelArea().Center());
     }
 
     /// Turns the window on its side.

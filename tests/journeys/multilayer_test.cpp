@@ -122,6 +122,7 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     User().Click("Toggle_Activate");
     const auto camera = Named("ModuleCamera")->Get<Camera>();
     EXPECT_EQ(camera->GetClearMode(), ClearMode::Color);
+    EXPECT_EQ(BackgroundBehindModel(camera), camera->BackgroundColor()) << "a camera above covers the colour";
     EXPECT_FALSE(IsShown("Picture"));
     User().Click("Toggle_Activate");
     EXPECT_EQ(camera->GetClearMode(), ClearMode::Stage);

@@ -267,6 +267,9 @@ TEST_P(PuzzleJourney, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     User().Click("Panel_ColorPicker/" + layout + "Picker/Toggle_Activate");
     User().Click("Panel_ColorPicker/" + layout + "Picker/Palette/SaturationValue");
     EXPECT_NE(Camera::Main()->BackgroundColor(), stage);
+    EXPECT_EQ(BackgroundBehindModel(), Camera::Main()->BackgroundColor());
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Toggle_Activate");
+    EXPECT_EQ(BackgroundBehindModel(), stage) << "switched off, the puzzle's own white is back";
     User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
     User().ExpectGone("Panel_ColorPicker/" + layout + "Picker");
 

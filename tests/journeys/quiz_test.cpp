@@ -364,7 +364,22 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
     User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
-    EXPECT_NE(Camera::Main()->BackgroundColor(), stage);
+    const std::optional<Color> chosen = BackgroundBehindModel();
+    ASSERT_TRUE(chosen) << "the stage still stands behind the model";
+    EXPECT_NE(*chosen, stage);
+    EXPECT_EQ(*chosen, Camera::Main()->BackgroundColor());
+    if (IsPhone()) {
+        // On its side the model has a band of the screen, and the colour stands behind the whole of it.
+        Turn();
+        ExpectModelBetweenBannerAndStrip();
+        EXPECT_EQ(BackgroundBehindModel(), chosen);
+        EXPECT_EQ(BackgroundAt({2, 2}), chosen) << "below the model's band";
+        Turn();
+        User().Settle();
+        EXPECT_EQ(BackgroundBehindModel(), chosen);
+    }
+    User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
+    EXPECT_EQ(BackgroundBehindModel(), std::nullopt) << "switched off, the stage is back";
     User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
     User().ExpectGone("Panel_ColorPicker/Landscape/Picker");
     User().ExpectGone("Panel_ColorPicker/Portrait/Picker");

@@ -101,6 +101,26 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     ExpectHomeWithout("Module_Hopscotch");
 }
 
+TEST_P(SpotGames, TheBarsColourStandsBehindTheModelUntilItIsSwitchedOff) {
+    Arrive();
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+    User().Click("Panel_ControlElements/Bar/Tools/Toggle_Color");
+    User().Click("Panel_ColorPicker/Picker/Toggle_Activate");
+    User().Click("Panel_ColorPicker/Picker/Palette/SaturationValue");
+    const std::optional<Color> chosen = BackgroundBehindModel();
+    ASSERT_TRUE(chosen) << "the stage still stands behind the model";
+    EXPECT_EQ(*chosen, Camera::Main()->BackgroundColor());
+    User().Click("Panel_ColorPicker/Picker/Toggle_Activate");
+    EXPECT_EQ(BackgroundBehindModel(), std::nullopt) << "switched off, the stage is back";
+
+    // The menu shows its model before the stage, whatever the game had.
+    User().Click("Panel_ColorPicker/Picker/Toggle_Activate");
+    User().Click("Panel_ControlElements/Bar/Back/Button_Close");
+    User().Expect("Panel_Menu/Card/Buttons/Button_Spot");
+    EXPECT_EQ(BackgroundBehindModel(), std::nullopt);
+}
+
 TEST_P(SpotGames, TheHintKeepsToALineOnThePcAndTwoOnAPhoneInNynorsk) {
     Start();
     SignIn();

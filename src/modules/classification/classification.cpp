@@ -180,6 +180,9 @@ void ApplicationView::Initialize() {
         _picker = ColorPicker->FindInChildren<Views::HsvColorPicker>(Inactive::Include);
         if (_picker) {
             _picker->OnValueChanged.Add(this, &ApplicationView::SetColorPicker);
+            _picker->ActivationChanged.Add(this, [this](bool isOn) {
+                if (!isOn) _background.ShowColor(CategorysCamera, std::nullopt);
+            });
             // Switched off, the stage has the colour it started with again, as after a replay.
             _picker->OffColor = Data.DefaultBGColor;
         }
@@ -579,7 +582,7 @@ void ApplicationView::ClosePopUpListOfModels() {
 }
 
 void ApplicationView::SetColorPicker(Color color) {
-    if (CategorysCamera) CategorysCamera->SetBackgroundColor(color);
+    _background.ShowColor(CategorysCamera, color);
 }
 
 void ApplicationView::Replay() {
@@ -594,7 +597,7 @@ void ApplicationView::Replay() {
     HidePopUpMessage();
     SetVisibilityListOfModels(false);
     if (SmoothOrbitCam) SmoothOrbitCam->ResetValues();
-    if (CategorysCamera) CategorysCamera->SetBackgroundColor(Data.DefaultBGColor);
+    _background.ShowColor(CategorysCamera, std::nullopt);
 }
 
 void ApplicationView::Close() {
@@ -607,7 +610,10 @@ void ApplicationView::Release() {
     StopTimer();
     FadeRoutine.Stop();
     ClearSubject();
-    if (_picker) _picker->OnValueChanged.Remove(this, &ApplicationView::SetColorPicker);
+    if (_picker) {
+        _picker->OnValueChanged.Remove(this, &ApplicationView::SetColorPicker);
+        _picker->ActivationChanged.RemoveAllOf(this);
+    }
     if (SmoothOrbitCam) SmoothOrbitCam->SetEnabled(true);
     ModuleControllerBase::Release();
 }

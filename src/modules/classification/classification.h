@@ -3,6 +3,7 @@
 #include "modules/classification/classification_data.h"
 #include "modules/framework/bundle/current_object_controller.h"
 #include "modules/framework/core/controllers.h"
+#include "modules/framework/kit/menu_card.h"
 #include "modules/framework/kit/popups.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/scene/routine.h"
@@ -203,6 +204,8 @@ private:
     RoutineHandle _timerRoutine;
     double _timerStart = 0;
     Ref<Views::HsvColorPicker> _picker;
+    /// The colour that the picker reports stands behind the models while its toggle is on, the stage while it is off.
+    Module::Kit::ModelBackdrop _background;
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, MainCamera, CategorysCamera, SmoothOrbitCam,
                   TemplateCategoryView, TemplateItemTableAchievements, TemplateItemListOfModels, SubjectParent,

@@ -244,9 +244,6 @@ void QuizPartState::EnterState() {
         orientation->AddPortraitListener(this, &QuizPartState::FitModelBetweenBars);
     }
 
-    // Behind a model in a band of the screen, the backdrop takes the chosen colour.
-    CColorPicker->Controller().AddOnSetColorListener(this, &QuizPartState::TintBackdrop);
-
     CColorPicker->Controller().Reset();
     FocusModel();
     CTimer->Controller().StartTime();
@@ -317,20 +314,11 @@ void QuizPartState::FitModelBetweenBars() {
 }
 
 void QuizPartState::ShowInBand(std::optional<Rect> band) {
-    if (!MainCamera) return;
-    if (!band) {
-        ViewPort::ResetViewPort(*MainCamera);
-        if (const auto clear = std::exchange(_clearBeforeBand, std::nullopt)) MainCamera->SetClearMode(*clear);
-        if (Backdrop) Backdrop->Object().SetActive(false);
-        return;
+    if (band) {
+        Background.Narrow(MainCamera, Backdrop, *band);
+    } else {
+        Background.Widen();
     }
-    MainCamera->SetViewport(*band);
-    if (!Backdrop || _clearBeforeBand) return;
-    _clearBeforeBand = MainCamera->GetClearMode();
-    Backdrop->SetClearMode(*_clearBeforeBand);
-    TintBackdrop(MainCamera->BackgroundColor());
-    MainCamera->SetClearMode(ClearMode::DepthOnly);
-    Backdrop->Object().SetActive(true);
 }
 
 void QuizPartState::PlaceModelSelect(bool isOnTop) {
@@ -344,10 +332,6 @@ void QuizPartState::PlaceModelSelect(bool isOnTop) {
     if (!_selectAtBottom) _selectAtBottom = select->GetPlacement();
     select->SetAnchor(Anchor::Top);
     select->SetAnchoredPosition({0, -ControlBarMargin});
-}
-
-void QuizPartState::TintBackdrop(Color color) const {
-    if (Backdrop) Backdrop->SetBackgroundColor(color);
 }
 
 void QuizPartState::SwipePrevious() {

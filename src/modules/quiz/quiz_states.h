@@ -114,14 +114,12 @@ private:
     /// Puts the camera back on the model, in the whole screen, or on a phone on its side in the band between the
     /// banner above and the progress strip below, which would stand over the model on so short a screen.
     void FitModelBetweenBars();
-    /// The camera draws on the whole screen, or only in `band` with the backdrop behind, in its colours.
+    /// The camera draws on the whole screen, or only in `band` with the backdrop behind the whole screen.
     void ShowInBand(std::optional<Rect> band);
-    void TintBackdrop(Color color) const;
     /// A multi-model run's selector stands at the bottom, above the progress strip; on a phone on its side, where
     /// that would leave the model too little, it goes up between the back button and the timer.
     void PlaceModelSelect(bool isOnTop);
 
-    std::optional<ClearMode> _clearBeforeBand;
     std::optional<RectTransform::Placement> _selectAtBottom;
 
     VRK_FIELDS(QuizPartState, QuizPlayStateBase, ControllerSwipe, Backdrop)

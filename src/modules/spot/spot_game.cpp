@@ -279,8 +279,12 @@ void UniversalGameState::EnterState() {
     game.View().ModelSelectPrevButton.AddListener(this, &UniversalGameState::FocusModel);
     game.View().ModelSelectNextButton.AddListener(this, &UniversalGameState::FocusModel);
 
-    if (const auto& picker = CColorPicker->View().ColorPicker)
+    if (const auto& picker = CColorPicker->View().ColorPicker) {
         picker->OnValueChanged.Add(this, &UniversalGameState::ChangeCameraColor);
+        picker->ActivationChanged.Add(this, [this](bool isOn) {
+            if (!isOn) _background.ShowColor(MainCamera, std::nullopt);
+        });
+    }
     const auto& bar = CControlElements->View();
     bar.CloseButton.AddListener(this, &UniversalGameState::ActiveMenu);
     bar.ModelHandlerColorPickerToggle.AddListener(this, &UniversalGameState::ShowColorPicker);
@@ -313,7 +317,11 @@ void UniversalGameState::ExitState() {
     game.View().ModelSelectPrevButton.RemoveListener(this, &UniversalGameState::FocusModel);
     game.View().ModelSelectNextButton.RemoveListener(this, &UniversalGameState::FocusModel);
     game.ReleaseState();
-    if (const auto& picker = CColorPicker->View().ColorPicker) picker->OnValueChanged.RemoveAllOf(this);
+    if (const auto& picker = CColorPicker->View().ColorPicker) {
+        picker->OnValueChanged.RemoveAllOf(this);
+        picker->ActivationChanged.RemoveAllOf(this);
+    }
+    _background.ShowColor(MainCamera, std::nullopt);
     const auto& bar = CControlElements->View();
     bar.CloseButton.RemoveListener(this, &UniversalGameState::ActiveMenu);
     bar.ModelHandlerColorPickerToggle.RemoveListener(this, &UniversalGameState::ShowColorPicker);
@@ -370,7 +378,7 @@ void UniversalGameState::SelectModel(int modelId) {
 }
 
 void UniversalGameState::ChangeCameraColor(Color color) {
-    if (MainCamera) MainCamera->SetBackgroundColor(color);
+    _background.ShowColor(MainCamera, color);
 }
 
 void UniversalGameState::ActiveMenu() {

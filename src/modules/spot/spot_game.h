@@ -209,6 +209,8 @@ private:
     Ref<ComponentControlInputs> CControlInputs;
     Ref<ComponentControlElements> CControlElements;
     Ref<ComponentColorPicker> CColorPicker;
+    /// The colour that the picker reports stands behind the model while its toggle is on, the stage while it is off.
+    Module::Kit::ModelBackdrop _background;
 
     VRK_COMPONENT(UniversalGameState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam)
 };

@@ -1,5 +1,7 @@
 #include "modules/framework/kit/color_panel.h"
 
+#include <algorithm>
+
 #include "modules/framework/kit/family.h"
 
 namespace VRK::Module::Kit {
@@ -78,6 +80,10 @@ void ComponentColorPickerController::Reset() {
         content->IsOn = false;
         content->Refresh();
     }
+}
+
+bool ComponentColorPickerController::IsOn() const {
+    return std::ranges::any_of(Contents(), &ContentColorPickerController::IsOn);
 }
 
 void ComponentColorPickerBase::ShowLayout(bool isLandscape) {

@@ -72,6 +72,8 @@ public:
     }
     /// White, and off.
     void Reset();
+    /// Whether a layout's toggle has the chosen colour on.
+    bool IsOn() const;
 
 private:
     std::vector<ContentColorPickerController*> Contents() const;

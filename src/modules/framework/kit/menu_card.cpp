@@ -11,20 +11,57 @@ namespace VRK::Module::Kit {
 
 using Core::ScreenOrientationController;
 
+void ModelBackdrop::Bind(Ref<VRK::Camera> camera) {
+    if (!camera || camera == _camera) return;
+    _camera = std::move(camera);
+    _stage = _camera->GetClearMode();
+    _stageColor = _camera->BackgroundColor();
+}
+
+void ModelBackdrop::Narrow(Ref<VRK::Camera> camera, Ref<VRK::Camera> backdrop, const Rect& area) {
+    Bind(std::move(camera));
+    if (!_camera) return;
+    _camera->SetViewport(area);
+    if (_backdrop && _backdrop != backdrop) _backdrop->Object().SetActive(false);
+    _backdrop = std::move(backdrop);
+    _isNarrow = true;
+    if (_backdrop) _backdrop->Object().SetActive(true);
+    Apply();
+}
+
+void ModelBackdrop::Widen() {
+    if (!_camera) return;
+    Core::Utilities::Camera::ResetViewPort(*_camera);
+    if (_backdrop) _backdrop->Object().SetActive(false);
+    _isNarrow = false;
+    Apply();
+}
+
+void ModelBackdrop::ShowColor(Ref<VRK::Camera> camera, std::optional<Color> color) {
+    Bind(std::move(camera));
+    _color = color;
+    Apply();
+}
+
+void ModelBackdrop::Apply() const {
+    if (!_camera) return;
+    // A backdrop behind the whole screen draws what stands behind the model, which its camera then leaves as it is.
+    const bool isBehind = _isNarrow && _backdrop;
+    if (isBehind) _camera->SetClearMode(ClearMode::DepthOnly);
+    VRK::Camera& drawer = isBehind ? *_backdrop : *_camera;
+    drawer.SetClearMode(_color ? ClearMode::Color : _stage);
+    drawer.SetBackgroundColor(_color.value_or(_stageColor));
+}
+
 void ModelBesideCard::Show(Ref<RectTransform> card, Ref<VRK::Camera> camera, Ref<SmoothOrbitCam> orbit,
                            Ref<VRK::Camera> backdrop) {
     _card = std::move(card);
     _camera = std::move(camera);
     _orbit = std::move(orbit);
-    _backdrop = std::move(backdrop);
+    _backdropCamera = std::move(backdrop);
     if (const auto orientation = ScreenOrientationController::Instance()) {
         orientation->AddLandscapeListener(this, &ModelBesideCard::Fit);
         orientation->AddPortraitListener(this, &ModelBesideCard::Fit);
-    }
-    if (_camera && _backdrop) {
-        _clear = _camera->GetClearMode();
-        _camera->SetClearMode(ClearMode::DepthOnly);
-        _backdrop->Object().SetActive(true);
     }
     Fit();
 }
@@ -35,11 +72,7 @@ void ModelBesideCard::Hide() {
         orientation->RemovePortraitListener(this, &ModelBesideCard::Fit);
     }
     StopRoutines(this);
-    if (_camera) Core::Utilities::Camera::ResetViewPort(*_camera);
-    if (_camera && _backdrop) {
-        _camera->SetClearMode(_clear);
-        _backdrop->Object().SetActive(false);
-    }
+    _backdrop.Widen();
 }
 
 void ModelBesideCard::Fit() {
@@ -60,7 +93,7 @@ void ModelBesideCard::Fit() {
             area.y = std::min((shown.Max().y + shown.y) / screen.y, 1.0f);
             area.height = 1 - area.y;
         }
-        _camera->SetViewport(area);
+        _backdrop.Narrow(_camera, _backdropCamera, area);
         // A phone's view is smaller than the distance of the camera was chosen for, which leaves the model small; the
         // play states fit it the same way.
         if (DeviceInfo::IsMobile() && _orbit) _orbit->AutoZoomOnTarget(false, false);

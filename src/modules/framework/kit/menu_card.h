@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/owner.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
@@ -9,6 +11,31 @@ class SmoothOrbitCam;
 } // namespace VRK
 
 namespace VRK::Module::Kit {
+
+/// What stands behind a module's model: the stage of its camera, or the plain colour that the user chose. While the
+/// model has the whole screen its camera draws it; while the model has only a part of the screen the backdrop camera
+/// draws it behind the whole screen in the camera's place, so that the rest of the screen shows the same.
+class ModelBackdrop final {
+public:
+    /// The camera draws only in `area`, and `backdrop`, when there is one, behind the whole screen.
+    void Narrow(Ref<VRK::Camera> camera, Ref<VRK::Camera> backdrop, const Rect& area);
+    /// The camera draws on the whole screen again, with what stands behind the model.
+    void Widen();
+    /// `color` behind the model, or without one the stage that `camera` had before.
+    void ShowColor(Ref<VRK::Camera> camera, std::optional<Color> color);
+
+private:
+    void Bind(Ref<VRK::Camera> camera);
+    void Apply() const;
+
+    Ref<VRK::Camera> _camera;
+    Ref<VRK::Camera> _backdrop;
+    /// What the camera put behind the model before it was first asked for a colour or narrowed.
+    ClearMode _stage = ClearMode::Stage;
+    Color _stageColor = Color::White;
+    std::optional<Color> _color;
+    bool _isNarrow = false;
+};
 
 /// A module's menu shows its model in what the menu's card leaves of the screen: beside the card on the PC and on a
 /// phone turned sideways, above it on an upright phone, as far from the card as the card is from the edge. A menu state
@@ -31,8 +58,8 @@ private:
     Ref<RectTransform> _card;
     Ref<VRK::Camera> _camera;
     Ref<SmoothOrbitCam> _orbit;
-    Ref<VRK::Camera> _backdrop;
-    ClearMode _clear = ClearMode::Stage;
+    Ref<VRK::Camera> _backdropCamera;
+    ModelBackdrop _backdrop;
 };
 
 } // namespace VRK::Module::Kit

@@ -45,7 +45,8 @@ void ModelViewStateBase::CameraZoomMinus() {
 }
 
 void ModelViewStateBase::ChangeCameraColor(Color color) {
-    if (MainCamera) MainCamera->SetBackgroundColor(color);
+    Background.ShowColor(MainCamera,
+                         CColorPicker && CColorPicker->Controller().IsOn() ? std::optional(color) : std::nullopt);
 }
 
 void ModelViewStateBase::ResetOrbitValues() {
@@ -81,6 +82,7 @@ void ModelViewStateBase::AddColorListeners() {
 void ModelViewStateBase::RemoveColorListeners() {
     CControlElements->Controller().ModelHandlerColorPickerToggle.SetIsOn(false);
     CColorPicker->Controller().RemoveOnSetColorListener(this);
+    Background.ShowColor(MainCamera, std::nullopt);
 }
 
 void ModelViewStateBase::AddCameraInputs() {

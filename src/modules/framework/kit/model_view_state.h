@@ -3,6 +3,7 @@
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
+#include "modules/framework/kit/menu_card.h"
 
 namespace VRK {
 class Camera;
@@ -24,6 +25,8 @@ public:
     void FocusModel();
     void CameraZoomPlus();
     void CameraZoomMinus();
+    /// The colour that the panel reports stands behind the model while the panel's toggle is on, and the camera's stage
+    /// while it is off.
     void ChangeCameraColor(Color color);
     /// The camera's stored pose, without fitting the model into the view.
     void ResetOrbitValues();
@@ -49,7 +52,7 @@ protected:
     void RemoveControlHandlers(Handler reset);
     /// A chosen colour tints the camera's background and the silhouettes' background.
     void AddColorListeners();
-    /// Also turns the colour toggle off.
+    /// Also turns the colour toggle off, and puts the stage back behind the model.
     void RemoveColorListeners();
     /// The camera follows only gestures that begin on the 3D view, and the wheel over it.
     void AddCameraInputs();
@@ -61,6 +64,8 @@ protected:
     Ref<ComponentControlInputsBase> CControlInputs;
     Ref<ComponentControlElementsBase> CControlElements;
     Ref<ComponentColorPickerBase> CColorPicker;
+    /// What stands behind the model, also while a state gives the model only a part of the screen.
+    ModelBackdrop Background;
 
 private:
     void BlockOrbit();
