@@ -60,6 +60,23 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                turning.framesAfterRest == 0});
 }
 
+/// The models named, or else the subject, and the bench's own model of over half a million triangles.
+void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::vector<std::string>& turned,
+                 const Subject& subject) {
+    for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
+    if (turned.empty()) AddTurning(table, libraries, subject);
+    const LargeModelLibrary large;
+    std::vector<Path> withLarge = libraries;
+    withLarge.push_back(large.Folder());
+    AddTurning(table, withLarge, {LargeModelTitle, large.File()});
+}
+
+Table MeasureTurnings(const std::vector<Path>& libraries, const std::vector<std::string>& turned) {
+    Table table;
+    AddTurnings(table, libraries, turned, turned.empty() ? LargestModel(libraries) : Subject{});
+    return table;
+}
+
 /// A row for many rounds of one journey: they must leave the same live objects and GL resources, and the heap within
 /// 5 MB of where it was.
 Figure Rounds(std::string what, const ApplicationFigures::Count& before, const ApplicationFigures::Count& after) {
@@ -216,14 +233,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const PeriodicFigures periodic = MeasurePeriodicTable(libraries);
 
     Table table;
-    for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
-    if (turned.empty()) AddTurning(table, libraries, subject);
-    {
-        const LargeModelLibrary large;
-        std::vector<Path> withLarge = libraries;
-        withLarge.push_back(large.Folder());
-        AddTurning(table, withLarge, {LargeModelTitle, large.File()});
-    }
+    AddTurnings(table, libraries, turned, subject);
     AddViewerWork(table, subject, app);
     const IdleUse feide = MeasureFeideWait();
     table.Add({"the sign-in by Feide waiting, its loading bar moving",
@@ -290,6 +300,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(Bench::ModuleNames()));
     bool isViewer = false;
     commandLine.add_flag("--viewer", isViewer, "Take only the viewer's figures with the largest model");
+    bool turningOnly = false;
+    commandLine.add_flag(
+        "--turning", turningOnly,
+        "Take only the figures of models turning in the viewer: the --turn models and the bench's own");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;
@@ -307,6 +321,7 @@ int main(int argc, char** argv) {
         }
         const Bench::Table table = isViewer          ? Bench::MeasureViewer(libraries, secondsBeforeMain)
                                    : gridsOnly       ? Bench::MeasureGrids()
+                                   : turningOnly     ? Bench::MeasureTurnings(libraries, turned)
                                    : modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
                                                      : Bench::MeasureOnly(libraries, modules);
         fmt::print("\n{}", table.Text());

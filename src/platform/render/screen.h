@@ -32,6 +32,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int multisampledPixels = 0;
+    /// Times that a software driver was handed a batch of triangles to draw before the frame's end.
+    int batchesFlushed = 0;
     /// Where it differs from the one before: the rest was kept.
     int redrawnPixels = 0;
     /// What presenting it took this thread, which is the renderer's part of the frame.

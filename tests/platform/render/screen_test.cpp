@@ -293,6 +293,36 @@ TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFr
     for (std::size_t i = 0; i < pixels.size(); ++i) ASSERT_NEAR(pixels[i], expected[i], 2) << "byte " << i;
 }
 
+TEST_F(DrawingTest, ASoftwareDriverIsHandedBatchesWideEnoughForItsThreadsAndNoLarger) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver is handed its triangles in batches";
+    _screen.Resize({640, 640}); // A hundred of the driver's tiles.
+    std::vector<Ref<MeshRenderer>> balls;
+    std::vector<std::shared_ptr<Material>> paints;
+    for (int i = 0; i < 8; ++i) {
+        paints.push_back(Paint({0.1f * static_cast<float>(i), 0, 1}, "Standard"));
+        balls.push_back(AddShape(Shapes::Sphere(120), paints.back(), 1));
+    }
+    ASSERT_GT(balls[0]->GetMesh()->Data().indices.size() / 3, Gl::SoftwareDriverBatch);
+    const auto batchesAt = [&](float size, Vector3 at) {
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            balls[i]->Object().SetLocalScale(Vector3(size));
+            balls[i]->Object().SetPosition(at + Vector3(0, 0, 0.01f * static_cast<float>(i)));
+        }
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        // Drawn again whole in one frame, now that the driver has drawn them.
+        for (const auto& paint : paints) paint->Set("_Color", paint->GetColor() * 0.9f);
+        Shot();
+        return _screen.Stats().batchesFlushed;
+    };
+
+    // Each over the whole screen: a batch of its own, so that the driver holds no more than two at a time.
+    const int wide = batchesAt(14, {});
+    EXPECT_GE(wide, 8);
+    // All within one tile: the driver would draw each on one thread, so they go several to a batch.
+    EXPECT_LE(batchesAt(0.3f, {-4.7f, -4.7f, 0}), wide / 4);
+}
+
 TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {
     Picture panorama({8, 4});
     for (int x = 0; x < 8; ++x) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <limits>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/render/batch_renderer.h"
@@ -98,7 +99,9 @@ bool IsLarge(const std::shared_ptr<Texture>& texture) {
 
 } // namespace
 
-Painter::Painter() : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::numeric_limits<int>::max()) {}
+Painter::Painter()
+    : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::numeric_limits<int>::max()),
+      _wideBatch(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 void Painter::Prepare(View& view) {
     view.CullAndSort();
@@ -396,6 +399,7 @@ const Target& Painter::Trial() {
 void Painter::Finish() {
     glFinish();
     _trianglesInHand = 0;
+    _areaInHand = {};
     _batchDrawn.reset();
 }
 
@@ -528,7 +532,7 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;
     _counters.triangles += triangles;
-    Pace(triangles);
+    Pace(triangles, area);
 }
 
 void Painter::MarkClip(const View& view, const Draw& draw, const Texture* target) {
@@ -602,14 +606,20 @@ GLuint Painter::FramebufferOf(const Target& target, bool needsDepth) {
     return _textures.Of(target).Framebuffer(needsDepth);
 }
 
-void Painter::Pace(int triangles) {
+void Painter::Pace(int triangles, const PixelRect& area) {
     _trianglesInHand += triangles;
+    _areaInHand = _areaInHand.IsEmpty() ? area : _areaInHand.Union(area);
     if (_trianglesInHand < _batch) return;
+    const auto tiles = [](int pixels) { return (pixels + SoftwareDriverTile - 1) / SoftwareDriverTile; };
+    const bool isWide = tiles(_areaInHand.width) * tiles(_areaInHand.height) >= _wideBatch;
+    if (!isWide && _trianglesInHand < SoftwareDriverNarrowBatch) return;
 
     if (_batchDrawn) glClientWaitSync(_batchDrawn.get(), 0, GL_TIMEOUT_IGNORED);
     _batchDrawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
+    ++_counters.batchesFlushed;
     _trianglesInHand = 0;
+    _areaInHand = {};
 }
 
 Draw Painter::Covering(std::shared_ptr<const Material> material) const {

@@ -121,8 +121,9 @@ private:
     /// The same for a draw, through what the frame has already chosen for the same material, pass and mesh channels.
     const Program* ProgramFor(const Draw& draw, const ShaderPass& pass, const Lighting& lighting);
     GLuint FramebufferOf(const Target& target, bool needsDepth = false);
-    /// Keeps the driver from holding more than two batches of triangles at a time.
-    void Pace(int triangles);
+    /// Keeps the driver from holding more than two batches of triangles at a time, each wide enough to keep its
+    /// threads busy.
+    void Pace(int triangles, const PixelRect& area);
     Draw Covering(std::shared_ptr<const Material> material) const;
     PixelRect Clipped(const PixelRect& area) const { return _clip ? area.Intersection(*_clip) : area; }
 
@@ -196,7 +197,10 @@ private:
     std::shared_ptr<Material> _stencilOnly = std::make_shared<Material>("Unlit");
     RenderStats _counters;
     const int _batch;
+    /// Tiles of the driver's that a batch must span to be drawn on all of its threads.
+    const int _wideBatch;
     int _trianglesInHand = 0;
+    PixelRect _areaInHand;
     std::unique_ptr<__GLsync, void (*)(GLsync)> _batchDrawn{nullptr, glDeleteSync};
 
     std::shared_ptr<Texture> _white = std::make_shared<Texture>(Picture({1, 1}, Color::White));
