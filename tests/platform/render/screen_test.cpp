@@ -239,6 +239,30 @@ TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     EXPECT_GE(_screen.Stats().triangles, whole);
 }
 
+TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWithoutItDrawn) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto material = Paint(Red, "Standard");
+    {
+        const auto light = AddShape(Shapes::Sphere(), material, 6);
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        light->SetEnabled(false);
+    }
+    Shot();
+
+    // As when a module closes while its first picture is still being drawn, and the home screen comes back: nothing
+    // multisampled is left to layer, and the picture is not the last one drawn.
+    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    RunFrames();
+    ASSERT_TRUE(_screen.IsWaiting());
+    ball->SetEnabled(false);
+    _camera->SetClearMode(ClearMode::Color);
+    _camera->SetBackgroundColor(Blue);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Blue));
+    EXPECT_FALSE(_screen.IsWaiting());
+}
+
 TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFrameToo) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     // A model's view, and a view over it that shows another model beside it, as a list of parts does.
