@@ -201,16 +201,7 @@ TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
 
 TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
-    _camera->SetClearMode(ClearMode::Stage);
-    const auto material = Paint(Red, "Standard");
-    {
-        // The driver gets ready for the ways of drawing with a light ball, so that the heavy one waits for nothing
-        // but its pieces.
-        const auto light = AddShape(Shapes::Sphere(), material, 6);
-        RunFrames();
-        RunUntil([&] { return !_screen.IsWaiting(); });
-        light->SetEnabled(false);
-    }
+    const auto material = ReadyForRedModels();
     Shot();
     const int drawn = _screen.Stats().framesDrawn;
 
@@ -241,14 +232,7 @@ TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
 
 TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWithoutItDrawn) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
-    _camera->SetClearMode(ClearMode::Stage);
-    const auto material = Paint(Red, "Standard");
-    {
-        const auto light = AddShape(Shapes::Sphere(), material, 6);
-        RunFrames();
-        RunUntil([&] { return !_screen.IsWaiting(); });
-        light->SetEnabled(false);
-    }
+    const auto material = ReadyForRedModels();
     Shot();
 
     // As when a module closes while its first picture is still being drawn, and the home screen comes back: nothing
