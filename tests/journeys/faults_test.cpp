@@ -3,6 +3,7 @@
 #include "content/catalogue/meta_data_model.h"
 #include "content/localization/localization_model.h"
 #include "core/constants/preference_constants.h"
+#include "core/constants/server_constants.h"
 #include "core/screens/window_service.h"
 #include "core/services/preferences_extension.h"
 #include "journeys/grid_journey.h"
@@ -279,6 +280,9 @@ public:
         User().WaitUntil([&] { return !User().IsVisible("Panel_Map/Map/Loading"); }, "the map");
         return !User().IsVisible("Panel_Map/Problem");
     }
+
+    /// The spot game's menu, once all its models have come.
+    bool IsSpotGameShown() { return IsIn("Module_Hopscotch") && User().IsVisible("Panel_Menu/Card"); }
 
     /// The solar system's description of the Earth, with text-to-speech on.
     void SolarDescription() {
@@ -660,6 +664,27 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
              .isDone = [](Faults&) { return IsIn("Module_Classification"); }},
+            // The spot game asks for the details and the files of its models itself, after its scene has opened: the
+            // animal cell is the second of them.
+            {.name = "SpotGameModelDetails",
+             .route = ServerPaths::AssetDetails + "?" + ServerConstants::AssetIdDetailsQuery +
+                      std::to_string(SampleAssets::Cell),
+             .reach = [](Faults& test) { test.FoundAsset("Hopscotch"); },
+             .act = [](Faults& test) { test.User().Click("Hopscotch/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.IsSpotGameShown(); }},
+            {.name = "SpotGameModelFile",
+             .route = ServerPaths::AssetFiles + std::to_string(SampleAssets::Cell) + "-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.FoundAsset("Hopscotch"); },
+             .act = [](Faults& test) { test.User().Click("Hopscotch/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.IsSpotGameShown(); }},
+            // A module asset's own file, as the periodic table, the solar system and the sky are started.
+            {.name = "PeriodicTableFile",
+             .route = ServerPaths::AssetFiles + "171-",
+             .timeout = 600,
+             .reach = [](Faults& test) { test.FoundAsset("Periodic Table"); },
+             .act = [](Faults& test) { test.User().Click("Periodic Table/Thumbnail"); },
+             .isDone = [](Faults& test) { return test.User().IsVisible("PeriodicScreen/Button_Close"); }},
             // Spoken links say nothing when they cannot be read, as every spoken control does.
             {.name = "SolarDescriptionSpeech",
              .route = ServerPaths::Synthesize,

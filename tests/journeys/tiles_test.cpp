@@ -91,6 +91,25 @@ TEST_P(Tiles, FavouritesAndRecentsAreKeptByTheServerAndPicturesByTheCache) {
     EXPECT_THAT(_server.Requests(ServerPaths::Thumbnails), IsEmpty());
 }
 
+TEST_P(Tiles, APictureDamagedInTheCacheIsFetchedAgainAtOnce) {
+    ArriveAtFavourites();
+    ASSERT_TRUE(HasPicture("Flower"));
+    const auto isFlowers = [](const auto& entry) { return entry.path().filename().string().starts_with("104-"); };
+    const auto files = std::filesystem::directory_iterator(Cache().GetPathToFilesFolder());
+    const auto kept = std::ranges::find_if(files, isFlowers);
+    ASSERT_NE(kept, std::filesystem::directory_iterator()) << "the picture was not kept";
+    const Path picture = kept->path();
+    const Bytes whole = ReadFile(picture);
+    Stop();
+    WriteFileAtomically(picture, std::string_view(whole).substr(0, whole.size() / 3));
+
+    _server.ClearRequests();
+    ArriveAtFavourites();
+    EXPECT_TRUE(HasPicture("Flower"));
+    EXPECT_THAT(_server.Requests(ServerPaths::Thumbnails + "104-"), SizeIs(1));
+    EXPECT_EQ(ReadFile(picture), whole);
+}
+
 TEST_P(Tiles, ADownloadShowsItsBarAndCanBeCancelledAndRepeated) {
     ArriveAtFavourites();
     _server.SetFault(ServerPaths::AssetFiles, Fault::Throttle(100'000));

@@ -126,9 +126,12 @@ void ThumbnailLoader::ReadNext() {
                 if (texture) {
                     HandOut(file, texture.Take());
                 } else {
-                    // Without the file, the next visit asks the server again.
+                    // The server's copy stands in for one damaged on the disk. One that the server sends damaged is
+                    // forgotten where it is stored, not read back, so it is not asked for again and again.
                     Log::Warning("The thumbnail {} cannot be read: {}", file.Text(), texture.Reason());
                     Forget(path);
+                    if (_waiting.contains(file) && !_fetching.contains(file)) _toFetch.push_back(file);
+                    FetchNext();
                 }
                 --_readCount;
                 ReadNext();

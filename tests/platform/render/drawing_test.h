@@ -42,6 +42,18 @@ protected:
         return renderer;
     }
 
+    /// A red material for models, once a light ball has got the driver ready for the ways of drawing it, so that a
+    /// heavy model drawn in it waits for nothing but its pieces. The camera shows its stage.
+    std::shared_ptr<Material> ReadyForRedModels() {
+        _camera->SetClearMode(ClearMode::Stage);
+        auto material = Paint(Red, "Standard");
+        const auto light = AddShape(Shapes::Sphere(), material, 6);
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        light->SetEnabled(false);
+        return material;
+    }
+
     Picture Shot() {
         RunFrames();
         return _screen.ReadPicture();

@@ -201,16 +201,7 @@ TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
 
 TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
-    _camera->SetClearMode(ClearMode::Stage);
-    const auto material = Paint(Red, "Standard");
-    {
-        // The driver gets ready for the ways of drawing with a light ball, so that the heavy one waits for nothing
-        // but its pieces.
-        const auto light = AddShape(Shapes::Sphere(), material, 6);
-        RunFrames();
-        RunUntil([&] { return !_screen.IsWaiting(); });
-        light->SetEnabled(false);
-    }
+    const auto material = ReadyForRedModels();
     Shot();
     const int drawn = _screen.Stats().framesDrawn;
 
@@ -237,6 +228,23 @@ TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
     material->Set("_Color", Red);
     EXPECT_EQ(Shot(), paced);
     EXPECT_GE(_screen.Stats().triangles, whole);
+}
+
+TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWithoutItDrawn) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
+    const auto material = ReadyForRedModels();
+    Shot();
+
+    // As when a module closes while its first picture is still being drawn, and the home screen comes back: nothing
+    // multisampled is left to layer, and the picture is not the last one drawn.
+    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    RunFrames();
+    ASSERT_TRUE(_screen.IsWaiting());
+    ball->SetEnabled(false);
+    _camera->SetClearMode(ClearMode::Color);
+    _camera->SetBackgroundColor(Blue);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Blue));
+    EXPECT_FALSE(_screen.IsWaiting());
 }
 
 TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFrameToo) {

@@ -143,9 +143,12 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
         _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
         return false;
     }
-    // What was drawn behind the layer for this picture may have drawn the layer's meshes too, which it can share.
-    const bool isFirst = _painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered) ||
-                         (mayPace && backFingerprint == _pacedBackdrop);
+    // What was drawn behind the layer for this picture may have drawn the layer's meshes too, which it can share. A
+    // picture may have no layer while that of an earlier one is still in progress, as when a module closes before its
+    // first picture is whole.
+    const bool isFirst =
+        layered && (_painter.LayerInProgress() == layerFingerprint || _painter.IsFirstPictureOf(*layered) ||
+                    (mayPace && backFingerprint == _pacedBackdrop));
     const bool isPaced = mayPace && !isBroken && layerFingerprint != _painter.LayerFingerprint() && isFirst &&
                          Painter::CostOf(*layered, _picture) > PieceTriangles;
     _paced.clear();
