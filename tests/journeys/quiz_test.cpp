@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/controls/toggle.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -374,9 +375,17 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
         ExpectModelBetweenBannerAndStrip();
         EXPECT_EQ(BackgroundBehindModel(), chosen);
         EXPECT_EQ(BackgroundAt({2, 2}), chosen) << "below the model's band";
+        // The turned panel shows the choice, and switched off there the colour goes however the screen is held.
+        const auto toggle = [&] { return User().Expect(shown("Panel_ColorPicker", "Picker/Toggle_Activate")); };
+        EXPECT_TRUE(toggle()->Get<Toggle>()->IsOn()) << "the turned panel keeps the colour on";
+        User().Click(toggle());
+        EXPECT_EQ(BackgroundBehindModel(), std::nullopt) << "switched off on its side, the stage is back";
         Turn();
         User().Settle();
-        EXPECT_EQ(BackgroundBehindModel(), chosen);
+        EXPECT_FALSE(toggle()->Get<Toggle>()->IsOn()) << "upright again, the colour stays off";
+        EXPECT_EQ(BackgroundBehindModel(), std::nullopt);
+        User().Click(toggle());
+        EXPECT_EQ(BackgroundBehindModel(), chosen) << "switched on again, the chosen colour comes back";
     }
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
     EXPECT_EQ(BackgroundBehindModel(), std::nullopt) << "switched off, the stage is back";

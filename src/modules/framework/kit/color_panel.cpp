@@ -45,7 +45,11 @@ void ContentColorPickerController::Release() {
 void ContentColorPickerController::Refresh() {
     const auto& picker = View().ColorPicker;
     if (!picker) return;
-    picker->ResetColor(ChosenColor);
+    // A layout that was never shown sets its picker up now, so that it shows the chosen colour and does not bring its
+    // own white when it first appears.
+    const Color chosen = ChosenColor;
+    picker->InitUiComponents();
+    picker->ResetColor(chosen);
     if (const auto toggle = picker->ActivatedToggle()) toggle->SetOn(IsOn);
     Notify();
 }
@@ -82,13 +86,31 @@ void ComponentColorPickerController::Reset() {
     }
 }
 
+ContentColorPickerController* ComponentColorPickerController::Content(bool isLandscape) const {
+    const auto& content = isLandscape ? View().Landscape : View().Portrait;
+    return content ? &content->Controller() : nullptr;
+}
+
 bool ComponentColorPickerController::IsOn() const {
+    if (const auto* shown = _isLandscape ? Content(*_isLandscape) : nullptr) return shown->IsOn;
     return std::ranges::any_of(Contents(), &ContentColorPickerController::IsOn);
+}
+
+void ComponentColorPickerController::UseLayout(bool isLandscape) {
+    const std::optional<bool> was = std::exchange(_isLandscape, isLandscape);
+    if (!was || *was == isLandscape) return;
+    auto* from = Content(*was);
+    auto* to = Content(isLandscape);
+    if (!from || !to) return;
+    to->ChosenColor = from->ChosenColor;
+    to->IsOn = from->IsOn;
+    to->Refresh();
 }
 
 void ComponentColorPickerBase::ShowLayout(bool isLandscape) {
     if (View().Landscape) View().Landscape->SetStateComponent(isLandscape);
     if (View().Portrait) View().Portrait->SetStateComponent(!isLandscape);
+    Controller().UseLayout(isLandscape);
 }
 
 } // namespace VRK::Module::Kit

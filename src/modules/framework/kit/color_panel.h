@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "modules/framework/component/component_base.h"
 #include "ui/widgets/hsv_color_picker.h"
 
@@ -72,11 +74,18 @@ public:
     }
     /// White, and off.
     void Reset();
-    /// Whether a layout's toggle has the chosen colour on.
+    /// Whether the shown layout's toggle has the chosen colour on.
     bool IsOn() const;
+    /// The layout of the new shape takes the colour and the on/off state that the user left in the other one, so that a
+    /// turn of the screen keeps the choice.
+    void UseLayout(bool isLandscape);
 
 private:
     std::vector<ContentColorPickerController*> Contents() const;
+    ContentColorPickerController* Content(bool isLandscape) const;
+
+    /// None until the first shape is decided.
+    std::optional<bool> _isLandscape;
 };
 
 /// The quiz's and the puzzle's panel, with a layout for each shape.
