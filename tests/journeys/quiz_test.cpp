@@ -1,10 +1,13 @@
 #include "content/catalogue/content_model.h"
+#include "core/constants/accessibility_constants.h"
+#include "core/signals/accessibility_signals.h"
 #include "core/signals/activity_signals.h"
 #include "core/signals/download_signals.h"
 #include "journeys/grid_journey.h"
 #include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_states.h"
 #include "platform/bundle/bundle.h"
+#include "platform/di/signal_bus.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -12,6 +15,7 @@
 #include "platform/serial/json.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -545,6 +549,54 @@ TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
 }
 
 /// On a model of the library of real models beside the project, when it is there.
+/// The narrowest screens of each kind, in Nynorsk at the large font, where the names are at their longest.
+class NarrowQuizzes : public Quizzes {
+protected:
+    NarrowQuizzes() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
+
+    void ArriveInNynorskAtTheLargeFont() {
+        Start();
+        ChooseLanguage("Norsk nynorsk");
+        App().Get<SignalBus>().Fire(
+            AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+        Start();
+        SignIn();
+        Browse({"Tenner", "Quizar med fleire modellar"}, "Grade 10");
+        ClickTile("Tenner");
+        ExpectMenu();
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
+    }
+
+    /// Each shape that the device has: a phone is turned on its side and back.
+    void InEachShape(const std::function<void()>& look) {
+        look();
+        if (!IsPhone()) return;
+        Turn();
+        User().Settle();
+        look();
+        Turn();
+        User().Settle();
+    }
+};
+VRK_JOURNEYS(NarrowQuizzes, Pc, Phone);
+
+TEST_P(NarrowQuizzes, EachModelIsNamedWhole) {
+    ArriveInNynorskAtTheLargeFont();
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const Label& shown = *Root()->Get<Quiz::ComponentMultiQuizPart>()->View().SelectedModelText;
+    InEachShape([&] {
+        for (int model = 0; model < 2; ++model) {
+            User().Settle();
+            EXPECT_TRUE(shown.Layout().IsWhole()) << shown.Text();
+            User().Click("Panel_MultiQuizPart/Select/Button_Next");
+        }
+    });
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 class LibraryQuiz : public GridJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();
