@@ -580,7 +580,7 @@ protected:
 };
 VRK_JOURNEYS(NarrowQuizzes, Pc, Phone);
 
-TEST_P(NarrowQuizzes, EachModelIsNamedWhole) {
+TEST_P(NarrowQuizzes, EachModelIsNamedWholeAndTheStripStandsClearOfTheNames) {
     ArriveInNynorskAtTheLargeFont();
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     const Label& shown = *Root()->Get<Quiz::ComponentMultiQuizPart>()->View().SelectedModelText;
@@ -593,6 +593,17 @@ TEST_P(NarrowQuizzes, EachModelIsNamedWhole) {
     });
     User().Click("Back/Button_Close");
     ExpectMenu();
+
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    InEachShape([&] {
+        const std::string layout = User().IsVisible("Panel_ScrollParts/Portrait/Area/Card") ? "Portrait" : "Landscape";
+        const Rect names =
+            User().Expect("Panel_ScrollParts/" + layout + "/Area/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect strip =
+            User().Expect("Panel_ProgressStep/" + layout + "/Area/Strip")->Find<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(strip.Overlaps(names)) << layout << ": the progress strip runs under the list of names";
+    });
+    User().Click("Back/Button_Close");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }
