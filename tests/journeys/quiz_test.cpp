@@ -193,6 +193,16 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     EXPECT_THAT(User().TextOf("Panel_Popup/Result/Card/Row/Text"), HasSubstr("No attempts left"));
     CloseResult();
     User().Expect(Text("This is the right answer"));
+    // Once the camera has turned to the revealed part, the verdict stands aside from it.
+    User().Wait(3);
+    const Rect verdict = Root()->Get<Quiz::ComponentPopup>()->View().ResultView->Card->ScreenRect();
+    for (float y = verdict.y; y < verdict.Max().y; y += 6) {
+        for (float x = verdict.x; x < verdict.Max().x; x += 6) {
+            const auto hit = ColliderPointer::Pick(Vector2(x, y));
+            const auto handler = hit ? hit->FindInParents<Quiz::IModelPartHandlerNew>() : nullptr;
+            ASSERT_FALSE(handler && handler->Data() == missed) << "the verdict hides the part it reveals";
+        }
+    }
     CloseResult();
 
     while (Asked()) {
