@@ -372,11 +372,22 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     // The find-the-part quiz keeps the bar of the wide screen on an upright one.
     const auto shown = [&](const std::string& panel, const std::string& path) {
-        const std::string portrait = panel + "/Portrait/" + path;
-        return User().IsVisible(portrait) ? portrait : panel + "/Landscape/" + path;
+        for (const std::string layout : {"/Portrait/", "/PortraitUniversal/"}) {
+            if (User().IsVisible(panel + layout + path)) return panel + layout + path;
+        }
+        return panel + "/Landscape/" + path;
     };
     const Color stage = Camera::Main()->BackgroundColor();
     User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
+    // The panel opens by its toggle, clear of the banner that names the part asked, once that has settled.
+    User().Wait(3);
+    const auto& banner = *Root()->Get<Quiz::ComponentSingleQuizPart>()->View().PartInfoBackground;
+    EXPECT_FALSE(User()
+                     .Expect(shown("Panel_ColorPicker", "Picker"))
+                     ->Find<RectTransform>()
+                     ->ScreenRect()
+                     .Overlaps(banner.Object().Find<RectTransform>()->ScreenRect()))
+        << "the colour panel stands over the name of the part asked";
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
     User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
     const std::optional<Color> chosen = BackgroundBehindModel();

@@ -141,6 +141,8 @@ float QuizStateBase::ZoomStep() const {
 
 void QuizStateBase::SetBarUniversal(bool isUniversal) const {
     CControlElements.As<ComponentControlElements>()->IsUniversal = isUniversal;
+    // The colour panel opens beside its toggle, which is on the bar.
+    CColorPicker->IsUniversal = isUniversal;
 }
 
 void QuizStateBase::FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset) {

@@ -48,7 +48,7 @@ protected:
     void CloseState() override;
     void SetSilhouetteBackground(Color color) override;
     float ZoomStep() const override;
-    /// Whether the landscape bar stays in portrait too.
+    /// Whether the landscape bar, and the colour panel that its toggle opens, stay in portrait too.
     void SetBarUniversal(bool isUniversal) const;
     /// The 3D view beside the shown layout of the name list.
     void FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset);

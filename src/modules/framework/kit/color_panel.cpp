@@ -72,10 +72,18 @@ void ContentColorPickerController::Notify() {
 
 std::vector<ContentColorPickerController*> ComponentColorPickerController::Contents() const {
     std::vector<ContentColorPickerController*> contents;
-    for (const auto& content : {View().Landscape, View().Portrait}) {
+    for (const auto& content : {View().Landscape, View().Portrait, View().PortraitUniversal}) {
         if (content) contents.push_back(&content->Controller());
     }
     return contents;
+}
+
+ContentColorPickerController* ComponentColorPickerController::Content(ColorPickerLayout layout) const {
+    const auto& view = View();
+    const auto& content = layout == ColorPickerLayout::Landscape  ? view.Landscape
+                          : layout == ColorPickerLayout::Portrait ? view.Portrait
+                                                                  : view.PortraitUniversal;
+    return content ? &content->Controller() : nullptr;
 }
 
 void ComponentColorPickerController::Reset() {
@@ -86,31 +94,29 @@ void ComponentColorPickerController::Reset() {
     }
 }
 
-ContentColorPickerController* ComponentColorPickerController::Content(bool isLandscape) const {
-    const auto& content = isLandscape ? View().Landscape : View().Portrait;
-    return content ? &content->Controller() : nullptr;
-}
-
 bool ComponentColorPickerController::IsOn() const {
-    if (const auto* shown = _isLandscape ? Content(*_isLandscape) : nullptr) return shown->IsOn;
+    if (const auto* shown = _layout ? Content(*_layout) : nullptr) return shown->IsOn;
     return std::ranges::any_of(Contents(), &ContentColorPickerController::IsOn);
 }
 
-void ComponentColorPickerController::UseLayout(bool isLandscape) {
-    const std::optional<bool> was = std::exchange(_isLandscape, isLandscape);
-    if (!was || *was == isLandscape) return;
+void ComponentColorPickerController::UseLayout(ColorPickerLayout layout) {
+    const std::optional<ColorPickerLayout> was = std::exchange(_layout, layout);
+    if (!was || *was == layout) return;
     auto* from = Content(*was);
-    auto* to = Content(isLandscape);
+    auto* to = Content(layout);
     if (!from || !to) return;
     to->ChosenColor = from->ChosenColor;
     to->IsOn = from->IsOn;
     to->Refresh();
 }
 
-void ComponentColorPickerBase::ShowLayout(bool isLandscape) {
-    if (View().Landscape) View().Landscape->SetStateComponent(isLandscape);
-    if (View().Portrait) View().Portrait->SetStateComponent(!isLandscape);
-    Controller().UseLayout(isLandscape);
+void ComponentColorPickerBase::ShowLayout(ColorPickerLayout layout) {
+    const auto& view = View();
+    if (view.Landscape) view.Landscape->SetStateComponent(layout == ColorPickerLayout::Landscape);
+    if (view.Portrait) view.Portrait->SetStateComponent(layout == ColorPickerLayout::Portrait);
+    if (view.PortraitUniversal)
+        view.PortraitUniversal->SetStateComponent(layout == ColorPickerLayout::PortraitUniversal);
+    Controller().UseLayout(layout);
 }
 
 } // namespace VRK::Module::Kit
