@@ -417,6 +417,46 @@ TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
     CloseToHome();
 }
 
+TEST_P(NarrowPuzzle, TheResultFitsItsCardInEachShapeInNynorskAtTheLargeFont) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    App().Get<SignalBus>().Fire(
+        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+    Start();
+    SignIn();
+    Search("Auget");
+    User().Click(PartOf("Auget", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
+    User().Click(Text("Bygg auget"));
+    WaitForGame();
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text("Du er ferdig med puslespelet"));
+    const auto expectWhole = [&] {
+        User().Settle();
+        const std::string card =
+            User().IsVisible("Panel_SinglePuzzleCompleted/Portrait/Area/Card") ? "Portrait" : "Landscape";
+        const Rect inside = User()
+                                .Expect("Panel_SinglePuzzleCompleted/" + card + "/Area/Card")
+                                ->Find<RectTransform>()
+                                ->ScreenRect()
+                                .Expanded(1);
+        for (const std::string item :
+             {"Completed", "ModelName", "WellDone", "Score/Label", "Score/Result", "Button_Restart/Text"}) {
+            const Ref<SceneObject> shown = User().Expect("Panel_SinglePuzzleCompleted/" + card + "/Area/Card/" + item);
+            const Rect rect = shown->Find<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(inside.Contains(rect.Min()) && inside.Contains(rect.Max())) << card << ": " << item;
+            EXPECT_TRUE(shown->Find<Label>()->Layout().IsWhole()) << card << ": " << item;
+            EXPECT_LE(shown->Find<Label>()->Layout().Lines().size(), item == "Score/Result" ? 1U : 3U)
+                << card << ": " << item;
+        }
+    };
+    expectWhole();
+    if (IsPhone()) {
+        const Vector2Int size = Service<Screen>().Size();
+        User().Resize({size.y, size.x});
+        expectWhole();
+    }
+}
+
 class LibraryPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();

@@ -1,16 +1,21 @@
 #include "content/catalogue/content_model.h"
+#include "core/constants/accessibility_constants.h"
+#include "core/signals/accessibility_signals.h"
 #include "core/signals/activity_signals.h"
 #include "core/signals/download_signals.h"
 #include "journeys/grid_journey.h"
 #include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_states.h"
 #include "platform/bundle/bundle.h"
+#include "platform/di/signal_bus.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/controls/toggle.h"
+#include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -188,6 +193,16 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     EXPECT_THAT(User().TextOf("Panel_Popup/Result/Card/Row/Text"), HasSubstr("No attempts left"));
     CloseResult();
     User().Expect(Text("This is the right answer"));
+    // Once the camera has turned to the revealed part, the verdict stands aside from it.
+    User().Wait(3);
+    const Rect verdict = Root()->Get<Quiz::ComponentPopup>()->View().ResultView->Card->ScreenRect();
+    for (float y = verdict.y; y < verdict.Max().y; y += 6) {
+        for (float x = verdict.x; x < verdict.Max().x; x += 6) {
+            const auto hit = ColliderPointer::Pick(Vector2(x, y));
+            const auto handler = hit ? hit->FindInParents<Quiz::IModelPartHandlerNew>() : nullptr;
+            ASSERT_FALSE(handler && handler->Data() == missed) << "the verdict hides the part it reveals";
+        }
+    }
     CloseResult();
 
     while (Asked()) {
@@ -357,11 +372,22 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     // The find-the-part quiz keeps the bar of the wide screen on an upright one.
     const auto shown = [&](const std::string& panel, const std::string& path) {
-        const std::string portrait = panel + "/Portrait/" + path;
-        return User().IsVisible(portrait) ? portrait : panel + "/Landscape/" + path;
+        for (const std::string layout : {"/Portrait/", "/PortraitUniversal/"}) {
+            if (User().IsVisible(panel + layout + path)) return panel + layout + path;
+        }
+        return panel + "/Landscape/" + path;
     };
     const Color stage = Camera::Main()->BackgroundColor();
     User().Click(shown("Panel_ControlElements", "Tools/Toggle_Color"));
+    // The panel opens by its toggle, clear of the banner that names the part asked, once that has settled.
+    User().Wait(3);
+    const auto& banner = *Root()->Get<Quiz::ComponentSingleQuizPart>()->View().PartInfoBackground;
+    EXPECT_FALSE(User()
+                     .Expect(shown("Panel_ColorPicker", "Picker"))
+                     ->Find<RectTransform>()
+                     ->ScreenRect()
+                     .Overlaps(banner.Object().Find<RectTransform>()->ScreenRect()))
+        << "the colour panel stands over the name of the part asked";
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
     User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
     const std::optional<Color> chosen = BackgroundBehindModel();
@@ -374,9 +400,17 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
         ExpectModelBetweenBannerAndStrip();
         EXPECT_EQ(BackgroundBehindModel(), chosen);
         EXPECT_EQ(BackgroundAt({2, 2}), chosen) << "below the model's band";
+        // The turned panel shows the choice, and switched off there the colour goes however the screen is held.
+        const auto toggle = [&] { return User().Expect(shown("Panel_ColorPicker", "Picker/Toggle_Activate")); };
+        EXPECT_TRUE(toggle()->Get<Toggle>()->IsOn()) << "the turned panel keeps the colour on";
+        User().Click(toggle());
+        EXPECT_EQ(BackgroundBehindModel(), std::nullopt) << "switched off on its side, the stage is back";
         Turn();
         User().Settle();
-        EXPECT_EQ(BackgroundBehindModel(), chosen);
+        EXPECT_FALSE(toggle()->Get<Toggle>()->IsOn()) << "upright again, the colour stays off";
+        EXPECT_EQ(BackgroundBehindModel(), std::nullopt);
+        User().Click(toggle());
+        EXPECT_EQ(BackgroundBehindModel(), chosen) << "switched on again, the chosen colour comes back";
     }
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
     EXPECT_EQ(BackgroundBehindModel(), std::nullopt) << "switched off, the stage is back";
@@ -536,6 +570,65 @@ TEST_P(Quizzes, OpeningAndClosingAQuizManyTimesLeavesNothingBehind) {
 }
 
 /// On a model of the library of real models beside the project, when it is there.
+/// The narrowest screens of each kind, in Nynorsk at the large font, where the names are at their longest.
+class NarrowQuizzes : public Quizzes {
+protected:
+    NarrowQuizzes() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
+
+    void ArriveInNynorskAtTheLargeFont() {
+        Start();
+        ChooseLanguage("Norsk nynorsk");
+        App().Get<SignalBus>().Fire(
+            AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+        Start();
+        SignIn();
+        Browse({"Tenner", "Quizar med fleire modellar"}, "Grade 10");
+        ClickTile("Tenner");
+        ExpectMenu();
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
+    }
+
+    /// Each shape that the device has: a phone is turned on its side and back.
+    void InEachShape(const std::function<void()>& look) {
+        look();
+        if (!IsPhone()) return;
+        Turn();
+        User().Settle();
+        look();
+        Turn();
+        User().Settle();
+    }
+};
+VRK_JOURNEYS(NarrowQuizzes, Pc, Phone);
+
+TEST_P(NarrowQuizzes, EachModelIsNamedWholeAndTheStripStandsClearOfTheNames) {
+    ArriveInNynorskAtTheLargeFont();
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    const Label& shown = *Root()->Get<Quiz::ComponentMultiQuizPart>()->View().SelectedModelText;
+    InEachShape([&] {
+        for (int model = 0; model < 2; ++model) {
+            User().Settle();
+            EXPECT_TRUE(shown.Layout().IsWhole()) << shown.Text();
+            User().Click("Panel_MultiQuizPart/Select/Button_Next");
+        }
+    });
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    InEachShape([&] {
+        const std::string layout = User().IsVisible("Panel_ScrollParts/Portrait/Area/Card") ? "Portrait" : "Landscape";
+        const Rect names =
+            User().Expect("Panel_ScrollParts/" + layout + "/Area/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect strip =
+            User().Expect("Panel_ProgressStep/" + layout + "/Area/Strip")->Find<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(strip.Overlaps(names)) << layout << ": the progress strip runs under the list of names";
+    });
+    User().Click("Back/Button_Close");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 class LibraryQuiz : public GridJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();

@@ -62,6 +62,19 @@ TEST(PuzzleList, PartsComeInTheOrderOfTheirNamesWithNorwegianLetters) {
     std::vector<std::string> names;
     for (const auto& each : sorted) names.push_back(each->ModelName);
     EXPECT_THAT(names, ElementsAre("Ankel", "Lær", "Lår", "Øre"));
+
+    // Whatever is drawn, a name comes before the longer ones that begin with it; only equal names follow the draws.
+    const auto lower = Record("Lip"), upper = Record("Lip");
+    for (const std::vector<int>& drawn :
+         {std::vector{99998, 1000, 5000, 1000, 2000}, std::vector{1000, 99998, 2000, 99998, 1000}}) {
+        std::size_t next = 0;
+        names.clear();
+        const auto order = Components::ScrollParts::Content::SortAlphabetically(
+            {Record("Rib 10"), Record("Rib 1"), Record("Lip lower"), lower, upper}, [&] { return drawn[next++]; });
+        for (const auto& each : order) names.push_back(each->ModelName);
+        EXPECT_THAT(names, ElementsAre("Lip", "Lip", "Lip lower", "Rib 1", "Rib 10"));
+        EXPECT_EQ(order[0] == lower, drawn[3] < drawn[4]) << "equal names in the order of their draws";
+    }
 }
 
 TEST(PuzzleGame, APuzzleWithNothingToPlaceEndsAtOnceWithItsResult) {

@@ -155,10 +155,15 @@ namespace Content {
 VRK_REGISTER_COMPONENT(ContentScrollParts, "Puzzle.ContentScrollParts");
 
 std::vector<PartRef> SortAlphabetically(std::vector<PartRef> records, const std::function<int()>& draw) {
-    std::vector<std::pair<std::string, PartRef>> keyed;
-    for (PartRef& record : records) keyed.emplace_back(record->ModelName + std::to_string(draw()), std::move(record));
+    // The draw decides only between equal names: run into the name, its digits would put "Rib 10" before or after
+    // "Rib 1" by chance, and "Lip lower" before "Lip".
+    std::vector<std::pair<int, PartRef>> keyed;
+    for (PartRef& record : records) keyed.emplace_back(draw(), std::move(record));
     const NameOrder order;
-    std::ranges::stable_sort(keyed, [&](const auto& a, const auto& b) { return order(a.first, b.first); });
+    std::ranges::stable_sort(keyed, [&](const auto& a, const auto& b) {
+        const int byName = order.Compare(a.second->ModelName, b.second->ModelName);
+        return byName != 0 ? byName < 0 : a.first < b.first;
+    });
     std::vector<PartRef> sorted;
     for (auto& [key, record] : keyed) sorted.push_back(std::move(record));
     return sorted;

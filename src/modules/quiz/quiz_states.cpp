@@ -10,6 +10,8 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
 #include "ui/speech/selectable_text_to_speech_mediator.h"
@@ -31,6 +33,21 @@ namespace {
 /// How far the control bar stands from the screen's edges, as its template places it.
 constexpr float ControlBarMargin = 24;
 
+/// The part of the screen, in pixels, that the bounds of `renderers` cover; none when they all lie behind the camera.
+std::optional<Rect> ScreenBounds(const Camera& camera, std::span<const Ref<Renderer>> renderers) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Ref<Renderer>& renderer : renderers) {
+        for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+            const Vector3 point = camera.WorldToScreenPoint(corner);
+            // A corner behind the camera projects to nowhere sensible.
+            if (point.z <= 0) continue;
+            low = glm::min(low, Vector2(point));
+            high = glm::max(high, Vector2(point));
+        }
+    }
+    return low.x <= high.x ? std::optional(Rect::FromCorners(low, high)) : std::nullopt;
+}
+
 /// What the confirm popup leaves in sight, in pixels: the tap's surroundings, and the picked mesh as far as it reaches
 /// within a quarter of the screen's shorter side from the tap.
 Rect PickedArea(const Camera* camera, const SceneObject& hit, Vector2 tap) {
@@ -39,17 +56,9 @@ Rect PickedArea(const Camera* camera, const SceneObject& hit, Vector2 tap) {
     Vector2 min = tap - 0.08f * side, max = tap + 0.08f * side;
     const Ref<Renderer> renderer = hit.Find<Renderer>();
     if (!camera || !renderer) return Rect::FromCorners(min, max);
-    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vector3& corner : renderer->WorldBounds().Corners()) {
-        const Vector3 point = camera->WorldToScreenPoint(corner);
-        // A corner behind the camera projects to nowhere sensible.
-        if (point.z <= 0) continue;
-        low = glm::min(low, Vector2(point));
-        high = glm::max(high, Vector2(point));
-    }
-    if (low.x <= high.x) {
-        min = glm::min(min, glm::max(low, tap - 0.25f * side));
-        max = glm::max(max, glm::min(high, tap + 0.25f * side));
+    if (const std::optional<Rect> mesh = ScreenBounds(*camera, std::span(&renderer, 1))) {
+        min = glm::min(min, glm::max(mesh->Min(), tap - 0.25f * side));
+        max = glm::max(max, glm::min(mesh->Max(), tap + 0.25f * side));
     }
     return Rect::FromCorners(min, max);
 }
@@ -132,6 +141,8 @@ float QuizStateBase::ZoomStep() const {
 
 void QuizStateBase::SetBarUniversal(bool isUniversal) const {
     CControlElements.As<ComponentControlElements>()->IsUniversal = isUniversal;
+    // The colour panel opens beside its toggle, which is on the bar.
+    CColorPicker->IsUniversal = isUniversal;
 }
 
 void QuizStateBase::FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset) {
@@ -416,6 +427,38 @@ void QuizPartState::SelectCorrectAnswer(PartRef part, TaskController::Next next)
                                       }),
                                       modelName, 0);
     Speak(popup.GetResultDescription());
+    MoveVerdictAsideOf(part);
+}
+
+void QuizPartState::MoveVerdictAsideOf(const PartRef& part) {
+    if (!MainCamera) return;
+    // The camera glides to the part as the card grows in; both have settled when the camera stands still.
+    struct Glide {
+        Vector3 position;
+        Quaternion rotation;
+        float seconds = 0;
+    };
+    constexpr float CardGrowth = 0.4f;
+    constexpr float LongestGlide = 3;
+    auto glide = std::make_shared<Glide>();
+    const auto hasSettled = [this, glide] {
+        const SceneObject& camera = MainCamera->Object();
+        const bool isStill = camera.Position() == glide->position && camera.Rotation() == glide->rotation;
+        glide->position = camera.Position();
+        glide->rotation = camera.Rotation();
+        glide->seconds += Time::Delta();
+        const bool isDone = glide->seconds >= LongestGlide || (glide->seconds >= CardGrowth && isStill);
+        // A loop at rest would never look again.
+        if (!isDone) Runtime::Current().WakeIn(0);
+        return isDone;
+    };
+    Defer(this, Until(hasSettled), WhileRunning([this, part] {
+              const ModelProgressController* shown = Panel().SelectedModelProgressController;
+              const auto* quiz = shown ? shown->ModelQuizController.TryGetValue(part) : nullptr;
+              if (!quiz || !MainCamera) return;
+              if (const auto area = ScreenBounds(*MainCamera, quiz->View().RendererArray))
+                  CPopup->Controller().PlaceResultClearOf(*area);
+          }));
 }
 
 void QuizPartState::SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) {

@@ -48,7 +48,7 @@ protected:
     void CloseState() override;
     void SetSilhouetteBackground(Color color) override;
     float ZoomStep() const override;
-    /// Whether the landscape bar stays in portrait too.
+    /// Whether the landscape bar, and the colour panel that its toggle opens, stay in portrait too.
     void SetBarUniversal(bool isUniversal) const;
     /// The 3D view beside the shown layout of the name list.
     void FitViewportBeside(const Ref<ComponentScrollParts>& parts, bool isLandscape, bool isCameraReset);
@@ -119,6 +119,8 @@ private:
     /// A multi-model run's selector stands at the bottom, above the progress strip; on a phone on its side, where
     /// that would leave the model too little, it goes up between the back button and the timer.
     void PlaceModelSelect(bool isOnTop);
+    /// Once the camera has come to rest on a revealed part, the verdict's card moves where it leaves the part seen.
+    void MoveVerdictAsideOf(const PartRef& part);
 
     std::optional<RectTransform::Placement> _selectAtBottom;
 

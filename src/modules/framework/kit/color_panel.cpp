@@ -45,7 +45,11 @@ void ContentColorPickerController::Release() {
 void ContentColorPickerController::Refresh() {
     const auto& picker = View().ColorPicker;
     if (!picker) return;
-    picker->ResetColor(ChosenColor);
+    // A layout that was never shown sets its picker up now, so that it shows the chosen colour and does not bring its
+    // own white when it first appears.
+    const Color chosen = ChosenColor;
+    picker->InitUiComponents();
+    picker->ResetColor(chosen);
     if (const auto toggle = picker->ActivatedToggle()) toggle->SetOn(IsOn);
     Notify();
 }
@@ -68,10 +72,18 @@ void ContentColorPickerController::Notify() {
 
 std::vector<ContentColorPickerController*> ComponentColorPickerController::Contents() const {
     std::vector<ContentColorPickerController*> contents;
-    for (const auto& content : {View().Landscape, View().Portrait}) {
+    for (const auto& content : {View().Landscape, View().Portrait, View().PortraitUniversal}) {
         if (content) contents.push_back(&content->Controller());
     }
     return contents;
+}
+
+ContentColorPickerController* ComponentColorPickerController::Content(ColorPickerLayout layout) const {
+    const auto& view = View();
+    const auto& content = layout == ColorPickerLayout::Landscape  ? view.Landscape
+                          : layout == ColorPickerLayout::Portrait ? view.Portrait
+                                                                  : view.PortraitUniversal;
+    return content ? &content->Controller() : nullptr;
 }
 
 void ComponentColorPickerController::Reset() {
@@ -83,12 +95,28 @@ void ComponentColorPickerController::Reset() {
 }
 
 bool ComponentColorPickerController::IsOn() const {
+    if (const auto* shown = _layout ? Content(*_layout) : nullptr) return shown->IsOn;
     return std::ranges::any_of(Contents(), &ContentColorPickerController::IsOn);
 }
 
-void ComponentColorPickerBase::ShowLayout(bool isLandscape) {
-    if (View().Landscape) View().Landscape->SetStateComponent(isLandscape);
-    if (View().Portrait) View().Portrait->SetStateComponent(!isLandscape);
+void ComponentColorPickerController::UseLayout(ColorPickerLayout layout) {
+    const std::optional<ColorPickerLayout> was = std::exchange(_layout, layout);
+    if (!was || *was == layout) return;
+    auto* from = Content(*was);
+    auto* to = Content(layout);
+    if (!from || !to) return;
+    to->ChosenColor = from->ChosenColor;
+    to->IsOn = from->IsOn;
+    to->Refresh();
+}
+
+void ComponentColorPickerBase::ShowLayout(ColorPickerLayout layout) {
+    const auto& view = View();
+    if (view.Landscape) view.Landscape->SetStateComponent(layout == ColorPickerLayout::Landscape);
+    if (view.Portrait) view.Portrait->SetStateComponent(layout == ColorPickerLayout::Portrait);
+    if (view.PortraitUniversal)
+        view.PortraitUniversal->SetStateComponent(layout == ColorPickerLayout::PortraitUniversal);
+    Controller().UseLayout(layout);
 }
 
 } // namespace VRK::Module::Kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "modules/framework/component/component_base.h"
 #include "ui/widgets/hsv_color_picker.h"
 
@@ -58,8 +60,12 @@ class ContentColorPicker final : public Core::ContentVCBase<ContentColorPickerVi
 struct ComponentColorPickerView {
     Ref<ContentColorPicker> Landscape;
     Ref<ContentColorPicker> Portrait;
-    VRK_RECORD(ComponentColorPickerView, (), Landscape, Portrait)
+    /// Beside the landscape bar where a state keeps that bar on an upright screen; a panel may have none.
+    Ref<ContentColorPicker> PortraitUniversal;
+    VRK_RECORD(ComponentColorPickerView, (), Landscape, Portrait, PortraitUniversal)
 };
+
+enum class ColorPickerLayout { Landscape, Portrait, PortraitUniversal };
 
 class ComponentColorPickerController final : public Core::ComponentControllerBase<ComponentColorPickerView> {
 public:
@@ -72,22 +78,36 @@ public:
     }
     /// White, and off.
     void Reset();
-    /// Whether a layout's toggle has the chosen colour on.
+    /// Whether the shown layout's toggle has the chosen colour on.
     bool IsOn() const;
+    /// The layout now shown takes the colour and the on/off state that the user left in the one shown before, so that a
+    /// turn of the screen keeps the choice.
+    void UseLayout(ColorPickerLayout layout);
 
 private:
     std::vector<ContentColorPickerController*> Contents() const;
+    ContentColorPickerController* Content(ColorPickerLayout layout) const;
+
+    /// None until the first shape is decided.
+    std::optional<ColorPickerLayout> _layout;
 };
 
 /// The quiz's and the puzzle's panel, with a layout for each shape.
 class ComponentColorPickerBase
     : public Core::ComponentVCBase<ComponentColorPickerView, ComponentColorPickerController> {
 public:
-    void ScreenOrientationToLandscape() override { ShowLayout(true); }
-    void ScreenOrientationToPortrait() override { ShowLayout(false); }
+    void ScreenOrientationToLandscape() override { ShowLayout(ColorPickerLayout::Landscape); }
+    void ScreenOrientationToPortrait() override {
+        ShowLayout(IsUniversal && View().PortraitUniversal ? ColorPickerLayout::PortraitUniversal
+                                                           : ColorPickerLayout::Portrait);
+    }
+
+    /// The panel opens beside the landscape bar on an upright screen too, as that bar does while it is universal; it
+    /// takes effect at the next change of shape.
+    bool IsUniversal = false;
 
 private:
-    void ShowLayout(bool isLandscape);
+    void ShowLayout(ColorPickerLayout layout);
 
     VRK_FIELDS(ComponentColorPickerBase, ComponentVCBase)
 };

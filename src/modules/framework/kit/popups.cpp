@@ -3,6 +3,7 @@
 #include "modules/framework/kit/family.h"
 #include "modules/framework/utilities/utilities.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
@@ -22,7 +23,7 @@ void ItemPopupViewBase::SetVisibility(bool isActive) const {
     Core::Utilities::Component::SetActiveCanvasGroup(Group(), isActive);
 }
 
-void ItemPopupConfirmView::PlaceCardClearOf(std::optional<Rect> inSight) const {
+void ItemPopupCardViewBase::PlaceCardClearOf(std::optional<Rect> inSight) const {
     if (!Card) return;
     const Ref<RectTransform> area = Card->Object().Parent() ? Card->Object().Parent()->Find<RectTransform>() : nullptr;
     if (!area) return;
@@ -38,13 +39,18 @@ void ItemPopupConfirmView::PlaceCardClearOf(std::optional<Rect> inSight) const {
     const Vector2 at(Card->Object().LocalPosition());
     const Rect card{home.x + at.x, home.y + at.y, home.width, home.height};
     const Rect clear = Rect::FromCorners(glm::min(*min, *max), glm::max(*min, *max));
+    // A popup that has grown past the screen as it came in keeps the card on what the screen shows of it.
+    Rect room = area->LocalRect();
+    const std::optional<Vector2> low = area->ScreenToLocal({0, 0});
+    const std::optional<Vector2> high = area->ScreenToLocal(Vector2(Service<Screen>().Size()));
+    if (low && high) room = room.Intersection(Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high)));
     // A step of the spacing of the reference layout, whatever the screen.
     constexpr float Gap = 24;
-    const Rect placed = PlaceClearOf(card, clear, area->LocalRect(), Gap);
+    const Rect placed = PlaceClearOf(card, clear, room, Gap);
     Card->SetAnchoredPosition(*_cardHome + (placed.Min() - card.Min()));
 }
 
-Rect ItemPopupConfirmView::PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap) {
+Rect ItemPopupCardViewBase::PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap) {
     if (!card.Overlaps(inSight.Expanded(gap))) return card;
     // Inside the area as far as it goes; a card wider or taller than the area keeps to its lower left.
     const auto within = [&](Rect placed) {
@@ -169,11 +175,16 @@ void ComponentPopupController::ShowResult(PopupResultType type, PopupAction clos
             .Join(TweenAlpha(group, 1.0f, 0.4f));
     }
     if (result->DescriptionText) result->DescriptionText->SetText(description);
+    result->PlaceCardClearOf(std::nullopt);
     result->SetState(state);
     result->CloseButton.RemoveAllListeners();
     result->CloseButton.AddListener(this, [this, closeAction = std::move(closeAction)] { HideResult(closeAction); });
     result->SetVisibility(true);
     _isStartTimer = isTimer;
+}
+
+void ComponentPopupController::PlaceResultClearOf(const Rect& inSight) const {
+    if (const auto& result = View().ResultView; result && result->IsVisibility()) result->PlaceCardClearOf(inSight);
 }
 
 std::string ComponentPopupController::GetResultDescription() const {

@@ -18,7 +18,29 @@ public:
     VRK_FIELDS(ItemPopupViewBase, Component)
 };
 
-class ItemPopupResultView final : public ItemPopupViewBase {
+/// An inner popup whose card can move aside from what it is about.
+class ItemPopupCardViewBase : public ItemPopupViewBase {
+public:
+    /// Puts the card where it leaves `inSight`, a rectangle of the screen in pixels, to be seen: at its own place when
+    /// that is clear of it, else beside it on the side with more room, or above or below it where the screen is too
+    /// narrow for that. Without a rectangle the card goes back to its own place.
+    void PlaceCardClearOf(std::optional<Rect> inSight) const;
+    /// Where the rectangle `card` goes so that it keeps `gap` from `inSight` and from the edges of `area`, all three
+    /// in one space: unmoved when it is clear already or when no place beside or above or below is.
+    static Rect PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap);
+
+    /// What moves aside, on the popup's full-screen rectangle.
+    Ref<RectTransform> Card;
+
+private:
+    /// The card's own place, taken the first time that it moves.
+    mutable std::optional<Vector2> _cardHome;
+
+    VRK_FIELDS(ItemPopupCardViewBase, ItemPopupViewBase, Card)
+};
+
+/// A verdict. The reveal of a missed part moves its card aside from the part, once the camera has turned to it.
+class ItemPopupResultView final : public ItemPopupCardViewBase {
 public:
     void SetState(Core::SelectStateType state) const;
     void SelectStateTypeOfNone() const { SetState(Core::SelectStateType::None); }
@@ -35,36 +57,22 @@ public:
     Ref<CanvasGroup> StateBgAcceptCanvasGroup;
     Ref<Views::SelectableButtonTextEvent> CloseTextEvent;
 
-    VRK_COMPONENT(ItemPopupResultView, ItemPopupViewBase, DescriptionText, CloseButton, StateBgNoneCanvasGroup,
+    VRK_COMPONENT(ItemPopupResultView, ItemPopupCardViewBase, DescriptionText, CloseButton, StateBgNoneCanvasGroup,
                   StateBgWarningCanvasGroup, StateBgErrorCanvasGroup, StateBgAcceptCanvasGroup, CloseTextEvent)
 };
 
 /// The question before an answer counts. Its card stands aside from what the answer picked, so that the user sees
 /// what they are confirming.
-class ItemPopupConfirmView final : public ItemPopupViewBase {
+class ItemPopupConfirmView final : public ItemPopupCardViewBase {
 public:
-    /// Puts the card where it leaves `inSight`, a rectangle of the screen in pixels, to be seen: at its own place when
-    /// that is clear of it, else beside it on the side with more room, or above or below it where the screen is too
-    /// narrow for that. Without a rectangle the card goes back to its own place.
-    void PlaceCardClearOf(std::optional<Rect> inSight) const;
-    /// Where the rectangle `card` goes so that it keeps `gap` from `inSight` and from the edges of `area`, all three
-    /// in one space: unmoved when it is clear already or when no place beside or above or below is.
-    static Rect PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap);
-
     Core::UIComponent::ComponentButton CancelButton;
     Core::UIComponent::ComponentButton ApplyButton;
     Ref<Label> ConfirmSelectionText;
     Ref<Label> ConfirmCancelText;
     Ref<Label> ConfirmApplyText;
-    /// What moves aside, on the popup's full-screen rectangle.
-    Ref<RectTransform> Card;
 
-private:
-    /// The card's own place, taken the first time that it moves.
-    mutable std::optional<Vector2> _cardHome;
-
-    VRK_COMPONENT(ItemPopupConfirmView, ItemPopupViewBase, CancelButton, ApplyButton, ConfirmSelectionText,
-                  ConfirmCancelText, ConfirmApplyText, Card)
+    VRK_COMPONENT(ItemPopupConfirmView, ItemPopupCardViewBase, CancelButton, ApplyButton, ConfirmSelectionText,
+                  ConfirmCancelText, ConfirmApplyText)
 };
 
 /// The same for all three families.
@@ -164,6 +172,8 @@ public:
         ShowResult(PopupResultType::CorrectAnswer, std::move(close), true, model, attempts);
     }
     std::string GetResultDescription() const;
+    /// While the verdict shows: its card leaves `inSight`, a rectangle of the screen in pixels, to be seen.
+    void PlaceResultClearOf(const Rect& inSight) const;
 
     /// With `inSight`, the part of the screen that the question is about, in pixels, which the card leaves clear.
     void ShowConfirm(PopupAction cancelAction, PopupAction applyAction, std::optional<Rect> inSight = std::nullopt);
