@@ -221,7 +221,7 @@ TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
     User().Expect("TopMenu");
 }
 
-TEST_P(Classifications, InNynorskItsStopwatchCountsInNorwegianToo) {
+TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole) {
     Arrive();
     User().Click("ClassificationScreen/Tools/Button_Close");
     ExpectHomeWithout("Module_Classification");
@@ -236,6 +236,14 @@ TEST_P(Classifications, InNynorskItsStopwatchCountsInNorwegianToo) {
     }
     User().Expect("TableAchievements/Panel/Buttons/Button_Replay");
     EXPECT_THAT(User().TextOf("TableAchievements/Panel/Total/Time"), testing::EndsWith(" sek"));
+    // "Firetaktsmotor" and "Dyrecelle" give way by their size on a phone, not by a word cut in two.
+    User().Settle();
+    for (const auto& row : Root()->ParentItemsTableAchievement->Children()) {
+        for (const char* column : {"Model", "Category"}) {
+            const auto label = row->Child(column)->Find<Label>();
+            EXPECT_TRUE(label->Layout().IsWhole()) << label->Text();
+        }
+    }
     User().Click("TableAchievements/Panel/Buttons/ButtonClose");
     ExpectHomeWithout("Module_Classification");
 }
