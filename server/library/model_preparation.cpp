@@ -82,9 +82,21 @@ std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelL
     };
     std::size_t gathered = 0;
     for (const ModelLayer& layer : layers) {
-        std::vector<std::size_t> parts;
+        std::vector<std::size_t> named;
         for (const std::string& name : layer.parts) {
-            if (const auto found = byName.find(name); found != byName.end()) parts.push_back(found->second);
+            if (const auto found = byName.find(name); found != byName.end()) named.push_back(found->second);
+        }
+        // A part below another part of the layer goes with that one: moved on its own, it would take the layer under
+        // itself, and the nodes would form a cycle.
+        const auto isBelowAnother = [&](std::size_t part) {
+            for (auto above = parentOfNode(part); above; above = parentOfNode(*above)) {
+                if (std::ranges::count(named, *above) > 0) return true;
+            }
+            return false;
+        };
+        std::vector<std::size_t> parts;
+        for (const std::size_t part : named) {
+            if (!isBelowAnother(part) && std::ranges::count(parts, part) == 0) parts.push_back(part);
         }
         if (parts.empty()) continue;
         const std::size_t index = nodes.size();

@@ -149,6 +149,22 @@ TEST(ModelPreparation, ALayeredModelGathersTheLayersPartsUnderANodeOfItsName) {
     EXPECT_EQ(content.nodes[*named("Hilum")->parent].name, "Kidney");
 }
 
+TEST(ModelPreparation, ALayerThatNamesAPartAndOneBelowItMovesThemTogether) {
+    const TemporaryFolder folder;
+    const std::string changes =
+        R"({"nodes": [{"name": "Cortex", "mesh": 0}, {"name": "Capsule", "mesh": 1, "children": [0]},
+        {"name": "Hilum"}, {"name": "Kidney", "children": [1, 2], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
+        "scenes": [{"nodes": [3]}]})";
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(changes));
+    PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Kidney", {{"Outside", {"Cortex", "Capsule"}}});
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    ASSERT_NE(named("Outside"), content.nodes.end());
+    EXPECT_EQ(content.nodes[*named("Outside")->parent].name, "Kidney");
+    EXPECT_EQ(content.nodes[*named("Capsule")->parent].name, "Outside");
+    EXPECT_EQ(content.nodes[*named("Cortex")->parent].name, "Capsule");
+}
+
 TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {
     ModelOutline model{.meshes = {{{-2, -3, -1}, {2, 3, 1}}}};
     std::vector<LabelRecord> labels;
