@@ -117,8 +117,14 @@ Path Shelf::ServedFile(const AssetRecord& asset) const {
         layers.push_back({layer.name.at(English), AskedLabels(asset, layer.labels)});
     }
     try {
-        // The same file may be served whole by one asset and in layers by another.
-        const Path prepared = _cacheFolder / (StampOf(file) + (layers.empty() ? "" : "-layers") + ".glb");
+        // The same file may be served whole by one asset and in layers by another, or in other layers by a third. The
+        // layout's first line names the way the layers are gathered, so that a copy gathered another way is not used.
+        std::string layout = "under the root\n";
+        for (const ModelLayer& layer : layers)
+            layout += fmt::format("{}: {}\n", layer.name, fmt::join(layer.parts, ", "));
+        const Path prepared =
+            _cacheFolder /
+            (StampOf(file) + (layers.empty() ? "" : fmt::format("-layers-{:016x}", Fingerprint(layout))) + ".glb");
         const auto changes = PrepareModel(file, prepared, asset.name.at(English), layers);
         if (changes.empty()) return file;
         Log::Info("{} is served prepared for the viewer: {}", file.string(), fmt::join(changes, ", "));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/error.h"
+#include "platform/math/rotation.h"
 #include "platform/serial/json.h"
 #include "platform/serial/record.h"
 #include "server/library/model_outline.h"
@@ -60,7 +61,23 @@ Bounds WholeOf(const ModelOutline& outline) {
     return whole;
 }
 
-/// Puts the parts of each layer under a new node of the layer's name. Returns how many layers found a part.
+/// A node's pose in its parent's space, from its matrix or from its translation, rotation and scale.
+Matrix4 PoseOf(const Value& node) {
+    if (node["matrix"].IsList()) {
+        const auto matrix = Decode<std::vector<float>>(node["matrix"]);
+        Matrix4 pose(1);
+        if (matrix.size() == 16) std::ranges::copy(matrix, &pose[0][0]);
+        return pose;
+    }
+    const auto rotation = Decode<std::optional<Vector4>>(node["rotation"]).value_or(Vector4(0, 0, 0, 1));
+    return ComposeMatrix(Decode<std::optional<Vector3>>(node["translation"]).value_or(Vector3(0)),
+                         {rotation.w, rotation.x, rotation.y, rotation.z},
+                         Decode<std::optional<Vector3>>(node["scale"]).value_or(Vector3(1)));
+}
+
+/// Puts the parts of each layer under a new node of the layer's name, which stands right under the model's one root, or
+/// beside its roots: a layered model holds its layers there and their parts right below them, wherever its maker had
+/// put them. A part keeps its place in the world. Returns how many layers found a part.
 std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelLayer>& layers) {
     std::vector<Value>& nodes = document.Find("nodes")->Items();
     std::map<std::string, std::size_t> byName;
@@ -70,6 +87,9 @@ std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelL
         if (!nodes[node]["children"].IsList()) continue;
         for (const auto child : Decode<std::vector<std::size_t>>(nodes[node]["children"])) parentOf[child] = node;
     }
+    const auto roots = Decode<std::vector<std::size_t>>(scene["nodes"]);
+    // Where the layers go: under the one root, or, for several, among them, which are then gathered under a new one.
+    const std::optional<std::size_t> home = roots.size() == 1 ? std::optional(roots.front()) : std::nullopt;
     // A root has no parent node: its list is the scene's.
     const auto childrenOf = [&](std::optional<std::size_t> parent) -> Value& {
         if (!parent) return *scene.Find("nodes");
@@ -82,23 +102,45 @@ std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelL
     };
     std::size_t gathered = 0;
     for (const ModelLayer& layer : layers) {
-        std::vector<std::size_t> parts;
+        std::vector<std::size_t> named;
         for (const std::string& name : layer.parts) {
-            if (const auto found = byName.find(name); found != byName.end()) parts.push_back(found->second);
+            const auto found = byName.find(name);
+            if (found != byName.end() && std::optional(found->second) != home) named.push_back(found->second);
+        }
+        // A part below another part of the layer goes with that one: moved on its own, it would take the layer under
+        // itself, and the nodes would form a cycle.
+        const auto isBelowAnother = [&](std::size_t part) {
+            for (auto above = parentOfNode(part); above; above = parentOfNode(*above)) {
+                if (std::ranges::count(named, *above) > 0) return true;
+            }
+            return false;
+        };
+        std::vector<std::size_t> parts;
+        for (const std::size_t part : named) {
+            if (!isBelowAnother(part) && std::ranges::count(parts, part) == 0) parts.push_back(part);
         }
         if (parts.empty()) continue;
         const std::size_t index = nodes.size();
-        const auto parent = parentOfNode(parts.front());
         for (const std::size_t part : parts) {
+            // What the nodes between the layer and the part did to it, the part now does itself.
+            Matrix4 between(1);
+            for (auto above = parentOfNode(part); above && above != home; above = parentOfNode(*above)) {
+                between = PoseOf(nodes[*above]) * between;
+            }
+            if (between != Matrix4(1)) {
+                const Matrix4 pose = between * PoseOf(nodes[part]);
+                for (const char* key : {"translation", "rotation", "scale"}) nodes[part].Erase(key);
+                nodes[part].Set("matrix", Encode(std::vector<float>(&pose[0][0], &pose[0][0] + 16)));
+            }
             auto siblings = Decode<std::vector<std::size_t>>(childrenOf(parentOfNode(part)));
             std::erase(siblings, part);
             childrenOf(parentOfNode(part)) = Encode(siblings);
             parentOf[part] = index;
         }
-        auto siblings = Decode<std::vector<std::size_t>>(childrenOf(parent));
+        auto siblings = Decode<std::vector<std::size_t>>(childrenOf(home));
         siblings.push_back(index);
-        childrenOf(parent) = Encode(siblings);
-        if (parent) parentOf[index] = *parent;
+        childrenOf(home) = Encode(siblings);
+        if (home) parentOf[index] = *home;
         Value node = Value::Map();
         node.Set("name", Value::Text(layer.name));
         node.Set("children", Encode(parts));

@@ -5,6 +5,7 @@
 #include "activities/classification/classification_details_model.h"
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
+#include "content/localization/localization_model.h"
 #include "journeys/grid_journey.h"
 #include "platform/render/screen.h"
 #include "platform/ui/events/event_system.h"
@@ -218,6 +219,33 @@ TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
 
     User().Click("ClassificationScreen/Tools/Button_Close");
     User().Expect("TopMenu");
+}
+
+TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole) {
+    Arrive();
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    ExpectHomeWithout("Module_Classification");
+    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    Service<World>().LoadScene("Module_Classification");
+    ExpectSubject();
+    User().Wait(1.2);
+    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Timer"), "00:01 sek");
+    for (int shown = 1; shown <= 5; ++shown) {
+        ExpectSubject();
+        DragSubjectTo(PointOf(Tile(true)));
+    }
+    User().Expect("TableAchievements/Panel/Buttons/Button_Replay");
+    EXPECT_THAT(User().TextOf("TableAchievements/Panel/Total/Time"), testing::EndsWith(" sek"));
+    // "Firetaktsmotor" and "Dyrecelle" give way by their size on a phone, not by a word cut in two.
+    User().Settle();
+    for (const auto& row : Root()->ParentItemsTableAchievement->Children()) {
+        for (const char* column : {"Model", "Category"}) {
+            const auto label = row->Child(column)->Find<Label>();
+            EXPECT_TRUE(label->Layout().IsWhole()) << label->Text();
+        }
+    }
+    User().Click("TableAchievements/Panel/Buttons/ButtonClose");
+    ExpectHomeWithout("Module_Classification");
 }
 
 TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) {

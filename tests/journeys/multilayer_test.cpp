@@ -225,6 +225,50 @@ TEST_P(Multilayer, OpeningAndClosingManyTimesLeavesNothingBehind) {
     EXPECT_EQ(Footprint(), before);
 }
 
+/// The Earth's layers named, in Nynorsk, by the three letters that follow Z.
+class NorwegianLayers : public Multilayer {
+protected:
+    NorwegianLayers() : Multilayer({.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "letter-layers";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        std::filesystem::create_directories(asset);
+        std::filesystem::create_symlink(InstallFolder() / "samples/inside-the-earth/model.glb", asset / "model.glb");
+        WriteFileAtomically(asset / "asset.yaml",
+                            "id: 9131\nname: {en-US: Lettered layers, nn-NO: Laga etter bokstavane}\n"
+                            "type: multilayered\nfile: model.glb\nplace: [Grade 8, Geography, The Earth]\n"
+                            "layers:\n"
+                            "  - {name: {en-US: Layer A, nn-NO: Å-laget}, labels: [Crust]}\n"
+                            "  - {name: {en-US: Layer AE, nn-NO: Æ-laget}, labels: [Upper mantle, Lower mantle]}\n"
+                            "  - {name: {en-US: Layer O, nn-NO: Ø-laget}, labels: [Outer core, Inner core]}\n"
+                            "labels:\n"
+                            "  - {name: {en-US: Crust}}\n  - {name: {en-US: Upper mantle}}\n"
+                            "  - {name: {en-US: Lower mantle}}\n  - {name: {en-US: Outer core}}\n"
+                            "  - {name: {en-US: Inner core}}\n");
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(NorwegianLayers, Pc, Phone);
+
+TEST_P(NorwegianLayers, AreListedInTheOrderOfTheNorwegianAlphabet) {
+    Start();
+    SignIn();
+    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    Open("Laga etter bokstavane");
+    if (IsPhone()) User().Click(Tool("Toggle_Layers"));
+    // Each below the one before: Z, Æ, Ø, Å, as a Norwegian reader expects.
+    const auto height = [&](const char* name) {
+        return User().Expect(Text(name))->Find<RectTransform>()->ScreenRect().y;
+    };
+    EXPECT_GT(height("Vel alle"), height("Æ-laget"));
+    EXPECT_GT(height("Æ-laget"), height("Ø-laget"));
+    EXPECT_GT(height("Ø-laget"), height("Å-laget"));
+    Close();
+    ExpectHome();
+}
+
 /// The digestive organs of the library of real models beside the project, in layers, when the library is there.
 class LibraryMultilayer : public Multilayer {
 protected:

@@ -119,6 +119,29 @@ TEST_F(ContentRoutes, AnExportedModelIsServedWholeInTheViewersFrameWithItsLabels
     EXPECT_THAT(log.Text(), testing::HasSubstr("gathered its 2 roots under one"));
 }
 
+TEST_F(ContentRoutes, TwoLayeredAssetsOfOneModelEachGetTheirOwnLayers) {
+    WriteLibraryFile("kidney/model.glb", ExportedModel());
+    WriteLibraryFile("kidney/asset.yaml",
+                     "{id: 3, name: {en-US: Kidney}, type: 3d model, file: model.glb,"
+                     " place: [G, S], labels: [{name: {en-US: Capsule}}, {name: {en-US: Hilum}}]}");
+    WriteLibraryFile("outside/asset.yaml",
+                     "{id: 4, name: {en-US: Outside}, type: multilayered, shows: kidney,"
+                     " place: [G, S], layers: [{name: {en-US: Shell}, labels: [Capsule]}]}");
+    WriteLibraryFile("inside/asset.yaml",
+                     "{id: 5, name: {en-US: Inside}, type: multilayered, shows: kidney,"
+                     " place: [G, S], layers: [{name: {en-US: Core}, labels: [Hilum]}]}");
+    Restart();
+    SignIn("nora");
+    const auto nodesOf = [&](int id) {
+        const Value document = ParseJson(Serving::GlbChunks::Of(Get(Url(FileOf(id).FileUrl)).body).json);
+        std::vector<std::string> names;
+        for (const Value& node : document["nodes"].Items()) names.push_back(node["name"].AsText());
+        return names;
+    };
+    EXPECT_THAT(nodesOf(4), testing::AllOf(testing::Contains("Shell"), testing::Not(testing::Contains("Core"))));
+    EXPECT_THAT(nodesOf(5), testing::AllOf(testing::Contains("Core"), testing::Not(testing::Contains("Shell"))));
+}
+
 TEST_F(ContentRoutes, SpeechNeedsItsKeyAndFollowsTheRate) {
     const std::string key = server->Settings()["Speech"]["Key"].AsText();
     const Url voices = At(ServerPaths::Voices).With("languageCode", "nb-NO");

@@ -149,6 +149,40 @@ TEST(ModelPreparation, ALayeredModelGathersTheLayersPartsUnderANodeOfItsName) {
     EXPECT_EQ(content.nodes[*named("Hilum")->parent].name, "Kidney");
 }
 
+TEST(ModelPreparation, ALayerThatNamesAPartAndOneBelowItMovesThemTogether) {
+    const TemporaryFolder folder;
+    const std::string changes =
+        R"({"nodes": [{"name": "Cortex", "mesh": 0}, {"name": "Capsule", "mesh": 1, "children": [0]},
+        {"name": "Hilum"}, {"name": "Kidney", "children": [1, 2], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
+        "scenes": [{"nodes": [3]}]})";
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(changes));
+    PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Kidney", {{"Outside", {"Cortex", "Capsule"}}});
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    ASSERT_NE(named("Outside"), content.nodes.end());
+    EXPECT_EQ(content.nodes[*named("Outside")->parent].name, "Kidney");
+    EXPECT_EQ(content.nodes[*named("Capsule")->parent].name, "Outside");
+    EXPECT_EQ(content.nodes[*named("Cortex")->parent].name, "Capsule");
+}
+
+TEST(ModelPreparation, ALayerStandsRightUnderTheRootWithItsPartsWhereverTheyWereAndWhereTheyStood) {
+    const TemporaryFolder folder;
+    // As exported: the part two groups down, each of which moves it.
+    const std::string changes = R"({"nodes": [{"name": "Cortex", "mesh": 0, "translation": [0, 0.25, 0]},
+        {"name": "Inner", "children": [0], "translation": [0.5, 0, 0]}, {"name": "Outer", "children": [1], "scale": [2, 2, 2]},
+        {"name": "Hilum", "mesh": 1}, {"name": "Kidney", "children": [2, 3], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
+        "scenes": [{"nodes": [4]}]})";
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(changes));
+    PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Kidney", {{"Outside", {"Cortex"}}});
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    ASSERT_NE(named("Outside"), content.nodes.end());
+    EXPECT_EQ(content.nodes[*named("Outside")->parent].name, "Kidney");
+    EXPECT_EQ(content.nodes[*named("Cortex")->parent].name, "Outside");
+    EXPECT_NEAR(glm::distance(named("Cortex")->position, Vector3(1, 0.5f, 0)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(named("Cortex")->scale, Vector3(2)), 0, 1e-5f);
+}
+
 TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {
     ModelOutline model{.meshes = {{{-2, -3, -1}, {2, 3, 1}}}};
     std::vector<LabelRecord> labels;

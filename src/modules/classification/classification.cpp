@@ -460,17 +460,22 @@ Routine ApplicationView::TimerRoutine() {
     Data.CurentValueTimer = 0;
     Data.IsStartTimer = true;
     _timerStart = VRK::Time::Now();
-    SetText(TextTimer, GetStringTime(0));
+    SetText(TextTimer, StringTime(0));
     // It wakes only when its reading changes: a waiting pupil costs one frame a second and nothing in between.
     while (Data.IsStartTimer) {
         co_await Seconds{static_cast<float>(UntilNextReading(Data.CurentValueTimer))};
         if (!Data.IsStartTimer) break;
         Data.CurentValueTimer = TimerValue();
-        SetText(TextTimer, GetStringTime(Data.CurentValueTimer));
+        SetText(TextTimer, StringTime(Data.CurentValueTimer));
     }
 }
 
 // Popups
+
+std::string ApplicationView::StringTime(double seconds) const {
+    const std::string unit = Word("Seconds");
+    return GetStringTime(seconds, unit.empty() ? "sec" : unit);
+}
 
 void ApplicationView::ShowPopUpMessage(bool isRight) {
     if (!ItemPopupResultView) return;
@@ -539,10 +544,10 @@ void ApplicationView::AddItemsToTableAchievements() {
         SetTextOf(*row, "Model", subject.Name);
         SetTextOf(*row, "Category", category < Data.CategoryModels.size() ? Data.CategoryModels[category].Name : "");
         SetTextOf(*row, "Attempts", std::to_string(Data.ListOfAttempts.Of(subject.ID)));
-        SetTextOf(*row, "Time", GetStringTime(seconds));
+        SetTextOf(*row, "Time", StringTime(seconds));
         total += seconds;
     }
-    SetText(TextAllTimerInTableAchievement, GetStringTime(total));
+    SetText(TextAllTimerInTableAchievement, StringTime(total));
 }
 
 void ApplicationView::AddItemsToListOfModels() {

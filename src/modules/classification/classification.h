@@ -162,6 +162,8 @@ private:
     void OnLateUpdate() override;
 
     std::string Word(std::string_view key) const { return LocalizationController::GetWord(key); }
+    /// A reading of the stopwatch, with the word for seconds in the module's language.
+    std::string StringTime(double seconds) const;
     /// A new game over the same details: new order, new tiles, the first subject.
     void StartGame();
     void InitModels();

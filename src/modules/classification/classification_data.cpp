@@ -51,9 +51,9 @@ void RandomSortModels(std::vector<SubjectModel>& subjects, const std::function<i
     }
 }
 
-std::string GetStringTime(double seconds) {
+std::string GetStringTime(double seconds, std::string_view unit) {
     const auto total = static_cast<long long>(std::nearbyint(std::max(seconds, 0.0)));
-    return fmt::format("{:02}:{:02} sec", total / 60, total % 60);
+    return fmt::format("{:02}:{:02} {}", total / 60, total % 60, unit);
 }
 
 double UntilNextReading(double seconds) {

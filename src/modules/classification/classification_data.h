@@ -63,8 +63,8 @@ const std::string* GetLocalizedTranslation(const std::vector<Server::LocalName>&
 void RandomSortModels(std::vector<SubjectModel>& subjects, const std::function<int(int from, int to)>& draw);
 
 /// "mm:ss sec" of a time in seconds, rounded to the nearest second (a half to the even one) before it is split, so
-/// that the seconds never read 60.
-std::string GetStringTime(double seconds);
+/// that the seconds never read 60. `unit` is the word for seconds in the module's language.
+std::string GetStringTime(double seconds, std::string_view unit = "sec");
 /// How long after `seconds` the reading of `GetStringTime` first differs: the stopwatch sleeps until then.
 double UntilNextReading(double seconds);
 

@@ -3,6 +3,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "modules/multilayer/plexa_controls.h"
 #include "platform/scene/component_type.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/controls/scroll_view.h"
 
 namespace VRK::Modules::Plexa {
@@ -21,16 +22,6 @@ VRK_REGISTER_COMPONENT(GuiScrollbarLanguagesSimpleController);
 using namespace GuiScrollbar;
 using Module::Core::Utilities::Component::SetActiveCanvasGroup;
 using Module::Core::Utilities::Component::SetText;
-
-namespace {
-
-/// The runtime's order of texts, ignoring case; equal texts keep their order.
-bool TextBefore(const std::string& a, const std::string& b) {
-    return std::ranges::lexicographical_compare(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
-
-} // namespace
 
 // Rows
 
@@ -169,7 +160,7 @@ void ItemScrollbarControllerGroup::SwitchContent() {
 
 void ItemScrollbarControllerGroup::SortContent() {
     auto sorted = _labelControllerArray;
-    std::ranges::stable_sort(sorted, TextBefore, [](const auto& item) { return item->Model().DisplayLabel; });
+    SortByName(sorted, [](const auto& item) -> const std::string& { return item->Model().DisplayLabel; });
     for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->Object().SetSiblingIndex(static_cast<int>(i) + 1);
 }
 
@@ -210,7 +201,7 @@ void UiScrollbarElementsController::Initialize() {
 
 void UiScrollbarElementsController::SortContent() {
     auto sorted = _groupControllerArray;
-    std::ranges::stable_sort(sorted, TextBefore, [](const auto& group) { return group->DisplayLabelForOrder(); });
+    SortByName(sorted, [](const auto& group) { return group->DisplayLabelForOrder(); });
     for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->Object().SetSiblingIndex(static_cast<int>(i));
     const auto selectAll = std::ranges::find(sorted, Core::SelectAllKey, [](const auto& group) { return group->Id(); });
     if (selectAll != sorted.end()) (*selectAll)->Object().SetSiblingIndex(0);
@@ -260,7 +251,7 @@ void UiScrollbarLanguagesController::Initialize() {
         _languageControllerArray.push_back(item);
     }
     auto sorted = _languageControllerArray;
-    std::ranges::stable_sort(sorted, TextBefore, [](const auto& item) { return item->Model().Data.Name; });
+    SortByName(sorted, [](const auto& item) -> const std::string& { return item->Model().Data.Name; });
     for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->Object().SetSiblingIndex(static_cast<int>(i));
 }
 

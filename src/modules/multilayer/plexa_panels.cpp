@@ -67,10 +67,8 @@ void UiColorPickerController::Initialize() {
     _view.ColorPicker->OnValueChanged.Add(this, &UiColorPickerController::ChangeCameraColor);
     _view.ColorPicker->ActivationChanged.Add(this, [this](bool isActive) {
         if (_screens->Background) _screens->Background->SetActiveBackground(!isActive);
-        if (_backgroundCamera) {
-            _backgroundCamera->SetClearMode(isActive ? ClearMode::Color : ClearMode::Stage);
-            if (isActive) _backgroundCamera->SetBackgroundColor(_picked.Current());
-        }
+        _backdrop.ShowColor(Ref<Camera>(_backgroundCamera),
+                            isActive ? std::optional<Color>(_picked.Current()) : std::nullopt);
     });
 }
 
@@ -81,7 +79,8 @@ void UiColorPickerController::Dispose() {
 }
 
 void UiColorPickerController::ChangeCameraColor(Color color) {
-    if (_backgroundCamera) _backgroundCamera->SetBackgroundColor(color);
+    // The picker reports colours only while it is switched on.
+    _backdrop.ShowColor(Ref<Camera>(_backgroundCamera), color);
 }
 
 void GuiColorPickerSimpleController::Initialize() {

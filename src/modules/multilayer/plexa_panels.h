@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/framework/kit/color_panel.h"
+#include "modules/framework/kit/menu_card.h"
 #include "modules/multilayer/plexa_gui.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/graphics/image.h"
@@ -55,6 +56,7 @@ private:
     GuiScreens* _screens = nullptr;
     Camera* _backgroundCamera = nullptr;
     Module::Kit::PickedColor _picked{Color::White};
+    Module::Kit::ModelBackdrop _backdrop;
     VRK_COMPONENT(UiColorPickerController, UiViewControllerBase)
 };
 
