@@ -222,6 +222,11 @@ TEST_P(PeriodicTableJourney, AnElementComesOutWithItsDataAndGoesBackToItsPlace) 
     WaitForRest();
     OpenElement("He");
     EXPECT_EQ(Rows(Root()->AtomicPropertiesGrid)[0], "Atomic number: 2");
+    // Also on the tab that was hidden while the popup filled.
+    User().Click(Text("Physical properties"));
+    const auto helium = Rows(Root()->PhysicalPropertiesGrid);
+    EXPECT_EQ(helium.size(), Periodic::PeriodicElementsController::GetPhysicalProperties("He").size());
+    EXPECT_THAT(helium, testing::Not(testing::Contains("Boiling point: 2749.85 °C")));
 }
 
 TEST_P(PeriodicTableJourney, AGroupComesForwardAndATileOpenedFromItGoesBackIntoIt) {
