@@ -269,7 +269,7 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     ExpectNear(ObjectOf("Vega")->Position(), vega, 0.2f);
 }
 
-TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
+TEST_P(SkyView, SpeaksTheApplicationsLanguageInNynorskToo) {
     Start();
     ChooseLanguage("Norsk nynorsk");
     SignIn();
@@ -280,6 +280,7 @@ TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
     User().WaitUntil([&] { return User().TextOf("Panel_Description/Kind/Value") == "Stjerne i Lyra"; }, "the texts");
     EXPECT_EQ(User().TextOf("Panel_Description/Kind/Name"), "Slag");
     EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Vega (Lyra)");
+    EXPECT_THAT(User().TextOf("Panel_Description/About/Value"), testing::StartsWith("Tilsynelatande storleiksklasse"));
 
     // The find list and the description name the Sun, the Moon and the planets in Norwegian where the texts do.
     OpenPanel("Button_Find");
@@ -288,6 +289,9 @@ TEST_P(SkyView, SpeaksTheApplicationsLanguageWithNynorskReadingTheBokmalTexts) {
     User().Click(Text("Månen"));
     User().ExpectGone("Panel_Find");
     EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Månen");
+    User().WaitUntil([&] { return !User().TextOf("Panel_Description/About/Value").empty(); }, "the Moon's text");
+    EXPECT_EQ(User().TextOf("Panel_Description/About/Value"),
+              "Den einaste naturlege månen til jorda, om lag 384 000 km unna.");
 }
 
 TEST_P(SkyView, TracesTheSensorsAndSendsTheLogOnlyWhenTheSettingsAskAndNeverShowTheSecrets) {

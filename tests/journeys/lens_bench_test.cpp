@@ -1,5 +1,7 @@
 #include "modules/lens/lens_bench.h"
 
+#include "core/constants/preference_constants.h"
+#include "core/services/preferences_extension.h"
 #include "journeys/grid_journey.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -212,6 +214,15 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_TRUE(ImageHeight().second);
     // The camera waits still while the focal length changes, and moves again after.
     EXPECT_TRUE(Data().SmoothOrbitCamera->IsEnabled());
+
+    // The list of objects says in the user's language that it opens and closes, where the interface is read aloud.
+    if (IsPhone()) return;
+    PreferencesExtension::SetBool(PreferencesKeyConstants::AccessibilityTextToAudio, true);
+    User().Click("Tools/Button_Objects");
+    User().Click("PanelUI/Button_HidePanel");
+    User().Settle();
+    EXPECT_THAT(SpokenTexts(), testing::IsSupersetOf({"Innstillingene for valg av objekt er åpnet.",
+                                                      "Innstillingene for valg av objekt er lukket."}));
 }
 
 TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) {

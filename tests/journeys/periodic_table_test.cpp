@@ -222,6 +222,11 @@ TEST_P(PeriodicTableJourney, AnElementComesOutWithItsDataAndGoesBackToItsPlace) 
     WaitForRest();
     OpenElement("He");
     EXPECT_EQ(Rows(Root()->AtomicPropertiesGrid)[0], "Atomic number: 2");
+    // Also on the tab that was hidden while the popup filled.
+    User().Click(Text("Physical properties"));
+    const auto helium = Rows(Root()->PhysicalPropertiesGrid);
+    EXPECT_EQ(helium.size(), Periodic::PeriodicElementsController::GetPhysicalProperties("He").size());
+    EXPECT_THAT(helium, testing::Not(testing::Contains("Boiling point: 2749.85 °C")));
 }
 
 TEST_P(PeriodicTableJourney, AGroupComesForwardAndATileOpenedFromItGoesBackIntoIt) {
@@ -294,9 +299,11 @@ TEST_P(PeriodicTableJourney, EachOpeningStartsAfresh) {
 
 TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
     if (IsPhone()) GTEST_SKIP() << "A finger does not hover.";
-    SignInAs("en-US");
+    // In the user's language, as the tiles and the buttons name them.
+    SignInAs("Norsk nynorsk");
     PreferencesExtension::SetBool(PreferencesKeyConstants::AccessibilityTextToAudio, true);
-    Open();
+    TapAsset(171);
+    WaitForTable();
     const auto said = [&] {
         User().Settle();
         std::vector<std::string> texts;
@@ -311,11 +318,12 @@ TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
     User().Wait(0.5);
     User().Hover(Tile("Fe"));
     User().Wait(0.7);
-    EXPECT_THAT(said(), testing::Contains("Iron"));
-    EXPECT_THAT(said(), testing::Not(testing::Contains("Gold")));
+    EXPECT_THAT(said(), testing::Contains("Jern"));
+    EXPECT_THAT(said(), testing::Not(testing::Contains("Gull")));
     // A group's button says the group's name, in words.
+    EXPECT_EQ(User().TextOf(Group("Noble_Gas").button), "Edelgassar");
     User().Click(Group("Noble_Gas").button);
-    EXPECT_THAT(said(), testing::Contains("Noble Gas"));
+    EXPECT_THAT(said(), testing::Contains("Edelgassar"));
 }
 
 /// A periodic table whose file is damaged.

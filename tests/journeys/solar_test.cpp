@@ -169,6 +169,16 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     EXPECT_EQ(View()->CameraSystem()->distanceMax, 150);
     EXPECT_FALSE(View()->IsPlayAnimationToggle->IsInteractable());
     EXPECT_FLOAT_EQ(earth->LocalScale().x, Data().Planets[2]->Record.PlanetaryEntireRadius);
+    // The settings are open, and the whole system stands beside them, none of its orbits under them.
+    User().Wait(3);
+    const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
+    for (const auto& orbit : Data().PlanetaryOrbits) {
+        for (const Vector3& point : orbit->Points()) {
+            const Vector3 shown = View()->Camera->WorldToScreenPoint(point);
+            ASSERT_GT(shown.x, panelEdge) << orbit->Object().Name();
+            ASSERT_LT(shown.x, static_cast<float>(Service<Screen>().Size().x)) << orbit->Object().Name();
+        }
+    }
     ClickSetting("EntireSystem");
     User().Settle();
     EXPECT_FALSE(Data().EntireMode);

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the positions that the sky view's calculator is held to: the Sun, the Moon, three planets and three bright
-stars, seen from two places at two moments. Computed once with python3-ephem, a full ephemeris, and kept in the tests'
+"""Writes the positions that the sky view's calculator is held to: the Sun, the Moon, the planets, Pluto and three
+bright stars, seen from two places at two moments. Computed once with python3-ephem, a full ephemeris, and kept in the tests'
 data; run it again only to change the cases.
 
     tools/sky/reference_positions.py > tests/modules/astronomy/reference_positions.json
@@ -13,8 +13,9 @@ import ephem
 
 PLACES = {"Oslo": (59.9139, 10.7522), "Sydney": (-33.8688, 151.2093)}
 MOMENTS = ["2026-03-20 21:00:00", "2024-12-21 06:30:00"]
-PLANETS = {"Sun": ephem.Sun, "Moon": ephem.Moon, "Venus": ephem.Venus, "Jupiter": ephem.Jupiter,
-           "Saturn": ephem.Saturn}
+PLANETS = {"Sun": ephem.Sun, "Moon": ephem.Moon, "Mercury": ephem.Mercury, "Venus": ephem.Venus, "Mars": ephem.Mars,
+           "Jupiter": ephem.Jupiter, "Saturn": ephem.Saturn, "Uranus": ephem.Uranus, "Neptune": ephem.Neptune,
+           "Pluto": ephem.Pluto}
 # Right ascension and declination at J2000, as the sky's data gives them.
 STARS = {"Sirius": ("6:45:08.9", "-16:42:58"), "Vega": ("18:36:56.3", "38:47:01"),
          "Betelgeuse": ("5:55:10.3", "7:24:25")}

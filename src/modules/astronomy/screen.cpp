@@ -223,8 +223,8 @@ std::string Languages::GetLangugeName(LanguageName languageName) {
 }
 
 std::string Languages::TableFor(std::string_view cultureCode) {
-    return GetLangugeName(cultureCode == "nb-NO" || cultureCode == "nn-NO" ? LanguageName::Norwegian
-                                                                           : LanguageName::English);
+    if (cultureCode == NYNORSK) return NYNORSK;
+    return GetLangugeName(cultureCode == NORWEGIAN ? LanguageName::Norwegian : LanguageName::English);
 }
 
 Ref<LocalizationManager> LocalizationManager::Instance() {

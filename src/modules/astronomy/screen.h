@@ -123,9 +123,10 @@ private:
 namespace Languages {
 inline constexpr char ENGLISH[] = "en-US";
 inline constexpr char NORWEGIAN[] = "nb-NO";
+inline constexpr char NYNORSK[] = "nn-NO";
 enum class LanguageName { English = 0, Norwegian = 1 };
 std::string GetLangugeName(LanguageName languageName);
-/// The table for the application's language: Nynorsk reads the Bokmål one, since the sky's tables are two.
+/// The table for the application's language: each of its three languages has one, anything else reads English.
 std::string TableFor(std::string_view cultureCode);
 } // namespace Languages
 

@@ -301,7 +301,7 @@ void UIController::TogglePanelUI() {
 void UIController::OpenPanelUI() {
     if (Data().IsOpenUIPanel) return;
     if (const auto view = ApplicationView::Instance()) {
-        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = "Object selection settings is opened."});
+        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = Word("PanelOpened")});
     }
     MoveUIPanel(false);
 }
@@ -309,7 +309,7 @@ void UIController::OpenPanelUI() {
 void UIController::ClosePanelUI() {
     if (!Data().IsOpenUIPanel) return;
     if (const auto view = ApplicationView::Instance()) {
-        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = "Object selection settings is closed."});
+        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = Word("PanelClosed")});
     }
     MoveUIPanel(true);
 }

@@ -28,7 +28,9 @@ using LocalizationController = Module::Texts::LocalizationController<TextFamily>
 using Language = Module::Texts::Language;
 
 /// Where a thin lens puts the image of a point on its axis, by 1/v = 1/f − 1/u, with distances positive in front of
-/// the lens for the object and behind it for a real image.
+/// the lens for the object and behind it for a real image. The law itself, and no straight-line stand-in for it: an
+/// object within the focal length has its upright, larger image before the lens, and a concave lens makes a small
+/// upright one, which no piecewise mapping behind the lens can show.
 struct ThinLensImage {
     /// The image distance: behind the lens when positive (real and upside down), before it when negative (virtual and
     /// upright).

@@ -250,7 +250,10 @@ void ApplicationView::SetActiveDescription() {
 void ApplicationView::ReturnAllPoolObjects() {
     for (const auto& grid : {PhysicalPropertiesGrid, AtomicPropertiesGrid}) {
         if (!grid) continue;
-        for (const auto& row : grid->FindAllInChildren<PoolObject>(Inactive::Skip)) row->ReturnToPool();
+        // Also under the tab that is hidden now, whose rows would otherwise stay below the next element's.
+        for (const auto& row : grid->FindAllInChildren<PoolObject>(Inactive::Include)) {
+            if (row->Object().IsActiveSelf()) row->ReturnToPool();
+        }
     }
 }
 

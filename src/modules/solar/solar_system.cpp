@@ -29,6 +29,7 @@
 #include "platform/ui/graphics/image.h"
 #include "ui/speech/synthesize_controller.h"
 #include "ui/widgets/text_dropdown.h"
+#include "viewer/camera/clear_of_panel.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::SolarSystem {
@@ -184,6 +185,7 @@ Ref<SmoothOrbitCam> ResetCameraSystem() {
     fresh->isBlockUserInputOnStart = old->isBlockUserInputOnStart;
     fresh->UiBlocksInteraction = old->UiBlocksInteraction;
     fresh->smoothTime = old->smoothTime;
+    fresh->viewShift = old->viewShift;
     fresh->EnableGroundHovering = false;
     fresh->xMinLimit = fresh->xMaxLimit = 0;
     fresh->yMinLimit = -89;
@@ -520,6 +522,23 @@ void SetEnabledPanelItems(bool value) {
     }
 }
 
+/// While the side panel is open, all that the camera showed fits, smaller, into the part of the screen beside it: the
+/// panel hides none of it, the whole system's orbits least of all, which would run under it.
+void KeepPictureClearOfPanel() {
+    DataModel& data = Data();
+    const Ref<SolarSystemView> view = View();
+    const auto camera = view->CameraSystem();
+    if (!view->Camera || !camera) return;
+    if (data.GivenFieldOfView) view->Camera->SetFieldOfView(*std::exchange(data.GivenFieldOfView, std::nullopt));
+    camera->viewShift = {};
+    if (!data.isOpenUIPanel || !view->PanelUI) return;
+    const auto clear = Views::ClearViewBeside(*view->Camera, *view->PanelUI, view->Camera->FieldOfView());
+    if (!clear) return;
+    data.GivenFieldOfView = view->Camera->FieldOfView();
+    view->Camera->SetFieldOfView(clear->fieldOfView);
+    camera->viewShift = clear->viewShift;
+}
+
 void MoveUIPanel(bool isOpen) {
     const auto panel = View()->PanelUI;
     Data().isOpenUIPanel = !Data().isOpenUIPanel;
@@ -527,6 +546,7 @@ void MoveUIPanel(bool isOpen) {
     const float width = panel->LocalRect().width;
     const float shift = isOpen ? width : -width;
     panel->SetAnchoredPosition(panel->AnchoredPosition() - Vector2(shift, 0));
+    KeepPictureClearOfPanel();
 }
 
 void ClosePanelUI();

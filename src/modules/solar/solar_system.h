@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/texts/module_texts.h"
@@ -135,6 +136,8 @@ struct DataModel {
     bool isChangeSizeLineOrbit = true;
     bool isMoveCamera = true;
     bool isOpenUIPanel = false;
+    /// The camera's field before the side panel opened and widened it; none while the panel is closed.
+    std::optional<float> GivenFieldOfView;
     bool IsActiveDescription = false;
     bool IsAllVisible = true;
     bool IsMoveCamera = true;

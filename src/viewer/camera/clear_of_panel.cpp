@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/rect_transform.h"
-
 namespace VRK::Views {
 
 namespace {
@@ -23,42 +21,48 @@ Rect LargestFree(const Rect& covered) {
 
 } // namespace
 
+std::optional<ClearView> ClearViewBeside(const Camera& camera, RectTransform& panel, float fieldOfView) {
+    if (camera.IsOrthographic()) return std::nullopt;
+    panel.LayOutNow();
+    const Rect screen = panel.ScreenRect();
+    const Vector3 min = camera.ScreenToViewportPoint({screen.Min(), 0});
+    const Vector3 max = camera.ScreenToViewportPoint({screen.Max(), 0});
+    const Rect covered = Rect::FromCorners(Vector2(min), Vector2(max)).Intersection({0, 0, 1, 1});
+    if (covered.IsEmpty()) return std::nullopt;
+    const Rect free = LargestFree(covered);
+    if (free.IsEmpty()) return std::nullopt;
+
+    // The field is the vertical one. What filled the viewport fills the free part at the depth of the target, in
+    // whichever direction that part is the smaller share of the viewport.
+    const float halfField = std::tan(glm::radians(fieldOfView / 2)) / std::min(free.width, free.height);
+    return ClearView{.fieldOfView = glm::degrees(2 * std::atan(halfField)), .viewShift = Vector2(0.5f) - free.Center()};
+}
+
 ClearOfPanel::ClearOfPanel(Ref<SmoothOrbitCam> orbitCam, Ref<Camera> camera, Ref<Toggle> opener)
     : _orbitCam(std::move(orbitCam)), _camera(std::move(camera)), _opener(std::move(opener)) {
     _opener->ValueChanged.Add(this, &ClearOfPanel::Follow);
 }
 
 void ClearOfPanel::Follow(bool isOpen) {
-    if (!_camera || !_orbitCam || _camera->IsOrthographic()) return;
+    if (!_camera || !_orbitCam) return;
     if (_givenField) {
         _camera->SetFieldOfView(*std::exchange(_givenField, std::nullopt));
         _orbitCam->viewShift = {};
     }
-    const Rect covered = isOpen ? Covered().Intersection({0, 0, 1, 1}) : Rect{};
-    if (covered.IsEmpty()) return;
-    const Rect free = LargestFree(covered);
-    if (free.IsEmpty()) return;
-
-    // The field is the vertical one. What filled the viewport fills the free part at the depth of the target, in
-    // whichever direction that part is the smaller share of the viewport.
+    const Ref<RectTransform> panel = isOpen ? Panel() : nullptr;
+    const auto clear = panel ? ClearViewBeside(*_camera, *panel, _camera->FieldOfView()) : std::nullopt;
+    if (!clear) return;
     _givenField = _camera->FieldOfView();
-    const float halfField = std::tan(glm::radians(*_givenField / 2)) / std::min(free.width, free.height);
-    _camera->SetFieldOfView(glm::degrees(2 * std::atan(halfField)));
-    _orbitCam->viewShift = Vector2(0.5f) - free.Center();
+    _camera->SetFieldOfView(clear->fieldOfView);
+    _orbitCam->viewShift = clear->viewShift;
 }
 
-Rect ClearOfPanel::Covered() const {
+Ref<RectTransform> ClearOfPanel::Panel() const {
     for (const Ref<SceneObject>& panel : _opener->WhenOn()) {
         if (!panel || !panel->IsActiveInTree()) continue;
-        const Ref<RectTransform> rect = panel->Find<RectTransform>();
-        if (!rect) continue;
-        rect->LayOutNow();
-        const Rect screen = rect->ScreenRect();
-        const Vector3 min = _camera->ScreenToViewportPoint({screen.Min(), 0});
-        const Vector3 max = _camera->ScreenToViewportPoint({screen.Max(), 0});
-        return Rect::FromCorners(Vector2(min), Vector2(max));
+        if (Ref<RectTransform> rect = panel->Find<RectTransform>()) return rect;
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace VRK::Views

@@ -3,9 +3,19 @@
 #include <optional>
 
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/rect_transform.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Views {
+
+/// What fits all that a camera showed with its field into the largest part of its viewport beside a panel of the
+/// screen, whole and smaller: the camera's wider field and the orbit camera's shift of the picture.
+struct ClearView {
+    float fieldOfView = 0;
+    Vector2 viewShift;
+};
+/// None where the panel covers nothing of the viewport, or all of it.
+std::optional<ClearView> ClearViewBeside(const Camera& camera, RectTransform& panel, float fieldOfView);
 
 /// Keeps what an orbit camera shows clear of the panel that a toggle opens over it. While the panel is open, the camera
 /// widens its field and shifts its picture, so that all it showed before fits, whole and smaller, into the largest part
@@ -17,8 +27,8 @@ public:
 
 private:
     void Follow(bool isOpen);
-    /// In the camera's viewport units; empty when the panel is closed.
-    Rect Covered() const;
+    /// The panel that is open now, if any.
+    Ref<RectTransform> Panel() const;
 
     const Ref<SmoothOrbitCam> _orbitCam;
     const Ref<Camera> _camera;

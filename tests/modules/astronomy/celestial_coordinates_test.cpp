@@ -21,11 +21,11 @@ Sexagesimal ParseSexagesimal(const std::string& text) {
 }
 
 CelestialBodies KindOf(const std::string& name) {
-    static const std::map<std::string, CelestialBodies> kinds{{"Sun", CelestialBodies::Sun},
-                                                              {"Moon", CelestialBodies::Moon},
-                                                              {"Venus", CelestialBodies::Venus},
-                                                              {"Jupiter", CelestialBodies::Jupiter},
-                                                              {"Saturn", CelestialBodies::Saturn}};
+    static const std::map<std::string, CelestialBodies> kinds{
+        {"Sun", CelestialBodies::Sun},       {"Moon", CelestialBodies::Moon},     {"Mercury", CelestialBodies::Mercury},
+        {"Venus", CelestialBodies::Venus},   {"Mars", CelestialBodies::Mars},     {"Jupiter", CelestialBodies::Jupiter},
+        {"Saturn", CelestialBodies::Saturn}, {"Uranus", CelestialBodies::Uranus}, {"Neptune", CelestialBodies::Neptune},
+        {"Pluto", CelestialBodies::Pluto}};
     const auto kind = kinds.find(name);
     return kind == kinds.end() ? CelestialBodies::Star : kind->second;
 }
@@ -34,16 +34,18 @@ CelestialBodies KindOf(const std::string& name) {
 // the date (about 0.4 degrees of precession by now), the Moon has no parallax (up to a degree near the horizon), and
 // the planets' orbits take a single step of Kepler's equation.
 TEST(CelestialCoordinates, StandWhereAFullEphemerisPutsThemForTwoPlacesAndTwoMoments) {
-    const std::map<CelestialBodies, double> tolerance{{CelestialBodies::Sun, 0.6},    {CelestialBodies::Moon, 2.0},
-                                                      {CelestialBodies::Venus, 0.8},  {CelestialBodies::Jupiter, 0.6},
-                                                      {CelestialBodies::Saturn, 0.6}, {CelestialBodies::Star, 0.6}};
+    const std::map<CelestialBodies, double> tolerance{
+        {CelestialBodies::Sun, 0.6},    {CelestialBodies::Moon, 2.0},   {CelestialBodies::Mercury, 0.6},
+        {CelestialBodies::Venus, 0.8},  {CelestialBodies::Mars, 0.6},   {CelestialBodies::Jupiter, 0.6},
+        {CelestialBodies::Saturn, 0.6}, {CelestialBodies::Uranus, 0.6}, {CelestialBodies::Neptune, 0.6},
+        {CelestialBodies::Pluto, 0.6},  {CelestialBodies::Star, 0.6}};
     const Value cases = ParseJson(ReadFile(Path(__FILE__).parent_path() / "reference_positions.json"));
     ASSERT_EQ(cases.Items().size(), 4u);
     for (const Value& each : cases.Items()) {
         const double latitude = each["latitude"].AsNumber();
         const double longitude = each["longitude"].AsNumber();
         const DateTime moment = DateTime::Parse(each["moment"].AsText()).value();
-        ASSERT_EQ(each["bodies"].Entries().size(), 8u);
+        ASSERT_EQ(each["bodies"].Entries().size(), 13u);
         for (const auto& [name, expected] : each["bodies"].Entries()) {
             const CelestialBodies kind = KindOf(name);
             const Horizontal found =

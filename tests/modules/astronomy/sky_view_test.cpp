@@ -35,8 +35,7 @@ TEST_F(SkyViewTest, WritesTheNumbersOfAnAddressWithAPointInEveryCulture) {
 TEST_F(SkyViewTest, ReadsTheTableOfTheApplicationsLanguageAndBuildsKeysFromTheSelection) {
     EXPECT_EQ(Languages::TableFor("en-US"), "en-US");
     EXPECT_EQ(Languages::TableFor("nb-NO"), "nb-NO");
-    // There are two tables: Nynorsk reads the Bokmål one.
-    EXPECT_EQ(Languages::TableFor("nn-NO"), "nb-NO");
+    EXPECT_EQ(Languages::TableFor("nn-NO"), "nn-NO");
     EXPECT_EQ(Languages::TableFor("de-DE"), "en-US");
 
     const Ref<LocalizedText> text = SceneObject::Create("Text")->Add<LocalizedText>();
@@ -64,6 +63,9 @@ TEST_F(SkyViewTest, ReadsTheTableOfTheApplicationsLanguageAndBuildsKeysFromTheSe
     EXPECT_EQ(UIController::TitleOf(moon), "Månen");
     EXPECT_EQ(UIController::TitleOf(mercury), "Merkur");
     EXPECT_EQ(UIController::TitleOf(jupiter), "Jupiter");
+    // Under Nynorsk the descriptions are Nynorsk, not Bokmål.
+    EXPECT_EQ(texts->GetLocalizedValue("SaturnAbout"), "Gasskjempa med dei breie ringane av is og stein.");
+    EXPECT_THAT(texts->GetLocalizedValue("StarSiriusAbout"), testing::StartsWith("Tilsynelatande storleiksklasse"));
     EXPECT_EQ(UIController::TitleOf(CelestialBody{.name = "StarSirius",
                                                   .bodyName = "Sirius",
                                                   .bodyType = CelestialBodies::Star,
