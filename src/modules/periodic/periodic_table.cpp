@@ -35,21 +35,6 @@ Ref<Label> LabelNamed(const SceneObject& block, std::string_view name) {
     return nullptr;
 }
 
-/// An element's name as its tile shows it and as it is said: in the user's language where the texts have it. A tile
-/// that stands for a series has no element data, and is named after the series.
-std::string ShownNameOf(const std::string& symbol) {
-    std::string name = PeriodicElementsController::GetNameElement(symbol);
-    if (name.empty()) return LocalizationController::GetWord(symbol);
-    const std::string word = LocalizationController::GetWord(name);
-    return word.empty() ? name : word;
-}
-
-/// A group's name as its button shows it and as it is said.
-std::string ShownNameOfGroup(const std::string& group) {
-    const std::string word = LocalizationController::GetWord(ReplaceAll(group, "_", ""));
-    return word.empty() ? ReplaceAll(group, "_", " ") : word;
-}
-
 /// A box around the meshes on and below the object, in the object's space.
 Bounds LocalBoundsOf(const SceneObject& object) {
     std::optional<Bounds> bounds;
@@ -151,7 +136,7 @@ void PeriodicElementView::OnMouseExit() {
 Routine PeriodicElementView::SpeakAfterDelay() {
     co_await Seconds{HoverDelay};
     if (const auto speech = Services::SynthesizeController::Instance()) {
-        speech->Synthesize(ShownNameOf(Object().Name()));
+        speech->Synthesize(PeriodicElementsController::GetNameElement(Object().Name()));
     }
 }
 
@@ -240,7 +225,7 @@ void PeriodicTableView::SetTypeButtons() {
             type.positionButton = object->Position();
             const auto label = Instantiate(Service<Templates>().Get(view->TypeDataViewPref), object);
             if (const auto text = label->FindInChildren<TypeDataView>(Inactive::Include)) {
-                text->SetTextType(ShownNameOfGroup(type.name));
+                text->SetTextType(LocalizationController::GetWord(ReplaceAll(type.name, "_", "")));
             }
         }
     }
@@ -325,8 +310,11 @@ void PeriodicTableController::FillingPeriodicTable(const Ref<SceneObject>& root)
         AddBoxCollider(*object);
 
         const std::string& symbol = object->Name();
-        const bool isSeries = PeriodicElementsController::GetNameElement(symbol).empty();
-        const std::string name = ShownNameOf(symbol);
+        std::string name = PeriodicElementsController::GetNameElement(symbol);
+        if (const std::string word = LocalizationController::GetWord(name); !name.empty() && !word.empty()) name = word;
+        // A tile that stands for a series has no element data: it shows the series' name.
+        const bool isSeries = name.empty();
+        if (isSeries) name = LocalizationController::GetWord(symbol);
         const auto block = Instantiate(dataTemplate, object);
         block->GetOrAdd<ElementDataView>()->SetTextElement(
             isSeries ? std::string() : symbol, name,
@@ -491,7 +479,7 @@ void PeriodicGroupController::ShowSelectGroup(const SceneObject& button) {
     selected.SelectType = PeriodicTableController::GetType(button);
     if (!selected.SelectType.sceneObject) return;
     if (const auto view = ApplicationView::Instance()) {
-        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = ShownNameOfGroup(selected.SelectType.name)});
+        view->Signal().Fire(AccessibilityTTSPlayCommandSignal{.Text = ReplaceAll(selected.SelectType.name, "_", " ")});
     }
     MoveGroupToForward();
 }
