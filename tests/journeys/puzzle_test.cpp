@@ -125,6 +125,23 @@ protected:
         ExpectHome();
     }
 
+    /// On a phone on its side the panel's model selector, and the count above it, stand clear of the tools in the
+    /// corner below; the phone is turned back upright afterwards.
+    void ExpectClearOfTheToolsOnItsSide(const std::string& panel) {
+        if (!IsPhone()) return;
+        Turn();
+        User().Settle();
+        const Rect tools = User().Expect("Panel_ControlElements/Landscape/Tools")->Find<RectTransform>()->ScreenRect();
+        for (const std::string item : {"Select", "Progress"}) {
+            const std::string target = panel + "/Landscape/" + item;
+            if (!User().IsVisible(target)) continue;
+            EXPECT_FALSE(User().Expect(target)->Find<RectTransform>()->ScreenRect().Overlaps(tools))
+                << target << " stands over the tools";
+        }
+        Turn();
+        User().Settle();
+    }
+
     void ExpectHome() {
         ExpectHomeWithout("Module_Puzzle");
         EXPECT_FALSE(Root());
@@ -318,6 +335,7 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     EXPECT_EQ(Root()->Get<Puzzle::ComponentTimer>()->Controller().TimeText.GetText(), "00:00")
         << "the stopwatch waits at zero behind the list, not blank";
     User().Click(Text("OK"));
+    ExpectClearOfTheToolsOnItsSide("Panel_MultiPuzzleGame");
     if (IsPhone()) ExpectBelowTheView("Panel_MultiPuzzleGame/Portrait/Progress");
     const auto& game = Root()->Get<Puzzle::ComponentMultiPuzzleGame>()->Controller();
     EXPECT_EQ(game.SelectedModelText.GetText(), "Model: Four-stroke engine");
@@ -341,6 +359,7 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     User().Expect(Text("You have finished the puzzle"));
     const std::string all = fmt::format("{0}/{0}", PartNames().size());
     User().Expect(Text(all));
+    ExpectClearOfTheToolsOnItsSide("Panel_MultiPuzzleCompleted");
     if (IsPhone()) ExpectBelowTheView("Panel_MultiPuzzleCompleted/Portrait/Select");
     const auto& result = Root()->Get<Puzzle::ComponentMultiPuzzleCompleted>()->Controller();
     EXPECT_EQ(result.SelectedModelText.GetText(), "Model: Four-stroke engine");
