@@ -3,7 +3,9 @@
 #include "content/catalogue/category_names.h"
 #include "content/catalogue/content_model.h"
 #include "content/popups/notifier.h"
+#include "core/constants/accessibility_constants.h"
 #include "core/screens/window_service.h"
+#include "core/signals/accessibility_signals.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/serial/json.h"
@@ -146,6 +148,15 @@ void JourneyBase::ChooseLanguage(const std::string& name) {
     User().Click("LanguageDropdown");
     User().Click(Text(name));
     if (IsPhone()) User().Click("RightButton");
+}
+
+void JourneyBase::SignInInNynorskAtTheLargeFont() {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    App().Get<SignalBus>().Fire(
+        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+    Start();
+    SignIn();
 }
 
 void JourneyBase::RecordFailure() {

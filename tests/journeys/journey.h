@@ -51,6 +51,9 @@ protected:
     void SubmitLogin(const std::string& user, const std::string& password);
     /// By its name, on the login screen. The phone has its chooser in the form, which is left open.
     void ChooseLanguage(const std::string& name);
+    /// Signs in with Nynorsk and the large font stored, where names are at their longest, as a user who chose them
+    /// before would find them.
+    void SignInInNynorskAtTheLargeFont();
 
     /// Asks for an asset from anywhere on the home screen, with the signals of its tile.
     void TapAsset(int assetId);

@@ -1,11 +1,8 @@
-#include "core/constants/accessibility_constants.h"
-#include "core/signals/accessibility_signals.h"
 #include "journeys/grid_journey.h"
 #include "modules/puzzle/module_controller.h"
 #include "modules/puzzle/part.h"
 #include "modules/puzzle/scroll_parts.h"
 #include "modules/puzzle/states.h"
-#include "platform/di/signal_bus.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
@@ -418,12 +415,7 @@ protected:
 VRK_JOURNEYS(NarrowPuzzle, Pc, Phone);
 
 TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
-    Start();
-    ChooseLanguage("Norsk nynorsk");
-    App().Get<SignalBus>().Fire(
-        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
-    Start();
-    SignIn();
+    SignInInNynorskAtTheLargeFont();
     Search("Auget");
     User().Click(PartOf("Auget", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
     User().Click(Text("Bygg auget"));
@@ -437,12 +429,7 @@ TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
 }
 
 TEST_P(NarrowPuzzle, TheResultFitsItsCardInEachShapeInNynorskAtTheLargeFont) {
-    Start();
-    ChooseLanguage("Norsk nynorsk");
-    App().Get<SignalBus>().Fire(
-        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
-    Start();
-    SignIn();
+    SignInInNynorskAtTheLargeFont();
     Search("Auget");
     User().Click(PartOf("Auget", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
     User().Click(Text("Bygg auget"));

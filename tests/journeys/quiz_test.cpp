@@ -1,6 +1,4 @@
 #include "content/catalogue/content_model.h"
-#include "core/constants/accessibility_constants.h"
-#include "core/signals/accessibility_signals.h"
 #include "core/signals/activity_signals.h"
 #include "core/signals/download_signals.h"
 #include "journeys/grid_journey.h"
@@ -576,12 +574,7 @@ protected:
     NarrowQuizzes() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
 
     void ArriveInNynorskAtTheLargeFont() {
-        Start();
-        ChooseLanguage("Norsk nynorsk");
-        App().Get<SignalBus>().Fire(
-            AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
-        Start();
-        SignIn();
+        SignInInNynorskAtTheLargeFont();
         Browse({"Tenner", "Quizar med fleire modellar"}, "Grade 10");
         ClickTile("Tenner");
         ExpectMenu();
