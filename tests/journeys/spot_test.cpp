@@ -3,6 +3,8 @@
 #include "journeys/grid_journey.h"
 #include "modules/spot/spot_game.h"
 #include "platform/render/screen.h"
+#include "server/paths.h"
+#include "support/sample_assets.h"
 
 namespace VRK::Testing {
 namespace {
@@ -59,6 +61,27 @@ protected:
     }
 };
 VRK_JOURNEYS(SpotGames, Pc, Phone);
+
+TEST_P(SpotGames, ModelsThatComeSlowlyCanBeWaitedForOrLeft) {
+    Start();
+    SignIn();
+    const std::string cell = ServerPaths::AssetFiles + std::to_string(SampleAssets::Cell) + "-";
+    _server.SetFault(cell, Fault::Throttle(100'000));
+    TapAsset(Hopscotch);
+    User().WaitUntil([&] { return !_server.Requests(cell).empty(); }, "the cell's file");
+    User().Click("Panel/btn_Cancel");
+    ExpectHomeWithout("Module_Hopscotch");
+    User().Settle();
+    EXPECT_FALSE(User().IsVisible("Panel/Waiting"));
+    EXPECT_FALSE(User().IsVisible("btn_OK")) << "leaving is no failure";
+    _server.ClearFaults();
+
+    TapAsset(Hopscotch);
+    User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the spot game");
+    User().Settle();
+    EXPECT_FALSE(User().IsVisible("Panel/btn_Cancel"));
+    EXPECT_TRUE(User().IsVisible("Panel_Menu/Card/Buttons/Button_Close"));
+}
 
 TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     Arrive();

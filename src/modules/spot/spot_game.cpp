@@ -5,7 +5,9 @@
 #include "content/downloads/download_asset_command.h"
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
+#include "core/constants/localization_constants.h"
 #include "core/signals/download_signals.h"
+#include "core/signals/popup_signals.h"
 #include "core/util/scene_object_extension.h"
 #include "modules/framework/utilities/utilities.h"
 #include "platform/di/signal_bus.h"
@@ -116,15 +118,31 @@ Routine ModuleController::Fetch(int assetId, std::shared_ptr<bool> isFetched) {
     }
     if (!_cacheService->IsAssetExistsAndDeleteOldVersion(assetId, asset->Asset->Version)) {
         auto result = std::make_shared<std::optional<bool>>();
+        const auto isWaitShown = std::make_shared<bool>(false);
         _signals->Fire(Commands::DownloadAssetCommandSignal{
             .ID = assetId,
-            .AssetDownloaded = {this, [result](bool isDownloaded, int, DownloadRequestState state, float) {
-                                    if (state != DownloadRequestState::Processing) *result = isDownloaded;
-                                }}});
+            .AssetDownloaded = {
+                this, [this, result, isWaitShown, assetId](bool isDownloaded, int, DownloadRequestState state, float) {
+                    if (state != DownloadRequestState::Processing) {
+                        *result = isDownloaded;
+                    } else if (!std::exchange(*isWaitShown, true)) {
+                        OfferToLeave(assetId);
+                    }
+                }}});
         co_await Until([result] { return result->has_value(); });
+        if (*isWaitShown) _signals->Fire(PopupOverlaySignal{.Active = false});
         if (!**result) co_return;
     }
     *isFetched = true;
+}
+
+void ModuleController::OfferToLeave(int assetId) const {
+    // A slow line may keep a model for long, with nothing of the game yet shown: the wait can be given up, which
+    // cancels the download and so ends the game.
+    _signals->Fire(PopupOverlaySignal{
+        .Active = true,
+        .Message = _localizationModel->GetCurrentSystemTranslations(LocalizationConstants::LoadingKey),
+        .Cancel = {this, [this, assetId] { _signals->Fire(CancelDownloadProgressCommandSignal{.Id = assetId}); }}});
 }
 
 void ModuleController::Release() {

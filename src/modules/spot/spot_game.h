@@ -62,6 +62,8 @@ private:
     Routine Start();
     /// Brings one model's details and file; false when that failed, which the user has been told of.
     Routine Fetch(int assetId, std::shared_ptr<bool> isFetched);
+    /// Once a model is on its way: the busy overlay, with a way to give up the game.
+    void OfferToLeave(int assetId) const;
 
     Models::ContentModel* _contentModel = nullptr;
     Models::LocalizationModel* _localizationModel = nullptr;
