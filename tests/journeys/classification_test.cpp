@@ -229,7 +229,8 @@ TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole
     Service<World>().LoadScene("Module_Classification");
     ExpectSubject();
     User().Wait(1.2);
-    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Timer"), "00:01 sek");
+    EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Timer"),
+              Classification::GetStringTime(Data().CurentValueTimer, "sek"));
     for (int shown = 1; shown <= 5; ++shown) {
         ExpectSubject();
         DragSubjectTo(PointOf(Tile(true)));

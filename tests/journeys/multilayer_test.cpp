@@ -163,6 +163,32 @@ TEST_P(Multilayer, AListRowIsReadAloudWithWhetherItIsOn) {
     }
 }
 
+/// A phone turned on its side.
+class MultilayerOnPhone : public Multilayer {};
+VRK_JOURNEYS(MultilayerOnPhone, Phone);
+
+TEST_P(MultilayerOnPhone, TurnedOnItsSideItsListsStandBesideTheModel) {
+    Start();
+    SignIn();
+    Open("Layers of the Earth");
+    const auto card = [&] { return Root()->Screens().Layers->Object().Get<RectTransform>("Card")->ScreenRect(); };
+    const float width = static_cast<float>(Service<Screen>().Size().x);
+    User().Click(Tool("Toggle_Layers"));
+    EXPECT_LT(card().x, width * 0.25f) << "upright, across the screen";
+    Turn();
+    User().Settle();
+    const float turned = static_cast<float>(Service<Screen>().Size().x);
+    EXPECT_GE(card().x, turned * 0.5f);
+    // The model's middle stays clear of it.
+    const Vector3 middle = Named("ModuleCamera")->Get<Camera>()->WorldToScreenPoint(Vector3(0));
+    EXPECT_LT(middle.x, card().x);
+    User().Click("Header/Button_Close");
+    Turn();
+    User().Settle();
+    User().Click(Tool("Toggle_Layers"));
+    EXPECT_LT(card().x, width * 0.25f) << "upright again";
+}
+
 /// The phone's bar names both of its states in words.
 class MultilayerOnPc : public Multilayer {};
 VRK_JOURNEYS(MultilayerOnPc, Pc);

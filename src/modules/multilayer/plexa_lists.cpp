@@ -1,5 +1,6 @@
 #include "modules/multilayer/plexa_lists.h"
 
+#include "core/services/device_info.h"
 #include "modules/framework/utilities/utilities.h"
 #include "modules/multilayer/plexa_controls.h"
 #include "platform/scene/component_type.h"
@@ -119,6 +120,16 @@ void ItemScrollbarControllerLabel::RefreshView() {
     SetActiveCanvasGroup(_view.EyeStateHideCanvasGroup, _model.EyeStateType == EyeStateType::Hidden);
     SetActiveCanvasGroup(_view.EyeStateShowCanvasGroup, _model.EyeStateType == EyeStateType::Shown);
     SetActiveCanvasGroup(_view.EyeStateNoneCanvasGroup, _model.EyeStateType == EyeStateType::None);
+}
+
+// Lists
+
+void UiScrollbarCardBase::ScreenOrientationToLandscape() {
+    if (const auto rect = Rect(); rect && DeviceInfo::GetUI() == DeviceUI::Mobile) rect->SetAnchorMin({0.5f, 0});
+}
+
+void UiScrollbarCardBase::ScreenOrientationToPortrait() {
+    if (const auto rect = Rect(); rect && DeviceInfo::GetUI() == DeviceUI::Mobile) rect->SetAnchorMin({0, 0});
 }
 
 // Groups and lists of layers and labels

@@ -170,7 +170,16 @@ struct UiScrollbarView {
 };
 
 /// The labels list or the layers list, built once from its manager's groups.
-class UiScrollbarElementsController final : public Gui::Core::UiViewControllerBase<UiScrollbarView> {
+/// The card of a list. On a phone turned on its side it stands in the right half between the bars, where across the
+/// whole width it would leave no room for the model that its rows switch.
+class UiScrollbarCardBase : public Gui::Core::UiViewControllerBase<UiScrollbarView> {
+protected:
+    void ScreenOrientationToLandscape() override;
+    void ScreenOrientationToPortrait() override;
+    VRK_FIELDS(UiScrollbarCardBase, Gui::Core::UiViewControllerBase<UiScrollbarView>)
+};
+
+class UiScrollbarElementsController final : public UiScrollbarCardBase {
 public:
     void Inject(Core::ManagerLanguage& language, Core::ILabelHandler& labels, Core::ILayerHandler& layers,
                 GuiItemTemplates& templates);
@@ -187,7 +196,7 @@ private:
     Core::IElementHandler* _handler = nullptr;
     GuiItemTemplates* _templates = nullptr;
     std::vector<Ref<ItemScrollbarControllerGroup>> _groupControllerArray;
-    VRK_COMPONENT(UiScrollbarElementsController, UiViewControllerBase, List)
+    VRK_COMPONENT(UiScrollbarElementsController, UiScrollbarCardBase, List)
 };
 
 struct GuiScrollbarElementsSimpleView {
@@ -213,7 +222,7 @@ public:
     VRK_COMPONENT(ItemScrollbarLanguagesController, ItemScrollbarControllerBase)
 };
 
-class UiScrollbarLanguagesController final : public Gui::Core::UiViewControllerBase<UiScrollbarView> {
+class UiScrollbarLanguagesController final : public UiScrollbarCardBase {
 public:
     void Inject(Core::ManagerLanguage& language, GuiItemTemplates& templates);
     void Initialize() override;
@@ -223,7 +232,7 @@ private:
     Core::ManagerLanguage* _language = nullptr;
     GuiItemTemplates* _templates = nullptr;
     std::vector<Ref<ItemScrollbarLanguagesController>> _languageControllerArray;
-    VRK_COMPONENT(UiScrollbarLanguagesController, Gui::Core::UiViewControllerBase<UiScrollbarView>)
+    VRK_COMPONENT(UiScrollbarLanguagesController, UiScrollbarCardBase)
 };
 
 struct GuiScrollbarLanguagesSimpleView {
