@@ -122,10 +122,15 @@ Path Shelf::ServedFile(const AssetRecord& asset) const {
         std::string layout = "under the root\n";
         for (const ModelLayer& layer : layers)
             layout += fmt::format("{}: {}\n", layer.name, fmt::join(layer.parts, ", "));
+        // Its labelled parts are brought up to its root, so another asset's labels make another copy.
+        const std::vector<std::string> parts = AskedLabels(asset, {});
         const Path prepared =
             _cacheFolder /
-            (StampOf(file) + (layers.empty() ? "" : fmt::format("-layers-{:016x}", Fingerprint(layout))) + ".glb");
-        const auto changes = PrepareModel(file, prepared, asset.name.at(English), layers);
+            (StampOf(file) + (layers.empty() ? "" : fmt::format("-layers-{:016x}", Fingerprint(layout))) +
+             (parts.empty() ? ""
+                            : fmt::format("-parts-{:016x}", Fingerprint(fmt::format("{}", fmt::join(parts, "\n"))))) +
+             ".glb");
+        const auto changes = PrepareModel(file, prepared, asset.name.at(English), layers, parts);
         if (changes.empty()) return file;
         Log::Info("{} is served prepared for the viewer: {}", file.string(), fmt::join(changes, ", "));
         return prepared;

@@ -75,42 +75,47 @@ Matrix4 PoseOf(const Value& node) {
                          Decode<std::optional<Vector3>>(node["scale"]).value_or(Vector3(1)));
 }
 
-/// Puts the parts of each layer under a new node of the layer's name, which stands right under the model's one root, or
-/// beside its roots: a layered model holds its layers there and their parts right below them, wherever its maker had
-/// put them. A part keeps its place in the world. Returns how many layers found a part.
-std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelLayer>& layers) {
-    std::vector<Value>& nodes = document.Find("nodes")->Items();
-    std::map<std::string, std::size_t> byName;
-    std::map<std::size_t, std::size_t> parentOf;
-    for (std::size_t node = 0; node < nodes.size(); ++node) {
-        if (nodes[node]["name"].GetKind() == Value::Kind::Text) byName.try_emplace(nodes[node]["name"].AsText(), node);
-        if (!nodes[node]["children"].IsList()) continue;
-        for (const auto child : Decode<std::vector<std::size_t>>(nodes[node]["children"])) parentOf[child] = node;
-    }
-    const auto roots = Decode<std::vector<std::size_t>>(scene["nodes"]);
-    // Where the layers go: under the one root, or, for several, among them, which are then gathered under a new one.
-    const std::optional<std::size_t> home = roots.size() == 1 ? std::optional(roots.front()) : std::nullopt;
-    // A root has no parent node: its list is the scene's.
-    const auto childrenOf = [&](std::optional<std::size_t> parent) -> Value& {
-        if (!parent) return *scene.Find("nodes");
-        if (!nodes[*parent]["children"].IsList()) return nodes[*parent].Set("children", Value::List());
-        return *nodes[*parent].Find("children");
-    };
-    const auto parentOfNode = [&](std::size_t node) -> std::optional<std::size_t> {
-        const auto found = parentOf.find(node);
-        return found == parentOf.end() ? std::nullopt : std::optional(found->second);
-    };
-    std::size_t gathered = 0;
-    for (const ModelLayer& layer : layers) {
-        std::vector<std::size_t> named;
-        for (const std::string& name : layer.parts) {
-            const auto found = byName.find(name);
-            if (found != byName.end() && std::optional(found->second) != home) named.push_back(found->second);
+/// The nodes of a file with what each one's parent is, for moving parts about the tree.
+class Tree {
+public:
+    Tree(Value& document, Value& scene) : _nodes(document.Find("nodes")->Items()), _scene(scene) {
+        for (std::size_t node = 0; node < _nodes.size(); ++node) {
+            if (_nodes[node]["name"].GetKind() == Value::Kind::Text)
+                _byName.try_emplace(_nodes[node]["name"].AsText(), node);
+            if (!_nodes[node]["children"].IsList()) continue;
+            for (const auto child : Decode<std::vector<std::size_t>>(_nodes[node]["children"])) _parentOf[child] = node;
         }
-        // A part below another part of the layer goes with that one: moved on its own, it would take the layer under
-        // itself, and the nodes would form a cycle.
+    }
+
+    std::vector<Value>& Nodes() { return _nodes; }
+
+    std::optional<std::size_t> Named(const std::string& name) const {
+        const auto found = _byName.find(name);
+        return found == _byName.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    /// None for a root, whose list is the scene's.
+    std::optional<std::size_t> ParentOf(std::size_t node) const {
+        const auto found = _parentOf.find(node);
+        return found == _parentOf.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    Value& ChildrenOf(std::optional<std::size_t> parent) {
+        if (!parent) return *_scene.Find("nodes");
+        if (!_nodes[*parent]["children"].IsList()) return _nodes[*parent].Set("children", Value::List());
+        return *_nodes[*parent].Find("children");
+    }
+
+    /// The named nodes that lie below `top`, in the order named and each once, but for those below another of them,
+    /// which go with that one: moved on its own, it would take the other under itself, and the nodes would form a
+    /// cycle.
+    std::vector<std::size_t> Outermost(const std::vector<std::string>& names, std::optional<std::size_t> top) const {
+        std::vector<std::size_t> named;
+        for (const std::string& name : names) {
+            if (const auto node = Named(name); node && node != top) named.push_back(*node);
+        }
         const auto isBelowAnother = [&](std::size_t part) {
-            for (auto above = parentOfNode(part); above; above = parentOfNode(*above)) {
+            for (auto above = ParentOf(part); above; above = ParentOf(*above)) {
                 if (std::ranges::count(named, *above) > 0) return true;
             }
             return false;
@@ -119,41 +124,96 @@ std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelL
         for (const std::size_t part : named) {
             if (!isBelowAnother(part) && std::ranges::count(parts, part) == 0) parts.push_back(part);
         }
-        if (parts.empty()) continue;
-        const std::size_t index = nodes.size();
-        for (const std::size_t part : parts) {
-            // What the nodes between the layer and the part did to it, the part now does itself.
-            Matrix4 between(1);
-            for (auto above = parentOfNode(part); above && above != home; above = parentOfNode(*above)) {
-                between = PoseOf(nodes[*above]) * between;
-            }
-            if (between != Matrix4(1)) {
-                const Matrix4 pose = between * PoseOf(nodes[part]);
-                for (const char* key : {"translation", "rotation", "scale"}) nodes[part].Erase(key);
-                nodes[part].Set("matrix", Encode(std::vector<float>(&pose[0][0], &pose[0][0] + 16)));
-            }
-            auto siblings = Decode<std::vector<std::size_t>>(childrenOf(parentOfNode(part)));
-            std::erase(siblings, part);
-            childrenOf(parentOfNode(part)) = Encode(siblings);
-            parentOf[part] = index;
+        return parts;
+    }
+
+    /// Moves a part from its parent to `parent`, which stands right under `top` or is `top`, keeping its place in the
+    /// world: what the nodes between `top` and the part did to it, the part now does itself.
+    void Move(std::size_t part, std::optional<std::size_t> top, std::optional<std::size_t> parent) {
+        Matrix4 between(1);
+        for (auto above = ParentOf(part); above && above != top; above = ParentOf(*above)) {
+            between = PoseOf(_nodes[*above]) * between;
         }
-        auto siblings = Decode<std::vector<std::size_t>>(childrenOf(home));
-        siblings.push_back(index);
-        childrenOf(home) = Encode(siblings);
-        if (home) parentOf[index] = *home;
+        if (between != Matrix4(1)) {
+            const Matrix4 pose = between * PoseOf(_nodes[part]);
+            for (const char* key : {"translation", "rotation", "scale"}) _nodes[part].Erase(key);
+            _nodes[part].Set("matrix", Encode(std::vector<float>(&pose[0][0], &pose[0][0] + 16)));
+        }
+        auto siblings = Decode<std::vector<std::size_t>>(ChildrenOf(ParentOf(part)));
+        std::erase(siblings, part);
+        ChildrenOf(ParentOf(part)) = Encode(siblings);
+        if (parent) {
+            _parentOf[part] = *parent;
+        } else {
+            _parentOf.erase(part);
+        }
+    }
+
+    void Append(std::optional<std::size_t> parent, std::size_t child) {
+        auto children = Decode<std::vector<std::size_t>>(ChildrenOf(parent));
+        children.push_back(child);
+        ChildrenOf(parent) = Encode(children);
+        if (parent) _parentOf[child] = *parent;
+    }
+
+private:
+    std::vector<Value>& _nodes;
+    Value& _scene;
+    std::map<std::string, std::size_t> _byName;
+    std::map<std::size_t, std::size_t> _parentOf;
+};
+
+/// Puts the parts of each layer under a new node of the layer's name, which stands right under the model's one root, or
+/// beside its roots: a layered model holds its layers there and their parts right below them, wherever its maker had
+/// put them. A part keeps its place in the world. Returns how many layers found a part.
+std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelLayer>& layers) {
+    Tree tree(document, scene);
+    const auto roots = Decode<std::vector<std::size_t>>(scene["nodes"]);
+    // Where the layers go: under the one root, or, for several, among them, which are then gathered under a new one.
+    const std::optional<std::size_t> home = roots.size() == 1 ? std::optional(roots.front()) : std::nullopt;
+    std::size_t gathered = 0;
+    for (const ModelLayer& layer : layers) {
+        const std::vector<std::size_t> parts = tree.Outermost(layer.parts, home);
+        if (parts.empty()) continue;
+        const std::size_t index = tree.Nodes().size();
+        for (const std::size_t part : parts) tree.Move(part, home, index);
+        tree.Append(home, index);
         Value node = Value::Map();
         node.Set("name", Value::Text(layer.name));
         node.Set("children", Encode(parts));
-        nodes.push_back(std::move(node));
+        tree.Nodes().push_back(std::move(node));
         ++gathered;
     }
     return gathered;
 }
 
+/// The labelled parts that lie deeper than right under `root`, where the modules look for them.
+std::vector<std::size_t> DeepParts(Value& document, Value& scene, const std::vector<std::string>& parts,
+                                   std::optional<std::size_t> root) {
+    const bool isNew = root && *root >= document["nodes"].Items().size();
+    const Tree tree(document, scene);
+    std::vector<std::size_t> deep;
+    for (const std::size_t part : tree.Outermost(parts, root)) {
+        // A new root holds the file's own roots.
+        const bool isRightUnder = tree.ParentOf(part) == root || (isNew && !tree.ParentOf(part));
+        if (!isRightUnder) deep.push_back(part);
+    }
+    return deep;
+}
+
+/// Puts each of them right under the root, keeping its place in the world.
+void LiftParts(Value& document, Value& scene, const std::vector<std::size_t>& parts, std::size_t root) {
+    Tree tree(document, scene);
+    for (const std::size_t part : parts) {
+        tree.Move(part, root, root);
+        tree.Append(root, part);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
-                                      const std::vector<ModelLayer>& layers) {
+                                      const std::vector<ModelLayer>& layers, const std::vector<std::string>& parts) {
     const Bytes file = ReadFile(model);
     const GlbChunks chunks = GlbChunks::Of(file);
     Value document = ParseJson(chunks.json);
@@ -176,11 +236,19 @@ std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, c
     if (scale != 1)
         changes.push_back(fmt::format("scaled it by {:.3g}, to reach {} from its middle", scale, ModelReach));
     if (!layers.empty()) changes.push_back(fmt::format("gathered its parts into {} layers", layers.size()));
+    const bool isWrapped = roots.size() > 1 || isOffCentre || scale != 1;
+    // Under a new root the file's own roots are a level down, and no part is right under it yet.
+    const std::optional<std::size_t> finalRoot =
+        isWrapped ? std::optional(document["nodes"].Items().size()) : std::optional(roots.front());
+    const std::vector<std::size_t> deep =
+        layers.empty() ? DeepParts(document, scene, parts, finalRoot) : std::vector<std::size_t>();
+    if (!deep.empty()) changes.push_back(fmt::format("put {} of its labelled parts right under its root", deep.size()));
     if (changes.empty() || std::filesystem::exists(prepared)) return changes;
 
     GatherLayers(document, scene, layers);
     // Layers alone need no new root, which would put the parts a level deeper than a layered model has them.
-    if (roots.size() == 1 && !isOffCentre && scale == 1) {
+    if (!isWrapped) {
+        LiftParts(document, scene, deep, roots.front());
         WriteFileAtomically(prepared, ToGlb(ToJson(document), chunks.rest));
         return changes;
     }
@@ -195,6 +263,7 @@ std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, c
     std::vector<Value>& nodes = document.Find("nodes")->Items();
     scene.Set("nodes", Encode(std::vector{nodes.size()}));
     nodes.push_back(std::move(root));
+    LiftParts(document, scene, deep, *finalRoot);
     WriteFileAtomically(prepared, ToGlb(ToJson(document), chunks.rest));
     return changes;
 }

@@ -22,9 +22,13 @@ struct ModelLayer {
     std::vector<std::string> parts;
 };
 
+/// The modules look for a model's parts right under its root: a labelled part that its maker put deeper is moved there,
+/// keeping its place in the world, with what lies below it. A layered model's parts stay in their layers.
+///
 /// Returns what had to change, in words; nothing for a file that is served as it is. `prepared` is written only when
 /// something had to change and it does not exist yet. Throws for a damaged file.
 std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
-                                      const std::vector<ModelLayer>& layers = {});
+                                      const std::vector<ModelLayer>& layers = {},
+                                      const std::vector<std::string>& parts = {});
 
 } // namespace VRK::Serving

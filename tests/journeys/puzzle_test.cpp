@@ -482,6 +482,11 @@ protected:
     places: [[Grade 8, Science, The human body]]
     models:
       - {asset: female-heart}
+  - id: 9104
+    name: {en-US: Find the aortic arch}
+    places: [[Grade 8, Science, The human body]]
+    models:
+      - {asset: female-heart, labels: [VHF_aortic_arch]}
 )");
     }
 };
@@ -507,12 +512,32 @@ TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
     CloseToHome();
 }
 
+TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledParts) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    Start();
+    SignIn();
+    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    // Its labelled parts lie deep in two trees of groups; the server brings them up to the root.
+    User().Click(Text("Build the female heart"));
+    WaitForGame();
+    User().Click(Text("OK"));
+    const std::size_t total = PartNames().size();
+    EXPECT_EQ(total, 5U) << "the aortic arch goes with the aorta, a part of its own";
+    if (!IsPhone()) {
+        User().Wait(1);
+        for (const auto& name : PartNames()) Hint(name);
+        User().Expect(Text(fmt::format("{0}/{0}", total)));
+    }
+    CloseToHome();
+}
+
 TEST_P(LibraryPuzzle, AModelWhosePartsLieBelowItsRootsChildrenSaysSoAndIsNotFinished) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
     Start();
     SignIn();
     Browse({"The human body", "Activities", "Multi-model puzzles"});
-    User().Click(Text("Build the female heart"));
+    // The arch lies inside the aorta, which stands right under the root as a part of its own.
+    User().Click(Text("Find the aortic arch"));
     DismissFailure("This model has no parts to put together yet.");
     ExpectHome();
 }

@@ -183,6 +183,32 @@ TEST(ModelPreparation, ALayerStandsRightUnderTheRootWithItsPartsWhereverTheyWere
     EXPECT_NEAR(glm::distance(named("Cortex")->scale, Vector3(2)), 0, 1e-5f);
 }
 
+TEST(ModelPreparation, LabelledPartsAreBroughtUpToTheRootWhereTheyStood) {
+    const TemporaryFolder folder;
+    // As exported, off the origin and in metres: one part two groups down, each of which moves it, and one right
+    // under the file's own root.
+    const std::string nodes = R"({"nodes": [{"name": "Cortex", "mesh": 0, "translation": [0, 0.25, 0]},
+        {"name": "Inner", "children": [0], "translation": [0.5, 0, 0]}, {"name": "Outer", "children": [1], "scale": [2, 2, 2]},
+        {"name": "Hilum", "mesh": 1}, {"name": "Kidney", "children": [2, 3], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
+        "scenes": [{"nodes": [4]}]})";
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(nodes));
+    const auto changes = PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Left kidney", {},
+                                      {"Cortex", "Hilum", "Nowhere"});
+    EXPECT_THAT(changes, testing::Contains("put 2 of its labelled parts right under its root"));
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    for (const char* part : {"Cortex", "Hilum"}) EXPECT_EQ(content.nodes[*named(part)->parent].name, "Left kidney");
+    // Where the file's root and groups had put it; the bundle's Z runs the other way.
+    EXPECT_NEAR(glm::distance(named("Cortex")->position, Vector3(37, 10.4f, -4)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(named("Cortex")->scale, Vector3(80)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(named("Hilum")->scale, Vector3(40)), 0, 1e-4f);
+
+    // The file's own roots are right under the one that gathers them.
+    WriteFileAtomically(folder / "roots.glb", Testing::ExportedModel());
+    EXPECT_THAT(PrepareModel(folder / "roots.glb", folder / "roots-prepared.glb", "Kidney", {}, {"Capsule", "Hilum"}),
+                testing::Not(testing::Contains(testing::HasSubstr("labelled parts"))));
+}
+
 TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {
     ModelOutline model{.meshes = {{{-2, -3, -1}, {2, 3, 1}}}};
     std::vector<LabelRecord> labels;
