@@ -132,14 +132,6 @@ protected:
 
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
 
-    /// What has been read aloud so far, in order.
-    std::vector<std::string> Said() const {
-        std::vector<std::string> said;
-        for (const auto& request : _server.Requests(ServerPaths::Synthesize))
-            said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
-        return said;
-    }
-
     /// On a phone on its side the model shown stands between the banner, once it has settled, and the progress strip.
     /// A run over several models has its selector above the banner then.
     void ExpectModelBetweenBannerAndStrip() {
@@ -499,7 +491,7 @@ TEST_P(Quizzes, ReadingAloudSpeaksTheAskedPartAndEachResult) {
     User().Expect(Text("Well done!"));
     User().RunFrames(2);
     User().Settle();
-    const std::vector<std::string> said = Said();
+    const std::vector<std::string> said = SpokenTexts();
     if (IsPhone()) {
         EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
     } else {
@@ -522,7 +514,7 @@ TEST_P(Quizzes, AVerdictOfTheNameQuizIsSaidAMomentLaterUnlessTheQuizIsLeftMeanwh
     User().Expect(Text("Well done!"));
     User().Wait(1.5);
     User().Settle();
-    EXPECT_THAT(Said(), testing::Contains("Well done!"));
+    EXPECT_THAT(SpokenTexts(), testing::Contains("Well done!"));
     CloseResult();
 
     pick(AnyOtherPart()->ModelName);
@@ -531,7 +523,7 @@ TEST_P(Quizzes, AVerdictOfTheNameQuizIsSaidAMomentLaterUnlessTheQuizIsLeftMeanwh
     ExpectMenu();
     User().Wait(1.5);
     User().Settle();
-    for (const std::string& text : Said())
+    for (const std::string& text : SpokenTexts())
         EXPECT_THAT(text, testing::Not(HasSubstr("Not quite"))) << "said of a quiz no longer shown";
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
