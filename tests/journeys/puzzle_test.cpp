@@ -409,7 +409,7 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     CloseToHome();
 }
 
-TEST_P(PuzzleJourney, TheColourPanelCoversNeitherTheCountNorTheModelSelectorNorTheResult) {
+TEST_P(PuzzleJourney, TheColourPanelStandsClearOfTheCountTheModelSelectorAndTheBarsInEveryState) {
     Browse({"Activities", "Multi-model puzzles"});
     User().Click(Text("Engines and blossoms"));
     WaitForGame();
