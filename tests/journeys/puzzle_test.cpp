@@ -487,6 +487,8 @@ TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
         TileOf(name);
         EXPECT_TRUE(Part(name).ScrollItem()->TitleText->Layout().IsWhole()) << name;
     }
+    // Its words at the large font make the colour panel taller.
+    InEachShape([&] { ExpectColourPanelClearOf("Panel_SinglePuzzleGame"); });
     CloseToHome();
 }
 
