@@ -139,6 +139,41 @@ protected:
         User().Settle();
     }
 
+    /// The colour panel, opened by its toggle in the shape shown, stands on the screen clear of the panel's own pills
+    /// and of the bars; the toggle puts it away again. It may lie over the part list or the result.
+    void ExpectColourPanelClearOf(const std::string& panel) {
+        const Vector2Int size = Service<Screen>().Size();
+        const std::string layout = size.y > size.x ? "Portrait/" : "Landscape/";
+        User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+        User().Settle();
+        const Rect picker =
+            User().Expect("Panel_ColorPicker/" + layout + "Picker")->Find<RectTransform>()->ScreenRect();
+        const Rect screen(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+        EXPECT_TRUE(screen.Contains(picker.Min()) && screen.Contains(picker.Max())) << layout << "off the screen";
+        for (const std::string& other :
+             {panel + "/" + layout + "Part", panel + "/" + layout + "Progress", panel + "/" + layout + "Select",
+              panel + "/Title", "Panel_ScrollParts/" + layout + "Area/Card/Header/Count",
+              "Panel_ControlElements/" + layout + "Tools", "Panel_ControlElements/" + layout + "Back",
+              "Panel_Timer/" + layout + "Pill"}) {
+            if (!User().IsVisible(other)) continue;
+            EXPECT_FALSE(User().Expect(other)->Find<RectTransform>()->ScreenRect().Overlaps(picker))
+                << "the colour panel covers " << other;
+        }
+        User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+        User().ExpectGone("Panel_ColorPicker/" + layout + "Picker");
+    }
+
+    /// In the shape shown and, on a phone, turned on its side and back.
+    void InEachShape(const std::function<void()>& look) {
+        look();
+        if (!IsPhone()) return;
+        Turn();
+        User().Settle();
+        look();
+        Turn();
+        User().Settle();
+    }
+
     void ExpectHome() {
         ExpectHomeWithout("Module_Puzzle");
         EXPECT_FALSE(Root());
@@ -371,6 +406,25 @@ TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, TheColourPanelStandsClearOfTheCountTheModelSelectorAndTheBarsInEveryState) {
+    Browse({"Activities", "Multi-model puzzles"});
+    User().Click(Text("Engines and blossoms"));
+    WaitForGame();
+    User().Click(Text("OK"));
+    InEachShape([&] { ExpectColourPanelClearOf("Panel_MultiPuzzleGame"); });
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text("You have finished the puzzle"));
+    InEachShape([&] { ExpectColourPanelClearOf("Panel_MultiPuzzleCompleted"); });
+    CloseToHome();
+
+    StartPuzzle("Flower", "Build a flower");
+    InEachShape([&] { ExpectColourPanelClearOf("Panel_SinglePuzzleGame"); });
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text("You have finished the puzzle"));
+    InEachShape([&] { ExpectColourPanelClearOf("Panel_SinglePuzzleCompleted"); });
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) {
     StartPuzzle("Flower", "Build a flower");
     PressAndMove(TileOf("Stem"), HomeOf("Stem"));
@@ -425,6 +479,8 @@ TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
         TileOf(name);
         EXPECT_TRUE(Part(name).ScrollItem()->TitleText->Layout().IsWhole()) << name;
     }
+    // Its words at the large font make the colour panel taller.
+    InEachShape([&] { ExpectColourPanelClearOf("Panel_SinglePuzzleGame"); });
     CloseToHome();
 }
 

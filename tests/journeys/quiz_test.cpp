@@ -489,14 +489,42 @@ TEST_P(Quizzes, ReadingAloudSpeaksTheAskedPartAndEachResult) {
     User().Expect(Text("Well done!"));
     User().RunFrames(2);
     User().Settle();
-    std::vector<std::string> said;
-    for (const auto& request : _server.Requests(ServerPaths::Synthesize))
-        said.push_back(Decode<std::string>(ParseJson(request.body)["input"]["text"]));
+    const std::vector<std::string> said = SpokenTexts();
     if (IsPhone()) {
         EXPECT_THAT(said, testing::IsEmpty()) << "the phone reads nothing aloud";
     } else {
         EXPECT_THAT(said, testing::IsSupersetOf({asked->ModelName, std::string("Well done!")}));
     }
+}
+
+TEST_P(Quizzes, AVerdictOfTheNameQuizIsSaidAMomentLaterUnlessTheQuizIsLeftMeanwhile) {
+    if (IsPhone()) GTEST_SKIP() << "the phone reads nothing aloud";
+    Arrive();
+    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    OpenQuiz("A tooth", "Parts of a tooth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    // While texts are read aloud, a tap on a name says it, and a second tap picks it.
+    const auto pick = [&](const std::string& name) {
+        Pick(name);
+        User().Click(Text(name));
+    };
+    pick(Asked()->ModelName);
+    User().Expect(Text("Well done!"));
+    User().Wait(1.5);
+    User().Settle();
+    EXPECT_THAT(SpokenTexts(), testing::Contains("Well done!"));
+    CloseResult();
+
+    pick(AnyOtherPart()->ModelName);
+    EXPECT_THAT(User().TextOf("Panel_Popup/Result/Card/Row/Text"), HasSubstr("Not quite"));
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    User().Wait(1.5);
+    User().Settle();
+    for (const std::string& text : SpokenTexts())
+        EXPECT_THAT(text, testing::Not(HasSubstr("Not quite"))) << "said of a quiz no longer shown";
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
 }
 
 TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHome) {

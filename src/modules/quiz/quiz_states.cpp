@@ -600,17 +600,11 @@ void QuizLabelState::SelectEndGame(PartArray excellent, PartArray good, PartArra
     ShowCompleted(excellent, good, wrong);
 }
 
-namespace {
-
-Routine SpeakAfter(Core::ModuleController* module, std::string description, float delay) {
-    co_await Seconds{delay};
-    if (const auto* speech = module->TextToSpeech()) speech->PlayTTS(description);
-}
-
-} // namespace
-
 void QuizLabelState::PlayTextToSpeechWithDelay(std::string description, float delay) {
-    StartRoutine(this, SpeakAfter(&Root(), std::move(description), delay));
+    // A verdict that is said after the user has left its run would speak of a question no longer on the screen.
+    Defer(this, Seconds{delay}, WhileRunning([this, description = std::move(description)] {
+              if (const auto* speech = Root().TextToSpeech()) speech->PlayTTS(description);
+          }));
 }
 
 void QuizLabelState::RecalculateViewPortToLandscape() {

@@ -148,7 +148,7 @@ protected:
 private:
     void ResetSelection();
     void SetKeyboardNavigationToFirstTab() const;
-    /// Not stopped by leaving the state; it ends with the scene.
+    /// Said only while the run that scheduled it is still on; leaving the state drops it.
     void PlayTextToSpeechWithDelay(std::string description, float delay);
 
     Ref<ComponentScrollParts> CScrollParts;

@@ -114,6 +114,7 @@ void ModuleControllerBase::Release() {
 void ModuleControllerBase::ChangeState(const Ref<StateControllerBase>& state, const std::type_info& type) {
     if (!state) {
         Debug::LogErrorRed(type, "This state does not exist.");
+        // The state shown stays entered: left, it would hide its panels and leave the module with no way out.
         return;
     }
     if (_currentState) _currentState->ExitState();
