@@ -1,6 +1,8 @@
 #include "modules/classification/classification.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "activities/classification/classification_details_model.h"
 #include "content/cache/cache_service.h"
@@ -9,6 +11,7 @@
 #include "journeys/grid_journey.h"
 #include "platform/render/screen.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Testing {
@@ -219,6 +222,24 @@ TEST_P(Classifications, AReplayStartsAfreshWithOneTimerAndThePickerInItsPlace) {
 
     User().Click("ClassificationScreen/Tools/Button_Close");
     User().Expect("TopMenu");
+}
+
+TEST_P(Classifications, ItsTilesStandAsFarFromTheEdgesOfTheScreenAsItsBars) {
+    Arrive();
+    const auto edges = [&](const std::string& path) {
+        return User().Expect(path)->Find<RectTransform>()->ScreenRect();
+    };
+    const Rect tools = edges("ClassificationScreen/Tools");
+    const Rect progress = edges("ClassificationScreen/Progress");
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const auto& tile : Data().CategoryViews) {
+        const Rect card = tile->Object().Child("Card")->Find<RectTransform>()->ScreenRect();
+        left = std::min(left, card.x);
+        right = std::max(right, card.Max().x);
+    }
+    EXPECT_NEAR(left, tools.x, 1.5f) << "the first tile's card and the bar of tools start alike";
+    EXPECT_NEAR(right, progress.Max().x, 1.5f) << "the last tile's card and the bar of progress end alike";
 }
 
 TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole) {
