@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "home/home_model.h"
 #include "home/tiles/tile_view.h"
 #include "journeys/journey.h"
@@ -141,6 +143,17 @@ protected:
     void Turn() {
         const Vector2Int size = Service<Screen>().Size();
         User().Resize({size.y, size.x});
+    }
+
+    /// In each shape that the device has: a phone is turned on its side and back.
+    void InEachShape(const std::function<void()>& look) {
+        look();
+        if (!IsPhone()) return;
+        Turn();
+        User().Settle();
+        look();
+        Turn();
+        User().Settle();
     }
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }

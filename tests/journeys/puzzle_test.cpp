@@ -163,17 +163,6 @@ protected:
         User().ExpectGone("Panel_ColorPicker/" + layout + "Picker");
     }
 
-    /// In the shape shown and, on a phone, turned on its side and back.
-    void InEachShape(const std::function<void()>& look) {
-        look();
-        if (!IsPhone()) return;
-        Turn();
-        User().Settle();
-        look();
-        Turn();
-        User().Settle();
-    }
-
     void ExpectHome() {
         ExpectHomeWithout("Module_Puzzle");
         EXPECT_FALSE(Root());

@@ -608,17 +608,6 @@ protected:
         ExpectMenu();
         User().Click("Panel_Popup/Info/Card/Button_Ok");
     }
-
-    /// Each shape that the device has: a phone is turned on its side and back.
-    void InEachShape(const std::function<void()>& look) {
-        look();
-        if (!IsPhone()) return;
-        Turn();
-        User().Settle();
-        look();
-        Turn();
-        User().Settle();
-    }
 };
 VRK_JOURNEYS(NarrowQuizzes, Pc, Phone);
 
