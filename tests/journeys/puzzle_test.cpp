@@ -568,11 +568,10 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
     User().Click(Text("OK"));
     const std::size_t total = PartNames().size();
     EXPECT_EQ(total, 5U) << "the aortic arch goes with the aorta, a part of its own";
-    if (!IsPhone()) {
-        User().Wait(1);
-        for (const auto& name : PartNames()) Hint(name);
-        User().Expect(Text(fmt::format("{0}/{0}", total)));
-    }
+    User().Wait(1);
+    // Their long names, such as "VHF_pulmonary_trunk", leave each tile's hint in reach.
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text(fmt::format("{0}/{0}", total)));
     CloseToHome();
 }
 

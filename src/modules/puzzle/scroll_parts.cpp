@@ -55,16 +55,15 @@ void ComponentScrollItemView::Initialize(bool isHorizontal, const std::string& n
         TitleText->SetText(name);
         OnInitializeChangeFontSize().Invoke(TitleText);
     }
-    if (TitleText && TitleContent && TitleLayoutElement) {
+    // In a column of tiles a long name makes its tile taller. A row of tiles keeps each tile as wide as its part,
+    // where the name shrinks to fit: widened to a long name's width, a tile would reach past the list's view and hide
+    // the hint in its corner there.
+    if (!isHorizontal && TitleText && TitleContent && TitleLayoutElement) {
         Service<LayoutQueue>().Flush();
         const float height = TitleContent->LocalRect().height;
         if (TitleText->PreferredHeight() > height) {
-            const Vector2 delta = glm::abs(TitleContent->SizeDelta());
-            if (isHorizontal) {
-                TitleLayoutElement->SetPreferredWidth(TitleText->PreferredWidth() + delta.x + 1);
-            } else {
-                TitleLayoutElement->SetPreferredHeight(TitleText->PreferredHeight() + delta.y + 1);
-            }
+            TitleLayoutElement->SetPreferredHeight(TitleText->PreferredHeight() +
+                                                   std::abs(TitleContent->SizeDelta().y) + 1);
         }
     }
     SetLoadingActive(true);
