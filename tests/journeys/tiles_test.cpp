@@ -11,6 +11,7 @@
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/icon.h"
 #include "platform/ui/text/label.h"
 #include "support/sample_assets.h"
@@ -162,6 +163,11 @@ TEST_P(Tiles, CategoriesCountTheirAssetsAndTitlesFollowTheFontSize) {
     SignIn();
     Browse({});
     EXPECT_THAT(Titles(), ElementsAre("Cells", "Plants", "The human body", "Activities"));
+    // The activities stand beside the folders with a picture as tall as theirs, so that the titles of a row line up.
+    const auto heightOf = [&](const std::string& target) {
+        return User().Expect(target)->Find<RectTransform>()->ScreenRect().height;
+    };
+    EXPECT_FLOAT_EQ(heightOf("ActivityItem/Thumbnail"), heightOf("Plants/Thumbnail"));
     User().Click(Text("The human body"));
     EXPECT_EQ(User().TextOf("The senses/Body/Counters/3d model"), "1");
     EXPECT_FALSE(User().IsVisible("The senses/Body/Counters/module"));
