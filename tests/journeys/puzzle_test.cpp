@@ -514,6 +514,13 @@ protected:
 
     LibraryPuzzle() : PuzzleJourneyBase(GetParam(), Options()) {}
 
+    /// Signs in and goes to the puzzles of several models, where this library's stand.
+    void BrowsePuzzles() {
+        Start();
+        SignIn();
+        Browse({"The human body", "Activities", "Multi-model puzzles"});
+    }
+
     static LocalServer::Options Options() {
         static const TemporaryFolder puzzles;
         return SharedLibraryWith(puzzles, R"(puzzles:
@@ -539,9 +546,7 @@ VRK_JOURNEYS(LibraryPuzzle, Pc, Phone);
 
 TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    Start();
-    SignIn();
-    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    BrowsePuzzles();
     User().Click(Text("Build the heart"));
     WaitForGame();
     User().Click(Text("OK"));
@@ -559,9 +564,7 @@ TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
 
 TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledParts) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    Start();
-    SignIn();
-    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    BrowsePuzzles();
     // Its labelled parts lie deep in two trees of groups; the server brings them up to the root.
     User().Click(Text("Build the female heart"));
     WaitForGame();
@@ -577,9 +580,7 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
 
 TEST_P(LibraryPuzzle, AModelWhosePartsLieBelowItsRootsChildrenSaysSoAndIsNotFinished) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    Start();
-    SignIn();
-    Browse({"The human body", "Activities", "Multi-model puzzles"});
+    BrowsePuzzles();
     // The arch lies inside the aorta, which stands right under the root as a part of its own.
     User().Click(Text("Find the aortic arch"));
     DismissFailure("This model has no parts to put together yet.");
