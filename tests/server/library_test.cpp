@@ -165,14 +165,16 @@ TEST(ModelPreparation, ALayerThatNamesAPartAndOneBelowItMovesThemTogether) {
     EXPECT_EQ(content.nodes[*named("Cortex")->parent].name, "Capsule");
 }
 
+/// As exported, off the origin and in metres: Cortex two groups down, each of which moves it, and Hilum right under the
+/// file's own root.
+constexpr char DeepKidney[] = R"({"nodes": [{"name": "Cortex", "mesh": 0, "translation": [0, 0.25, 0]},
+    {"name": "Inner", "children": [0], "translation": [0.5, 0, 0]}, {"name": "Outer", "children": [1], "scale": [2, 2, 2]},
+    {"name": "Hilum", "mesh": 1}, {"name": "Kidney", "children": [2, 3], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
+    "scenes": [{"nodes": [4]}]})";
+
 TEST(ModelPreparation, ALayerStandsRightUnderTheRootWithItsPartsWhereverTheyWereAndWhereTheyStood) {
     const TemporaryFolder folder;
-    // As exported: the part two groups down, each of which moves it.
-    const std::string changes = R"({"nodes": [{"name": "Cortex", "mesh": 0, "translation": [0, 0.25, 0]},
-        {"name": "Inner", "children": [0], "translation": [0.5, 0, 0]}, {"name": "Outer", "children": [1], "scale": [2, 2, 2]},
-        {"name": "Hilum", "mesh": 1}, {"name": "Kidney", "children": [2, 3], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
-        "scenes": [{"nodes": [4]}]})";
-    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(changes));
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(DeepKidney));
     PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Kidney", {{"Outside", {"Cortex"}}});
     const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
     const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
@@ -185,13 +187,7 @@ TEST(ModelPreparation, ALayerStandsRightUnderTheRootWithItsPartsWhereverTheyWere
 
 TEST(ModelPreparation, LabelledPartsAreBroughtUpToTheRootWhereTheyStood) {
     const TemporaryFolder folder;
-    // As exported, off the origin and in metres: one part two groups down, each of which moves it, and one right
-    // under the file's own root.
-    const std::string nodes = R"({"nodes": [{"name": "Cortex", "mesh": 0, "translation": [0, 0.25, 0]},
-        {"name": "Inner", "children": [0], "translation": [0.5, 0, 0]}, {"name": "Outer", "children": [1], "scale": [2, 2, 2]},
-        {"name": "Hilum", "mesh": 1}, {"name": "Kidney", "children": [2, 3], "scale": [40, 40, 40], "translation": [-3.0, -9.6, 4.0]}],
-        "scenes": [{"nodes": [4]}]})";
-    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(nodes));
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(DeepKidney));
     const auto changes = PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Left kidney", {},
                                       {"Cortex", "Hilum", "Nowhere"});
     EXPECT_THAT(changes, testing::Contains("put 2 of its labelled parts right under its root"));
