@@ -88,6 +88,31 @@ std::vector<std::string> LocalServer::Users() const {
     return users;
 }
 
+namespace {
+
+const AssetRecord& AssetOf(const Library& library, int assetId) {
+    const AssetRecord* asset = library.FindAsset(assetId);
+    if (!asset) throw std::invalid_argument(fmt::format("the library has no asset {}", assetId));
+    return *asset;
+}
+
+} // namespace
+
+std::string LocalServer::AssetName(int assetId, const std::string& culture) const {
+    return In(culture, AssetOf(_state->site.library, assetId).name);
+}
+
+int LocalServer::AssetVersion(int assetId) const {
+    return AssetOf(_state->site.library, assetId).version;
+}
+
+std::string LocalServer::CategoryName(const std::string& name, const std::string& culture) const {
+    const auto& categories = _state->site.library.Categories();
+    const auto found = categories.find(name);
+    if (found == categories.end()) throw std::invalid_argument(fmt::format("the library has no category {}", name));
+    return In(culture, found->second.name);
+}
+
 void LocalServer::SetOnline(bool isOnline) {
     if (isOnline == _state->listener.has_value()) return;
     if (isOnline) return _state->listener.emplace(_state->port).Start(_state->site.router, _state->traffic);

@@ -43,6 +43,12 @@ public:
     void WriteSettings(const Path& file) const;
     /// The names of those who can sign in.
     std::vector<std::string> Users() const;
+    /// An asset's name as its tiles show it in a culture ("en-US", "nb-NO", "nn-NO"). Throws for an unknown asset.
+    std::string AssetName(int assetId, const std::string& culture = "en-US") const;
+    /// The version in which an asset's file is served, which names it in a cache. Throws for an unknown asset.
+    int AssetVersion(int assetId) const;
+    /// A grade's, subject's, topic's or subtopic's name, known by its English one, in a culture.
+    std::string CategoryName(const std::string& name, const std::string& culture) const;
 
     /// A server that is down refuses connections. It comes back on the same port, and its tokens still hold.
     /// Going down clears the faults.

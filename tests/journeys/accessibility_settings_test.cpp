@@ -1,4 +1,5 @@
 #include "core/constants/accessibility_constants.h"
+#include "core/constants/preference_constants.h"
 #include "core/signals/accessibility_signals.h"
 #include "journeys/journey.h"
 #include "platform/di/signal_bus.h"
@@ -26,7 +27,6 @@ class AccessibilitySettings : public Journey {
 protected:
     AccessibilitySettings() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
 
-    void Fire(AnySignal signal) { App().Get<SignalBus>().Fire(std::move(signal)); }
     float FontSizeOf(const char* target) { return User().Expect(target)->FindInChildren<Label>()->FontSize(); }
 
     /// Every text in a panel is whole, within its own rectangle, and on the screen; a button's on one line.
@@ -52,7 +52,9 @@ TEST_P(AccessibilitySettings, GreyScaleCoversTheWholePictureAndOutlastsARestart)
     SignIn();
     EXPECT_FALSE(IsGrey(User().Look()));
     if (IsPhone()) { // Its menu has no such switch.
-        Fire(AccessibilityGrayscaleClickCommandSignal{.IsEnabled = true});
+        StorePreference(PreferencesKeyConstants::AccessibilityGrayscale, Encode(1));
+        Start();
+        SignIn();
     } else {
         User().Click("RightMenuToggle");
         User().Click("Grayscale");
@@ -68,7 +70,7 @@ TEST_P(AccessibilitySettings, GreyScaleCoversTheWholePictureAndOutlastsARestart)
 TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     Start();
     ChooseLanguage("Norsk nynorsk");
-    Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = FontSizeLarge200});
+    StoreFontSize(FontSizeLarge200);
 
     Start();
     EXPECT_EQ(FontSizeOf("Button_Varnek"), IsPhone() ? 69 : 34);
@@ -114,6 +116,8 @@ TEST_P(FontSteps, GiveTheirDivisorsWhichCompoundOnTheLoginScreen) {
         int step;
         float mainApp, modules, assetItems, headingSize;
     };
+    // The login screen has no control for the size: the journey sends what the home screen's menu sends, to see the
+    // login screen's sizes compound where no sign-out puts them back.
     Start();
     ASSERT_EQ(FontSizeOf("Panel_LoginOther/Title"), 40);
     const auto& model = App().Get<Models::AccessibilityModel>();
@@ -124,7 +128,7 @@ TEST_P(FontSteps, GiveTheirDivisorsWhichCompoundOnTheLoginScreen) {
                                  {FontSizeSmall100, 1.5f, 1.5f, 1.5f, 26},
                                  {FontSizeLarge200, 0.5f, 0.755f, 0.755f, 52},
                                  {FontSizeMedium150, 1.33f, 1, 1.33f, 39}}) {
-        Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = expected.step});
+        App().Get<SignalBus>().Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = expected.step});
         EXPECT_EQ(std::tuple(model.MainAppFontSizeScaler(), model.ModulesFontSizeScaler, model.AssetItemsFontSizeScaler,
                              FontSizeOf("Panel_LoginOther/Title")),
                   std::tuple(expected.mainApp, expected.modules, expected.assetItems, expected.headingSize));

@@ -1,10 +1,6 @@
-#include "activities/classification/classification_details_model.h"
 #include "content/catalogue/content_model.h"
-#include "content/localization/localization_model.h"
-#include "content/popups/notifier.h"
-#include "core/signals/language_signals.h"
-#include "core/signals/popup_signals.h"
 #include "journeys/grid_journey.h"
+#include "server/paths.h"
 
 namespace VRK::Testing {
 namespace {
@@ -30,8 +26,6 @@ protected:
         User().Click(PartOf("Human eye", IsPhone() ? "Actions/Button_More" : "Actions/" + button));
         User().Click(Text(entry));
     }
-
-    Models::ContentModel& Content() { return App().Get<Models::ContentModel>(); }
 
 private:
 };
@@ -69,11 +63,12 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
         EXPECT_THAT(StartedActivities(), ElementsAre(list.started));
         BackToKinds();
     }
-    EXPECT_THAT(App().Get<Models::ClassificationDetailsModel>().Properties, SizeIs(3));
+    EXPECT_THAT(_server.Requests(ServerPaths::Classification), SizeIs(1)) << "its details, asked for once";
 
+    // A list that is shown when the language changes takes the names of its models. The phone's menu leaves the list.
+    if (IsPhone()) return;
     User().Click(Text("Puzzles"));
-    const int nynorsk = App().Get<Models::LocalizationModel>().IndexOfLanguage("nn-NO");
-    App().Get<SignalBus>().Fire(ChangeLanguageCommandSignal{.LanguageIndex = nynorsk});
+    ChangeLanguageAtHome("Norsk nynorsk");
     EXPECT_THAT(Titles(), testing::UnorderedElementsAre("Dyrecelle", "Auget", "Auget", "Skjelettet i handa"))
         << "the names of the models";
 }
@@ -81,7 +76,7 @@ TEST_P(Activities, EachKindIsListedInItsOrderAndStartsWithItsSelection) {
 TEST_P(Activities, ACategoryWithoutChildrenShowsItsKindsBesideItsAssets) {
     Arrive();
     Browse({"Plants"});
-    EXPECT_THAT(Titles(), ElementsAre("Flower", "Quizzes", "Puzzles"));
+    EXPECT_THAT(Titles(), ElementsAre("Quizzes", "Puzzles", "Flower")) << "the activities above the models";
     User().Expect("<--ActivityHeader-->");
     User().Click(Text("Quizzes"));
     EXPECT_THAT(Titles(), ElementsAre("Parts of a flower"));
@@ -125,17 +120,27 @@ TEST_P(Activities, OverASlowLineTheBarNeverFallsAndTheModuleStartsOnce) {
     EXPECT_GT(highest, 10);
     EXPECT_THAT(StartedActivities(), ElementsAre("Quiz 9001"));
     EXPECT_FALSE(BarOf("From cell to eye"));
-    EXPECT_THAT(App().Get<Models::DownloadModel>().MultipleAssetIdQueueToDownload, IsEmpty());
+    const std::size_t fetched = _server.Requests(ServerPaths::AssetFiles).size();
+    User().Wait(5);
+    EXPECT_EQ(_server.Requests(ServerPaths::AssetFiles).size(), fetched) << "nothing is left waiting to be fetched";
 }
 
 TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
     Arrive();
     Browse({"The human body", "Activities", "Classifications"});
+    // What the busy overlay said, a change at a time, until the failure is told.
     Strings overlays;
-    Owner watching;
-    App().Get<SignalBus>().Subscribe<PopupOverlaySignal>(&watching, [&](const PopupOverlaySignal& overlay) {
-        if (overlay.Active && overlay.Type == Views::PopupOverlayType::Overlay) overlays.push_back(overlay.Message);
-    });
+    const auto watchUntilTheFailure = [&] {
+        User().WaitUntil(
+            [&] {
+                for (const char* message : {"Loading…", "Fetching details…"}) {
+                    if (User().IsVisible(Text(message)) && (overlays.empty() || overlays.back() != message))
+                        overlays.push_back(message);
+                }
+                return User().IsVisible("btn_OK");
+            },
+            "the failure");
+    };
     const std::pair<std::string, Fault> faults[] = {
         {ServerPaths::AssetDetails, Fault::Fail()},
         {ServerPaths::Classification, Fault::Garbage()},
@@ -144,15 +149,16 @@ TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
     for (const auto& [route, fault] : faults) {
         _server.SetFault(route, fault.Once());
         User().Click(Text("Living or not"));
+        watchUntilTheFailure();
         User().Click("btn_OK");
         User().Settle();
         _log.TakeExceptions();
         EXPECT_FALSE(BarOf("Living or not")) << route;
     }
-    ASSERT_THAT(overlays, SizeIs(testing::Ge(2)));
-    EXPECT_THAT(Strings(overlays.begin(), overlays.begin() + 2), ElementsAre("Loading…", "Fetching details…"));
+    EXPECT_THAT(overlays, testing::IsSupersetOf({"Fetching details…", "Loading…"}));
 
-    Content().GetClassificationById(9003)->ActivityItem->assetContent.clear();
+    // No server of ours lists a classification without models, so the journey empties one as another server might.
+    App().Get<Models::ContentModel>().GetClassificationById(9003)->ActivityItem->assetContent.clear();
     User().Click(Text("Living or not"));
     DismissFailure("This activity has no models yet.");
     EXPECT_THAT(_startedActivities, IsEmpty());

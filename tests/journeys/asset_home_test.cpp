@@ -1,4 +1,3 @@
-#include "content/downloads/download_model.h"
 #include "content/popups/notifier.h"
 #include "journeys/journey.h"
 #include "platform/scene/world.h"
@@ -35,14 +34,11 @@ protected:
 
     void ArriveAt(int assetId) {
         TapAsset(assetId);
-        User().WaitUntil([&] { return Service<World>().FindScene("Module_3DModel") && Model().mainAssetID == assetId; },
-                         "the model");
         User().Expect("Explore_Button");
     }
 
-    Models::ContentViewModel& Model() { return App().Get<Models::ContentViewModel>(); }
-    Views::ContentViewPC& View() { return *Model().contentViewPC; }
-    Views::ContentHomeView& Home() { return *Model().contentHomeView; }
+    Views::ContentViewPC& View() { return FindInScenes<Views::ContentViewPC>(); }
+    Views::ContentHomeView& Home() { return FindInScenes<Views::ContentHomeView>(); }
 
     /// The entries of a list of the panel, with a "+" after those that can be put beside the model.
     Strings Entries(const Views::HomeList& list) {
@@ -193,8 +189,8 @@ protected:
         User().Expect("Label_Text");
     }
 
-    Views::ContentHomeView& Home() { return *App().Get<Models::ContentViewModel>().contentHomeView; }
-    bool IsBusy() { return App().Get<Models::DownloadModel>().IsPopupProgressVisible; }
+    Views::ContentHomeView& Home() { return FindInScenes<Views::ContentHomeView>(); }
+    bool IsBusy() { return User().IsVisible("PopupOverlayPC/Panel"); }
     bool IsPlaying() { return Home().audioSource->IsPlaying(); }
 
     /// The step's title, once its media have come.
@@ -230,8 +226,7 @@ TEST_P(Lesson, WalksItsStepsInOrderReadsTheFirstAndReturnsHome) {
     EXPECT_THAT(_server.Requests(ServerPaths::Synthesize), IsEmpty());
     EXPECT_FALSE(Home().contentHomeLecturePanel->previousButton->IsInteractable());
     User().Wait(Transition);
-    EXPECT_EQ(App().Get<Models::ContentViewModel>().contentViewPC->model3DCamera->Viewport(),
-              ViewportRectPresets::TopLeft);
+    EXPECT_EQ(FindInScenes<Views::ContentViewPC>().model3DCamera->Viewport(), ViewportRectPresets::TopLeft);
     const SceneObject& partCamera = PartViews().at(0)->MultipartView->SmoothOrbitCam->Object();
     const Vector3 before = partCamera.Position();
     User().Drag({300, 400}, {500, 400});

@@ -307,7 +307,7 @@ TEST_P(SkyView, TracesTheSensorsAndSendsTheLogOnlyWhenTheSettingsAskAndNeverShow
     User().WaitUntil([&] { return _log.Text().find("Ftp > ") != std::string::npos; }, "the upload's end");
     EXPECT_THAT(_log.Text(), testing::HasSubstr("$$$ Gyro.attitude = "));
     EXPECT_EQ(_log.Text().find("s3cret-word"), std::string::npos);
-    EXPECT_EQ(_log.Text().find(App().Get<MapSettings>().Key), std::string::npos);
+    EXPECT_EQ(_log.Text().find(_server.Settings().Find("Map")->Find("Key")->AsText()), std::string::npos);
     const std::string written = ReadFile(_dataFolder / "astronomy" / "log.txt");
     EXPECT_THAT(written, testing::HasSubstr("@@@ GPS is Started."));
     // The compass is switched on by the first readout, and read from the next.

@@ -267,8 +267,9 @@ TEST_P(ImageRecognition, OpensTheAssetOfAKnownPictureOnly) {
     HoldUp("human-eye/target.png");
     OpenRecognition();
     User().WaitUntil([] { return FindScene("Module_3DModel") && InViewer("3DModelContainer")->FindChild("model"); });
-    EXPECT_EQ(App().Get<Models::ContentViewModel>().mainAssetID, Eye);
-    EXPECT_EQ(_server.Requests(ServerPaths::AssetDetails).size(), 1);
+    const auto details = _server.Requests(ServerPaths::AssetDetails);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_EQ(details[0].Number("assetId"), Eye) << "the model shown is the eye's";
     EXPECT_FALSE(FindScene(SceneNameConstants::ModuleImageRecognition));
     WaitForCameraToClose();
 }

@@ -53,7 +53,7 @@ protected:
 
     bool IsEnabled(const Drive::Target& button) { return User().Expect(button)->Get<Button>()->IsInteractableSelf(); }
     void ShowMyContent() { User().Click(IsPhone() ? "MyContentToggle" : "MyContentTab"); }
-    const UserFolders& Folders() { return App().Get<UserFolders>(); }
+    const UserFolders& Folders() { return Service<UserFolders>(); }
 };
 VRK_JOURNEYS(Capture, Pc, Phone);
 
@@ -66,7 +66,7 @@ TEST_P(Capture, AScreenshotIsSavedUploadedAndOpenedFromMyContent) {
     User().Click("Button_Screenshot");
     const Picture shot = User().Expect("Capture/Picture")->Get<Image>()->GetTexture()->GetPicture();
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_EQ(shot.Size(), App().Get<Screen>().Size());
+    EXPECT_EQ(shot.Size(), Service<Screen>().Size());
 
     // With files in the way of every folder, nothing can be saved.
     const Path blocked[] = {Folders().Pictures(), Folders().Documents(), Folders().Data() / "Varnek"};
@@ -106,6 +106,7 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     Start();
     SignIn();
     OpenAsset(101);
+    // The recorder's working files are named only where it tells of them, which the journey follows to see them go.
     std::vector<Path> recordings;
     App().Get<Services::ScreenRecorderManager>().VideoRecorded.Add(
         this, [&](const Path& file) { recordings.push_back(file); });
@@ -126,7 +127,7 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     Name("Button_Save", "Eye");
     EXPECT_EQ(ReadTextBox(), "Saved as Video Gallery > Varnek/Eye.mp4");
     const Path saved = Folders().Videos() / "Varnek/Eye.mp4";
-    const Vector2Int size = Services::ScreenRecorderManager::RecordingSizeFor(App().Get<Screen>().Size());
+    const Vector2Int size = Services::ScreenRecorderManager::RecordingSizeFor(Service<Screen>().Size());
     EXPECT_EQ(Probe(saved, "stream=codec_name,width,height"), fmt::format("h264\n{}\n{}\naac\n", size.x, size.y));
     EXPECT_NEAR(std::stod(Probe(saved, "format=duration")), 3.2, 0.3);
     const Color model = VideoReader(saved).Next()->picture.At(size.x / 2, size.y / 2);
@@ -147,6 +148,7 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     const auto recordAgain = [&] {
         const std::size_t count = recordings.size();
         for (const bool isRecording : {true, false}) {
+            // As another screen would start one: nothing of the viewer's is within reach while the preview is open.
             App().Get<SignalBus>().Fire(StartVideoRecordingSignal{.IsRecording = isRecording, .AssetID = 101});
             User().Wait(0.5);
         }
@@ -208,6 +210,7 @@ TEST_P(MyContent, SurvivesWhateverTheServerSends) {
     User().Click("RecentTab");
     ShowMyContent();
     User().Expect(Text("Sound"));
+    // Where each would be kept shows nowhere until it is opened, and two of them cannot be: so the journey asks.
     const auto& cache = App().Get<Services::ICacheService>();
     const auto& list = App().Get<Models::UserContentAppModel>().UserContentList;
     ASSERT_EQ(list.size(), 3u);

@@ -7,7 +7,6 @@
 #include "activities/classification/classification_details_model.h"
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
-#include "content/localization/localization_model.h"
 #include "journeys/grid_journey.h"
 #include "platform/render/screen.h"
 #include "platform/ui/events/event_system.h"
@@ -246,8 +245,9 @@ TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole
     Arrive();
     User().Click("ClassificationScreen/Tools/Button_Close");
     ExpectHomeWithout("Module_Classification");
-    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
-    Service<World>().LoadScene("Module_Classification");
+    ChangeLanguageAtHome("Norsk nynorsk");
+    Browse({"Kroppen", "Aktivitetar", "Sortering"});
+    User().Click(Text("Levande eller ikkje"));
     ExpectSubject();
     User().Wait(1.2);
     EXPECT_EQ(User().TextOf("ClassificationScreen/Progress/Timer"),

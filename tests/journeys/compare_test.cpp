@@ -35,7 +35,7 @@ protected:
         OpenAsset(Eye);
     }
 
-    Views::ContentViewPC& View() { return *App().Get<Models::ContentViewModel>().contentViewPC; }
+    Views::ContentViewPC& View() { return FindInScenes<Views::ContentViewPC>(); }
     SceneObject& Top() { return View().Object().GetScene().Top(); }
 
     /// The share of the screen that each layer has.

@@ -42,7 +42,7 @@ VRK_JOURNEYS(Diagnostics, Pc, Phone);
 
 TEST_P(Diagnostics, SevenQuickTapsBringTheConsoleAndItSwitchesTheOverlayOn) {
     Start();
-    const DeveloperConsole& console = App().Get<DeveloperConsole>();
+    const DeveloperConsole& console = Service<DeveloperConsole>();
     User().Expect("Button_Varnek");
     TapLogo(6);
     User().Wait(1);
@@ -81,18 +81,19 @@ TEST_P(Diagnostics, TheFirstOverlayStaysInChargeAndColoursTheFrameRate) {
 }
 
 TEST_P(Diagnostics, EveryCommandWorksFromThePrompt) {
+    const Path stage = _dataFolder.GetPath() / "stage.yaml";
+    WriteFileAtomically(stage, "Server: {ApiTestUrl: http://stage.invalid}\n");
+    _options.settingsFiles.push_back(stage);
     Start();
     User().Expect("Button_Varnek");
     TapLogo(7);
     ClickConsoleButton();
 
-    auto& settings = App().Get<ServerSettings>();
-    settings.ApiTestUrl = "http://stage.invalid";
     const Path cache = _dataFolder / "CacheData";
     const std::vector<std::pair<std::string, std::string>> answers{
         {"stage_server true", "Server set to: http://stage.invalid"},
         {"server", "Current Server: http://stage.invalid"},
-        {"stage_server false", "Server set to: " + settings.apiUrl},
+        {"stage_server false", "Server set to: " + _server.Origin()},
         {"cache", cache.string()},
         {"duid", "DeviceUID: " + DeviceInfo::GetDeviceUID()},
         {"gmic", "Get Audio Devices"},
@@ -112,7 +113,7 @@ TEST_P(Diagnostics, EveryCommandWorksFromThePrompt) {
     EXPECT_THAT(_log.Text(), Not(HasSubstr("pupil pupil")));
 
     Run("oc");
-    EXPECT_THAT(dynamic_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened, testing::ElementsAre(cache.string()));
+    EXPECT_THAT(BrowserPages(), testing::ElementsAre(cache.string()));
     for (const char* file : {"Loose", "Assets/1_1", "UserContent/Image/Kept"}) WriteFileAtomically(cache / file, "x");
     Run("cc");
     EXPECT_FALSE(exists(cache / "Loose"));
@@ -129,7 +130,7 @@ TEST_P(Diagnostics, EveryCommandWorksFromThePrompt) {
     // This logs the whole translation table, which the window then has to draw.
     Run("sdr true");
     EXPECT_THAT(Run("gar"), HasSubstr("GetAvailableLanguages :: Request Finished Successfully!"));
-    EXPECT_TRUE(App().Get<Services::IWindowService>().IsCurrentWindow(WindowConstants::Home));
+    EXPECT_TRUE(User().IsVisible("TopMenu"));
 
     Run("quit");
     EXPECT_TRUE(Runtime::Current().IsQuitting());

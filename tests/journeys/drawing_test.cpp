@@ -43,7 +43,7 @@ protected:
 
     std::vector<Path> Pictures() {
         std::vector<Path> found;
-        const Path folder = App().Get<UserFolders>().Pictures() / ProductName;
+        const Path folder = Service<UserFolders>().Pictures() / ProductName;
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) found.push_back(entry.path());
         return found;
@@ -115,24 +115,22 @@ TEST_P(DrawingTools, AStrokeATextAnUndoAndASavedPictureThenBackToTheViewer) {
 TEST_P(DrawingTools, ARecordingIsFramedAndEndsWithTheTool) {
     Arrive();
     OpenFromConsole();
-    auto& recorder = App().Get<Services::ScreenRecorderManager>();
     const auto frame =
         User().Expect("Panel_ControlElements")->GetScene().Top().FindChild("DrawingScreen/RecordingFrame");
     EXPECT_EQ(frame->Find<CanvasGroup>()->Alpha(), 0);
     User().Click("Bar/Button_Record");
-    User().WaitUntil([&] { return recorder.IsRecording(); }, "the recording");
-    User().RunFrames(2);
-    EXPECT_EQ(frame->Find<CanvasGroup>()->Alpha(), 1);
+    User().WaitUntil([&] { return frame->Find<CanvasGroup>()->Alpha() == 1; }, "the recording's frame");
 
     User().Click("Bar/Button_Close");
-    EXPECT_FALSE(recorder.IsRecording());
+    User().Expect("btn_Reset");
+    EXPECT_FALSE(User().IsVisible(Text("Recording"))) << "the recording ends with the tool";
     User().WaitUntil([] { return !Service<World>().FindScene("Module_DrawingTool"); }, "the tool's end");
 }
 
 TEST_P(DrawingTools, APictureThatCannotBeSavedIsToldOf) {
     Arrive();
     // A file where the pictures' folder should be.
-    const Path folder = App().Get<UserFolders>().Pictures();
+    const Path folder = Service<UserFolders>().Pictures();
     std::filesystem::create_directories(folder);
     std::ofstream(folder / ProductName) << "in the way";
     OpenFromConsole();

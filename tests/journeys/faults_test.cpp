@@ -12,6 +12,7 @@
 #include "platform/net/http_client.h"
 #include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
+#include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/input_field.h"
@@ -65,12 +66,12 @@ public:
     Faults() : GridJourneyBase(Pc) {}
 
     bool IsAtLogin() { return User().IsVisible("Button_Varnek") && !User().IsVisible("RetryButton"); }
-    bool IsHome() {
-        return IsStarted() && App().Get<Services::IWindowService>().IsCurrentWindow(WindowConstants::Home) &&
-               User().IsVisible("TopMenu");
-    }
+    bool IsHome() { return IsStarted() && User().IsVisible("TopMenu"); }
 
-    bool HasLanguages() { return !App().Get<Models::LocalizationModel>().AvailableLanguages.empty(); }
+    bool HasLanguages() {
+        const auto dropdowns = User().FindAll("LanguageDropdown");
+        return !dropdowns.empty() && !dropdowns.front()->Get<Dropdown>()->Options().empty();
+    }
 
     void Restart() {
         Start();
@@ -94,10 +95,7 @@ public:
         return std::ranges::find(titles, title) != titles.end();
     }
     bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
-    bool IsCellCached() {
-        return App().Get<Services::ICacheService>().IsAssetExists(
-            CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
-    }
+    bool IsCellCached() { return !CachedFile(CellId).empty(); }
 
     /// On the asset's home panel, or in the viewer where there is none.
     bool IsInViewer() { return User().IsVisible(IsPhone() ? "btn_Reset" : "Explore_Button"); }
@@ -142,7 +140,7 @@ public:
 
     /// Signs the pupil in on the page that the application opened in the browser.
     void SignInInTheBrowser() {
-        const Url page(static_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened.back());
+        const Url page(BrowserPages().back());
         const auto request = Service<HttpClient>().Create(HttpMethod::Post, page);
         request->form.fields = {{"userName", "pupil"}, {"password", "pupil"}};
         request->Send();
@@ -150,17 +148,13 @@ public:
     }
 
     /// In the user menu, which it leaves open.
-    void ChooseLanguageInTheMenu(const std::string& culture) {
-        if (!User().IsVisible("RightMenu/OptionsPanel")) User().Click("RightMenuToggle");
-        User().Click("RightMenu/OptionsPanel/Viewport/Content/LanguagePanel/LanguageDropdown");
-        User().Click(Text(App().Get<Models::LocalizationModel>().GetLanguageNameByCultureCode(culture)));
-    }
+    void ChooseLanguageInTheMenu(const std::string& name) { ChooseInUserMenu("LanguageDropdown", name); }
 
     /// The eye's description, in English.
     void Description() {
         Home("teacher");
         if (User().IsVisible("PopupDescriptionPC")) User().Click("Buttons/Close");
-        ChooseLanguageInTheMenu("en-US");
+        ChooseLanguageInTheMenu("English");
         User().Click("RightMenuToggle");
         User().Settle();
         Search("eye");
@@ -288,7 +282,7 @@ public:
     void SolarDescription() {
         if (IsStarted() && IsIn("Module_Solar System") && User().IsVisible("SolarScreen/Description/Text")) return;
         Home();
-        PreferencesExtension::SetBool(PreferencesKeyConstants::AccessibilityTextToAudio, true);
+        TurnOnSpeech();
         OpenAsset("Solar System");
         User().WaitUntil(
             [] {
@@ -338,7 +332,7 @@ public:
             }
             wholeFiles[asset["id"].AsText()] = sample / asset["file"].AsText();
         }
-        const Path assets = App().Get<Services::ICacheService>().GetPathToAssetsFolder();
+        const Path assets = CachedAssetsFolder();
         for (const auto& entry : fs::recursive_directory_iterator(assets.parent_path())) {
             if (!entry.is_regular_file()) continue;
             const std::string name = entry.path().filename();
@@ -402,7 +396,7 @@ public:
              .reach = [](Faults& test) { test.Restart(); },
              .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
              .isDone = [](Faults& test) { return test.IsHome(); }},
-            // The home screen does without the link of the user menu.
+            // The home screen does without the link of the user menu, which the table does not open to look.
             {.name = "GetMetaData",
              .route = ServerPaths::Metadata,
              .reach = [](Faults& test) { test.Restart(); },
@@ -605,7 +599,7 @@ public:
              .route = ServerPaths::Descriptions,
              .readsReply = false,
              .reach = [](Faults& test) { test.Description(); },
-             .act = [](Faults& test) { test.ChooseLanguageInTheMenu("nn-NO"); },
+             .act = [](Faults& test) { test.ChooseLanguageInTheMenu("Norsk nynorsk"); },
              .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
              .isTold = false},
             {.name = "SendFeedback",

@@ -23,16 +23,17 @@ protected:
     /// In the grid's order, whether scrolled into view or not.
     std::vector<std::string> Titles() {
         std::vector<std::string> titles;
-        for (const auto& tile : Shown().All<Views::TileView>()) titles.push_back(tile->Title());
+        for (const auto& tile : GridTiles()) titles.push_back(tile->Title());
         return titles;
     }
 
-    /// A part of the tile with that title, shown or not.
+    /// A part of the tile with that title, or the tile itself, shown or not.
     Ref<SceneObject> PartOf(const std::string& title, std::string_view path) {
-        return Shown()
-            .Find<Views::TileView>([&](const auto& tile) { return tile.Title() == title; })
-            ->Object()
-            .Child(path);
+        for (const auto& tile : GridTiles()) {
+            if (tile->Title() != title) continue;
+            return path.empty() ? Ref<SceneObject>(&tile->Object()) : tile->Object().Child(path);
+        }
+        throw std::runtime_error("the grid has no tile " + title);
     }
 
     /// None while the tile shows no bar.
@@ -157,7 +158,25 @@ protected:
     }
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }
-    Models::ShownTiles& Shown() { return App().Get<Models::HomeModel>().Tiles; }
+    /// The tiles of the home screen's grid in reading order, whether scrolled into view or not: by rows from the top,
+    /// and from the left in each.
+    std::vector<Ref<Views::TileView>> GridTiles() {
+        const auto grids = User().FindAll("AssetsPanel/Viewport/Content");
+        if (grids.empty()) return {};
+        auto tiles = grids.front()->FindAllInChildren<Views::TileView>();
+        const auto place = [](const Ref<Views::TileView>& tile) {
+            const Rect rect = tile->Object().Get<RectTransform>()->ScreenRect();
+            return std::pair(-std::round(rect.Max().y), rect.x);
+        };
+        std::ranges::stable_sort(tiles, {}, place);
+        return tiles;
+    }
+    /// The tiles of the grid's assets in the order they were made, laid out or not.
+    std::vector<Ref<Views::TileView>> MadeTiles() {
+        const auto grids = User().FindAll("AssetsPanel/Viewport/Content/Assets");
+        return grids.empty() ? std::vector<Ref<Views::TileView>>{}
+                             : grids.front()->FindAllInChildren<Views::TileView>();
+    }
 };
 
 class GridJourney : public GridJourneyBase, public testing::WithParamInterface<Interface> {

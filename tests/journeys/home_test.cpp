@@ -37,9 +37,7 @@ protected:
         return texts;
     }
 
-    const std::vector<std::string>& OpenedPages() {
-        return dynamic_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened;
-    }
+    const std::vector<std::string>& OpenedPages() { return BrowserPages(); }
 };
 
 class Home : public HomeJourney {};

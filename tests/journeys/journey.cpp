@@ -1,18 +1,27 @@
 #include "journeys/journey.h"
 
-#include "content/catalogue/category_names.h"
 #include "content/catalogue/content_model.h"
 #include "content/popups/notifier.h"
 #include "core/constants/accessibility_constants.h"
-#include "core/screens/window_service.h"
-#include "core/signals/accessibility_signals.h"
+#include "core/constants/preference_constants.h"
+#include "platform/device/browser.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/serial/json.h"
 #include "server/paths.h"
-#include "viewer/requests/asset_fetcher.h"
 
 namespace VRK::Testing {
+
+namespace {
+
+/// The culture of a language as the language lists name it.
+std::string CultureOf(const std::string& language) {
+    static const std::map<std::string, std::string> cultures = {
+        {"English", "en-US"}, {"Norsk bokmål", "nb-NO"}, {"Norsk nynorsk", "nn-NO"}};
+    return cultures.at(language);
+}
+
+} // namespace
 
 Path SharedLibrary() {
     const Path project = Path(__FILE__).parent_path().parent_path().parent_path();
@@ -51,8 +60,7 @@ void JourneyBase::Stop() {
 
 void JourneyBase::SignIn(const std::string& user) {
     SubmitLogin(user, user);
-    const auto& windows = App().Get<Services::IWindowService>();
-    User().WaitUntil([&] { return windows.IsCurrentWindow(WindowConstants::Home); }, "the home screen");
+    User().Expect("TopMenu");
     User().Settle();
 }
 
@@ -62,8 +70,9 @@ void JourneyBase::SubmitLogin(const std::string& user, const std::string& passwo
 }
 
 void JourneyBase::TapAsset(int assetId) {
-    User().Expect("TopMenu");
-    Services::AssetFetcher::OpenThroughCatalogue(assetId, App().Get<Models::ContentModel>(), App().Get<SignalBus>());
+    const std::string name = _server.AssetName(assetId, _culture);
+    Search(name);
+    User().Click(name + "/Thumbnail");
 }
 
 void JourneyBase::ExploreAsset(int assetId) {
@@ -80,6 +89,7 @@ void JourneyBase::StandInForActivities() {
     for (const std::string module : {"Quiz", "Puzzle", "Classification"}) {
         Service<World>().DefineScene("Module_" + module, [this, module](Scene& scene) {
             _activity = scene;
+            // A stand-in has no screen to show what it was started with, so it reads what the module would read.
             const Models::ClientAssetModel& selected = *App().Get<Models::ContentModel>().SelectedAsset();
             const auto activity = selected.SelectedMultipleActivity();
             const int item = activity           ? activity->itemId
@@ -124,17 +134,9 @@ void JourneyBase::OpenAsset(const std::string& title) {
 void JourneyBase::Browse(const std::vector<std::string>& titles, const std::string& gradeName) {
     if (IsPhone()) {
         // The tiles are named in the chosen language.
-        const auto& content = App().Get<Models::ContentModel>();
-        const auto& localization = App().Get<Models::LocalizationModel>();
-        const auto grades = content.GetGrades();
-        const auto grade =
-            *std::ranges::find_if(grades, [&](const auto& node) { return node->Grade->name == gradeName; });
-        const auto subjects = content.GetSubjects(*grade);
-        const auto subject =
-            *std::ranges::find_if(subjects, [](const auto& node) { return node->Subject->name == "Science"; });
         User().Click("HomeToggle");
-        User().Click(Models::CategoryName(localization, *grade->Grade) + "/Thumbnail");
-        User().Click(Models::CategoryName(localization, *subject->Subject) + "/Thumbnail");
+        User().Click(_server.CategoryName(gradeName, _culture) + "/Thumbnail");
+        User().Click(_server.CategoryName("Science", _culture) + "/Thumbnail");
     } else {
         User().Click("LeftMenuToggle");
         User().Click("GradeMenuItem | " + gradeName + "/Subjects/SubjectMenuItem | Science");
@@ -148,15 +150,95 @@ void JourneyBase::ChooseLanguage(const std::string& name) {
     User().Click("LanguageDropdown");
     User().Click(Text(name));
     if (IsPhone()) User().Click("RightButton");
+    _culture = CultureOf(name);
+}
+
+void JourneyBase::ChangeLanguageAtHome(const std::string& name) {
+    OpenUserMenu();
+    User().Click(IsPhone() ? "LanguageButton" : "LanguageDropdown");
+    User().Click(Text(name));
+    if (IsPhone()) User().Click("RightButton");
+    // A grid that is entered anew for the language closes the menu itself. The phone's menu is one of the tabs at the
+    // bottom, and goes when another is chosen.
+    User().Settle();
+    if (User().IsVisible("SignOut")) User().Click(IsPhone() ? "HomeToggle" : "RightMenuToggle");
+    User().ExpectGone("SignOut");
+    User().Settle();
+    _culture = CultureOf(name);
 }
 
 void JourneyBase::SignInInNynorskAtTheLargeFont() {
     Start();
     ChooseLanguage("Norsk nynorsk");
-    App().Get<SignalBus>().Fire(
-        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
     Start();
     SignIn();
+}
+
+void JourneyBase::OpenUserMenu() {
+    if (!User().IsVisible("SignOut")) User().Click("RightMenuToggle");
+    User().Expect("SignOut");
+}
+
+void JourneyBase::ChooseInUserMenu(const std::string& dropdown, const std::string& entry) {
+    OpenUserMenu();
+    User().Click(dropdown);
+    User().Click(Text(entry));
+    User().Settle();
+}
+
+void JourneyBase::TurnOnSpeech() {
+    if (IsPhone()) {
+        StorePreference(PreferencesKeyConstants::AccessibilityTextToAudio, Encode(1));
+        Start();
+        return SignIn();
+    }
+    OpenUserMenu();
+    User().Click("TextToAudio");
+    User().Click("RightMenuToggle");
+    User().ExpectGone("SignOut");
+}
+
+void JourneyBase::SignOut() {
+    OpenUserMenu();
+    User().Click("SignOut");
+    User().ExpectGone("TopMenu");
+}
+
+void JourneyBase::StorePreference(std::string_view key, Value value) {
+    Stop();
+    const Path file = _options.dataFolder / "preferences.json";
+    Value preferences = exists(file) ? ParseJson(ReadFile(file)) : Value::Map();
+    preferences.Set(key, std::move(value));
+    WriteFileAtomically(file, ToJson(preferences));
+}
+
+void JourneyBase::StoreFontSize(int step) {
+    using namespace PreferencesKeyConstants;
+    const Path file = _options.dataFolder / "preferences.json";
+    Stop();
+    const Value stored = exists(file) ? ParseJson(ReadFile(file)) : Value::Map();
+    const Value* current = stored.Find(AccessibilityCurrentFontSize);
+    StorePreference(AccessibilityPreviousFontSize, current ? *current : Encode(1));
+    StorePreference(AccessibilityCurrentFontSize, Encode(step));
+}
+
+Path JourneyBase::CachedAssetsFolder() const {
+    return _options.dataFolder / "CacheData" / "Assets";
+}
+
+Path JourneyBase::CachedFile(int assetId) const {
+    const std::string prefix = fmt::format("{}_", assetId);
+    if (!exists(CachedAssetsFolder())) return {};
+    for (const auto& entry : std::filesystem::directory_iterator(CachedAssetsFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.find('.') == std::string::npos) return entry.path();
+    }
+    return {};
+}
+
+const std::vector<std::string>& JourneyBase::BrowserPages() {
+    return dynamic_cast<SimulatedBrowser&>(Service<IBrowser>()).Opened;
 }
 
 void JourneyBase::RecordFailure() {

@@ -4,6 +4,8 @@
 
 #include "drive/driven_application.h"
 #include "platform/device/keyring.h"
+#include "platform/scene/world.h"
+#include "platform/serial/value.h"
 #include "support/log_watch.h"
 #include "support/matchers.h"
 
@@ -54,8 +56,28 @@ protected:
     /// Signs in with Nynorsk and the large font stored, where names are at their longest, as a user who chose them
     /// before would find them.
     void SignInInNynorskAtTheLargeFont();
+    /// Opens the user menu of the home screen, unless it is open.
+    void OpenUserMenu();
+    /// Chooses an entry of one of the user menu's drop-downs ("LanguageDropdown", "FontSizeDropdown") by its text, on
+    /// the PC; the menu stays open.
+    void ChooseInUserMenu(const std::string& dropdown, const std::string& entry);
+    /// By its name, in the user menu of the home screen, which it closes where it is still open: on the phone by going
+    /// to the grades.
+    void ChangeLanguageAtHome(const std::string& name);
+    /// Turns on reading aloud in the PC's user menu, and closes the menu. The phone's menu has no such switch, so there
+    /// it is stored, and the user signs in again.
+    void TurnOnSpeech();
+    /// From the user menu, back to the login screen.
+    void SignOut();
 
-    /// Asks for an asset from anywhere on the home screen, with the signals of its tile.
+    /// Sets one stored preference while the application is stopped, as an earlier run would have left it, for what no
+    /// screen of this interface sets.
+    void StorePreference(std::string_view key, Value value);
+    /// Stores a font-size step (`AccessibilityConstants`) while the application is stopped, as a user who chose it in
+    /// the PC's menu would leave it: the phone has no control of its own for it.
+    void StoreFontSize(int step);
+
+    /// Finds an asset from anywhere on the home screen by its name in the language shown, and taps its tile.
     void TapAsset(int assetId);
     /// The same for a model, and explores it from its home panel on the PC.
     void ExploreAsset(int assetId);
@@ -77,6 +99,30 @@ protected:
     /// Waits for an activity, closes it and waits for the home screen. It tells what was started since the last call.
     std::vector<std::string> StartedActivities();
 
+    /// The components of a kind in every loaded scene, shown or not, in the order of the screen tree.
+    template <class T>
+    std::vector<Ref<T>> FindAllInScenes() const {
+        std::vector<Ref<T>> found;
+        for (const Ref<Scene>& scene : Service<World>().Scenes()) {
+            for (Ref<T>& each : scene->Top().FindAllInChildren<T>(Inactive::Include)) found.push_back(std::move(each));
+        }
+        return found;
+    }
+    /// The first of them; throws where there is none.
+    template <class T>
+    T& FindInScenes() const {
+        const auto found = FindAllInScenes<T>();
+        if (found.empty()) throw std::runtime_error("no scene holds what was asked for");
+        return *found.front();
+    }
+
+    /// An asset's file in the cache, in whatever version it was kept; empty when there is none.
+    Path CachedFile(int assetId) const;
+    /// The cache's folder of asset files.
+    Path CachedAssetsFolder() const;
+    /// The pages that the application opened in the system browser, in order.
+    const std::vector<std::string>& BrowserPages();
+
     /// What has been sent to be read aloud so far, in order.
     std::vector<std::string> SpokenTexts() const;
 
@@ -84,6 +130,8 @@ protected:
     Drive::Driver& User() { return _running.value().GetDriver(); }
     Application& App() { return _running.value().GetApplication(); }
 
+    /// The culture of the language last chosen on the login screen.
+    std::string _culture = "en-US";
     LogWatch _log;
     TemporaryFolder _dataFolder;
     LocalServer _server;

@@ -40,10 +40,7 @@ public:
         User().Click(PartOf(Cell, "Actions/Toggle_Download"));
     }
 
-    Path CellFile() {
-        const int version = App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version;
-        return App().Get<Services::ICacheService>().GetPathToAsset(CellId, version);
-    }
+    Path CellFile() { return CachedAssetsFolder() / fmt::format("{}_{}", CellId, _server.AssetVersion(CellId)); }
 
     using GridJourneyBase::_server;
     using GridJourneyBase::SignIn;

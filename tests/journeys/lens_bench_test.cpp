@@ -217,6 +217,7 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
 
     // The list of objects says in the user's language that it opens and closes, where the interface is read aloud.
     if (IsPhone()) return;
+    // Turned on here rather than in the menu before, so that the bench's own steps above run as they do without it.
     PreferencesExtension::SetBool(PreferencesKeyConstants::AccessibilityTextToAudio, true);
     User().Click("Tools/Button_Objects");
     User().Click("PanelUI/Button_HidePanel");

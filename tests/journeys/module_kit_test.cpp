@@ -37,7 +37,7 @@ VRK_JOURNEYS(ModuleKit, Pc, Phone);
 TEST_P(ModuleKit, ReadAloudAnAnswerIsSaidAtEachTapAndChosenByADoubleTap) {
     Start();
     SignIn();
-    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    TurnOnSpeech();
     OpenQuiz("A tooth", "One try each");
     User().Click("Panel_Menu/Card/Buttons/Button_Name");
     const std::string answer = FirstAnswer();

@@ -1,7 +1,5 @@
 #include <cstdlib>
 
-#include "content/localization/localization_model.h"
-#include "core/signals/language_signals.h"
 #include "journeys/grid_journey.h"
 #include "platform/scene/world.h"
 
@@ -68,13 +66,8 @@ protected:
     /// Starts afresh wherever the monkey left the application, in English, where the tiles are found by name.
     void BackHome() {
         Start();
+        ChooseLanguage("English");
         SignIn();
-        auto& localization = App().Get<Models::LocalizationModel>();
-        if (localization.CurrentLanguageCultureCode() != "en-US") {
-            App().Get<SignalBus>().Fire(
-                ChangeLanguageCommandSignal{.LanguageIndex = localization.IndexOfLanguage("en-US")});
-            User().Settle();
-        }
     }
 };
 VRK_JOURNEYS(ModuleMonkey, Pc, Phone);

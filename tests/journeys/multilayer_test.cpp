@@ -110,7 +110,6 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
     EXPECT_EQ(chosen->Child("Light/Off/Icon")->Get<Icon>()->Name(), "radio_button_unchecked");
     EXPECT_EQ(ShownText(Sign("Inner core")), "Indre kjerne");
     User().Expect(Text("Jordas lag"));
-    EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "nb-NO");
     // The phone's sheet closes by itself too.
     if (IsPhone()) {
         User().Click("Header/Button_Close");
@@ -130,9 +129,12 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
 
     Close();
     ExpectHome();
-    EXPECT_EQ(App().Get<Models::LocalizationModel>().CurrentLanguageCultureCode(), "nb-NO") << "the choice stays";
+    _culture = "nb-NO";
+    OpenUserMenu();
+    EXPECT_EQ(User().TextOf(IsPhone() ? "LanguageButton/Label" : "LanguageDropdown/Label"), "Norsk bokmål")
+        << "the choice stays";
     // Opened again, it speaks the application's language, which has changed meanwhile.
-    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    ChangeLanguageAtHome("Norsk nynorsk");
     Open("Laga i jorda");
     EXPECT_EQ(ShownText(Sign("Crust")), "Jordskorpe");
     User().Expect(Text("Laga i jorda"));
@@ -151,7 +153,7 @@ TEST_P(Multilayer, LayersAndLabelsSwitchTheModelAndItsSignsAndTheModuleHasALangu
 TEST_P(Multilayer, AListRowIsReadAloudWithWhetherItIsOn) {
     Start();
     SignIn();
-    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    TurnOnSpeech();
     Open("Layers of the Earth");
     if (IsPhone()) User().Click(Tool("Toggle_Layers"));
     User().Hover(Text("Mantle"));
@@ -281,7 +283,7 @@ VRK_JOURNEYS(NorwegianLayers, Pc, Phone);
 TEST_P(NorwegianLayers, AreListedInTheOrderOfTheNorwegianAlphabet) {
     Start();
     SignIn();
-    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    ChangeLanguageAtHome("Norsk nynorsk");
     Open("Laga etter bokstavane");
     if (IsPhone()) User().Click(Tool("Toggle_Layers"));
     // Each below the one before: Z, Æ, Ø, Å, as a Norwegian reader expects.

@@ -10,8 +10,11 @@ using testing::IsEmpty;
 
 class Notes : public Journey {
 protected:
+    /// The eye's notes, from its tile: a button of its own on the phone, an entry of its menu on the PC.
     void Open() {
-        App().Get<SignalBus>().Fire(ShowStudentNotesPanelViewSignal{.AssetID = 101});
+        if (!User().IsVisible("Human eye/Actions")) Search("Human eye");
+        if (!IsPhone()) User().Click("Human eye/Actions/Button_More");
+        User().Click(IsPhone() ? "Human eye/Actions/Button_Notes" : "Button_Notes");
         User().Expect("Button_Add");
         User().Settle();
     }

@@ -19,7 +19,7 @@ protected:
 
     std::size_t CanvasCount() {
         User().RunFrames(2);
-        return App().Get<World>().Scenes().back()->Top().FindAllInChildren<Views::PaintManagerVarnek>().size();
+        return Service<World>().Scenes().back()->Top().FindAllInChildren<Views::PaintManagerVarnek>().size();
     }
 
     void StartPainting() {

@@ -300,7 +300,7 @@ TEST_P(PeriodicTableJourney, EachOpeningStartsAfresh) {
 TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
     if (IsPhone()) GTEST_SKIP() << "A finger does not hover.";
     SignInAs("en-US");
-    PreferencesExtension::SetBool(PreferencesKeyConstants::AccessibilityTextToAudio, true);
+    TurnOnSpeech();
     Open();
     const auto said = [&] {
         User().Settle();
@@ -335,7 +335,9 @@ protected:
         WriteFileAtomically(asset / "asset.yaml",
                             "id: 9171\nname: {en-US: Periodic Table}\ntype: module\n"
                             "file: model.glb\nthumbnail: picture.png\n"
-                            "place: [Grade 10, Science, The elements]\n");
+                            "place: [Grade 10, Science, Damaged]\n");
+        // A topic of its own, where it is the only table.
+        WriteFileAtomically(folder.GetPath() / "catalogue.yaml", "- name: {en-US: Damaged}\n");
         std::filesystem::copy_file(InstallFolder() / "samples/periodic-table/thumbnail.png", asset / "picture.png",
                                    std::filesystem::copy_options::overwrite_existing);
         return folder.GetPath();
@@ -345,7 +347,7 @@ VRK_JOURNEYS(BrokenPeriodicTable, Pc);
 
 TEST_P(BrokenPeriodicTable, SaysSoAndGoesHome) {
     SignInAs("en-US");
-    TapAsset(9171);
+    Browse({"Damaged", "Periodic Table"}, "Grade 10");
     DismissFailure("We could not show this model. Please try again.");
     ExpectHome();
     _log.TakeExceptions();

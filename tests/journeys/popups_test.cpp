@@ -21,11 +21,13 @@ namespace {
 using namespace SampleAssets;
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 using Type = Views::PopupOverlayType;
 
 class Popups : public Journey {
 protected:
+    /// The overlay is asked for only through its signals, by every screen alike: these journeys send them as one does.
     void Fire(AnySignal signal) { App().Get<SignalBus>().Fire(std::move(signal)); }
     bool IsUsable(const char* control) { return User().Expect(control)->Get<Selectable>()->IsUsable(); }
 
@@ -131,6 +133,7 @@ TEST_P(Popups, EachRequestIsAnsweredOnce) {
 TEST_P(Popups, ADownloadShowsItsProgressAndGoesOnUnlessCancelled) {
     Start();
     SignIn();
+    // Held to exact byte counts, which no download over a line of ours keeps to.
     auto& downloads = App().Get<Models::DownloadModel>();
     _server.SetFault(ServerPaths::AssetFiles, Fault::Stall());
     TapAsset(Eye);
@@ -196,12 +199,15 @@ TEST_P(PcPopups, FeedbackThatDoesNotArriveIsKeptForAnotherTry) {
     User().Click("Sent_Panel/OkButton");
     const auto request = _server.Requests(ServerPaths::Feedback).back();
     EXPECT_EQ(request.Field("feedback"), "  Good<br />eye");
+    // The number of the asset's file shows on no screen.
     EXPECT_EQ(request.Field("assetFileId"),
               std::to_string(App().Get<Models::ContentModel>().GetAssetById(Eye)->File()->Id));
 
-    DoWithDetails(ShowMainFeedbackPanelCommandSignal{.Id = Eye});
-    EXPECT_FALSE(IsUsable("SendButton"));
+    User().Click("Human eye/Actions/Button_More");
+    User().Click("Button_Feedback");
+    EXPECT_FALSE(IsUsable("SendButton")) << "the text sent is not offered again";
     User().Click("CancelButton");
+    // What a module's own feedback asks for, which no module of ours offers.
     DoWithDetails(ShowMainFeedbackPanelCommandSignal{.Id = Eye, .Type = Models::FeedbackType::Module});
     User().Settle();
     EXPECT_FALSE(User().IsVisible("Main_Panel"));
@@ -239,24 +245,21 @@ VRK_JOURNEYS(PhonePopups, Phone);
 
 TEST_P(PhonePopups, TheMoreMenuStartsItsOnlyPuzzleOnceItHasFadedOut) {
     Start();
+    StandInForActivities();
     SignIn();
-    auto& content = App().Get<Models::ContentModel>();
-    content.GetAssetById(Eye)->Quiz.clear();
-    content.GetAssetById(Eye)->Puzzle.resize(1);
-    _server.SetFault(ServerPaths::AssetDetails, Fault::Stall());
-
-    Fire(MoreDropdownClickViewSignal{.Id = Eye});
+    const std::string hand = "Skeleton of the hand"; // One puzzle and no quiz.
+    Search(hand);
+    User().Click(hand + "/Actions/Button_More");
     User().Click(Text("Cancel"));
     User().Wait(0.4);
-    EXPECT_FALSE(content.AssetDetailsSignalSource);
+    EXPECT_THAT(_server.Requests(ServerPaths::AssetDetails), IsEmpty());
 
-    Fire(MoreDropdownClickViewSignal{.Id = Eye});
+    User().Click(hand + "/Actions/Button_More");
     User().Hover("Content/Item");
     EXPECT_THAT(User().FindAll("X_CanvasPanel/Panel/ContentPanel/Viewport/Content/Item"), SizeIs(1));
     User().Click("Content/Item");
-    EXPECT_FALSE(content.AssetDetailsSignalSource);
-    User().WaitUntil([&] { return !_server.Requests(ServerPaths::AssetDetails).empty(); });
-    EXPECT_TRUE(content.AssetDetailsSignalSource.Is<StartPuzzleCommandSignal>());
+    EXPECT_THAT(_server.Requests(ServerPaths::AssetDetails), IsEmpty()) << "not while the menu fades out";
+    EXPECT_THAT(StartedActivities(), ElementsAre("Puzzle 0")) << "the asset's one puzzle, which needs no number";
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST_P(PuzzleJourney, ItsStopwatchTicksEverySecondWhileTheLoopRestsBetween) {
 }
 
 TEST_P(PuzzleJourney, AHandIsPutTogetherAndItsTilesAreReadAloud) {
-    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    TurnOnSpeech();
     StartPuzzle("Skeleton of the hand", "Build a hand");
     EXPECT_THAT(PartNames(), testing::UnorderedElementsAre("Wrist bones", "Palm bones", "Thumb", "Index finger",
                                                            "Middle finger", "Ring finger", "Little finger"));

@@ -30,10 +30,7 @@ protected:
         SignIn();
     }
 
-    void ClickTile(const std::string& title) {
-        User().Click(Ref<SceneObject>(
-            &Shown().Find<Views::TileView>([&](const auto& tile) { return tile.Title() == title; })->Object()));
-    }
+    void ClickTile(const std::string& title) { User().Click(PartOf(title, "")); }
 
     /// From the quiz list of an asset's tile.
     void OpenQuiz(const std::string& asset, const std::string& quiz) {
@@ -481,7 +478,7 @@ TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
 
 TEST_P(Quizzes, ReadingAloudSpeaksTheAskedPartAndEachResult) {
     Arrive();
-    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    TurnOnSpeech();
     OpenQuiz("A tooth", "One try each");
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     const Quiz::PartRef asked = Asked();
@@ -500,7 +497,7 @@ TEST_P(Quizzes, ReadingAloudSpeaksTheAskedPartAndEachResult) {
 TEST_P(Quizzes, AVerdictOfTheNameQuizIsSaidAMomentLaterUnlessTheQuizIsLeftMeanwhile) {
     if (IsPhone()) GTEST_SKIP() << "the phone reads nothing aloud";
     Arrive();
-    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
+    TurnOnSpeech();
     OpenQuiz("A tooth", "Parts of a tooth");
     User().Click("Panel_Menu/Card/Buttons/Button_Name");
     // While texts are read aloud, a tap on a name says it, and a second tap picks it.

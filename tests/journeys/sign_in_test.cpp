@@ -18,7 +18,7 @@ using testing::SizeIs;
 class SigningIn : public Journey {
 protected:
     Ref<InputField> Field(const char* name) { return User().Expect(name)->Get<InputField>(); }
-    SimulatedBrowser& Browser() { return static_cast<SimulatedBrowser&>(App().Get<IBrowser>()); }
+    SimulatedBrowser& Browser() { return dynamic_cast<SimulatedBrowser&>(Service<IBrowser>()); }
 
     /// Presses a key, after which that control must have the focus, in view and with its ring.
     void PressAndReach(std::string_view key, const Drive::Target& control) {

@@ -214,7 +214,7 @@ TEST_P(SolarJourney, AClickOnAnotherPlanetsMoonChoosesThatPlanetAndThenTheMoon) 
 TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
     Start();
     SignIn();
-    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    ChangeLanguageAtHome("Norsk nynorsk");
     Open("Solsystemet");
     EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0 dagar");
     EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");

@@ -1,3 +1,4 @@
+#include "core/constants/preference_constants.h"
 #include "core/signals/accessibility_signals.h"
 #include "core/signals/description_signals.h"
 #include "journeys/journey.h"
@@ -31,11 +32,6 @@ protected:
         return Services::SynthesizeController::Instance()->Object().Get<AudioSource>()->IsPlaying();
     }
 
-    void ChooseLanguage(const std::string& culture) {
-        App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode(culture);
-        User().Settle();
-    }
-
     void OpenDescription(const std::string& title) {
         User().Click(title + "/Actions/Button_More");
         User().Click("Button_Description");
@@ -58,8 +54,9 @@ class SpokenInterface : public Speaking {};
 VRK_JOURNEYS(SpokenInterface, Pc, Phone);
 
 TEST_P(SpokenInterface, ReadsControlsOnThePcButNeverThePassword) {
+    // Before anyone signs in, only an earlier run can have turned reading aloud on.
+    StorePreference(PreferencesKeyConstants::AccessibilityTextToAudio, Encode(1));
     Start();
-    App().Get<Models::AccessibilityModel>().SetActiveTextToAudio(true);
     User().Click("Button_Varnek");
     User().Click("input_Password");
     User().Type("hemmelig");
@@ -81,7 +78,7 @@ TEST_P(SpokenInterface, ReadsControlsOnThePcButNeverThePassword) {
 
     // A language whose voices could not be had costs one text, not the rest of the run.
     _server.SetFault(ServerPaths::Voices, Fault::Fail(500));
-    ChooseLanguage("nn-NO");
+    ChooseLanguage("Norsk nynorsk");
     User().Click("tgl_Remember");
     EXPECT_THAT(Said(), Not(HasSubstr("nb-no")));
     EXPECT_THAT(_log.TakeExceptions(), testing::Contains(HasSubstr("Speech request failed")));
@@ -89,14 +86,14 @@ TEST_P(SpokenInterface, ReadsControlsOnThePcButNeverThePassword) {
     User().Press("Tab");
     EXPECT_THAT(Said(), testing::EndsWith("nb-no-Wavenet-E: " + User().TextOf("btn_LoginButton") + "\n"));
 
-    // Marked-up text loses its tags, and with them its claim to be SSML.
+    // Marked-up text loses its tags, and with them its claim to be SSML: what only a description of the PC says.
     App().Signals().Fire(AccessibilityTTSPlayCommandSignal{.Text = "<b>Bold</b> words", .SsmlToggle = true});
     EXPECT_THAT(Said(), testing::EndsWith(": Bold words\n"));
     for (const auto& request : _server.Requests(ServerPaths::Synthesize))
         EXPECT_FALSE(ParseJson(request.body)["input"].Find("ssml"));
 
     EXPECT_THAT(Said(), Not(HasSubstr("hemmelig")));
-    EXPECT_THAT(_log.Text(), Not(HasSubstr(App().Get<SpeechSettings>().Key)));
+    EXPECT_THAT(_log.Text(), Not(HasSubstr(_server.Settings().Find("Speech")->Find("Key")->AsText())));
 }
 
 class Descriptions : public Speaking {};
@@ -111,9 +108,7 @@ TEST_P(Descriptions, PlayTheirRecordingAndFollowTheLanguage) {
     const float englishLength = Sound().Clip()->Length();
     EXPECT_EQ(Said(), "");
 
-    User().Click("RightMenuToggle");
-    User().Click("RightMenu/OptionsPanel/Viewport/Content/LanguagePanel/LanguageDropdown");
-    User().Click(Text(App().Get<Models::LocalizationModel>().GetLanguageNameByCultureCode("nn-NO")));
+    ChooseInUserMenu("LanguageDropdown", "Norsk nynorsk");
     User().WaitUntil([this] { return Description().starts_with("Følg lyset frå"); }, "the text in Nynorsk");
     EXPECT_FALSE(IsToggleOn());
     Play();
@@ -128,10 +123,11 @@ TEST_P(Descriptions, PlayTheirRecordingAndFollowTheLanguage) {
     User().Click("Buttons/Close");
     User().ExpectGone("PopupDescriptionPC");
 
-    // The pupils' description stays theirs, even for a teacher.
+    // The pupils' description stays theirs, even for a teacher: the window that the viewer's button for it opens,
+    // here over the home screen, whose menu changes the language.
     App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{.AssetId = "101", .CultureCode = "nn-NO"});
     _window = User().Expect("PopupDescriptionPC");
-    ChooseLanguage("en-US");
+    ChangeLanguageAtHome("English");
     EXPECT_THAT(Description(), testing::StartsWith("The eye works like a camera."));
 }
 
@@ -140,6 +136,7 @@ TEST_P(Descriptions, AreSpokenWithoutARecordingAndRecoverFromAFailure) {
     SignIn();
     std::string text;
     for (int line = 0; line < 40; ++line) text += "<b>A</b>\n";
+    // A text that no asset of ours has: forty lines of markup, and no recording.
     App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{
         .AssetId = "0", .Title = "Long", .CultureCode = "en-US", .Description = text});
     _window = User().Expect("PopupDescriptionPC");
@@ -168,6 +165,7 @@ TEST_P(Descriptions, GiveUpASoundThatNeverComes) {
         if (route == ServerPaths::Narrations) {
             OpenDescription("Human eye");
         } else {
+            // Without a recording, which every description of ours has.
             App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{
                 .AssetId = "0", .Title = "Spoken", .CultureCode = "en-US", .Description = "Never said"});
             _window = User().Expect("PopupDescriptionPC");

@@ -147,7 +147,7 @@ TEST_P(SpotGames, TheBarsColourStandsBehindTheModelUntilItIsSwitchedOff) {
 TEST_P(SpotGames, TheHintKeepsToALineOnThePcAndTwoOnAPhoneInNynorsk) {
     Start();
     SignIn();
-    App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
+    ChangeLanguageAtHome("Norsk nynorsk");
     TapAsset(Hopscotch);
     User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the spot game");
     User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -164,6 +164,7 @@ TEST_P(SpotGames, TheHintKeepsToALineOnThePcAndTwoOnAPhoneInNynorsk) {
 TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     Start();
     SignIn();
+    // Every model of the samples' game has its puzzle, so the journey takes one away as another server might.
     auto& content = App().Get<Models::ContentModel>();
     const int flower = content.GetAssetById(Hopscotch)->Puzzle.front()->assetContent.at(1).assetId;
     content.GetAssetById(flower)->Puzzle.clear();

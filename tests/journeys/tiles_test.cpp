@@ -47,11 +47,7 @@ protected:
         return PartOf(title, std::string(toggle) + state)->Get<Icon>()->Name();
     }
     bool HasPicture(const std::string& title) { return PartOf(title, "Thumbnail/Picture")->IsActiveSelf(); }
-    Services::ICacheService& Cache() { return App().Get<Services::ICacheService>(); }
-
-    bool IsCellCached() {
-        return Cache().IsAssetExists(CellId, App().Get<Models::ContentModel>().GetAssetById(CellId)->Asset->Version);
-    }
+    bool IsCellCached() { return !CachedFile(CellId).empty(); }
 };
 VRK_JOURNEYS(Tiles, Pc, Phone);
 
@@ -96,7 +92,7 @@ TEST_P(Tiles, APictureDamagedInTheCacheIsFetchedAgainAtOnce) {
     ArriveAtFavourites();
     ASSERT_TRUE(HasPicture("Flower"));
     const auto isFlowers = [](const auto& entry) { return entry.path().filename().string().starts_with("104-"); };
-    const auto files = std::filesystem::directory_iterator(Cache().GetPathToFilesFolder());
+    const auto files = std::filesystem::directory_iterator(_dataFolder.GetPath() / "CacheData" / "Files");
     const auto kept = std::ranges::find_if(files, isFlowers);
     ASSERT_NE(kept, std::filesystem::directory_iterator()) << "the picture was not kept";
     const Path picture = kept->path();
@@ -172,27 +168,41 @@ TEST_P(Tiles, CategoriesCountTheirAssetsAndTitlesFollowTheFontSize) {
     EXPECT_EQ(User().TextOf("The senses/Body/Counters/3d model"), "1");
     EXPECT_FALSE(User().IsVisible("The senses/Body/Counters/module"));
 
-    const auto sizeAt = [&](int step) {
-        App().Get<SignalBus>().Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = step});
+    // The PC's menu has the sizes; the phone has no control of its own for them, and starts with what was stored.
+    const auto sizeAt = [&](int step, const std::string& entry) {
+        if (IsPhone()) {
+            StoreFontSize(step);
+            Start();
+            SignIn();
+            Browse({"The human body"});
+        } else {
+            ChooseInUserMenu("FontSizeDropdown", entry);
+        }
         return PartOf(Cell, "Body/Title")->Get<Label>()->FontSize();
     };
-    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeLarge200), IsPhone() ? 69 : 34);
-    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeSmall100), IsPhone() ? 35 : 17);
-    EXPECT_EQ(sizeAt(1), IsPhone() ? 52 : 26);
+    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeLarge200, "Large"), IsPhone() ? 69 : 34);
+    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeSmall100, "Small"), IsPhone() ? 35 : 17);
+    EXPECT_EQ(sizeAt(AccessibilityConstants::FontSizeMedium150, "Normal"), IsPhone() ? 52 : 26);
 }
 
 TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
     Start();
     SignIn();
     const std::string name = "<b>Mine</b>";
-    const Path file = _dataFolder / "mine.png";
-    WriteFileAtomically(file, "picture");
-    auto& list = App().Get<Models::UserContentAppModel>().UserContentList;
+    _server.SetFault(ServerPaths::UserContentFiles,
+                     Fault::Answer(ReadFile(InstallFolder() / "samples/periodic-table/thumbnail.png")));
+    _server.SetFault(ServerPaths::UserContent,
+                     Fault::Answer(fmt::format(R"([{{"Id": 1, "Name": "{}", "ContentTypeId": 100, "FileUrl": "{}"}},
+                                                   {{"Id": 2, "Name": "Other", "ContentTypeId": 100}}])",
+                                               name, _server.Origin() + ServerPaths::UserContentFiles + "1")));
     User().Click(IsPhone() ? "MyContentToggle" : "MyContentTab");
-    User().Settle();
-    list = {{.Id = 1, .Name = name, .ContentTypeId = 100, .FilePath = file}, {.Id = 2, .Name = "Other"}};
-    App().Get<SignalBus>().Fire(ShowMyContentViewedCommandSignal{});
     User().Expect(Text(name));
+    // Opened once, the picture is kept on the device.
+    Tap(name, "Thumbnail");
+    User().Click("Top/Button_Close");
+    const Path pictures = _dataFolder.GetPath() / "CacheData" / "UserContent" / "Image";
+    ASSERT_FALSE(is_empty(pictures));
+    const Path file = std::filesystem::directory_iterator(pictures)->path();
 
     _server.SetFault(ServerPaths::DeleteUserContent, Fault::Fail());
     Tap(name, "Actions/Button_Delete");
@@ -203,13 +213,13 @@ TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
     Tap(name, "Actions/Button_Delete");
     User().Settle();
     EXPECT_THAT(Titles(), ElementsAre("Other"));
-    EXPECT_THAT(list, SizeIs(1));
     EXPECT_FALSE(exists(file));
 }
 
 TEST_P(Tiles, WhatATeacherSharedOffersNoDelete) {
     Start();
     SignIn();
+    // The phone has no list of what a teacher shared, so the journey fills one in as the PC's menu would.
     auto& userContent = App().Get<Models::UserContentAppModel>();
     const auto show = [&](bool isTeacherContent) {
         userContent.UserContentList = {{.Id = 1, .Name = "Shared", .ContentTypeId = 100}};
@@ -227,7 +237,7 @@ TEST_P(Tiles, ACategoryAndAnAssetOfTheSameIdShowTheirOwnPictures) {
     Start();
     SignIn();
     Browse({"The human body"});
-    // The senses take the id of the eye, whose picture is another.
+    // The senses take the id of the eye, whose picture is another, as another server's numbering might have it.
     for (const auto& subtopic : App().Get<Models::ContentModel>().GetSubtopics()) {
         if (subtopic->Subtopic->name == "The senses") subtopic->Id = subtopic->Subtopic->id = 101;
     }
@@ -270,7 +280,8 @@ TEST_P(PcTiles, TheMenuOffersWhatSuitsTheUserAndClosesEveryWay) {
 TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
     Start();
     SignIn();
-    const Path folder = Cache().GetPathToFilesFolder();
+    const Path folder = _dataFolder.GetPath() / "CacheData" / "Files";
+    // No server of ours names a picture so, and a tile keeps a picture under the last part of its address.
     for (const char* name : {"AvailableLanguages", "../Escaped"}) {
         App().Get<SignalBus>().Fire(SaveThumbnailInCacheCommandSignal{.ItemName = name, .DataResponse = "picture"});
     }
@@ -305,11 +316,7 @@ TEST_P(PcTiles, ADescriptionOpensBesideItsTileInsideTheGrid) {
             Tap(title, "Actions/Button_More");
             User().Click("Button_Description");
             const Rect card = screenRect(User().Expect("PopupDescriptionPC"));
-            const Rect tile = Shown()
-                                  .Find<Views::TileView>([&](const auto& shown) { return shown.Title() == title; })
-                                  ->Object()
-                                  .Get<RectTransform>()
-                                  ->ScreenRect();
+            const Rect tile = PartOf(title, "")->Get<RectTransform>()->ScreenRect();
             EXPECT_EQ(card.Intersection(grid), card);
             for (const Rect& bar : above) EXPECT_FALSE(card.Overlaps(bar));
             EXPECT_FALSE(card.Overlaps(tile));
@@ -337,6 +344,7 @@ TEST_P(PhoneTiles, TheRecentHeaderCountsWhatItLists) {
     SignIn("newcomer");
     User().Click(Text("I accept the terms of use"));
     User().Click(Text("OK"));
+    // A stand-in for the viewer, which has no screen to say it was opened.
     Service<World>().DefineScene("Module_3DModel", [this](Scene&) { App().Get<Services::Notifier>().HideOverlay(); });
     OpenAsset("DNA");
     Service<World>().FindScene("Module_3DModel")->Unload();
@@ -383,7 +391,7 @@ protected:
 
     /// The specimens' tiles, once the tap has replaced the topics' tiles with them.
     std::vector<Ref<Views::TileView>> Specimens() {
-        auto tiles = Shown().All<Views::TileView>();
+        auto tiles = MadeTiles();
         if (!tiles.empty() && tiles.front()->Title() != "Specimen 1") tiles.clear();
         return tiles;
     }
@@ -439,10 +447,9 @@ TEST_P(LongGrid, GivesEveryTileItsOwnPictureAndTheFirstScreenfulFirst) {
 }
 
 TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
     Start();
     SignIn();
-    App().Get<SignalBus>().Fire(
-        AccessibilityFontSizeClickCommandSignal{.FontSize = AccessibilityConstants::FontSizeLarge200});
     Browse({});
 
     // In reading order: each to the right of the one before it, or at the start of the next row and below the row
@@ -479,15 +486,15 @@ TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
     input.Post(KeyReleased{Key::MouseLeft});
     std::size_t madeFirst = 0;
     std::optional<float> extent;
-    for (int frame = 0; frame < 100 && (Shown().All<Views::TileView>().size() < Count || Runtime::Current().IsBusy());
-         ++frame) {
+    for (int frame = 0; frame < 100 && (MadeTiles().size() < Count || Runtime::Current().IsBusy()); ++frame) {
         User().RunFrames();
         // The topics' tiles until the tap has replaced them.
-        const auto tiles = Shown().All<Views::TileView>();
+        const auto tiles = MadeTiles();
         if (tiles.empty() || tiles.front()->Title() != "Specimen 1") continue;
         if (madeFirst == 0) madeFirst = tiles.size();
         expectInPlace(tiles);
-        const float height = App().Get<Models::HomeModel>().MainContent->Get<RectTransform>()->ScreenRect().height;
+        const float height =
+            User().FindAll("AssetsPanel/Viewport/Content").at(0)->Get<RectTransform>()->ScreenRect().height;
         if (!extent) extent = height;
         EXPECT_NEAR(height, *extent, *extent / 100) << tiles.size() << " tiles made";
     }
@@ -495,7 +502,7 @@ TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
     EXPECT_LT(madeFirst, Count) << "The tap's frame makes only the first screenful";
 
     User().Settle();
-    const auto tiles = Shown().All<Views::TileView>();
+    const auto tiles = MadeTiles();
     ASSERT_THAT(tiles, SizeIs(Count));
     EXPECT_GT(expectInPlace(tiles), 1) << "The grid has several rows";
     EXPECT_GT(tiles[0]->Object().Child("Body/Title")->Get<Label>()->FontSize(), IsPhone() ? 52 : 26);

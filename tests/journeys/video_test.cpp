@@ -44,11 +44,9 @@ protected:
     }
 
     bool ShowsPaused() { return User().Expect("Toggle_PlayPause")->Get<Toggle>()->IsOn(); }
-    Path AssetsFolder() { return App().Get<Services::ICacheService>().GetPathToAssetsFolder(); }
+    Path AssetsFolder() { return CachedAssetsFolder(); }
 
-    std::string CacheName(int assetId) {
-        return fmt::format("{}_{}", assetId, App().Get<Models::ContentModel>().GetAssetById(assetId)->Asset->Version);
-    }
+    std::string CacheName(int assetId) { return fmt::format("{}_{}", assetId, _server.AssetVersion(assetId)); }
 
     std::vector<std::string> CachedFiles() {
         std::vector<std::string> names;
@@ -87,9 +85,10 @@ TEST_P(Video, PlaysFromTheCacheAndFromAHost) {
     EXPECT_EQ(player->Frame(), player->Info().FrameCount());
 
     User().Click("Button_Help");
-    EXPECT_THAT(static_cast<SimulatedBrowser&>(App().Get<IBrowser>()).Opened, ElementsAre(EndsWith("/video/lyd")));
+    EXPECT_THAT(BrowserPages(), ElementsAre(EndsWith("/video/lyd")));
 
-    // The file that gets its name back is the one that played, whatever is selected by now.
+    // The file that gets its name back is the one that played, whatever is selected by now: nothing can be chosen
+    // while a video plays, so the journey chooses as a command behind it might.
     auto& content = App().Get<Models::ContentModel>();
     content.SetSelectedAsset(content.GetAssetById(101));
     Close();

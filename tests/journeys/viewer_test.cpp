@@ -34,12 +34,7 @@ protected:
         SignIn("teacher");
     }
 
-    const Models::ContentViewModel& Model() { return App().Get<Models::ContentViewModel>(); }
-
-    Views::ContentViewBase& View() {
-        if (IsPhone()) return *Model().contentViewMobile;
-        return *Model().contentViewPC;
-    }
+    Views::ContentViewBase& View() { return FindInScenes<Views::ContentViewBase>(); }
 
     void Explore(const std::string& title) {
         OpenAsset(title);
@@ -349,7 +344,7 @@ TEST_P(PcViewer, KeepsTheModelAndTheWayBackWhenAnotherCannotBeOpened) {
     User().Click(Text("Animal cell"));
     ExpectAsset("Animal cell");
 
-    std::filesystem::remove_all(App().Get<Services::ICacheService>().GetPathToAssetsFolder());
+    std::filesystem::remove_all(CachedAssetsFolder());
     _server.SetFault(FileOf(Eye), Fault::Drop().Once());
     User().Click("Button_Return");
     DismissFailure("The download did not finish. Please try again.");
@@ -424,7 +419,8 @@ TEST_P(PcViewer, ShowsEachAssetItsOwnModelWhereTheirFilesHaveOneName) {
     User().Click("btn_Back");
     Explore("Human eye");
 
-    // The cell's file, in the cache by now, is said to lie elsewhere under the name of the eye's.
+    // The cell's file, in the cache by now, is said to lie elsewhere under the name of the eye's, as another server's
+    // addresses might have it.
     auto& content = App().Get<Models::ContentModel>();
     const std::string eyeFile = content.GetAssetById(Eye)->File()->FileUrl;
     const std::size_t name = eyeFile.rfind('/');
