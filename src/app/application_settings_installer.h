@@ -6,10 +6,9 @@
 #include "core/settings/service_settings.h"
 #include "core/settings/template_settings.h"
 #include "platform/base/files.h"
+#include "platform/di/fwd.h"
 
 namespace VRK {
-
-class Container;
 
 /// The configuration that is delivered with the application, as resources/settings.yaml spells it.
 struct ApplicationSettingsInstaller {

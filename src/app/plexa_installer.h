@@ -1,8 +1,8 @@
 #pragma once
 
-namespace VRK {
+#include "platform/di/fwd.h"
 
-class Container;
+namespace VRK {
 
 /// Binds what the multilayer module's scene has of its own.
 void ModulePlexaInstaller(Container& container);

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace VRK {
+#include "app/fwd.h"
+#include "platform/scene/fwd.h"
 
-class World;
-struct ApplicationSettingsInstaller;
+namespace VRK {
 
 /// Tells the world of every scene in resources/scenes, each with a container of its own.
 void DefineScenes(World& world, const ApplicationSettingsInstaller& settings);

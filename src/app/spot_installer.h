@@ -1,8 +1,6 @@
 #pragma once
 
-namespace VRK {
-class Container;
-} // namespace VRK
+#include "platform/di/fwd.h"
 
 namespace VRK::Core {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace VRK {
-class Container;
-} // namespace VRK
+#include "platform/di/fwd.h"
 
 /// The bindings of the scenes that show a video or an uploaded file.
 namespace VRK::Core {

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace VRK {
+#include "platform/di/fwd.h"
 
-class Container;
+namespace VRK {
 
 /// Binds everything that the viewer's scene has.
 void Load3DModelInstaller(Container& container);

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "content/fwd.h"
+#include "modules/fwd.h"
 #include "platform/console/developer_console.h"
+#include "platform/di/fwd.h"
 #include "platform/di/life_cycle.h"
-
-namespace VRK {
-class SignalBus;
-namespace Models {
-class LocalizationModel;
-} // namespace Models
-namespace DrawingTool {
-class SceneFrameManager;
-} // namespace DrawingTool
-} // namespace VRK
 
 namespace VRK::Services {
 

@@ -8,10 +8,7 @@
 
 #include "content/downloads/download_tile.h"
 #include "platform/base/event.h"
-
-namespace VRK {
-class HttpRequest;
-} // namespace VRK
+#include "platform/net/fwd.h"
 
 namespace VRK::Models {
 

@@ -1,25 +1,15 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "content/server/feedback_request.h"
+#include "platform/audio/fwd.h"
 #include "platform/base/callback.h"
 #include "platform/base/files.h"
-
-namespace VRK {
-class AudioClip;
-class HttpRequest;
-class SignalBus;
-class Texture;
-} // namespace VRK
-
-namespace VRK::Models {
-class UserLoginModel;
-} // namespace VRK::Models
+#include "platform/di/fwd.h"
+#include "platform/net/fwd.h"
+#include "platform/render/fwd.h"
 
 namespace VRK::Services {
-
-class ApiClient;
-class FederatedSignIn;
-class Notifier;
 
 /// The content API, a method for each operation. Each returns at once and answers in a later frame, by the signal that
 /// its comment names or by its callback; never after the user who asked has signed out. Unless it says otherwise, a

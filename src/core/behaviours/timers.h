@@ -2,10 +2,9 @@
 
 #include "platform/base/callback.h"
 #include "platform/scene/component.h"
+#include "platform/ui/fwd.h"
 
 namespace VRK {
-
-class Label;
 
 /// Shows the minutes and seconds of real time since it was enabled: in a label, which is by default its object's own.
 class Timer : public Component {

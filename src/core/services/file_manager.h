@@ -5,10 +5,7 @@
 
 #include "platform/device/gallery.h"
 #include "platform/device/user_folders.h"
-
-namespace VRK {
-class Picture;
-} // namespace VRK
+#include "platform/render/fwd.h"
 
 namespace VRK::Services {
 

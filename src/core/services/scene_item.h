@@ -5,10 +5,9 @@
 #include <typeinfo>
 
 #include "platform/base/ref.h"
+#include "platform/scene/fwd.h"
 
 namespace VRK {
-
-class SceneObject;
 
 /// Something that a scene made at run time: a shared resource, such as a texture or a mesh, or a scene object.
 class SceneItem {

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "platform/audio/fwd.h"
 #include "platform/base/ref.h"
 #include "platform/di/signal.h"
+#include "platform/scene/fwd.h"
+#include "platform/ui/fwd.h"
 
 namespace VRK {
-
-class SceneObject;
-class AudioSource;
-class CanvasGroup;
 
 namespace Views {
 class AccessibilityViewItem;

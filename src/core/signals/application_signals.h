@@ -6,12 +6,7 @@
 #include "core/services/scene_item.h"
 #include "platform/base/ref.h"
 #include "platform/di/signal.h"
-
-namespace VRK {
-
-class SceneObject;
-
-} // namespace VRK
+#include "platform/scene/fwd.h"
 
 /// Start-up, screens and diagnostics.
 namespace VRK::inline Signals {

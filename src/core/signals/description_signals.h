@@ -3,16 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/fwd.h"
 #include "platform/base/callback.h"
 #include "platform/base/ref.h"
 #include "platform/di/signal.h"
-
-namespace VRK {
-
-class AudioClip;
-class AudioSource;
-
-} // namespace VRK
 
 /// Description windows. A window is known by its label id or, when it describes no label, by its asset id.
 namespace VRK::inline Signals {

@@ -4,10 +4,9 @@
 
 #include "platform/base/ref.h"
 #include "platform/di/signal.h"
+#include "platform/scene/fwd.h"
 
 namespace VRK {
-
-class SceneObject;
 
 namespace Views {
 class ISelectableMenuItem;

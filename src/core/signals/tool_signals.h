@@ -5,10 +5,9 @@
 #include "platform/base/callback.h"
 #include "platform/base/ref.h"
 #include "platform/di/signal.h"
+#include "platform/ui/fwd.h"
 
 namespace VRK {
-
-class Toggle;
 
 namespace Views {
 class PaintView;

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/base/error.h"
+#include "platform/render/fwd.h"
 #include "platform/scene/scene.h"
-
-namespace VRK {
-class Mesh;
-} // namespace VRK
 
 /// Searches for components by class. Names match exactly, and of several matches the first in tree order wins. The
 /// searches of a scene include inactive objects, and throw when the scene is not loaded.

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "platform/render/fwd.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/rect_transform.h"
 
 namespace VRK {
-
-class CanvasGroup;
-class RenderTexture;
-class ScrollView;
-class Toggle;
 
 namespace UIExtensions {
 

@@ -2,10 +2,7 @@
 
 #include "home/assets/asset_menu_view.h"
 #include "home/tiles/progress_tile_view.h"
-
-namespace VRK {
-class Toggle;
-} // namespace VRK
+#include "platform/ui/fwd.h"
 
 namespace VRK::Views {
 

@@ -2,10 +2,7 @@
 
 #include "core/screens/view_base.h"
 #include "platform/ui/events/handlers.h"
-
-namespace VRK {
-class Selectable;
-} // namespace VRK
+#include "platform/ui/fwd.h"
 
 namespace VRK::Views {
 

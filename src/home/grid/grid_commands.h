@@ -1,13 +1,10 @@
 #pragma once
 
 #include "content/catalogue/content_model.h"
+#include "content/fwd.h"
 #include "core/signals/home_signals.h"
 #include "home/home_command.h"
 #include "platform/di/signal_bus.h"
-
-namespace VRK::Models {
-struct UserContentAppModel;
-} // namespace VRK::Models
 
 /// The steps that frame every change of the grid.
 namespace VRK::Commands {

@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace VRK {
-class Texture;
-} // namespace VRK
+#include "platform/render/fwd.h"
 
 namespace VRK::Views {
 

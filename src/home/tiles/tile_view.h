@@ -2,11 +2,7 @@
 
 #include "core/screens/view_base.h"
 #include "home/thumbnails/thumbnail_view.h"
-
-namespace VRK {
-class Image;
-class Label;
-} // namespace VRK
+#include "platform/ui/fwd.h"
 
 namespace VRK::Views {
 

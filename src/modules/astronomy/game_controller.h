@@ -1,24 +1,15 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "modules/astronomy/data_keeper.h"
 #include "modules/framework/core/controllers.h"
+#include "modules/fwd.h"
 #include "platform/bundle/bundle.h"
 #include "platform/device/sensors.h"
+#include "platform/di/fwd.h"
 #include "platform/scene/routine.h"
 
-namespace VRK {
-class SignalBus;
-}
-namespace VRK::Models {
-class ContentModel;
-}
-namespace VRK::Services {
-class ICacheService;
-}
-
 namespace VRK::Astronomic {
-
-class CelestialBodyController;
 
 /// The sky view's root. It dresses the sky in the module bundle's pictures, follows the device's position, builds the
 /// sky once a position is known, tells what lies at the centre of the view, and starts afresh when the user comes back

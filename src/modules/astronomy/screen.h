@@ -2,19 +2,13 @@
 
 #include <map>
 
+#include "content/fwd.h"
 #include "modules/astronomy/data_keeper.h"
+#include "platform/device/fwd.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/controls/date_time_picker.h"
 #include "platform/ui/text/label.h"
 #include "platform/ui/ui_component.h"
-
-namespace VRK::Models {
-class LocalizationModel;
-}
-
-namespace VRK {
-class ILocationService;
-}
 
 namespace VRK::Astronomic {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "core/settings/service_settings.h"
 #include "platform/net/http_client.h"
 #include "platform/render/texture.h"
@@ -7,10 +8,6 @@
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
-
-namespace VRK::Models {
-class LocalizationModel;
-}
 
 namespace VRK::Astronomic {
 

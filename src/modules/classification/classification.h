@@ -1,30 +1,21 @@
 #pragma once
 
+#include "activities/fwd.h"
+#include "content/fwd.h"
 #include "modules/classification/classification_data.h"
 #include "modules/framework/bundle/current_object_controller.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/menu_card.h"
 #include "modules/framework/kit/popups.h"
+#include "platform/di/fwd.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/events/handlers.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
-
-namespace VRK {
-class SignalBus;
-class SmoothOrbitCam;
-class Toggle;
-namespace Models {
-class AccessibilityModel;
-class ClassificationDetailsModel;
-class ContentModel;
-class LocalizationModel;
-} // namespace Models
-namespace Views {
-class HsvColorPicker;
-} // namespace Views
-} // namespace VRK
+#include "ui/fwd.h"
+#include "viewer/fwd.h"
 
 /// The classification activity: the pupil sorts 3D models, one at a time, into the categories of a classification by
 /// dragging each onto its category's tile, or by choosing a tile from the keyboard. Each subject is timed, each drop on

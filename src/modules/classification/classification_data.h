@@ -4,19 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/fwd.h"
 #include "content/server/records/activities.h"
 #include "modules/framework/texts/module_texts.h"
+#include "modules/fwd.h"
 #include "platform/math/color.h"
 #include "platform/scene/scene_object.h"
-
-namespace VRK {
-namespace Models {
-class ContentModel;
-} // namespace Models
-namespace Services {
-class ICacheService;
-} // namespace Services
-} // namespace VRK
 
 /// What a classification game is made of: its categories, the subjects to be sorted into them, and how the pupil
 /// fared with each. Everything here is made afresh at every start and every replay.
@@ -24,9 +17,6 @@ namespace VRK::Classification {
 
 struct ClassificationFamily;
 using LocalizationController = Module::Texts::LocalizationController<ClassificationFamily>;
-
-class CategoryView;
-class SubjectView;
 
 struct CategoryModel {
     /// Its place among the categories of the details, from 0.

@@ -3,12 +3,8 @@
 #include "modules/framework/core/event_action.h"
 #include "platform/scene/component.h"
 #include "platform/ui/events/handlers.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/graphics/image.h"
-
-namespace VRK {
-class InputField;
-class RectTransform;
-} // namespace VRK
 
 /// A drawing board of the interface: brush strokes stamped from copies of a round brush, and text fields, each kept as
 /// one stroke of an undo history.

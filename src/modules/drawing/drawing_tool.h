@@ -1,39 +1,27 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "core/constants/scene_constants.h"
+#include "core/fwd.h"
 #include "core/screens/module_entry_point.h"
 #include "core/signals/module_signals.h"
 #include "core/signals/tool_signals.h"
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/ui/ui_components.h"
+#include "modules/fwd.h"
 #include "platform/di/command.h"
+#include "platform/di/fwd.h"
+#include "platform/scene/fwd.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
-
-namespace VRK {
-class SignalBus;
-class World;
-namespace Models {
-class LocalizationModel;
-} // namespace Models
-namespace Services {
-class FileManager;
-class Notifier;
-class ScreenRecorderManager;
-class WindowService;
-} // namespace Services
-namespace Views {
-class HsvColorPicker;
-} // namespace Views
-} // namespace VRK
+#include "ui/fwd.h"
+#include "viewer/fwd.h"
 
 /// The drawing tool: brush strokes and text over a still picture of what was on the screen, saved as a picture, and a
 /// recording of the screen meanwhile.
 namespace VRK::DrawingTool {
-
-class SceneFrameManager;
 
 namespace Constants::Data {
 inline constexpr int BRUSH_SIZE_1 = 16;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/lens/lens_data.h"
 #include "platform/di/signal_bus.h"
@@ -10,10 +11,6 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/widgets/hsv_color_picker.h"
-
-namespace VRK::Models {
-class LocalizationModel;
-} // namespace VRK::Models
 
 namespace VRK::Lens {
 

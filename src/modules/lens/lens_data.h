@@ -13,10 +13,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/text/input_field.h"
 #include "platform/ui/text/label.h"
-
-namespace VRK {
-class SmoothOrbitCam;
-} // namespace VRK
+#include "viewer/fwd.h"
 
 /// The lens bench: a lens at the origin with its axis along z, an object on the +z side in a cage of eight handles, and
 /// the image that the lens makes of it.

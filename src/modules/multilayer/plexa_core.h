@@ -2,22 +2,13 @@
 
 #include <map>
 
+#include "content/fwd.h"
 #include "content/server/records/asset_detail.h"
 #include "modules/framework/bundle/current_object_controller.h"
 #include "modules/framework/model/model_controller_base.h"
 #include "modules/framework/ui/ui_components.h"
 #include "platform/base/event.h"
 #include "platform/scene/scene_object.h"
-
-namespace VRK {
-namespace Models {
-class ContentModel;
-class LocalizationModel;
-} // namespace Models
-namespace Services {
-class ICacheService;
-}
-} // namespace VRK
 
 /// The multilayer module's records, its model and the managers of its layers, labels and language. Each is bound once
 /// in the module scene's container and lives as long as it; the records and the model are read once the module starts.

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "content/fwd.h"
+#include "core/fwd.h"
+#include "modules/fwd.h"
 #include "modules/multilayer/gui_core/gui_core.h"
 #include "modules/multilayer/plexa_core.h"
+#include "platform/di/fwd.h"
 #include "platform/di/signal.h"
-
-namespace VRK {
-class SignalBus;
-class SmoothOrbitCam;
-namespace Services {
-class AsyncProcessorService;
-}
-namespace Module::Common {
-class ModuleEntryPoint;
-}
-namespace Models {
-class ContentModel;
-}
-} // namespace VRK
+#include "viewer/fwd.h"
 
 /// The screens of the multilayer module: the lists of layers, labels and languages (plexa_lists.h), the PC and phone
 /// control bars (plexa_bars.h), the background, the colour picker, the tooltip panel and the labels in the scene
@@ -62,15 +53,6 @@ struct GuiItemTemplates {
                ItemScrollbarLabelsLabel, ItemScrollbarLayersGroup, ItemScrollbarLayersLayer, ItemScrollbarLayersLabel,
                ItemSceneElementLabel)
 };
-
-class GuiScrollbarLanguagesSimpleController;
-class GuiScrollbarLabelsSimpleController;
-class GuiScrollbarLayersSimpleController;
-class GuiControlElementsSimpleController;
-class GuiControlElementsMultiController;
-class GuiColorPickerSimpleController;
-class GuiBackgroundController;
-class GuiTooltipController;
 
 /// The screens that exist, once they are made. A screen of the other interface stays empty: the PC has no phone bar.
 struct GuiScreens {

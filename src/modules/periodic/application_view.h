@@ -1,19 +1,12 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/periodic/periodic_table.h"
 #include "platform/bundle/bundle.h"
 #include "platform/di/signal_bus.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/controls/button.h"
-
-namespace VRK::Models {
-class ContentModel;
-class LocalizationModel;
-} // namespace VRK::Models
-namespace VRK::Services {
-class ICacheService;
-} // namespace VRK::Services
 
 namespace VRK::PeriodicTable {
 

@@ -6,6 +6,7 @@
 #include "modules/framework/core/event_action.h"
 #include "modules/framework/model/model_controller_base.h"
 #include "modules/framework/model/silhouette.h"
+#include "modules/fwd.h"
 #include "modules/puzzle/constants.h"
 #include "platform/scene/routine.h"
 
@@ -19,10 +20,6 @@ using Module::Core::Data::ModelData;
 using Module::Core::Data::ModelPartData;
 using PartRef = std::shared_ptr<ModelPartData>;
 namespace Model = Module::Core::Model;
-
-class ModelPuzzlePartController;
-class ModelPuzzlePartView;
-class ComponentScrollItemView;
 
 /// What a loader of the module runs: a part, or everything that lies under a model or a manager.
 class ILoadData {

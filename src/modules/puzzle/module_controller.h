@@ -7,16 +7,7 @@
 #include "modules/framework/kit/texts.h"
 #include "modules/framework/ui/ui_components.h"
 #include "modules/puzzle/models.h"
-
-namespace VRK {
-namespace Models {
-class AccessibilityModel;
-} // namespace Models
-namespace Views {
-class SelectableTextToSpeechMediator;
-class TextToSpeechOnHoverUI;
-} // namespace Views
-} // namespace VRK
+#include "ui/fwd.h"
 
 namespace VRK::Puzzle::Core {
 

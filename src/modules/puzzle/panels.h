@@ -4,10 +4,7 @@
 #include "modules/framework/kit/texts.h"
 #include "modules/framework/model/model_pair.h"
 #include "modules/puzzle/models.h"
-
-namespace VRK::Views {
-class SelectableButtonTextEvent;
-} // namespace VRK::Views
+#include "ui/fwd.h"
 
 /// The panels of the play and result screens: the counting of placed parts, over one model or several, and the
 /// summary at the end. The single and multi panels share what they show alike; each class holds only its own part.

@@ -7,10 +7,7 @@
 #include "platform/ui/controls/scroll_drag_relay.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/text/label.h"
-
-namespace VRK::Views {
-class SelectableButtonTextEvent;
-} // namespace VRK::Views
+#include "ui/fwd.h"
 
 /// The list from which the parts are taken: one tile per part, with its name, a small copy of the part and a hint
 /// button. A drag across the list takes the part out; one along it scrolls; a double tap shows the tile enlarged.

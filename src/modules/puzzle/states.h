@@ -1,24 +1,17 @@
 #pragma once
 
+#include "core/fwd.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
 #include "modules/framework/kit/model_view_state.h"
 #include "modules/framework/kit/popups.h"
 #include "modules/framework/kit/timer.h"
+#include "modules/fwd.h"
 #include "modules/puzzle/drop_zone.h"
 #include "modules/puzzle/panels.h"
 #include "modules/puzzle/scroll_parts.h"
-
-namespace VRK {
-class SmoothOrbitCam;
-namespace Module::Common {
-class ModuleEntryPoint;
-} // namespace Module::Common
-namespace Puzzle::Core {
-class ModuleController;
-} // namespace Puzzle::Core
-} // namespace VRK
+#include "viewer/fwd.h"
 
 /// The play and result states of the puzzle, over one model and over several. They share one frame: the control bar,
 /// the camera's focus and view, the background colour and the shape of the screen; each adds every listener it needs

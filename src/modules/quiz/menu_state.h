@@ -3,16 +3,12 @@
 #include "core/screens/module_entry_point.h"
 #include "modules/framework/component/component_base.h"
 #include "modules/framework/kit/menu_card.h"
+#include "modules/fwd.h"
 #include "modules/quiz/quiz_models.h"
 #include "platform/render/camera.h"
-
-namespace VRK {
-class SmoothOrbitCam;
-} // namespace VRK
+#include "viewer/fwd.h"
 
 namespace VRK::Quiz {
-
-class ComponentPopup;
 
 struct ComponentQuizMenuView {
     Module::Core::UIComponent::ComponentButton CloseButton;

@@ -7,15 +7,12 @@
 #include "modules/framework/kit/progress_steps.h"
 #include "modules/framework/kit/swipe.h"
 #include "modules/framework/kit/timer.h"
+#include "modules/fwd.h"
 #include "modules/quiz/quiz_panels.h"
 #include "modules/quiz/scroll_parts.h"
 #include "platform/render/camera.h"
 #include "platform/ui/events/handlers.h"
 #include "viewer/camera/smooth_orbit_cam.h"
-
-namespace VRK::Quiz::Core {
-class ModuleController;
-} // namespace VRK::Quiz::Core
 
 namespace VRK::Quiz {
 

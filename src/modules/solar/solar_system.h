@@ -3,9 +3,13 @@
 #include <memory>
 #include <optional>
 
+#include "content/fwd.h"
+#include "core/fwd.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/texts/module_texts.h"
 #include "modules/solar/solar_logic.h"
+#include "platform/bundle/fwd.h"
+#include "platform/di/fwd.h"
 #include "platform/input/collider_pointer.h"
 #include "platform/render/batch_renderer.h"
 #include "platform/render/light.h"
@@ -16,26 +20,9 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/text/label.h"
+#include "ui/fwd.h"
 #include "ui/speech/hover_speech.h"
 #include "viewer/camera/smooth_orbit_cam.h"
-
-namespace VRK {
-class Bundle;
-class SignalBus;
-namespace Models {
-class ContentModel;
-class LocalizationModel;
-} // namespace Models
-namespace Services {
-class ICacheService;
-} // namespace Services
-namespace Views {
-class TextDropdownV2;
-} // namespace Views
-namespace Module::Common {
-class ModuleEntryPoint;
-} // namespace Module::Common
-} // namespace VRK
 
 /// The solar system module: the sun, the planets and their moons on their orbits, the asteroid belt, and a side panel
 /// of settings. Its scene has one `SolarSystemView`, which loads the module's bundle and runs everything else.

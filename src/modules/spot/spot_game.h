@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "core/screens/module_entry_point.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/color_panel.h"
@@ -8,18 +9,8 @@
 #include "modules/framework/kit/popups.h"
 #include "modules/framework/ui/ui_components.h"
 #include "modules/spot/spot_models.h"
-
-namespace VRK {
-class SignalBus;
-class SmoothOrbitCam;
-namespace Models {
-class ContentModel;
-class LocalizationModel;
-} // namespace Models
-namespace Services {
-class ICacheService;
-} // namespace Services
-} // namespace VRK
+#include "platform/di/fwd.h"
+#include "viewer/fwd.h"
 
 /// The spot game: the models of a puzzle activity shown one at a time and linked in a ring, where tapping a model's
 /// one marker sphere shows the next model. A menu names the activity and lists the models once.

@@ -2,12 +2,11 @@
 
 #include "platform/base/ref.h"
 #include "platform/console/command_line.h"
+#include "platform/console/fwd.h"
 #include "platform/console/log_tail.h"
+#include "platform/scene/fwd.h"
 
 namespace VRK {
-
-class ConsoleWindow;
-class SceneObject;
 
 /// A window over everything else that shows the log and takes commands, and a small button that opens it. A service.
 /// While both are hidden, as they are at first, it only keeps the log.

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace VRK {
+#include "platform/scene/fwd.h"
 
-class Runtime;
+namespace VRK {
 
 /// Gives a runtime the desktop's keyring, browser, microphones, gallery, position and attitude, each unless it has one.
 /// Its `UserFolders` come first.

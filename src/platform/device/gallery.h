@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "platform/device/fwd.h"
 #include "platform/device/new_file.h"
 
 namespace VRK {
-
-class UserFolders;
 
 /// The device's collection of pictures and videos.
 class IGallery {

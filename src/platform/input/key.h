@@ -4,10 +4,9 @@
 #include <optional>
 #include <string_view>
 
-namespace VRK {
+#include "platform/serial/fwd.h"
 
-class Reader;
-class Value;
+namespace VRK {
 
 // clang-format off
 /// A key by what it means in the user's layout, or a mouse button.

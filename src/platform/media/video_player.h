@@ -2,14 +2,13 @@
 
 #include "platform/audio/audio_stream.h"
 #include "platform/base/event.h"
+#include "platform/media/fwd.h"
 #include "platform/media/video_format.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/runtime.h"
 
 namespace VRK {
-
-class VideoFeed;
 
 /// Plays a video into a texture, with its sound. It goes by the runtime's real time, and waits where the pictures are
 /// slow in coming. Times are in seconds. Disabling it, or its object, closes the video.

@@ -3,11 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/net/fwd.h"
 #include "platform/net/http_request.h"
 
 namespace VRK {
-
-class HttpTransfer;
 
 /// The runtime's service that runs requests without blocking, and calls back early in each frame. The runtime counts as
 /// busy while any is under way. Requests that outlive the client end aborted, without a callback.

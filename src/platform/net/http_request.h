@@ -10,11 +10,10 @@
 #include "platform/base/callback.h"
 #include "platform/base/files.h"
 #include "platform/base/ref.h"
+#include "platform/net/fwd.h"
 #include "platform/net/url.h"
 
 namespace VRK {
-
-class HttpClient;
 
 enum class HttpMethod { Get, Head, Post };
 

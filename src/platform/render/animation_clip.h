@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "platform/math/vector.h"
+#include "platform/serial/fwd.h"
 
 namespace VRK {
-
-class Reader;
-class Value;
 
 /// How one part of one object's local pose changes over time.
 struct AnimationTrack {

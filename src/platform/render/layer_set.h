@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/scene/scene_object.h"
+#include "platform/serial/fwd.h"
 
 namespace VRK {
-
-class Reader;
-class Value;
 
 /// A layer mask as a component's field. In a scene it is a list of layers: `[0, 9]`.
 struct LayerSet {

@@ -9,12 +9,11 @@
 #include <variant>
 
 #include "platform/math/color.h"
+#include "platform/render/fwd.h"
 #include "platform/render/texture.h"
+#include "platform/scene/fwd.h"
 
 namespace VRK {
-
-class Remap;
-struct Shader;
 
 /// Within a sorting order, lower queues are drawn first.
 namespace RenderQueue {

@@ -9,11 +9,9 @@
 
 #include "platform/math/color.h"
 #include "platform/math/shapes.h"
+#include "platform/serial/fwd.h"
 
 namespace VRK {
-
-class Reader;
-class Value;
 
 /// The bones that move a vertex. The weights add up to 1.
 struct BoneWeight {

@@ -5,11 +5,9 @@
 
 #include "platform/base/ref.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/fwd.h"
 
 namespace VRK {
-
-class Camera;
-class Light;
 
 /// Something that is drawn, once it has been added to `Rendering`.
 class IDrawable {

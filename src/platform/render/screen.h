@@ -7,14 +7,9 @@
 
 #include "platform/base/event.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/fwd.h"
 
 namespace VRK {
-
-namespace Gl {
-class Compositor;
-class Painter;
-class Window;
-} // namespace Gl
 
 struct ScreenOptions {
     std::string title = "Varnek";

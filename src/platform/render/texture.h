@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "platform/render/picture.h"
+#include "platform/serial/fwd.h"
 
 namespace VRK {
-
-class Reader;
-class Value;
 
 enum class TextureWrap { Clamp, Repeat, Mirror };
 

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "platform/base/ref.h"
+#include "platform/scene/fwd.h"
 
 /// Goes last in every component class, with `VRK_REGISTER_COMPONENT` (component_type.h) in its source file. Names the
 /// nearest component base, then the members that templates set and clones copy, and the methods that a template may
@@ -22,10 +23,6 @@ public:                               \
     BOOST_DESCRIBE_CLASS(Class, (), (), (), (__VA_ARGS__))
 
 namespace VRK {
-
-class IResolver;
-class SceneObject;
-struct ComponentType;
 
 /// A behaviour or a piece of data on a scene object. Hold one by `Ref`.
 ///

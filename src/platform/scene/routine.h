@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "platform/base/callback.h"
+#include "platform/scene/fwd.h"
 
 namespace VRK {
 
@@ -30,10 +31,6 @@ struct Until {
 };
 
 using Wait = std::variant<NextFrame, EndOfFrame, FixedStep, Seconds, RealSeconds, Until>;
-
-namespace Detail {
-struct RunningRoutine;
-} // namespace Detail
 
 /// Watches or stops a started routine. Dropping the handle leaves the routine running.
 class RoutineHandle {

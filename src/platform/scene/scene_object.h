@@ -9,10 +9,9 @@
 
 #include "platform/math/rotation.h"
 #include "platform/scene/component.h"
+#include "platform/scene/fwd.h"
 
 namespace VRK {
-
-class Scene;
 
 /// A set of layers, one bit each.
 using LayerMask = std::uint32_t;

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace VRK {
+#include "platform/serial/fwd.h"
 
-class Reader;
-class Value;
+namespace VRK {
 
 /// A moment in UTC, to the millisecond. The default is the earliest date, the first day of year 1.
 struct DateTime {

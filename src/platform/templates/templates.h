@@ -5,10 +5,9 @@
 #include "platform/base/files.h"
 #include "platform/scene/scene.h"
 #include "platform/serial/value.h"
+#include "platform/templates/fwd.h"
 
 namespace VRK {
-
-class Expander;
 
 /// Makes objects from the YAML files of a resource folder. A mistake throws with its file and line.
 ///

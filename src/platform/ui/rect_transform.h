@@ -5,11 +5,10 @@
 
 #include "platform/base/event.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/geometry.h"
 
 namespace VRK {
-
-class Canvas;
 
 /// Gives an object a rectangle, tied by anchors to the nearest one above it. The object's position is that of the
 /// pivot, so it can be moved either way: by its anchored position, or like any other object. A new one fills its

@@ -5,10 +5,7 @@
 
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
-
-namespace VRK::Views {
-class DescriptionView;
-} // namespace VRK::Views
+#include "ui/fwd.h"
 
 namespace VRK::Models {
 

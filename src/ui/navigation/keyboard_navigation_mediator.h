@@ -4,6 +4,7 @@
 #include "platform/di/signal_bus.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/events/event_system.h"
+#include "ui/fwd.h"
 #include "ui/navigation/panel_focus.h"
 #include "ui/navigation/tab_order.h"
 
@@ -12,9 +13,6 @@ struct FocusKeyboardNavigationSignal;
 } // namespace VRK::inline Signals
 
 namespace VRK::Views {
-
-class SelectableTag;
-class SelectableTagGenerateInsert;
 
 /// Moves the focus with Tab, and keeps the order up to date as controls are used and others appear. The controls answer
 /// their keys by themselves. In a scene that it does not serve, Tab is left to the event system.

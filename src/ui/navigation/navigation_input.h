@@ -1,8 +1,8 @@
 #pragma once
 
-namespace VRK {
+#include "platform/input/fwd.h"
 
-class Input;
+namespace VRK {
 
 /// Return, the keypad's Enter or Space went down in this frame.
 bool WasSubmitPressed(const Input& input);

@@ -4,10 +4,9 @@
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text/label.h"
+#include "ui/fwd.h"
 
 namespace VRK::Views {
-
-class ContentPanel;
 
 /// The phone's menu: a title, some content and two buttons. It grows into view when it is activated, and deactivates
 /// itself when it has been closed. The template "PhonePanel" has one.

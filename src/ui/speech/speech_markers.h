@@ -1,10 +1,7 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "platform/ui/controls/slider.h"
-
-namespace VRK::Models {
-class LocalizationModel;
-} // namespace VRK::Models
 
 /// What tells the spoken interface more about an object than its texts do.
 namespace VRK::Views {

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "platform/audio/audio_source.h"
 #include "platform/di/signal_bus.h"
 #include "platform/scene/routine.h"
 #include "ui/speech/speech_client.h"
 
-namespace VRK::Models {
-class LocalizationModel;
-} // namespace VRK::Models
-
 namespace VRK::Services {
-
-class Notifier;
 
 /// Everything that the application says goes through here. Texts that are asked for together are spoken as one, and a
 /// later text cuts an earlier one off. Its object also carries its own audio source.

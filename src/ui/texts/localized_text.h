@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "content/fwd.h"
 #include "platform/scene/component.h"
-
-namespace VRK::Models {
-class LocalizationModel;
-} // namespace VRK::Models
 
 namespace VRK::Views {
 

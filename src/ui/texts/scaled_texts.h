@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/ui/text/label.h"
-
-namespace VRK::Models {
-class AccessibilityModel;
-} // namespace VRK::Models
+#include "ui/fwd.h"
 
 namespace VRK::Views {
 

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/events/handlers.h"
 #include "platform/ui/text/label.h"
-
-namespace VRK::Models {
-class LocalizationModel;
-} // namespace VRK::Models
+#include "ui/fwd.h"
 
 namespace VRK::Views {
-
-class TooltipPanel;
 
 /// Shows a hint while the mouse is over its object, and names the object for the spoken interface: `tooltip: {key:
 /// Close}`. The hint is the key's text in the current language, until code sets another.

@@ -9,10 +9,9 @@
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
+#include "viewer/fwd.h"
 
 namespace VRK {
-
-class ObjectHighlighter;
 
 namespace Views {
 

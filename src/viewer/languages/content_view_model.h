@@ -4,15 +4,9 @@
 #include "content/localization/localization_model.h"
 #include "core/settings/template_settings.h"
 #include "platform/ui/text/label.h"
+#include "ui/fwd.h"
 #include "ui/speech/speech_markers.h"
-
-namespace VRK::Views {
-class ContentHomeView;
-class ContentViewMobile;
-class ContentViewPC;
-class LabelData;
-class TooltipEvents;
-} // namespace VRK::Views
+#include "viewer/fwd.h"
 
 namespace VRK::Models {
 

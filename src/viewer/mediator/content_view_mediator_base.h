@@ -2,15 +2,12 @@
 
 #include <functional>
 
+#include "viewer/fwd.h"
 #include "viewer/mediator/viewer_context.h"
 
 namespace VRK {
 
-class SmoothOrbitCam;
-
 namespace Views {
-
-class ContentViewBase;
 
 /// The base of every mediator of the viewer's scene. It holds what they all work with; see `ModelStage` and
 /// `ModelPlacement` for showing models, and the context for texts, descriptions and downloads.

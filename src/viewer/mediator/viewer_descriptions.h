@@ -2,16 +2,12 @@
 
 #include "core/signals/description_signals.h"
 #include "platform/di/signal_bus.h"
+#include "platform/ui/fwd.h"
 #include "ui/descriptions/opened_descriptions.h"
+#include "viewer/fwd.h"
 #include "viewer/mediator/viewer_texts.h"
 
 namespace VRK {
-
-class Button;
-
-namespace Views {
-class LabelData;
-} // namespace Views
 
 namespace Services {
 

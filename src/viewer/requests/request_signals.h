@@ -4,11 +4,8 @@
 #include "platform/base/callback.h"
 #include "platform/base/ref.h"
 #include "platform/di/signal.h"
-
-namespace VRK {
-class Image;
-class Texture;
-} // namespace VRK
+#include "platform/render/fwd.h"
+#include "platform/ui/fwd.h"
 
 /// What the viewer asks of the server by itself. Only its scene declares these.
 namespace VRK::inline Signals {

@@ -2,14 +2,12 @@
 
 #include "platform/base/callback.h"
 #include "platform/base/event.h"
+#include "platform/scene/fwd.h"
+#include "viewer/fwd.h"
 
 namespace VRK {
 
-class SceneObject;
-
 namespace Views {
-
-class LabelList;
 
 /// The mediator of the main view, on whichever interface.
 class IMainViewMediator {

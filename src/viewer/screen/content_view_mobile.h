@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ui/fwd.h"
 #include "viewer/screen/content_view_base.h"
 
 namespace VRK::Views {
-
-class CanvasPanel;
 
 /// The viewer's screen on phones.
 class ContentViewMobile final : public ContentViewBase {

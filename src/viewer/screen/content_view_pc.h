@@ -2,11 +2,10 @@
 
 #include "platform/ui/canvas/canvas_group.h"
 #include "ui/popups/popup_progress.h"
+#include "viewer/fwd.h"
 #include "viewer/screen/content_view_base.h"
 
 namespace VRK::Views {
-
-class ModuleFeedbackView;
 
 /// The viewer's screen on tablets and Chromebooks.
 class ContentViewPC final : public ContentViewBase {

@@ -2,10 +2,9 @@
 
 #include "platform/render/camera.h"
 #include "platform/ui/graphics/image.h"
+#include "ui/fwd.h"
 
 namespace VRK::Views {
-
-class HsvColorPicker;
 
 /// What lies behind the model of a view: the stage, an asset's picture over that, or a colour that the user picks. It
 /// sits on the view's camera.

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "platform/di/factory.h"
+#include "viewer/fwd.h"
 #include "viewer/mediator/viewer_context.h"
 #include "viewer/stage/backdrop.h"
 
 namespace VRK {
 
-class ObjectHighlighter;
-class SmoothOrbitCam;
-
 namespace Views {
-
-class ContentViewBase;
 
 /// One asset on one render layer: its model, its 3D labels, their parts, its background and its camera. The labels
 /// start hidden; a `LabelList` shows them.

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "core/fwd.h"
 #include "platform/scene/component.h"
 
 namespace VRK::Module::DeveloperDebugging {
-
-class ComponentConsole;
-class ComponentPerformanceData;
 
 /// The developers' overlay: the frame rate, the memory in use, and a small console that any code can write to. While
 /// one that is kept alive is in charge, any later one removes itself.

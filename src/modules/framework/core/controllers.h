@@ -3,6 +3,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/fwd.h"
+#include "modules/fwd.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
@@ -13,9 +15,6 @@
 /// The skeleton of a module scene. Every controller of the scene is a component derived from `ControllerBase`; one
 /// `ModuleControllerBase` finds them all when the module starts, initializes them and then itself, and releases them
 /// when its scene goes. States hand over with `ActiveState<T>()`.
-namespace VRK::Module::Common {
-class ModuleEntryPoint;
-} // namespace VRK::Module::Common
 
 namespace VRK::Module::Core {
 
@@ -38,8 +37,6 @@ protected:
 };
 
 } // namespace Interfaces
-
-class IScreenOrientationChange;
 
 /// What the module starts and stops: states, panels and the module's own controllers. Its set-up belongs in
 /// `Initialize` and its tear-down in `Release`, never in its constructor or its component callbacks.
@@ -95,7 +92,6 @@ private:
 };
 
 class StateControllerBase;
-class ComponentBase;
 
 /// The root of a module: it holds the current state, and switches the other scenes' cameras off while it runs. When it
 /// stops it gives back the cameras, the sky, the ambient light and the screen's orientation as they were.

@@ -4,22 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/fwd.h"
 #include "platform/base/files.h"
 #include "platform/math/rotation.h"
-
-namespace VRK {
-namespace Models {
-class ContentModel;
-class LocalizationModel;
-struct ClientAssetModel;
-} // namespace Models
-namespace Server {
-struct ActivityItem;
-} // namespace Server
-namespace Services {
-class ICacheService;
-} // namespace Services
-} // namespace VRK
 
 /// What an activity module is about, made once when it starts from what the user chose in the catalogue. The rest of
 /// the module reads only these. Part records are shared, and compared by identity, never by name.

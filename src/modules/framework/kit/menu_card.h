@@ -5,10 +5,7 @@
 #include "platform/base/owner.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
-
-namespace VRK {
-class SmoothOrbitCam;
-} // namespace VRK
+#include "viewer/fwd.h"
 
 namespace VRK::Module::Kit {
 

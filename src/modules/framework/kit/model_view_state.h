@@ -4,11 +4,8 @@
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
 #include "modules/framework/kit/menu_card.h"
-
-namespace VRK {
-class Camera;
-class SmoothOrbitCam;
-} // namespace VRK
+#include "platform/render/fwd.h"
+#include "viewer/fwd.h"
 
 namespace VRK::Module::Kit {
 

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "content/fwd.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/ui/ui_components.h"
-
-namespace VRK::Models {
-class AccessibilityModel;
-class LocalizationModel;
-} // namespace VRK::Models
-
-namespace VRK::Views {
-class SelectableTextToSpeechMediator;
-} // namespace VRK::Views
+#include "ui/fwd.h"
 
 namespace VRK::Module::Core {
 

@@ -6,13 +6,10 @@
 #include "modules/framework/model/model_controller_base.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas/canvas_group.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/label.h"
 #include "ui/widgets/canvas_group_utilities.h"
-
-namespace VRK {
-class Label;
-} // namespace VRK
 
 /// Helpers that the module scenes share. None keeps state.
 namespace VRK::Module::Core::Utilities {

@@ -3,12 +3,9 @@
 #include "platform/render/rendering.h"
 #include "platform/ui/canvas/batcher.h"
 #include "platform/ui/canvas/survey.h"
+#include "platform/ui/fwd.h"
 
 namespace VRK {
-
-class Canvas;
-class Graphic;
-class Selectable;
 
 /// What the canvas system keeps of a canvas from one frame to the next: its batches, and what it surveyed and painted
 /// while nothing in it changes. A canvas that only moves, as a label in the world does, is then drawn again from its

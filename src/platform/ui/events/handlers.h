@@ -2,12 +2,11 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
+#include "platform/serial/fwd.h"
 
 /// What a component implements to hear from the event system. Every active and enabled handler on the chosen object is
 /// told. Presses, clicks, drags, drops and the wheel go to the first object that has one, from the one hit upwards.
 namespace VRK {
-
-class Value;
 
 enum class PointerButton { Left, Right, Middle };
 

@@ -5,11 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/fwd.h"
 #include "platform/text/typesetter.h"
 
 namespace VRK {
-
-class Texture;
 
 /// How a graphic that stands upright and unscaled on a screen canvas lies on the pixels.
 struct PixelGrid {

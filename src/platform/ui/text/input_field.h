@@ -5,11 +5,10 @@
 
 #include "platform/scene/wired_event.h"
 #include "platform/ui/controls/selectable.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/text/field_display.h"
 
 namespace VRK {
-
-class Scrollbar;
 
 /// A text that the user can select and edit, shown in a label below it.
 ///

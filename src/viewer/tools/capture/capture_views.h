@@ -4,11 +4,10 @@
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/image.h"
+#include "viewer/fwd.h"
 
 /// The previews from which a screenshot or a recording is saved, uploaded or thrown away.
 namespace VRK::Views {
-
-class VideoPlayerBase;
 
 class CaptureView : public Component {
 public:

@@ -5,12 +5,9 @@
 #include "platform/base/files.h"
 #include "platform/di/signal_bus.h"
 #include "platform/math/vector.h"
+#include "platform/render/fwd.h"
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
-
-namespace VRK {
-class Screen;
-} // namespace VRK
 
 namespace VRK::Services {
 

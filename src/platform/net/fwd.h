@@ -1,0 +1,9 @@
+#pragma once
+
+// Declarations of this layer's classes that other headers name without needing their definitions.
+
+namespace VRK {
+class HttpClient;
+class HttpRequest;
+class HttpTransfer;
+} // namespace VRK

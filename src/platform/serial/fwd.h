@@ -1,0 +1,8 @@
+#pragma once
+
+// Declarations of this layer's classes that other headers name without needing their definitions.
+
+namespace VRK {
+class Reader;
+class Value;
+} // namespace VRK

@@ -1,0 +1,7 @@
+#pragma once
+
+// Declarations of this layer's classes that other headers name without needing their definitions.
+
+namespace VRK {
+class Expander;
+} // namespace VRK
