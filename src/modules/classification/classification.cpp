@@ -24,6 +24,7 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/stage/model_placement.h"
 
 namespace VRK::Classification {
 
@@ -270,7 +271,7 @@ Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
 
     const Quaternion rotation = container->LocalRotation();
     container->SetLocalRotation(Quaternion{1, 0, 0, 0});
-    model->SetLocalScale(model->LocalScale() / SubjectScale);
+    ModelPlacement::ScaleModel(*model, 1 / SubjectScale);
     const auto view = model->GetOrAdd<SubjectView>();
     const auto box = model->GetOrAdd<BoxCollider>();
     // A box around every mesh, so that the whole subject can be taken.
@@ -289,6 +290,7 @@ Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
         box->SetCenter(model->InverseTransformPoint(bounds->Center()));
     }
     container->SetLocalRotation(rotation);
+    view->HomePosition = model->Position();
 
     if (SmoothOrbitCam) {
         SmoothOrbitCam->ResetMainValues();
@@ -417,7 +419,7 @@ void ApplicationView::Drop(SubjectView& subject) {
         SaveAttempt();
         ShowPopUpMessage(false);
     }
-    TweenPosition(model, Vector3{0}, MoveSeconds).SetEase(Ease::InOutCubic);
+    TweenPosition(model, subject.HomePosition, MoveSeconds).SetEase(Ease::InOutCubic);
 }
 
 void ApplicationView::SaveAttempt() {

@@ -71,6 +71,8 @@ public:
 
     bool IsSelected = false;
     Vector3 StartPosition;
+    /// Where it stands, framed, when nobody holds it; a prepared model's root is off its middle.
+    Vector3 HomePosition;
 
 private:
     void OnUpdate() override;
