@@ -268,4 +268,19 @@ std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, c
     return changes;
 }
 
+std::set<std::string> PartsUnderRoot(const Path& model) {
+    const Bytes file = ReadFile(model);
+    Value document = ParseJson(GlbChunks::Of(file).json);
+    Value& scene = SceneOf(document);
+    const std::vector<Value>& nodes = document["nodes"].Items();
+    std::set<std::string> parts;
+    for (const auto root : Decode<std::vector<std::size_t>>(scene["nodes"])) {
+        if (!nodes.at(root)["children"].IsList()) continue;
+        for (const auto child : Decode<std::vector<std::size_t>>(nodes.at(root)["children"])) {
+            if (nodes.at(child)["name"].GetKind() == Value::Kind::Text) parts.insert(nodes.at(child)["name"].AsText());
+        }
+    }
+    return parts;
+}
+
 } // namespace VRK::Serving

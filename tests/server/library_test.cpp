@@ -121,13 +121,22 @@ TEST(Library, AnAssetThatShowsAnotherTakesItsFileAndLabelsAndIsLeftOutWhereThatI
     WriteFileAtomically(own / "layered/asset.yaml",
                         "{name: {en-US: Layered}, type: multilayered, shows: kidney, place: [G, S], "
                         "layers: [{name: {en-US: Outside}, labels: [Capsule]}]}");
+    // Its quizzes and puzzles ask for the labels that it takes.
+    WriteFileAtomically(own / "asked/asset.yaml",
+                        "{name: {en-US: Asked}, type: 3d model, shows: kidney, place: [G, S], "
+                        "quizzes: [{name: {en-US: Q}, labels: [Hilum]}], puzzles: [{name: {en-US: P}}]}");
     const Testing::LogWatch log;
     EXPECT_THAT(Library({own.GetPath()}).Assets(), IsEmpty());
     const Library both({own.GetPath(), other.GetPath()});
-    ASSERT_EQ(both.Assets().size(), 2u);
+    ASSERT_EQ(both.Assets().size(), 3u);
     const AssetRecord& layered = both.AssetNamed("layered");
     EXPECT_EQ(Path(layered.file), other / "kidney/a.glb");
     EXPECT_EQ(layered.labels.size(), 2u);
+    const AssetRecord& asked = both.AssetNamed("asked");
+    ASSERT_EQ(asked.quizzes.size(), 1u);
+    EXPECT_THAT(asked.quizzes[0].labels, ElementsAre("Hilum"));
+    ASSERT_EQ(asked.puzzles.size(), 1u);
+    EXPECT_THAT(asked.puzzles[0].labels, ElementsAre("Capsule", "Hilum"));
     EXPECT_EQ(log.Text(), "");
 }
 
