@@ -291,17 +291,45 @@ TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) 
         for (auto& model : property.ModelDetails) model.AssetId = 99999;
     }
     startAgain("This activity has no models yet.");
-
-    // Files in the cache that are no models.
     static_cast<Server::Classification::ClassificationItem&>(details) = kept;
-    for (const auto& property : details.Properties) {
-        for (const auto& model : property.ModelDetails) {
-            const auto asset = App().Get<Models::ContentModel>().GetAssetById(model.AssetId);
-            const Path file = App().Get<Services::ICacheService>().GetPathToAsset(model.AssetId, asset->Asset->Version);
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << "no model";
-        }
+}
+
+TEST_P(Classifications, WhatStandsInTheCacheInPlaceOfAModelIsFetchedAgainAndAModelThatStillCannotBeShownIsLeftOut) {
+    Arrive();
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    User().Expect("TopMenu");
+    // Each subject's file damaged in another way, the last two alike.
+    const std::pair<int, std::string> subjects[] = {{101, "human-eye"},
+                                                    {102, "animal-cell"},
+                                                    {104, "flower"},
+                                                    {103, "inside-the-earth"},
+                                                    {106, "four-stroke-engine"}};
+    for (std::size_t i = 0; i < std::size(subjects); ++i) {
+        const Path file = CachedAsset(subjects[i].first);
+        ASSERT_FALSE(file.empty()) << subjects[i].second;
+        DamageFile(file, Damages[std::min(i, std::size(Damages) - 1)]);
     }
-    startAgain("We could not show this model. Please try again.");
+    User().Click(Text("Living or not"));
+    User().Expect(Text("1/5"));
+    EXPECT_FALSE(User().IsVisible("btn_OK"));
+    // The files that could not be read are named in the log.
+    _log.TakeExceptions();
+    for (const auto& [id, folder] : subjects) {
+        EXPECT_TRUE(ReadFile(CachedAsset(id)) == ReadFile(InstallFolder() / "samples" / folder / "model.glb"))
+            << folder;
+    }
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    User().Expect("TopMenu");
+
+    // The eye comes damaged from the server too: the round goes on without it, and says so.
+    DamageFile(CachedAsset(101), Damage::Cut);
+    _server.SetFault(ServerPaths::AssetFiles + "101-", Fault::Garbage());
+    User().Click(Text("Living or not"));
+    DismissFailure("We could not show Human eye, so it is left out of this round.");
+    User().Expect(Text("1/4"));
+    _server.ClearFaults();
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    ExpectHomeWithout("Module_Classification");
 }
 
 /// A classification of a model as its maker exported it, in metres and off the origin under groups of its own, and of

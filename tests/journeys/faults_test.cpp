@@ -12,6 +12,7 @@
 #include "platform/net/http_client.h"
 #include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/input_field.h"
@@ -49,6 +50,11 @@ struct Operation {
     std::string problem;
     /// A module's own sign that it is waiting, which must not outlast the failure.
     std::string busy;
+    /// Whether a file that comes as garbage is found out and fetched again, so that the action goes on.
+    bool fetchesAgain = false;
+    /// Whether the user, while the server says nothing, is told of the wait with a Cancel, or is not held at all.
+    bool leavesWayOut = false;
+    Interface interface = Pc;
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) {
@@ -62,7 +68,7 @@ constexpr int CellId = SampleAssets::Cell;
 
 class Faults : public GridJourneyBase, public testing::WithParamInterface<Operation> {
 public:
-    Faults() : GridJourneyBase(Pc) {}
+    Faults() : GridJourneyBase(GetParam().interface) {}
 
     bool IsAtLogin() { return User().IsVisible("Button_Varnek") && !User().IsVisible("RetryButton"); }
     bool IsHome() {
@@ -225,11 +231,30 @@ public:
                User().IsVisible("Panel/ProgressPanel") || (!busy.empty() && User().IsVisible(busy));
     }
 
+    /// A way out of a wait: the busy overlay's Cancel or a download's.
+    bool HasCancel() { return User().IsVisible("Panel/btn_Cancel") || User().IsVisible("CancelProgressButton"); }
+
+    /// Anything on the screen that a click would use.
+    static bool HasControl() {
+        for (const Ref<Scene>& scene : Service<World>().Scenes()) {
+            for (const auto& button : scene->Top().FindAllInChildren<Button>()) {
+                if (button->IsUsable()) return true;
+            }
+        }
+        return false;
+    }
+
     static bool IsIn(const std::string& scene) { return static_cast<bool>(Service<World>().FindScene(scene)); }
 
-    /// Starts an activity of an asset from its tile, as the home screen's choice of activities offers it.
+    /// Starts an activity of an asset from its tile, as the home screen's choice of activities offers it: by the tile's
+    /// own button on the PC, by its menu on the phone.
     void StartActivity(const std::string& title, std::string_view action, const std::string& choice) {
-        Tap(title, action);
+        if (IsPhone()) {
+            Tap(title, "Actions/Button_More");
+            User().Click(Text(std::string(action.substr(action.rfind('_') + 1))));
+        } else {
+            Tap(title, action);
+        }
         // Some ask for the model's details first, and offer the choice only once they have come, if they do.
         for (int frame = 0; frame < 120 && !User().IsVisible(Text(choice)); ++frame) User().RunFrames();
         if (User().IsVisible(Text(choice))) User().Click(Text(choice));
@@ -353,8 +378,26 @@ public:
     std::string _user;
     std::size_t _rows = 0;
 
-    /// The operations, each as the user starts it.
+    /// The operations, each as the user starts it on the PC, and the modules' also on the phone.
     static std::vector<Operation> Table() {
+        std::vector<Operation> operations = PcTable();
+        // Those of the files and the models of the modules.
+        for (Operation& operation : operations) {
+            operation.leavesWayOut = operation.route.starts_with(ServerPaths::AssetFiles) ||
+                                     operation.route.starts_with(ServerPaths::Thumbnails);
+        }
+        for (const char* name :
+             {"QuizModelDetails", "QuizModelFile", "PuzzleModelDetails", "PuzzleModelFile", "MultilayerFile",
+              "ClassificationModelFile", "SpotGameModelDetails", "SpotGameModelFile", "PeriodicTableFile"}) {
+            Operation onPhone = *std::ranges::find(operations, name, &Operation::name);
+            onPhone.name += "OnPhone";
+            onPhone.interface = Phone;
+            operations.push_back(std::move(onPhone));
+        }
+        return operations;
+    }
+
+    static std::vector<Operation> PcTable() {
         const auto reachCell = [](Faults& test) {
             test.Home();
             test.ShowFavourites();
@@ -663,7 +706,8 @@ public:
                      test.Browse({"The human body", "Activities", "Classifications"});
                  },
              .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
-             .isDone = [](Faults&) { return IsIn("Module_Classification"); }},
+             .isDone = [](Faults&) { return IsIn("Module_Classification"); },
+             .fetchesAgain = true},
             // The spot game asks for the details and the files of its models itself, after its scene has opened: the
             // animal cell is the second of them.
             {.name = "SpotGameModelDetails",
@@ -746,15 +790,20 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         const std::size_t sent = _server.Requests(operation.route).size();
         operation.act(*this);
         User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
-        if (fault.kind == Fault::Kind::Stall) User().Pass(operation.timeout + 1);
+        if (fault.kind == Fault::Kind::Stall) {
+            User().Pass(3);
+            if (operation.leavesWayOut) EXPECT_TRUE(IsOverlayShown() ? HasCancel() : HasControl()) << User().Tree();
+            User().Pass(operation.timeout - 2);
+        }
         User().Settle();
         User().Wait(1.5);
         User().Settle();
         _server.ClearFaults();
         const bool isTold = Dismiss();
-        if (operation.isTold) EXPECT_TRUE(isTold);
+        const bool isRepaired = operation.fetchesAgain && kind == "garbage";
+        if (operation.isTold && !isRepaired) EXPECT_TRUE(isTold);
         EXPECT_FALSE(IsOverlayShown());
-        if (operation.isDone) EXPECT_FALSE(operation.isDone(*this));
+        if (operation.isDone) EXPECT_EQ(operation.isDone(*this), isRepaired);
         ExpectNoPartialFile();
     }
 

@@ -25,6 +25,8 @@ struct Module {
     bool hasFile = true;
     /// Where the damaged file is fetched from.
     std::string damaged = ServerPaths::AssetFiles;
+    /// Whether it fetches a damaged model again itself, and goes on without a word.
+    bool fetchesAgain = false;
 };
 
 struct Round {
@@ -97,7 +99,8 @@ public:
              {"ClassificationScreen/Tools/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"},
              true,
              // The eye, which is one of its subjects.
-             ServerPaths::AssetFiles + "101-"},
+             ServerPaths::AssetFiles + "101-",
+             true},
             {"SpotGame",
              "Module_Hopscotch",
              [](ModuleRounds& test) { test.TapAsset(141); },
@@ -192,9 +195,17 @@ TEST_P(ModuleRounds, GiveBackWhatTheyBorrowedEachTimeTheyClose) {
         _server.SetFault(Shown().damaged, Fault::Garbage().Once());
         Shown().open(*this);
         User().WaitUntil([&] { return !_server.Requests(Shown().damaged).empty(); }, "the file");
-        // Whatever the module says of it, it says it once, and goes home.
-        User().Click("btn_OK");
-        _log.TakeExceptions();
+        if (Shown().fetchesAgain) {
+            User().WaitUntil([&] { return _server.Requests(Shown().damaged).size() > 1; }, "the file again");
+            User().WaitUntil([&] { return IsOpen(); }, Shown().scene);
+            User().Settle();
+            _log.TakeExceptions();
+            Close();
+        } else {
+            // Whatever the module says of it, it says it once, and goes home.
+            User().Click("btn_OK");
+            _log.TakeExceptions();
+        }
         _server.ClearFaults();
         ExpectHome();
         EXPECT_FALSE(User().IsVisible("btn_OK"));
