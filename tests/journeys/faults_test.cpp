@@ -31,7 +31,7 @@ struct Operation {
     std::string name;
     /// Where its request goes.
     std::string route;
-    /// After how many seconds a stalled request of it gives up.
+    /// After how many seconds a stalled request of it gives up: a minute of silence ends a download of any length too.
     double timeout = 60;
     /// Whether its reply can say `Success` false.
     bool canRefuse = false;
@@ -381,9 +381,10 @@ public:
     /// The operations, each as the user starts it on the PC, and the modules' also on the phone.
     static std::vector<Operation> Table() {
         std::vector<Operation> operations = PcTable();
-        // Those of the files and the models of the modules.
+        // Those of the files, the details and the models of the modules.
         for (Operation& operation : operations) {
             operation.leavesWayOut = operation.route.starts_with(ServerPaths::AssetFiles) ||
+                                     operation.route.starts_with(ServerPaths::AssetDetails) ||
                                      operation.route.starts_with(ServerPaths::Thumbnails);
         }
         for (const char* name :
@@ -489,7 +490,6 @@ public:
             // Only the viewer can tell a damaged file from a whole one.
             {.name = "DownloadAsset",
              .route = ServerPaths::AssetFiles + std::to_string(CellId) + "-",
-             .timeout = 600,
              .reach = reachCell,
              .act = [](Faults& test) { test.User().Click(Cell + "/Thumbnail"); },
              .isDone = [](Faults& test) { return test.IsInViewer(); }},
@@ -594,7 +594,6 @@ public:
             // A tile without its picture says nothing.
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.Restart(); },
              .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
              .isDone =
@@ -675,7 +674,6 @@ public:
              .isDone = [](Faults&) { return IsIn("Module_Quiz"); }},
             {.name = "QuizModelFile",
              .route = ServerPaths::AssetFiles + "121-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("A tooth"); },
              .act = [](Faults& test) { test.StartActivity("A tooth", "Actions/Button_Quiz", "One try each"); },
              .isDone = [](Faults&) { return IsIn("Module_Quiz"); }},
@@ -686,20 +684,17 @@ public:
              .isDone = [](Faults&) { return IsIn("Module_Puzzle"); }},
             {.name = "PuzzleModelFile",
              .route = ServerPaths::AssetFiles + "104-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Flower"); },
              .act = [](Faults& test) { test.StartActivity("Flower", "Actions/Button_Puzzle", "Build a flower"); },
              .isDone = [](Faults&) { return IsIn("Module_Puzzle"); }},
             {.name = "MultilayerFile",
              .route = ServerPaths::AssetFiles + "131-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Layers of the Earth"); },
              .act = [](Faults& test) { test.User().Click("Layers of the Earth/Thumbnail"); },
              .isDone = [](Faults&) { return IsIn("Module_Plexa"); }},
             // The eye is the first of its models.
             {.name = "ClassificationModelFile",
              .route = ServerPaths::AssetFiles + "101-",
-             .timeout = 600,
              .reach =
                  [](Faults& test) {
                      test.Home();
@@ -718,14 +713,12 @@ public:
              .isDone = [](Faults& test) { return test.IsSpotGameShown(); }},
             {.name = "SpotGameModelFile",
              .route = ServerPaths::AssetFiles + std::to_string(SampleAssets::Cell) + "-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Hopscotch"); },
              .act = [](Faults& test) { test.User().Click("Hopscotch/Thumbnail"); },
              .isDone = [](Faults& test) { return test.IsSpotGameShown(); }},
             // A module asset's own file, as the periodic table, the solar system and the sky are started.
             {.name = "PeriodicTableFile",
              .route = ServerPaths::AssetFiles + "171-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Periodic Table"); },
              .act = [](Faults& test) { test.User().Click("Periodic Table/Thumbnail"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("PeriodicScreen/Button_Close"); }},

@@ -38,7 +38,12 @@ void GiveUp(int assetId, Models::ContentModel& content, Models::DownloadModel& d
 void StartAssetDetailsCommand::Execute(const StartAssetDetailsCommandSignal& signal) {
     if (signal.Ids.empty()) return;
     _content.MultipleAssetDetailsIds.clear();
-    _notifier.ShowOverlay(LocalizationConstants::LoadingDetailsKey);
+    _notifier.ShowOverlay(LocalizationConstants::LoadingDetailsKey,
+                          {this, [this] {
+                               _content.AssetDetailsSignalSource = {};
+                               for (const int id : std::exchange(_content.MultipleAssetDetailsIds, {}))
+                                   _content.OnAssetRequestFailed.Fire(id);
+                           }});
 
     const auto grade = _content.SelectedGrade();
     for (const auto& [assetId, gradeId] : signal.Ids) {
