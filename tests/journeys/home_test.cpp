@@ -4,6 +4,7 @@
 #include "platform/device/browser.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/label.h"
 #include "server/paths.h"
 
@@ -35,6 +36,15 @@ protected:
             for (const auto& label : trail->FindAllInChildren<Label>()) texts.push_back(label->Text());
         }
         return texts;
+    }
+
+    /// The side menu lists the grades of the samples from the top: 5, 8, 10, whatever they are called.
+    void ExpectGradesInTheOrderOfTheirNumbers() {
+        const auto top = [&](std::string_view grade) {
+            return User().Expect(fmt::format("GradeMenuItem | {}", grade))->Find<RectTransform>()->ScreenRect().Max().y;
+        };
+        EXPECT_GT(top("Grade 5"), top("Grade 8"));
+        EXPECT_GT(top("Grade 8"), top("Grade 10"));
     }
 
     const std::vector<std::string>& OpenedPages() {
@@ -136,6 +146,7 @@ TEST_P(Home, TheCatalogueIsNamedInTheChosenLanguage) {
     } else {
         User().Click("LeftMenuToggle");
         User().Expect(Text("8. trinn"));
+        ExpectGradesInTheOrderOfTheirNumbers();
         User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
     }
     User().Click(Text("Kroppen"));
@@ -156,6 +167,7 @@ TEST_P(Home, TheCatalogueIsNamedInTheChosenLanguage) {
     EXPECT_THAT(Crumbs(), ElementsAre("Grade 8", "Science", "The human body"));
     User().Click("LeftMenuToggle");
     User().Expect(Text("Grade 8"));
+    ExpectGradesInTheOrderOfTheirNumbers();
     EXPECT_FALSE(User().IsVisible(Text("8. trinn")));
     EXPECT_EQ(User().Expect("SubjectMenuItem | Science/Text")->Get<Label>()->Text(), "Science");
 }
