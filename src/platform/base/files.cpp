@@ -151,8 +151,11 @@ Path ResourceFolder() {
     return InstallFolder() / "resources";
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "varnek-XXXXXX";
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const Path& parent) {
+    std::filesystem::create_directories(parent);
+    std::string pattern = parent / "varnek-XXXXXX";
     if (!mkdtemp(pattern.data())) ThrowLastError("create", pattern);
     _path = pattern;
 }

@@ -65,7 +65,10 @@ Path ResourceFolder();
 /// A new, empty folder that is removed with all that it holds.
 class TemporaryFolder {
 public:
+    /// In the system's folder for temporary files.
     TemporaryFolder();
+    /// Inside `parent`, which is made if need be.
+    explicit TemporaryFolder(const Path& parent);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
