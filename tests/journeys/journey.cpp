@@ -35,6 +35,8 @@ JourneyBase::JourneyBase(Interface interface, const LocalServer::Options& server
 void JourneyBase::TearDown() {
     if (HasFailure() && _running) RecordFailure();
     Stop();
+    // What the application logs is for those who run it, not a developer's markers of where a run has been.
+    EXPECT_THAT(_log.Text(), testing::Not(testing::HasSubstr("@@@")));
 }
 
 void JourneyBase::Start() {

@@ -5,7 +5,6 @@
 #include "core/signals/asset_signals.h"
 #include "core/signals/catalogue_signals.h"
 #include "core/signals/feedback_signals.h"
-#include "platform/base/log.h"
 #include "platform/di/signal_bus.h"
 
 namespace VRK::Commands {
@@ -47,7 +46,6 @@ void StartAssetDetailsCommand::Execute(const StartAssetDetailsCommandSignal& sig
 
     const auto grade = _content.SelectedGrade();
     for (const auto& [assetId, gradeId] : signal.Ids) {
-        if (!grade) Log::Info("@@@ AssetDetails: AssetId: {} - GradeId: {}", assetId, gradeId);
         _content.MultipleAssetDetailsIds.push_back(assetId);
         _signals.Fire(DownloadAssetDetailsCommandSignal{.Id = assetId, .GradeId = grade ? grade->Id : gradeId});
     }
