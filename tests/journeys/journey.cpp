@@ -14,14 +14,6 @@
 
 namespace VRK::Testing {
 
-Path SharedLibrary() {
-    const Path project = Path(__FILE__).parent_path().parent_path().parent_path();
-    for (const Path& each : {project / "../shared/library", project / "../../shared/library"}) {
-        if (std::filesystem::is_directory(each)) return std::filesystem::canonical(each);
-    }
-    return {};
-}
-
 void PrintTo(Interface interface, std::ostream* out) {
     *out << (interface == Phone ? "Phone" : "Pc");
 }
