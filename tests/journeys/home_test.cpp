@@ -328,14 +328,15 @@ TEST_P(PcHome, WorksByKeyboardAlone) {
     Start();
     SignIn();
 
+    // The first grade by its number, and its first subject.
     Use("LeftMenuToggle");
-    EXPECT_TRUE(HasFocus("SubjectMenuItem | Science"));
+    EXPECT_TRUE(HasFocus("GradeMenuItem | Grade 5/Subjects/SubjectMenuItem | Geography"));
     User().Press("Escape");
     EXPECT_FALSE(User().IsVisible("LeftMenu"));
     EXPECT_TRUE(HasFocus("LeftMenuToggle"));
 
     Use("LeftMenuToggle");
-    Use("SubjectMenuItem | Technology");
+    Use("GradeMenuItem | Grade 10/Subjects/SubjectMenuItem | Technology");
     Use(Text("Machines"));
     Use(Text("Engines"));
     EXPECT_THAT(Crumbs(), ElementsAre("Grade 10", "Technology", "Machines", "Engines"));
