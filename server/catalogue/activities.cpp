@@ -31,41 +31,50 @@ Server::ActivityItem& AddItem(Items& items, const ActivityRecord& activity, cons
     }));
 }
 
-void AddModel(Server::ActivityItem& item, const AssetRecord& asset, int attempts,
-              const std::vector<std::string>& asked) {
+/// False, and nothing added, when the model has none of the parts asked for: all of its labels when `asked` is empty.
+bool AddModel(Server::ActivityItem& item, const AssetRecord& asset, int attempts, const std::vector<std::string>& asked,
+              const Shelf& shelf) {
     std::vector<Server::Quizlabel> labels;
-    for (const std::string& name : asked) labels.push_back({LabelId(asset, name), name});
+    for (const std::string& name : asked) {
+        if (shelf.HoldsPart(asset, name)) labels.push_back({LabelId(asset, name), name});
+    }
+    if (labels.empty() && !asked.empty()) return false;
     item.assetContent.push_back({.itemDetailId = static_cast<int>(item.assetContent.size()) + 1,
                                  .assetId = asset.id,
                                  .numberOfAttempts = attempts,
                                  .numberOfLabels = static_cast<int>(labels.size()),
                                  .assetContentId = asset.id,
                                  .quizLabels = labels});
+    return true;
 }
 
-Items ListExercises(const Library& library, std::vector<ExerciseRecord> AssetRecord::*singles,
+Items ListExercises(const Library& library, const Shelf& shelf, std::vector<ExerciseRecord> AssetRecord::*singles,
                     const std::vector<MultiExerciseRecord>& multiples) {
     Items items;
     for (const AssetRecord& asset : library.Assets()) {
         for (const ExerciseRecord& exercise : asset.*singles) {
             Server::ActivityItem& item = AddItem(items, exercise, asset.places);
             item.isModelSpecific = true;
-            AddModel(item, asset, exercise.attempts, exercise.labels);
+            if (!AddModel(item, asset, exercise.attempts, exercise.labels, shelf)) {
+                items.pop_back();
+                continue;
+            }
             for (const std::string& model : exercise.models) {
-                AddModel(item, library.AssetNamed(model), exercise.attempts, {});
+                AddModel(item, library.AssetNamed(model), exercise.attempts, {}, shelf);
             }
         }
     }
     for (const MultiExerciseRecord& exercise : multiples) {
         Server::ActivityItem& item = AddItem(items, exercise, exercise.places);
         for (const auto& model : exercise.models) {
-            AddModel(item, library.AssetNamed(model.asset), exercise.attempts, model.labels);
+            AddModel(item, library.AssetNamed(model.asset), exercise.attempts, model.labels, shelf);
         }
+        if (item.assetContent.empty()) items.pop_back();
     }
     return items;
 }
 
-Items ListClassifications(const Library& library) {
+Items ListClassifications(const Library& library, const Shelf& shelf) {
     Items items;
     for (const ClassificationRecord& classification : library.Classifications()) {
         Server::ActivityItem& item = AddItem(items, classification, classification.places);
@@ -73,7 +82,7 @@ Items ListClassifications(const Library& library) {
             for (const std::string& name : group.assets) {
                 const AssetRecord& asset = library.AssetNamed(name);
                 if (std::ranges::count(item.assetContent, asset.id, &Server::ActivityAssetcontent::assetId)) continue;
-                AddModel(item, asset, classification.attempts, {});
+                AddModel(item, asset, classification.attempts, {}, shelf);
             }
         }
     }
@@ -82,10 +91,10 @@ Items ListClassifications(const Library& library) {
 
 } // namespace
 
-std::vector<Server::ActivityModel> ListActivities(const Library& library) {
-    return {{1, "Quiz", ListExercises(library, &AssetRecord::quizzes, library.Quizzes())},
-            {2, "Puzzle", ListExercises(library, &AssetRecord::puzzles, library.Puzzles())},
-            {3, "Classification", ListClassifications(library)}};
+std::vector<Server::ActivityModel> ListActivities(const Library& library, const Shelf& shelf) {
+    return {{1, "Quiz", ListExercises(library, shelf, &AssetRecord::quizzes, library.Quizzes())},
+            {2, "Puzzle", ListExercises(library, shelf, &AssetRecord::puzzles, library.Puzzles())},
+            {3, "Classification", ListClassifications(library, shelf)}};
 }
 
 Server::Classification::ClassificationItem DetailsOf(const ClassificationRecord& classification,

@@ -69,6 +69,11 @@ Server::Asset Shelf::EntryFor(const AccountRecord& account, const AssetRecord& a
     return entry;
 }
 
+bool Shelf::HoldsPart(const AssetRecord& asset, const std::string& label) const {
+    const auto parts = _partsUnderRoot.find(asset.id);
+    return parts == _partsUnderRoot.end() || parts->second.contains(label);
+}
+
 std::string Shelf::CategoryThumbnail(const std::string& name) const {
     return _categoryThumbnails.contains(name) ? _categoryThumbnails.at(name) : "";
 }
@@ -143,6 +148,14 @@ Path Shelf::ServedFile(const AssetRecord& asset) const {
 
 std::shared_ptr<Server::AssetFile> Shelf::PublishModel(const AssetRecord& asset) {
     const Path own = asset.folder / asset.file, served = ServedFile(asset);
+    // A layered model's parts are in its layers, where the multilayer module finds them.
+    if (asset.layers.empty() && !asset.labels.empty() && served.extension() == ".glb") {
+        try {
+            _partsUnderRoot[asset.id] = PartsUnderRoot(served);
+        } catch (const std::exception&) {
+            // A damaged model is served all the same, and the client refuses it as a whole.
+        }
+    }
     // The client keeps files by their versions. One that follows the file's date follows what is served.
     const bool isDated = asset.version == VersionOf(own);
     const auto file = std::make_shared<Server::AssetFile>(Server::AssetFile{

@@ -26,6 +26,9 @@ public:
     /// Empty for a grade, subject, topic or subtopic that has no picture of its own.
     std::string CategoryThumbnail(const std::string& name) const;
     const std::vector<Server::RecognitionTarget>& Targets() const { return _targets; }
+    /// Whether the modules find the part of that label in the model that is served: right under its root, or in a
+    /// layer. True where the file cannot be read, since then the model is refused as a whole.
+    bool HoldsPart(const AssetRecord& asset, const std::string& label) const;
 
 private:
     void AddAsset(const AssetRecord& asset);
@@ -51,6 +54,8 @@ private:
     std::map<int, Server::AssetDetail> _details;
     std::map<std::string, std::string> _categoryThumbnails;
     std::vector<Server::RecognitionTarget> _targets;
+    /// By asset id, for the models whose parts the modules look for right under the root.
+    std::map<int, std::set<std::string>> _partsUnderRoot;
 };
 
 } // namespace VRK::Serving

@@ -71,6 +71,13 @@ private:
     bool _isStopping = false;
 };
 
+/// A length that is given must be a count of bytes: anything else leaves the end of the body to a guess.
+bool HasSoundLength(const httplib::Request& from) {
+    if (!from.has_header("Content-Length")) return true;
+    const std::string length = from.get_header_value("Content-Length");
+    return !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 Request ReadHead(const httplib::Request& from) {
     Request request{.method = from.method, .path = from.path, .target = from.target};
     for (const auto& [name, value] : from.headers) request.headers.emplace(ToLowerAscii(name), value);
@@ -193,12 +200,15 @@ Listener::~Listener() {
 void Listener::Start(const Router& router, Traffic& traffic) {
     const std::string anyPath = "/[^]{0,255}"; // Bounded, since matching takes stack for each character.
     _server->Get(anyPath, [&](const httplib::Request& from, httplib::Response& response) {
+        if (!HasSoundLength(from)) return void(response.status = static_cast<int>(Status::BadRequest));
         Respond(ReadHead(from), router, traffic, response);
     });
     _server->Post(anyPath,
                   [&](const httplib::Request& from, httplib::Response& response, const httplib::ContentReader& read) {
                       Request request = ReadHead(from);
-                      if (ReadBody(from, read, request)) return Respond(request, router, traffic, response);
+                      if (HasSoundLength(from) && ReadBody(from, read, request)) {
+                          return Respond(request, router, traffic, response);
+                      }
                       response.status = static_cast<int>(Status::BadRequest);
                   });
 

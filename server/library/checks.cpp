@@ -90,12 +90,17 @@ AssetRecord LoadAsset(const Path& folder) {
     asset.place = asset.places.front();
     if (asset.id == 0) asset.id = MakeId(folder.filename().string());
     if (asset.version == 0 && asset.shows.empty()) asset.version = VersionOf(folder / asset.file);
-    if (asset.shows.empty()) CheckLayers(asset);
     asset.teacherDescription.insert(asset.description.begin(), asset.description.end());
+    // One that shows another has its labels once that one is read.
+    if (asset.shows.empty()) CheckLabelsAsked(asset);
+    return asset;
+}
+
+void CheckLabelsAsked(AssetRecord& asset) {
+    CheckLayers(asset);
     for (auto* exercises : {&asset.quizzes, &asset.puzzles}) {
         for (ExerciseRecord& exercise : *exercises) exercise.labels = AskedLabels(asset, exercise.labels);
     }
-    return asset;
 }
 
 } // namespace VRK::Serving

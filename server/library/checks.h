@@ -16,6 +16,8 @@ std::vector<std::string> AskedLabels(const AssetRecord& asset, const std::vector
 
 /// Every layer names labels of the asset, and no label is in two layers.
 void CheckLayers(const AssetRecord& asset);
+/// Its layers are checked, and each quiz and puzzle of its own names labels that it has, or all of them.
+void CheckLabelsAsked(AssetRecord& asset);
 
 /// Reads the "asset.yaml" of a folder, and fills in what it may leave out.
 AssetRecord LoadAsset(const Path& folder);

@@ -118,7 +118,7 @@ void Library::ShowOther(AssetRecord& asset) const {
     asset.file = (other.folder / other.file).string();
     if (asset.labels.empty()) asset.labels = other.labels;
     if (asset.version == 0) asset.version = other.version;
-    CheckLayers(asset);
+    CheckLabelsAsked(asset);
 }
 
 void Library::AddAsset(AssetRecord asset) {

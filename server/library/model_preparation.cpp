@@ -163,14 +163,13 @@ private:
     std::map<std::size_t, std::size_t> _parentOf;
 };
 
-/// Puts the parts of each layer under a new node of the layer's name, which stands right under the model's one root, or
-/// beside its roots: a layered model holds its layers there and their parts right below them, wherever its maker had
-/// put them. A part keeps its place in the world. Returns how many layers found a part.
-std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelLayer>& layers) {
+/// Puts the parts of each layer under a new node of the layer's name, which stands right under `home`, the model's one
+/// root, or, without one, beside its roots, which are then gathered under a new root: a layered model holds its layers
+/// right under its root and their parts right below them, wherever its maker had put them. A part keeps its place in
+/// the world. Returns how many layers found a part.
+std::size_t GatherLayers(Value& document, Value& scene, const std::vector<ModelLayer>& layers,
+                         std::optional<std::size_t> home) {
     Tree tree(document, scene);
-    const auto roots = Decode<std::vector<std::size_t>>(scene["nodes"]);
-    // Where the layers go: under the one root, or, for several, among them, which are then gathered under a new one.
-    const std::optional<std::size_t> home = roots.size() == 1 ? std::optional(roots.front()) : std::nullopt;
     std::size_t gathered = 0;
     for (const ModelLayer& layer : layers) {
         const std::vector<std::size_t> parts = tree.Outermost(layer.parts, home);
@@ -245,8 +244,9 @@ std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, c
     if (!deep.empty()) changes.push_back(fmt::format("put {} of its labelled parts right under its root", deep.size()));
     if (changes.empty() || std::filesystem::exists(prepared)) return changes;
 
-    GatherLayers(document, scene, layers);
-    // Layers alone need no new root, which would put the parts a level deeper than a layered model has them.
+    // Layers alone need no new root. Under a new one, they stand beside the file's own roots, so that the new root
+    // holds them right below itself.
+    GatherLayers(document, scene, layers, isWrapped ? std::nullopt : std::optional(roots.front()));
     if (!isWrapped) {
         LiftParts(document, scene, deep, roots.front());
         WriteFileAtomically(prepared, ToGlb(ToJson(document), chunks.rest));
@@ -266,6 +266,21 @@ std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, c
     LiftParts(document, scene, deep, *finalRoot);
     WriteFileAtomically(prepared, ToGlb(ToJson(document), chunks.rest));
     return changes;
+}
+
+std::set<std::string> PartsUnderRoot(const Path& model) {
+    const Bytes file = ReadFile(model);
+    Value document = ParseJson(GlbChunks::Of(file).json);
+    Value& scene = SceneOf(document);
+    const std::vector<Value>& nodes = document["nodes"].Items();
+    std::set<std::string> parts;
+    for (const auto root : Decode<std::vector<std::size_t>>(scene["nodes"])) {
+        if (!nodes.at(root)["children"].IsList()) continue;
+        for (const auto child : Decode<std::vector<std::size_t>>(nodes.at(root)["children"])) {
+            if (nodes.at(child)["name"].GetKind() == Value::Kind::Text) parts.insert(nodes.at(child)["name"].AsText());
+        }
+    }
+    return parts;
 }
 
 } // namespace VRK::Serving

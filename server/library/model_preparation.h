@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,9 @@ struct ModelLayer {
 std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
                                       const std::vector<ModelLayer>& layers = {},
                                       const std::vector<std::string>& parts = {});
+
+/// The names of the nodes right under the file's one root, or under each of its roots, where the modules look for a
+/// model's parts: a labelled part that lies below another one is not among them. Throws for a damaged file.
+std::set<std::string> PartsUnderRoot(const Path& model);
 
 } // namespace VRK::Serving

@@ -12,7 +12,7 @@ namespace {
 
 Reply Catalogue(Site& site, const Request&, const AccountRecord& user) {
     const Server::ContentRoot root{.Grades = ListGrades(site.library, site.shelf, user, site.users.Of(user)),
-                                   .Activities = ListActivities(site.library)};
+                                   .Activities = ListActivities(site.library, site.shelf)};
     return Json(Server::ContentResponse{{.Success = true}, root});
 }
 
@@ -54,7 +54,7 @@ Reply AddRecent(Site& site, const Request& request, const AccountRecord& user) {
 }
 
 Reply Activity(Site& site, const Request& request, const AccountRecord&) {
-    for (const Server::ActivityModel& group : ListActivities(site.library)) {
+    for (const Server::ActivityModel& group : ListActivities(site.library, site.shelf)) {
         const auto& items = *group.ActivityItem;
         const auto item = std::ranges::find(items, request.Number("activityId"), &Server::ActivityItem::itemId);
         if (item != items.end()) return Json(*item);

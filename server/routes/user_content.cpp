@@ -45,17 +45,24 @@ Reply ListAssigned(Site& site, const Request&, const AccountRecord&) {
     return Json(Server::TeacherResponse{{.Success = true}, assigned});
 }
 
-Reply Download(Site& site, const Request& request, const AccountRecord& user) {
+/// The user's own upload, or a teacher's, of the name that the request ends in.
+Upload UploadOf(Site& site, const Request& request, const AccountRecord& user) {
     for (const std::vector<Upload>& uploads : {UploadsOf(site, user), UploadsOfTeachers(site)}) {
         const auto upload = std::ranges::find(uploads, request.LastSegment(), &Upload::ContentFile);
-        if (upload == uploads.end()) continue;
-        return {ReadFile(site.users.UploadFile(upload->Id)), IsPicture(*upload) ? "image/png" : "video/mp4"};
+        if (upload != uploads.end()) return *upload;
     }
     throw Refusal(Status::NotFound, "There is no such file for you");
 }
 
+Reply Download(Site& site, const Request& request, const AccountRecord& user) {
+    const Upload upload = UploadOf(site, request, user);
+    return {ReadFile(site.users.UploadFile(upload.Id)), IsPicture(upload) ? "image/png" : "video/mp4"};
+}
+
 Reply DownloadThumbnail(Site& site, const Request& request, const AccountRecord& user) {
-    return {ShrinkPicture(Download(site, request, user).body), "image/png"};
+    const Upload upload = UploadOf(site, request, user);
+    if (!IsPicture(upload)) throw Refusal(Status::NotFound, "Only a picture has a thumbnail of its own");
+    return {ShrinkPicture(ReadFile(site.users.UploadFile(upload.Id))), "image/png"};
 }
 
 Reply Save(Site& site, const Request& request, const AccountRecord& user) {

@@ -2,8 +2,8 @@
 
 #include "app/application_settings_installer.h"
 #include "app/game_installer.h"
+#include "app/model_fetching_installer.h"
 #include "app/plexa_installer.h"
-#include "app/spot_installer.h"
 #include "app/tool_installers.h"
 #include "app/viewer_installer.h"
 #include "core/constants/scene_constants.h"
@@ -29,8 +29,9 @@ std::map<std::string, Installer> Installers(const ApplicationSettingsInstaller& 
         {SceneNameConstants::Module3DVideo, Core::VideoPlayerInstaller},
         {SceneNameConstants::ModuleUserContentViewer, Core::UserContentViewerInstaller},
         {SceneNameConstants::ModulePlexa, ModulePlexaInstaller},
+        {SceneNameConstants::ModuleClassification, Core::ModelFetchingInstaller},
         // The spot games, each named after the module asset that opens it.
-        {"Module_Hopscotch", Core::SpotGameInstaller},
+        {"Module_Hopscotch", Core::ModelFetchingInstaller},
     };
 }
 

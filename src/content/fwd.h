@@ -5,6 +5,7 @@
 namespace VRK::Models {
 struct ClientAssetModel;
 class ContentModel;
+class DownloadModel;
 class LocalizationModel;
 struct UserContentAppModel;
 class UserLoginModel;

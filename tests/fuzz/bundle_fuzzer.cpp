@@ -1,6 +1,12 @@
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "fuzz/seed_limit.h"
 #include "platform/base/byte_reader.h"
 #include "platform/bundle/bundle.h"
 #include "platform/physics/physics.h"
@@ -35,6 +41,20 @@ void Use(BundleContent content) {
             renderer->Object().Get<Collider>()->Raycast({renderer->WorldBounds().Center()}, Physics::Unlimited);
         }
     }
+}
+
+/// Unless the command line gives a limit of its own, inputs as long as the longest seed.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> arguments(*argv, *argv + *argc);
+    static std::string limit = fmt::format("-max_len={}", VRK::Testing::LargestSeed);
+    if (std::ranges::none_of(arguments,
+                             [](const char* each) { return std::string_view(each).starts_with("-max_len="); })) {
+        arguments.insert(arguments.begin() + 1, limit.data());
+    }
+    *argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    *argv = arguments.data();
+    return 0;
 }
 
 /// Changes a file and leaves it well formed. Changing bytes at random seldom gets past the JSON parser.

@@ -309,7 +309,7 @@ TEST_P(SkyView, TracesTheSensorsAndSendsTheLogOnlyWhenTheSettingsAskAndNeverShow
     EXPECT_EQ(_log.Text().find("s3cret-word"), std::string::npos);
     EXPECT_EQ(_log.Text().find(_server.Settings().Find("Map")->Find("Key")->AsText()), std::string::npos);
     const std::string written = ReadFile(_dataFolder / "astronomy" / "log.txt");
-    EXPECT_THAT(written, testing::HasSubstr("@@@ GPS is Started."));
+    EXPECT_THAT(written, testing::HasSubstr("GPS is Started."));
     // The compass is switched on by the first readout, and read from the next.
     User().Wait(1);
     EXPECT_THAT(User().TextOf("DebugReadout/Text"), testing::HasSubstr("Compass True Heading = "));

@@ -119,6 +119,12 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     // Not by its colour alone.
     User().Expect(Text("Recording"));
     User().Expect(Text("00:03"));
+    // It is written in the application's own folder, which --data-dir names.
+    std::vector<Path> written;
+    for (const auto& entry : fs::recursive_directory_iterator(_dataFolder.GetPath())) {
+        if (entry.path().extension() == ".mp4") written.push_back(entry.path());
+    }
+    EXPECT_THAT(written, testing::SizeIs(1));
     User().Click(recorder);
     const auto preview = User().Expect("Video/Picture")->Get<VideoPlayer>();
     User().WaitUntil([&] { return preview->Position() > 0.3; }, "the preview to play");

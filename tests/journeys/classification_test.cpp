@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "support/exported_model.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Testing {
@@ -18,6 +19,18 @@ namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
+
+/// Drags from one point to another, from the top left, with the mouse, or on a phone with the first finger.
+void DragOnStage(Drive::Driver& user, bool isPhone, Vector2 from, Vector2 to) {
+    if (!isPhone) return user.Drag(from, to);
+    const float height = static_cast<float>(Service<Screen>().Size().y);
+    const auto finger = [&](TouchPhase phase, Vector2 point) {
+        user.Send({FingerChanged{0, phase, {point.x, height - point.y}}});
+    };
+    finger(TouchPhase::Began, from);
+    for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
+    finger(TouchPhase::Ended, to);
+}
 
 /// A pupil sorting the models of "Living or not" onto its tiles, by mouse or by finger, up to the table of results.
 class Classifications : public GridJourney {
@@ -58,17 +71,7 @@ protected:
     }
 
     /// Takes the subject and lets it go there, with the mouse or the first finger.
-    void DragSubjectTo(Vector2 to) {
-        const Vector2 from = SubjectPoint();
-        if (!IsPhone()) return User().Drag(from, to);
-        const float height = static_cast<float>(Service<Screen>().Size().y);
-        const auto finger = [&](TouchPhase phase, Vector2 point) {
-            User().Send({FingerChanged{0, phase, {point.x, height - point.y}}});
-        };
-        finger(TouchPhase::Began, from);
-        for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
-        finger(TouchPhase::Ended, to);
-    }
+    void DragSubjectTo(Vector2 to) { DragOnStage(User(), IsPhone(), SubjectPoint(), to); }
 
     /// Moves the keyboard's focus on to the tile.
     void FocusOn(const Ref<Classification::CategoryView>& tile) {
@@ -288,17 +291,132 @@ TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) 
         for (auto& model : property.ModelDetails) model.AssetId = 99999;
     }
     startAgain("This activity has no models yet.");
-
-    // Files in the cache that are no models.
     static_cast<Server::Classification::ClassificationItem&>(details) = kept;
-    for (const auto& property : details.Properties) {
-        for (const auto& model : property.ModelDetails) {
-            const auto asset = App().Get<Models::ContentModel>().GetAssetById(model.AssetId);
-            const Path file = App().Get<Services::ICacheService>().GetPathToAsset(model.AssetId, asset->Asset->Version);
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << "no model";
-        }
+}
+
+TEST_P(Classifications, WhatStandsInTheCacheInPlaceOfAModelIsFetchedAgainAndAModelThatStillCannotBeShownIsLeftOut) {
+    Arrive();
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    User().Expect("TopMenu");
+    // Each subject's file damaged in another way, the last two alike.
+    const std::pair<int, std::string> subjects[] = {{101, "human-eye"},
+                                                    {102, "animal-cell"},
+                                                    {104, "flower"},
+                                                    {103, "inside-the-earth"},
+                                                    {106, "four-stroke-engine"}};
+    for (std::size_t i = 0; i < std::size(subjects); ++i) {
+        const Path file = CachedAsset(subjects[i].first);
+        ASSERT_FALSE(file.empty()) << subjects[i].second;
+        DamageFile(file, Damages[std::min(i, std::size(Damages) - 1)]);
     }
-    startAgain("We could not show this model. Please try again.");
+    User().Click(Text("Living or not"));
+    User().Expect(Text("1/5"));
+    EXPECT_FALSE(User().IsVisible("btn_OK"));
+    // The files that could not be read are named in the log.
+    _log.TakeExceptions();
+    for (const auto& [id, folder] : subjects) {
+        EXPECT_TRUE(ReadFile(CachedAsset(id)) == ReadFile(InstallFolder() / "samples" / folder / "model.glb"))
+            << folder;
+    }
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    User().Expect("TopMenu");
+
+    // The eye comes damaged from the server too: the round goes on without it, and says so.
+    DamageFile(CachedAsset(101), Damage::Cut);
+    _server.SetFault(ServerPaths::AssetFiles + "101-", Fault::Garbage());
+    User().Click(Text("Living or not"));
+    DismissFailure("We could not show Human eye, so it is left out of this round.");
+    User().Expect(Text("1/4"));
+    _server.ClearFaults();
+    User().Click("ClassificationScreen/Tools/Button_Close");
+    ExpectHomeWithout("Module_Classification");
+}
+
+/// A classification of a model as its maker exported it, in metres and off the origin under groups of its own, and of
+/// one of the samples, which are made as the viewer shows them.
+class ExportedClassification : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    ExportedClassification() : GridJourneyBase(GetParam(), {.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "exported-earth";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        WriteFileAtomically(asset / "model.glb",
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
+        WriteFileAtomically(asset / "asset.yaml",
+                            "{name: {en-US: Exported Earth}, type: 3d model, file: model.glb, "
+                            "place: [Grade 8, Science, The human body]}");
+        WriteFileAtomically(folder.GetPath() / "activities.yaml", R"(classifications:
+  - name: {en-US: Made or exported}
+    places: [[Grade 8, Science, The human body]]
+    groups:
+      - {name: {en-US: Exported}, assets: [exported-earth]}
+      - {name: {en-US: Made}, assets: [flower]}
+)");
+        return folder.GetPath();
+    }
+
+    /// Where the subject is drawn, from the top left, as the boxes of its meshes show on the screen.
+    Rect SubjectOnScreen() {
+        const Ref<Scene> scene = Service<World>().FindScene("Module_Classification");
+        const float height = static_cast<float>(Service<Screen>().Size().y);
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const auto& renderer : scene->Top().Child("Subjects")->FindAllInChildren<Renderer>()) {
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector3 point = Camera::Main()->WorldToScreenPoint(corner);
+                low = glm::min(low, Vector2(point.x, height - point.y));
+                high = glm::max(high, Vector2(point.x, height - point.y));
+            }
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    /// Waits for the subject of that name, which must stand whole on the stage, above the tiles, and fill a good part
+    /// of it; then takes it by its middle and lets it go on the tile of that category.
+    void Sort(const std::string& name, const std::string& category) {
+        User().Expect(Text(name));
+        User().Wait(1);
+        User().Settle();
+        const Rect subject = SubjectOnScreen();
+        const Vector2 screen(Service<Screen>().Size());
+        const float tiles =
+            User().Expect("ClassificationScreen/Categorys")->Find<RectTransform>()->ScreenRect().Max().y;
+        SCOPED_TRACE(
+            fmt::format("{} at ({}, {}), {} by {}", name, subject.x, subject.y, subject.width, subject.height));
+        EXPECT_GE(subject.x, 0);
+        EXPECT_LE(subject.Max().x, screen.x);
+        EXPECT_GE(subject.y, 0);
+        EXPECT_LE(subject.Max().y, screen.y - tiles) << "it stands behind the tiles";
+        EXPECT_GT(std::max(subject.width / screen.x, subject.height / screen.y), 0.15f) << "it is small on the stage";
+        // What is drawn in its middle is the model, not the stage behind it.
+        const Color middle =
+            User().Look().At(static_cast<int>(subject.Center().x), static_cast<int>(screen.y - subject.Center().y));
+        EXPECT_FALSE(middle.b > middle.r && middle.r < 0.25f && middle.g < 0.3f) << "the stage's blue";
+        DragOnStage(User(), IsPhone(), subject.Center(), User().PointOf(Text(category)));
+    }
+};
+VRK_JOURNEYS(ExportedClassification, Pc, Phone);
+
+TEST_P(ExportedClassification, AModelAsItsMakerExportedItStandsOnTheStageAndIsSortedLikeAnyOther) {
+    Start();
+    SignIn();
+    Browse({"The human body", "Activities", "Classifications"});
+    User().Click(Text("Made or exported"));
+    User().Expect(Text("1/2"));
+    // They come in a random order.
+    const bool isExportedFirst = User().IsVisible(Text("Exported Earth"));
+    const std::pair<std::string, std::string> subjects[] = {{"Exported Earth", "Exported"}, {"Flower", "Made"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& [name, category] = subjects[isExportedFirst ? i : 1 - i];
+        Sort(name, category);
+        User().Expect(Text("That's right!"));
+    }
+    User().Expect("TableAchievements/Panel/Buttons/Button_Replay");
+    EXPECT_EQ(User().TextOf("TableAchievements/Panel/List/Viewport/Content/ClassificationAchievementRow/Attempts"),
+              "1");
+    User().Click("TableAchievements/Panel/Buttons/ButtonClose");
+    ExpectHomeWithout("Module_Classification");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/net/http_client.h"
 #include "platform/scene/world.h"
 #include "platform/serial/yaml.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/controls/dropdown.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/rect_transform.h"
@@ -31,7 +32,7 @@ struct Operation {
     std::string name;
     /// Where its request goes.
     std::string route;
-    /// After how many seconds a stalled request of it gives up.
+    /// After how many seconds a stalled request of it gives up: a minute of silence ends a download of any length too.
     double timeout = 60;
     /// Whether its reply can say `Success` false.
     bool canRefuse = false;
@@ -50,6 +51,11 @@ struct Operation {
     std::string problem;
     /// A module's own sign that it is waiting, which must not outlast the failure.
     std::string busy;
+    /// Whether a file that comes as garbage is found out and fetched again, so that the action goes on.
+    bool fetchesAgain = false;
+    /// Whether the user, while the server says nothing, is told of the wait with a Cancel, or is not held at all.
+    bool leavesWayOut = false;
+    Interface interface = Pc;
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) {
@@ -63,7 +69,7 @@ constexpr int CellId = SampleAssets::Cell;
 
 class Faults : public GridJourneyBase, public testing::WithParamInterface<Operation> {
 public:
-    Faults() : GridJourneyBase(Pc) {}
+    Faults() : GridJourneyBase(GetParam().interface) {}
 
     bool IsAtLogin() { return User().IsVisible("Button_Varnek") && !User().IsVisible("RetryButton"); }
     bool IsHome() { return IsStarted() && User().IsVisible("TopMenu"); }
@@ -219,11 +225,30 @@ public:
                User().IsVisible("Panel/ProgressPanel") || (!busy.empty() && User().IsVisible(busy));
     }
 
+    /// A way out of a wait: the busy overlay's Cancel or a download's.
+    bool HasCancel() { return User().IsVisible("Panel/btn_Cancel") || User().IsVisible("CancelProgressButton"); }
+
+    /// Anything on the screen that a click would use.
+    static bool HasControl() {
+        for (const Ref<Scene>& scene : Service<World>().Scenes()) {
+            for (const auto& button : scene->Top().FindAllInChildren<Button>()) {
+                if (button->IsUsable()) return true;
+            }
+        }
+        return false;
+    }
+
     static bool IsIn(const std::string& scene) { return static_cast<bool>(Service<World>().FindScene(scene)); }
 
-    /// Starts an activity of an asset from its tile, as the home screen's choice of activities offers it.
+    /// Starts an activity of an asset from its tile, as the home screen's choice of activities offers it: by the tile's
+    /// own button on the PC, by its menu on the phone.
     void StartActivity(const std::string& title, std::string_view action, const std::string& choice) {
-        Tap(title, action);
+        if (IsPhone()) {
+            Tap(title, "Actions/Button_More");
+            User().Click(Text(std::string(action.substr(action.rfind('_') + 1))));
+        } else {
+            Tap(title, action);
+        }
         // Some ask for the model's details first, and offer the choice only once they have come, if they do.
         for (int frame = 0; frame < 120 && !User().IsVisible(Text(choice)); ++frame) User().RunFrames();
         if (User().IsVisible(Text(choice))) User().Click(Text(choice));
@@ -347,8 +372,27 @@ public:
     std::string _user;
     std::size_t _rows = 0;
 
-    /// The operations, each as the user starts it.
+    /// The operations, each as the user starts it on the PC, and the modules' also on the phone.
     static std::vector<Operation> Table() {
+        std::vector<Operation> operations = PcTable();
+        // Those of the files, the details and the models of the modules.
+        for (Operation& operation : operations) {
+            operation.leavesWayOut = operation.route.starts_with(ServerPaths::AssetFiles) ||
+                                     operation.route.starts_with(ServerPaths::AssetDetails) ||
+                                     operation.route.starts_with(ServerPaths::Thumbnails);
+        }
+        for (const char* name :
+             {"QuizModelDetails", "QuizModelFile", "PuzzleModelDetails", "PuzzleModelFile", "MultilayerFile",
+              "ClassificationModelFile", "SpotGameModelDetails", "SpotGameModelFile", "PeriodicTableFile"}) {
+            Operation onPhone = *std::ranges::find(operations, name, &Operation::name);
+            onPhone.name += "OnPhone";
+            onPhone.interface = Phone;
+            operations.push_back(std::move(onPhone));
+        }
+        return operations;
+    }
+
+    static std::vector<Operation> PcTable() {
         const auto reachCell = [](Faults& test) {
             test.Home();
             test.ShowFavourites();
@@ -440,7 +484,6 @@ public:
             // Only the viewer can tell a damaged file from a whole one.
             {.name = "DownloadAsset",
              .route = ServerPaths::AssetFiles + std::to_string(CellId) + "-",
-             .timeout = 600,
              .reach = reachCell,
              .act = [](Faults& test) { test.User().Click(Cell + "/Thumbnail"); },
              .isDone = [](Faults& test) { return test.IsInViewer(); }},
@@ -545,7 +588,6 @@ public:
             // A tile without its picture says nothing.
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.Restart(); },
              .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
              .isDone =
@@ -626,7 +668,6 @@ public:
              .isDone = [](Faults&) { return IsIn("Module_Quiz"); }},
             {.name = "QuizModelFile",
              .route = ServerPaths::AssetFiles + "121-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("A tooth"); },
              .act = [](Faults& test) { test.StartActivity("A tooth", "Actions/Button_Quiz", "One try each"); },
              .isDone = [](Faults&) { return IsIn("Module_Quiz"); }},
@@ -637,27 +678,25 @@ public:
              .isDone = [](Faults&) { return IsIn("Module_Puzzle"); }},
             {.name = "PuzzleModelFile",
              .route = ServerPaths::AssetFiles + "104-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Flower"); },
              .act = [](Faults& test) { test.StartActivity("Flower", "Actions/Button_Puzzle", "Build a flower"); },
              .isDone = [](Faults&) { return IsIn("Module_Puzzle"); }},
             {.name = "MultilayerFile",
              .route = ServerPaths::AssetFiles + "131-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Layers of the Earth"); },
              .act = [](Faults& test) { test.User().Click("Layers of the Earth/Thumbnail"); },
              .isDone = [](Faults&) { return IsIn("Module_Plexa"); }},
             // The eye is the first of its models.
             {.name = "ClassificationModelFile",
              .route = ServerPaths::AssetFiles + "101-",
-             .timeout = 600,
              .reach =
                  [](Faults& test) {
                      test.Home();
                      test.Browse({"The human body", "Activities", "Classifications"});
                  },
              .act = [](Faults& test) { test.User().Click(Text("Living or not")); },
-             .isDone = [](Faults&) { return IsIn("Module_Classification"); }},
+             .isDone = [](Faults&) { return IsIn("Module_Classification"); },
+             .fetchesAgain = true},
             // The spot game asks for the details and the files of its models itself, after its scene has opened: the
             // animal cell is the second of them.
             {.name = "SpotGameModelDetails",
@@ -668,14 +707,12 @@ public:
              .isDone = [](Faults& test) { return test.IsSpotGameShown(); }},
             {.name = "SpotGameModelFile",
              .route = ServerPaths::AssetFiles + std::to_string(SampleAssets::Cell) + "-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Hopscotch"); },
              .act = [](Faults& test) { test.User().Click("Hopscotch/Thumbnail"); },
              .isDone = [](Faults& test) { return test.IsSpotGameShown(); }},
             // A module asset's own file, as the periodic table, the solar system and the sky are started.
             {.name = "PeriodicTableFile",
              .route = ServerPaths::AssetFiles + "171-",
-             .timeout = 600,
              .reach = [](Faults& test) { test.FoundAsset("Periodic Table"); },
              .act = [](Faults& test) { test.User().Click("Periodic Table/Thumbnail"); },
              .isDone = [](Faults& test) { return test.User().IsVisible("PeriodicScreen/Button_Close"); }},
@@ -740,15 +777,20 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         const std::size_t sent = _server.Requests(operation.route).size();
         operation.act(*this);
         User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
-        if (fault.kind == Fault::Kind::Stall) User().Pass(operation.timeout + 1);
+        if (fault.kind == Fault::Kind::Stall) {
+            User().Pass(3);
+            if (operation.leavesWayOut) EXPECT_TRUE(IsOverlayShown() ? HasCancel() : HasControl()) << User().Tree();
+            User().Pass(operation.timeout - 2);
+        }
         User().Settle();
         User().Wait(1.5);
         User().Settle();
         _server.ClearFaults();
         const bool isTold = Dismiss();
-        if (operation.isTold) EXPECT_TRUE(isTold);
+        const bool isRepaired = operation.fetchesAgain && kind == "garbage";
+        if (operation.isTold && !isRepaired) EXPECT_TRUE(isTold);
         EXPECT_FALSE(IsOverlayShown());
-        if (operation.isDone) EXPECT_FALSE(operation.isDone(*this));
+        if (operation.isDone) EXPECT_EQ(operation.isDone(*this), isRepaired);
         ExpectNoPartialFile();
     }
 

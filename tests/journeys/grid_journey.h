@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 
 #include "home/home_model.h"
 #include "home/tiles/tile_view.h"
@@ -155,6 +156,39 @@ protected:
         look();
         Turn();
         User().Settle();
+    }
+
+    /// What can stand in the cache in the place of a model's file.
+    enum class Damage { Folder, Cut, Noise, Unreadable };
+    static constexpr Damage Damages[] = {Damage::Folder, Damage::Cut, Damage::Noise, Damage::Unreadable};
+
+    /// The asset's file in the application's cache, as the application has written it; empty when it has none.
+    Path CachedAsset(int assetId) const {
+        const Path assets = _dataFolder.GetPath() / "CacheData/Assets";
+        if (!std::filesystem::is_directory(assets)) return {};
+        for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+            if (entry.path().filename().string().starts_with(std::to_string(assetId) + "_")) return entry.path();
+        }
+        return {};
+    }
+
+    /// Puts that in the place of a file: a folder with something in it, the first half of the file, as many random
+    /// bytes, or a link to itself, which no one can read.
+    static void DamageFile(const Path& file, Damage damage) {
+        const Bytes whole = ReadFile(file);
+        std::filesystem::remove(file);
+        switch (damage) {
+            case Damage::Folder: WriteFileAtomically(file / "model.glb", whole); break;
+            case Damage::Cut: WriteFileAtomically(file, whole.substr(0, whole.size() / 2)); break;
+            case Damage::Noise: {
+                Bytes noise(whole.size(), '\0');
+                std::mt19937 random(7);
+                for (char& byte : noise) byte = static_cast<char>(random());
+                WriteFileAtomically(file, noise);
+                break;
+            }
+            case Damage::Unreadable: std::filesystem::create_symlink(file.filename(), file); break;
+        }
     }
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }

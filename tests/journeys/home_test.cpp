@@ -4,6 +4,7 @@
 #include "platform/device/browser.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/label.h"
 #include "server/paths.h"
 
@@ -35,6 +36,15 @@ protected:
             for (const auto& label : trail->FindAllInChildren<Label>()) texts.push_back(label->Text());
         }
         return texts;
+    }
+
+    /// The side menu lists the grades of the samples from the top: 5, 8, 10, whatever they are called.
+    void ExpectGradesInTheOrderOfTheirNumbers() {
+        const auto top = [&](std::string_view grade) {
+            return User().Expect(fmt::format("GradeMenuItem | {}", grade))->Find<RectTransform>()->ScreenRect().Max().y;
+        };
+        EXPECT_GT(top("Grade 5"), top("Grade 8"));
+        EXPECT_GT(top("Grade 8"), top("Grade 10"));
     }
 
     const std::vector<std::string>& OpenedPages() { return BrowserPages(); }
@@ -134,6 +144,7 @@ TEST_P(Home, TheCatalogueIsNamedInTheChosenLanguage) {
     } else {
         User().Click("LeftMenuToggle");
         User().Expect(Text("8. trinn"));
+        ExpectGradesInTheOrderOfTheirNumbers();
         User().Click("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science");
     }
     User().Click(Text("Kroppen"));
@@ -154,6 +165,7 @@ TEST_P(Home, TheCatalogueIsNamedInTheChosenLanguage) {
     EXPECT_THAT(Crumbs(), ElementsAre("Grade 8", "Science", "The human body"));
     User().Click("LeftMenuToggle");
     User().Expect(Text("Grade 8"));
+    ExpectGradesInTheOrderOfTheirNumbers();
     EXPECT_FALSE(User().IsVisible(Text("8. trinn")));
     EXPECT_EQ(User().Expect("SubjectMenuItem | Science/Text")->Get<Label>()->Text(), "Science");
 }
@@ -314,14 +326,15 @@ TEST_P(PcHome, WorksByKeyboardAlone) {
     Start();
     SignIn();
 
+    // The first grade by its number, and its first subject.
     Use("LeftMenuToggle");
-    EXPECT_TRUE(HasFocus("SubjectMenuItem | Science"));
+    EXPECT_TRUE(HasFocus("GradeMenuItem | Grade 5/Subjects/SubjectMenuItem | Geography"));
     User().Press("Escape");
     EXPECT_FALSE(User().IsVisible("LeftMenu"));
     EXPECT_TRUE(HasFocus("LeftMenuToggle"));
 
     Use("LeftMenuToggle");
-    Use("SubjectMenuItem | Technology");
+    Use("GradeMenuItem | Grade 10/Subjects/SubjectMenuItem | Technology");
     Use(Text("Machines"));
     Use(Text("Engines"));
     EXPECT_THAT(Crumbs(), ElementsAre("Grade 10", "Technology", "Machines", "Engines"));

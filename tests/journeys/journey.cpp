@@ -23,14 +23,6 @@ std::string CultureOf(const std::string& language) {
 
 } // namespace
 
-Path SharedLibrary() {
-    const Path project = Path(__FILE__).parent_path().parent_path().parent_path();
-    for (const Path& each : {project / "../shared/library", project / "../../shared/library"}) {
-        if (std::filesystem::is_directory(each)) return std::filesystem::canonical(each);
-    }
-    return {};
-}
-
 void PrintTo(Interface interface, std::ostream* out) {
     *out << (interface == Phone ? "Phone" : "Pc");
 }
@@ -44,6 +36,8 @@ JourneyBase::JourneyBase(Interface interface, const LocalServer::Options& server
 void JourneyBase::TearDown() {
     if (HasFailure() && _running) RecordFailure();
     Stop();
+    // What the application logs is for those who run it, not a developer's markers of where a run has been.
+    EXPECT_THAT(_log.Text(), testing::Not(testing::HasSubstr("@@@")));
 }
 
 void JourneyBase::Start() {

@@ -8,6 +8,7 @@
 #include "platform/serial/value.h"
 #include "support/log_watch.h"
 #include "support/matchers.h"
+#include "support/shared_library.h"
 
 /// Runs a suite of journeys on both interfaces, or on one: `VRK_JOURNEYS(Browsing, Pc, Phone);`
 #define VRK_JOURNEYS(Suite, ...) \
@@ -17,9 +18,6 @@ namespace VRK::Testing {
 
 enum Interface { Pc, Phone };
 void PrintTo(Interface interface, std::ostream* out);
-
-/// The library of real models beside the checkout, or beside the folder of its work trees; empty when it is not there.
-Path SharedLibrary();
 
 using Drive::Text;
 

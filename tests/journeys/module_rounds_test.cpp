@@ -25,6 +25,10 @@ struct Module {
     bool hasFile = true;
     /// Where the damaged file is fetched from.
     std::string damaged = ServerPaths::AssetFiles;
+    /// Whether it fetches a damaged model again itself, and goes on without a word.
+    bool fetchesAgain = false;
+    /// The asset whose file in the cache it reads.
+    int asset = 0;
 };
 
 struct Round {
@@ -79,15 +83,27 @@ public:
             {"Quiz",
              "Module_Quiz",
              [](ModuleRounds& test) { test.OpenFromTile("A tooth", "Actions/Button_Quiz", "One try each"); },
-             {"Back/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"}},
+             {"Back/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"},
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             121},
             {"Puzzle",
              "Module_Puzzle",
              [](ModuleRounds& test) { test.OpenFromTile("Flower", "Actions/Button_Puzzle", "Build a flower"); },
-             {"Back/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"}},
+             {"Back/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"},
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             104},
             {"Multilayer",
              "Module_Plexa",
              [](ModuleRounds& test) { test.OpenAsset("Layers of the Earth"); },
-             {"Panel_Application/Button_Close", "Portrait/Top/Button_Close"}},
+             {"Panel_Application/Button_Close", "Portrait/Top/Button_Close"},
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             131},
             {"Classification",
              "Module_Classification",
              [](ModuleRounds& test) {
@@ -97,18 +113,43 @@ public:
              {"ClassificationScreen/Tools/Button_Close", "Panel_Menu/Card/Buttons/Button_Close"},
              true,
              // The eye, which is one of its subjects.
-             ServerPaths::AssetFiles + "101-"},
+             ServerPaths::AssetFiles + "101-",
+             true,
+             101},
             {"SpotGame",
              "Module_Hopscotch",
              [](ModuleRounds& test) { test.TapAsset(141); },
              {"Panel_Popup/Info/Card/Button_Ok", "Panel_ControlElements/Bar/Back/Button_Close",
-              "Panel_Menu/Card/Buttons/Button_Close"}},
-            {"SolarSystem", "Module_Solar System", [](ModuleRounds& test) { test.TapAsset(143); }, {"Button_Close"}},
-            {"Sky", "Module_Astronomy", [](ModuleRounds& test) { test.TapAsset(142); }, {"TopBar/Button_Close"}},
+              "Panel_Menu/Card/Buttons/Button_Close"},
+             // The animal cell, the second of its models.
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             102},
+            {"SolarSystem",
+             "Module_Solar System",
+             [](ModuleRounds& test) { test.TapAsset(143); },
+             {"Button_Close"},
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             143},
+            {"Sky",
+             "Module_Astronomy",
+             [](ModuleRounds& test) { test.TapAsset(142); },
+             {"TopBar/Button_Close"},
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             142},
             {"PeriodicTable",
              "Module_Periodic Table",
              [](ModuleRounds& test) { test.TapAsset(171); },
-             {"PeriodicScreen/Button_Close"}},
+             {"PeriodicScreen/Button_Close"},
+             true,
+             ServerPaths::AssetFiles,
+             false,
+             171},
             // The bench is built into the application: it has no file to come damaged.
             {"LensBench",
              "Module_Concave and Convex Lens Simulation",
@@ -192,9 +233,17 @@ TEST_P(ModuleRounds, GiveBackWhatTheyBorrowedEachTimeTheyClose) {
         _server.SetFault(Shown().damaged, Fault::Garbage().Once());
         Shown().open(*this);
         User().WaitUntil([&] { return !_server.Requests(Shown().damaged).empty(); }, "the file");
-        // Whatever the module says of it, it says it once, and goes home.
-        User().Click("btn_OK");
-        _log.TakeExceptions();
+        if (Shown().fetchesAgain) {
+            User().WaitUntil([&] { return _server.Requests(Shown().damaged).size() > 1; }, "the file again");
+            User().WaitUntil([&] { return IsOpen(); }, Shown().scene);
+            User().Settle();
+            _log.TakeExceptions();
+            Close();
+        } else {
+            // Whatever the module says of it, it says it once, and goes home.
+            User().Click("btn_OK");
+            _log.TakeExceptions();
+        }
         _server.ClearFaults();
         ExpectHome();
         EXPECT_FALSE(User().IsVisible("btn_OK"));
@@ -218,6 +267,37 @@ TEST_P(ModuleRounds, GiveBackWhatTheyBorrowedEachTimeTheyClose) {
     // Allowing for the allocator's own bookkeeping, which grows with use. Where the allocator cannot tell its heap,
     // as under the address sanitizer, the heap reads 0, and the sanitizer's own leak check stands in for this.
     EXPECT_LT(afterAll.heap - afterOne.heap, 16 << 20) << afterOne << "\n" << afterAll;
+}
+
+TEST_P(ModuleRounds, WhatStandsInTheCacheInPlaceOfTheirFileIsRepairedByTheNextOpeningAtTheLatest) {
+    if (!Shown().hasFile) GTEST_SKIP() << "it has no file";
+    Start();
+    SignIn();
+    Open();
+    Close();
+    for (const Damage damage : Damages) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        const Path file = CachedAsset(Shown().asset);
+        ASSERT_FALSE(file.empty());
+        DamageFile(file, damage);
+        // It opens with its file fetched again, or it says why and goes home, and opens the next time.
+        Shown().open(*this);
+        const auto isReady = [&] {
+            return std::ranges::any_of(Shown().close, [&](const std::string& step) { return User().IsVisible(step); });
+        };
+        User().WaitUntil([&] { return (IsOpen() && isReady()) || User().IsVisible("btn_OK"); }, "the module or a word");
+        // Some show their screen before their file has been read.
+        User().Wait(1);
+        User().Settle();
+        if (User().IsVisible("btn_OK")) {
+            User().Click("btn_OK");
+            ExpectHome();
+            Open();
+        }
+        _log.TakeExceptions();
+        Close();
+        EXPECT_TRUE(std::filesystem::is_regular_file(CachedAsset(Shown().asset)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ModuleRounds, testing::ValuesIn(ModuleRounds::Table()),

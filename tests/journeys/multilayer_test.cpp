@@ -5,6 +5,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/text/icon.h"
 #include "server/paths.h"
+#include "support/exported_model.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -293,6 +294,59 @@ TEST_P(NorwegianLayers, AreListedInTheOrderOfTheNorwegianAlphabet) {
     EXPECT_GT(height("Vel alle"), height("Æ-laget"));
     EXPECT_GT(height("Æ-laget"), height("Ø-laget"));
     EXPECT_GT(height("Ø-laget"), height("Å-laget"));
+    Close();
+    ExpectHome();
+}
+
+/// The Earth's layers over a model as its maker exported it: in metres, off the origin, and its parts three groups down
+/// under one root of the exporter's own, which the server puts under a root of its own.
+class ExportedLayers : public Multilayer {
+protected:
+    ExportedLayers() : Multilayer({.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "exported-earth";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        WriteFileAtomically(asset / "model.glb",
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
+        WriteFileAtomically(
+            asset / "asset.yaml",
+            "{name: {en-US: Exported Earth}, type: 3d model, file: model.glb, "
+            "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "
+            "{name: {en-US: Upper mantle}}, {name: {en-US: Lower mantle}}, {name: {en-US: Outer core}}, "
+            "{name: {en-US: Inner core}}]}");
+        WriteFileAtomically(folder.GetPath() / "exported-layers/asset.yaml",
+                            "{name: {en-US: Exported layers}, type: multilayered, shows: exported-earth, "
+                            "place: [Grade 8, Geography, The Earth], layers: ["
+                            "{name: {en-US: Shell}, labels: [Crust]}, "
+                            "{name: {en-US: Mantle}, labels: [Upper mantle, Lower mantle]}, "
+                            "{name: {en-US: Core}, labels: [Outer core, Inner core]}]}");
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(ExportedLayers, Pc, Phone);
+
+TEST_P(ExportedLayers, ListTheirLabelsAndSwitchTheModelOnTheScreen) {
+    Start();
+    SignIn();
+    Open("Exported layers");
+    if (IsPhone()) User().Click(Tool("Toggle_Layers"));
+    User().Wait(1);
+    User().Settle();
+    const Picture whole = User().Look();
+    User().Click(Text("Shell"));
+    User().Wait(1);
+    User().Settle();
+    EXPECT_FALSE(User().Look() == whole) << "the crust is still drawn";
+    User().Click(Text("Shell"));
+
+    User().Click(Tool("Toggle_Labels"));
+    User().Click(Text("Core"));
+    // The layer's labels, in the list and beside the model.
+    User().Expect(Text("Inner core"));
+    User().Expect(Text("Outer core"));
+    EXPECT_TRUE(Sign("Inner core")->IsActiveInTree());
     Close();
     ExpectHome();
 }

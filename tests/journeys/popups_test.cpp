@@ -166,6 +166,23 @@ TEST_P(Popups, ADownloadShowsItsProgressAndGoesOnUnlessCancelled) {
     User().Click("RightMenuToggle");
 }
 
+TEST_P(Popups, EscapeCancelsADownloadThatHasNotYetBegunToCome) {
+    Start();
+    SignIn();
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Stall());
+    Search("DNA");
+    User().Click("DNA/Thumbnail");
+    User().WaitUntil([&] { return !_server.Requests(ServerPaths::AssetFiles).empty(); }, "the download");
+    User().Expect(Text("0 %"));
+    User().Press("Escape");
+    User().ExpectGone("ProgressPanel");
+    // Had it gone on, the model would now come, and the viewer open.
+    _server.ClearFaults();
+    User().Wait(2);
+    User().Expect("TopMenu");
+    EXPECT_FALSE(User().IsVisible(IsPhone() ? "btn_Reset" : "Explore_Button"));
+}
+
 class PcPopups : public Popups {};
 VRK_JOURNEYS(PcPopups, Pc);
 

@@ -578,13 +578,12 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
     CloseToHome();
 }
 
-TEST_P(LibraryPuzzle, AModelWhosePartsLieBelowItsRootsChildrenSaysSoAndIsNotFinished) {
+TEST_P(LibraryPuzzle, APuzzleOfPartsThatLieInsideAnotherPartIsNotListed) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
     BrowsePuzzles();
     // The arch lies inside the aorta, which stands right under the root as a part of its own.
-    User().Click(Text("Find the aortic arch"));
-    DismissFailure("This model has no parts to put together yet.");
-    ExpectHome();
+    User().Expect(Text("Build the female heart"));
+    EXPECT_FALSE(User().IsVisible(Text("Find the aortic arch")));
 }
 
 } // namespace

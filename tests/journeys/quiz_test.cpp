@@ -524,11 +524,17 @@ TEST_P(Quizzes, AVerdictOfTheNameQuizIsSaidAMomentLaterUnlessTheQuizIsLeftMeanwh
     ExpectHome();
 }
 
-TEST_P(Quizzes, AQuizThatAsksNothingAndADamagedModelEachSayWhyAndLeaveAUsableHome) {
+TEST_P(Quizzes, AQuizThatCouldAskNothingIsNotOfferedAndADamagedModelSaysWhyAndLeavesAUsableHome) {
     Arrive();
-    OpenQuiz("A tooth", "Artery and vein");
-    User().Expect(Text("This quiz has no questions."));
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    // "Artery and vein" asks for two pieces inside the blood vessels, which no quiz of this model can show apart.
+    Search("A tooth");
+    User().Click(PartOf("A tooth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
+    if (IsPhone()) User().Click(Text("Quiz"));
+    User().Expect(Text("One try each"));
+    EXPECT_FALSE(User().IsVisible(Text("Artery and vein")));
+    User().Click(Text("One try each"));
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());

@@ -6,6 +6,7 @@
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/text/input_field.h"
+#include "server/paths.h"
 
 namespace VRK::Testing {
 
@@ -271,6 +272,49 @@ TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {
     User().Click("Ok_Button");
     User().WaitUntil([&] { return !_server.Requests(ServerPaths::AcceptTerm).empty(); });
     User().Click("RightMenuToggle");
+}
+
+TEST_P(SigningIn, AnEndedSignInGoesToTheLoginScreenAndBackToTheNoteThatWasBeingWritten) {
+    Start();
+    SignIn();
+    OpenAsset(101);
+    User().Click(IsPhone() ? "btn_Notes" : "btn_Note");
+    User().Click("Button_Add");
+    User().Expect("X_Button_Apply");
+    User().Type("The lens bends light");
+    // As from a server that was started again, and knows the token no more.
+    _server.SetFault(ServerPaths::AddNote, Fault::Fail(401));
+    User().Click("X_Button_Apply");
+    User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
+    while (User().IsVisible("btn_OK")) User().Click("btn_OK");
+    _log.TakeExceptions();
+    _server.ClearFaults();
+    User().Expect("Button_Varnek");
+    SubmitLogin("pupil", "pupil");
+
+    // The viewer and its editor as they were, the note not yet sent.
+    User().Expect("X_Button_Apply");
+    EXPECT_EQ(User().Expect("X_EditorPanel/NotesPanel/Note")->Get<InputField>()->Text(), "The lens bends light");
+    EXPECT_FALSE(User().IsVisible("Button_Varnek"));
+    User().Click("X_Button_Apply");
+    User().Expect("X_EditorPanel/Top/Button_Edit");
+    EXPECT_FALSE(User().IsVisible(Text("Your sign-in has ended. Please sign in again to go on where you were.")));
+
+    // On the home screen the same, and the next request is the user's again.
+    User().Click("X_EditorPanel/Top/Button_Back");
+    User().Click("StudentNotesView/Panel/Top/Button_Close");
+    User().Click("btn_Back");
+    User().Expect("TopMenu");
+    _server.SetFault(ServerPaths::Search, Fault::Fail(401));
+    SubmitSearch("DNA");
+    User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
+    while (User().IsVisible("btn_OK")) User().Click("btn_OK");
+    _log.TakeExceptions();
+    _server.ClearFaults();
+    SubmitLogin("pupil", "pupil");
+    User().Expect("TopMenu");
+    SubmitSearch("DNA");
+    User().Expect(Text("DNA"));
 }
 
 } // namespace

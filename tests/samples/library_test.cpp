@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "fuzz/seed_limit.h"
 #include "platform/bundle/bundle.h"
 #include "platform/render/animation.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/instantiate.h"
 #include "samples/models/models.h"
 #include "support/runtime_test.h"
+#include "support/shared_library.h"
 
 namespace VRK::Samples {
 namespace {
@@ -36,6 +38,19 @@ TEST_F(SampleLibrary, EveryModelLoadsAndIsLightEnoughForASchoolTablet) {
         EXPECT_GT(triangles, 30'000u) << asset;
         EXPECT_LT(triangles, 120'000u) << asset;
     }
+}
+
+TEST(SeedModels, EveryModelOfTheSamplesAndOfTheLibraryOfRealModelsIsASeedOfTheBundleFuzzer) {
+    std::size_t seeds = 0;
+    for (const Path& library : {InstallFolder() / "samples", Testing::SharedLibrary()}) {
+        if (library.empty()) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(library)) {
+            if (entry.path().extension() != ".glb") continue;
+            EXPECT_LE(entry.file_size(), Testing::LargestSeed) << entry.path();
+            ++seeds;
+        }
+    }
+    EXPECT_GE(seeds, std::size(SampleModels));
 }
 
 TEST_F(SampleLibrary, EachValveOfTheEngineOpensOnItsOwnStroke) {

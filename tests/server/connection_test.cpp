@@ -81,5 +81,18 @@ TEST(Connections, AClientThatAsksSecondsAfterItConnectedIsAnswered) {
     EXPECT_THAT(late.Receive(4s), testing::StartsWith("HTTP/1.1 200"));
 }
 
+TEST(Connections, ALengthThatIsNoCountOfBytesIsRefused) {
+    const LocalServer server(LocalServer::Options{.servesSamples = false, .keepsRequests = false});
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    for (const std::string method : {"GET", "POST"}) {
+        for (const char* length : {"-5", "5x", "+5"}) {
+            const RawConnection asker(port);
+            asker.Send(fmt::format("{} {} HTTP/1.1\r\nHost: here\r\nContent-Length: {}\r\n\r\n", method,
+                                   ServerPaths::About, length));
+            EXPECT_THAT(asker.Receive(4s), testing::StartsWith("HTTP/1.1 400")) << method << " " << length;
+        }
+    }
+}
+
 } // namespace
 } // namespace VRK::Testing

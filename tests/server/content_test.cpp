@@ -142,6 +142,38 @@ TEST_F(ContentRoutes, TwoLayeredAssetsOfOneModelEachGetTheirOwnLayers) {
     EXPECT_THAT(nodesOf(5), testing::AllOf(testing::Contains("Core"), testing::Not(testing::Contains("Shell"))));
 }
 
+TEST_F(ContentRoutes, AQuizOrPuzzleAsksOnlyForPartsThatTheModulesFindAndIsNotListedWithNoneLeft) {
+    // Cortex lies inside Capsule, which the server brings up to the root with it.
+    WriteLibraryFile("kidney/model.glb", ExportedModel(R"({"nodes": [{"name": "Capsule", "mesh": 0, "children": [2]},
+                     {"name": "Hilum", "mesh": 1}, {"name": "Cortex", "mesh": 1}], "scenes": [{"nodes": [0, 1]}]})"));
+    WriteLibraryFile(
+        "kidney/asset.yaml",
+        "{id: 3, name: {en-US: Kidney}, type: 3d model, file: model.glb, place: [G, S],"
+        " labels: [{name: {en-US: Capsule}}, {name: {en-US: Hilum}}, {name: {en-US: Cortex}}],"
+        " quizzes: [{name: {en-US: Some}, labels: [Hilum, Cortex]}, {name: {en-US: Inside}, labels: [Cortex]}],"
+        " puzzles: [{name: {en-US: Whole}}]}");
+    WriteLibraryFile("activities.yaml",
+                     "puzzles: [{name: {en-US: Deep}, places: [[G, S]], models: [{asset: kidney, "
+                     "labels: [Cortex]}]}, {name: {en-US: Two}, places: [[G, S]], models: "
+                     "[{asset: kidney, labels: [Cortex]}, {asset: kidney, labels: [Hilum]}]}]");
+    Restart();
+    SignIn("nora");
+    std::map<std::string, std::vector<std::string>> asked;
+    const Server::ContentRoot catalogue = Catalogue();
+    for (const Server::ActivityModel& group : *catalogue.Activities) {
+        for (const auto& item : *group.ActivityItem) {
+            for (const auto& model : item->assetContent) {
+                for (const auto& label : *model.quizLabels) asked[item->itemName].push_back(label.labelName);
+            }
+        }
+    }
+    // The eye of the fixture cannot be read, and keeps what it asks: the client refuses its model as a whole.
+    EXPECT_THAT(asked,
+                ElementsAre(testing::Pair("Find the iris", ElementsAre("Iris")),
+                            testing::Pair("Some", ElementsAre("Hilum")), testing::Pair("Two", ElementsAre("Hilum")),
+                            testing::Pair("Whole", ElementsAre("Capsule", "Hilum"))));
+}
+
 TEST_F(ContentRoutes, SpeechNeedsItsKeyAndFollowsTheRate) {
     const std::string key = server->Settings()["Speech"]["Key"].AsText();
     const Url voices = At(ServerPaths::Voices).With("languageCode", "nb-NO");

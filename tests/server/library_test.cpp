@@ -121,13 +121,22 @@ TEST(Library, AnAssetThatShowsAnotherTakesItsFileAndLabelsAndIsLeftOutWhereThatI
     WriteFileAtomically(own / "layered/asset.yaml",
                         "{name: {en-US: Layered}, type: multilayered, shows: kidney, place: [G, S], "
                         "layers: [{name: {en-US: Outside}, labels: [Capsule]}]}");
+    // Its quizzes and puzzles ask for the labels that it takes.
+    WriteFileAtomically(own / "asked/asset.yaml",
+                        "{name: {en-US: Asked}, type: 3d model, shows: kidney, place: [G, S], "
+                        "quizzes: [{name: {en-US: Q}, labels: [Hilum]}], puzzles: [{name: {en-US: P}}]}");
     const Testing::LogWatch log;
     EXPECT_THAT(Library({own.GetPath()}).Assets(), IsEmpty());
     const Library both({own.GetPath(), other.GetPath()});
-    ASSERT_EQ(both.Assets().size(), 2u);
+    ASSERT_EQ(both.Assets().size(), 3u);
     const AssetRecord& layered = both.AssetNamed("layered");
     EXPECT_EQ(Path(layered.file), other / "kidney/a.glb");
     EXPECT_EQ(layered.labels.size(), 2u);
+    const AssetRecord& asked = both.AssetNamed("asked");
+    ASSERT_EQ(asked.quizzes.size(), 1u);
+    EXPECT_THAT(asked.quizzes[0].labels, ElementsAre("Hilum"));
+    ASSERT_EQ(asked.puzzles.size(), 1u);
+    EXPECT_THAT(asked.puzzles[0].labels, ElementsAre("Capsule", "Hilum"));
     EXPECT_EQ(log.Text(), "");
 }
 
@@ -147,6 +156,26 @@ TEST(ModelPreparation, ALayeredModelGathersTheLayersPartsUnderANodeOfItsName) {
     EXPECT_EQ(content.nodes[*named("Capsule")->parent].name, "Outside");
     EXPECT_EQ(content.nodes[*named("Outside")->parent].name, "Kidney");
     EXPECT_EQ(content.nodes[*named("Hilum")->parent].name, "Kidney");
+}
+
+TEST(ModelPreparation, TheLayersOfAModelUnderOneRootOfItsOwnStandRightUnderTheNewRoot) {
+    const TemporaryFolder folder;
+    // In metres and off the origin under its exporter's one root, which the new root then holds.
+    WriteFileAtomically(
+        folder / "exported.glb",
+        Testing::ExportedModel(R"({"nodes": [{"name": "Capsule", "mesh": 0}, {"name": "Hilum", "mesh": 1},
+        {"name": "Exported", "children": [0, 1]}], "scenes": [{"nodes": [2]}]})"));
+    PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Kidney", {{"Outside", {"Capsule", "Hilum"}}});
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    ASSERT_NE(named("Outside"), content.nodes.end());
+    const BundleNode& root = content.nodes[*named("Outside")->parent];
+    EXPECT_EQ(root.name, "Kidney");
+    EXPECT_FALSE(root.parent);
+    EXPECT_EQ(content.nodes[*named("Capsule")->parent].name, "Outside");
+    EXPECT_EQ(content.nodes[*named("Hilum")->parent].name, "Outside");
+    const Bounds whole = WholeOf(ModelOutline::Of(ParseJson(GlbChunks::Of(ReadFile(folder / "prepared.glb")).json)));
+    EXPECT_LT(glm::length(whole.Center()), 1e-4f) << "the parts keep their places in the world";
 }
 
 TEST(ModelPreparation, ALayerThatNamesAPartAndOneBelowItMovesThemTogether) {
@@ -180,9 +209,11 @@ TEST(ModelPreparation, ALayerStandsRightUnderTheRootWithItsPartsWhereverTheyWere
     const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
     ASSERT_NE(named("Outside"), content.nodes.end());
     EXPECT_EQ(content.nodes[*named("Outside")->parent].name, "Kidney");
+    EXPECT_FALSE(content.nodes[*named("Outside")->parent].parent) << "the layer is right under the one root";
     EXPECT_EQ(content.nodes[*named("Cortex")->parent].name, "Outside");
-    EXPECT_NEAR(glm::distance(named("Cortex")->position, Vector3(1, 0.5f, 0)), 0, 1e-5f);
-    EXPECT_NEAR(glm::distance(named("Cortex")->scale, Vector3(2)), 0, 1e-5f);
+    // Where the file's root and groups had put it; the bundle's Z runs the other way.
+    EXPECT_NEAR(glm::distance(named("Cortex")->position, Vector3(37, 10.4f, -4)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(named("Cortex")->scale, Vector3(80)), 0, 1e-4f);
 }
 
 TEST(ModelPreparation, LabelledPartsAreBroughtUpToTheRootWhereTheyStood) {

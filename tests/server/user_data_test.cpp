@@ -102,6 +102,12 @@ TEST_F(UserRoutes, NobodyReachesWhatIsAnothersButPupilsSeeTheTeachersUploads) {
     Delete(selfie.Id);
     EXPECT_TRUE(Notes().empty());
     EXPECT_TRUE(Uploads().empty());
+
+    // A video has no thumbnail of its own to ask for.
+    Post(At(ServerPaths::SaveUserContent).With("contenttypeid", 200).With("assetid", EyeId).With("fileName", "v"),
+         {.file = {{"file", "v.mp4", "video/mp4", Bytes(1000, 'v')}}});
+    ASSERT_EQ(Uploads().size(), 1u);
+    EXPECT_EQ(Get(At(ServerPaths::UserContentThumbnails + Uploads().at(0).ContentFile)).status, 404);
 }
 
 TEST_F(UserRoutes, BadInputIsRefusedAsSuch) {
@@ -128,6 +134,12 @@ TEST_F(UserRoutes, BadInputIsRefusedAsSuch) {
               400);
     EXPECT_TRUE(Notes().empty());
     EXPECT_TRUE(Uploads().empty());
+
+    // A video has no thumbnail of its own to ask for.
+    Post(At(ServerPaths::SaveUserContent).With("contenttypeid", 200).With("assetid", EyeId).With("fileName", "v"),
+         {.file = {{"file", "v.mp4", "video/mp4", Bytes(1000, 'v')}}});
+    ASSERT_EQ(Uploads().size(), 1u);
+    EXPECT_EQ(Get(At(ServerPaths::UserContentThumbnails + Uploads().at(0).ContentFile)).status, 404);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "platform/serial/json.h"
 #include "support/glb.h"
 
@@ -25,6 +27,40 @@ inline Bytes ExportedModel(std::string_view changes = "{}") {
         "scenes": [{"nodes": [0, 1]}]})");
     document.Merge(ParseJson(changes));
     return MakeGlb(ToJson(document), buffer);
+}
+
+/// A model of the samples, which are made as the viewer shows them, as a real exporter would leave it: in metres, a
+/// metre and a half off the origin, and its parts three groups down, under one root of the exporter's own ("Scene").
+inline Bytes AsExported(const Bytes& model) {
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, model.data() + at, sizeof(value));
+        return std::size_t{value};
+    };
+    // The header, then the document's chunk, then the buffer's, which is kept as it is.
+    const std::size_t length = number(12);
+    Value document = ParseJson(model.substr(20, length));
+    std::vector<Value>& nodes = document.Find("nodes")->Items();
+    Value& scene = document.Find("scenes")->Items().at(0);
+    Value children = scene["nodes"];
+    for (const char* group : {"Inner group", "Group", "Scene"}) {
+        Value node = Value::Map();
+        node.Set("name", Value::Text(group));
+        node.Set("children", std::move(children));
+        if (std::string_view(group) == "Scene") {
+            node.Set("scale", ParseJson("[0.01, 0.01, 0.01]"));
+            node.Set("translation", ParseJson("[1.2, 0.9, -0.4]"));
+        }
+        children = ParseJson(fmt::format("[{}]", nodes.size()));
+        nodes.push_back(std::move(node));
+    }
+    scene.Set("nodes", std::move(children));
+    Bytes json = ToJson(document);
+    json.append(-json.size() % 4, ' ');
+    const std::string_view rest = std::string_view(model).substr(20 + length);
+    const auto packed = [](std::size_t value) { return Packed({static_cast<std::uint32_t>(value)}); };
+    return "glTF" + packed(2) + packed(12 + 8 + json.size() + rest.size()) + packed(json.size()) + "JSON" + json +
+           std::string(rest);
 }
 
 } // namespace VRK::Testing

@@ -26,6 +26,8 @@ void InstallSignIn(GameInstaller& app) {
     app.On<LoginFeideClickCommandSignal, LoginFeideClickCommand>();
     app.On<CreateUserLoginModelSignal, CreateUserLoginModelCommand>();
     app.On<OnLoginSuccessCommandSignal, GetContentCommand, GetMetaDataCommand, RememberUserCommand>();
+    app.On<SignInEndedSignal, EndSignInCommand>();
+    app.On<ResumeSignInCommandSignal, ResumeSignInCommand>();
     if (app.IsPC) app.Bindings.BindCommands<SignOutClickCommandSignal, ClearLeftMenuCommand>();
     app.On<SignOutClickCommandSignal, CancelAllDownloadsCommand, ClearModelsCommand, ClearAllContentCommand,
            ResetPopupOverlayCommand, HideCategoryWithHeaderCommand, RememberUserCommand, ShowLoginScreenCommand>();

@@ -5,7 +5,6 @@
 #include "core/signals/asset_signals.h"
 #include "core/signals/catalogue_signals.h"
 #include "core/signals/feedback_signals.h"
-#include "platform/base/log.h"
 #include "platform/di/signal_bus.h"
 
 namespace VRK::Commands {
@@ -38,11 +37,15 @@ void GiveUp(int assetId, Models::ContentModel& content, Models::DownloadModel& d
 void StartAssetDetailsCommand::Execute(const StartAssetDetailsCommandSignal& signal) {
     if (signal.Ids.empty()) return;
     _content.MultipleAssetDetailsIds.clear();
-    _notifier.ShowOverlay(LocalizationConstants::LoadingDetailsKey);
+    _notifier.ShowOverlay(LocalizationConstants::LoadingDetailsKey,
+                          {this, [this] {
+                               _content.AssetDetailsSignalSource = {};
+                               for (const int id : std::exchange(_content.MultipleAssetDetailsIds, {}))
+                                   _content.OnAssetRequestFailed.Fire(id);
+                           }});
 
     const auto grade = _content.SelectedGrade();
     for (const auto& [assetId, gradeId] : signal.Ids) {
-        if (!grade) Log::Info("@@@ AssetDetails: AssetId: {} - GradeId: {}", assetId, gradeId);
         _content.MultipleAssetDetailsIds.push_back(assetId);
         _signals.Fire(DownloadAssetDetailsCommandSignal{.Id = assetId, .GradeId = grade ? grade->Id : gradeId});
     }

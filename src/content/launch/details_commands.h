@@ -9,7 +9,8 @@
 /// Fetches the details of some assets, and then fires the action that was kept in `AssetDetailsSignalSource`.
 namespace VRK::Commands {
 
-/// There is one kept action, so whatever an earlier request still awaited is awaited no more.
+/// There is one kept action, so whatever an earlier request still awaited is awaited no more. The wait can be given up,
+/// which forgets the action: details that come later are kept, and nothing else happens.
 class StartAssetDetailsCommand final : public ICommandWithParameters<StartAssetDetailsCommandSignal> {
 public:
     StartAssetDetailsCommand(Models::ContentModel& content, SignalBus& signals, Services::Notifier& notifier)

@@ -4,6 +4,8 @@
 namespace VRK::inline Constants::FailureKeys {
 
 inline constexpr char SignIn[] = "Failure.SignIn";
+/// The server no longer knows the user's sign-in.
+inline constexpr char SignInEnded[] = "Failure.SignInEnded";
 inline constexpr char Catalogue[] = "Failure.Catalogue";
 inline constexpr char Terms[] = "Failure.Terms";
 inline constexpr char Speech[] = "Failure.Speech";

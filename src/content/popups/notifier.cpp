@@ -9,6 +9,11 @@ void Notifier::ShowOverlay(std::string_view key) const {
     ShowOverlayText(_localization.GetCurrentSystemTranslations(key));
 }
 
+void Notifier::ShowOverlay(std::string_view key, Callback<> cancel) const {
+    _signals.Fire(PopupOverlaySignal{
+        .Active = true, .Message = _localization.GetCurrentSystemTranslations(key), .Cancel = std::move(cancel)});
+}
+
 void Notifier::ShowOverlayText(std::string text) const {
     _signals.Fire(PopupOverlaySignal{.Active = true, .Message = std::move(text)});
 }

@@ -17,6 +17,8 @@ public:
         : _signals(signals), _localization(localization) {}
 
     void ShowOverlay(std::string_view key = LocalizationConstants::LoadingKey) const;
+    /// With a Cancel, which hides the overlay and calls `cancel`.
+    void ShowOverlay(std::string_view key, Callback<> cancel) const;
     void ShowOverlayText(std::string text) const;
     /// With the progress of the selected asset's download, and a way to cancel it.
     void ShowProgressOverlay() const;

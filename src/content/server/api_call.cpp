@@ -20,7 +20,9 @@ ApiCall& ApiCall::AlwaysUrlEncoded() {
 }
 
 ApiCall& ApiCall::Authorized() {
-    if (!_token.empty()) _request->headers.push_back({ServerConstants::AuthorizationToken, _token});
+    if (_token.empty()) return *this;
+    _request->headers.push_back({ServerConstants::AuthorizationToken, _token});
+    _handlers.signInEnded = _signInEnded;
     return *this;
 }
 
@@ -74,9 +76,11 @@ void ApiCall::Handlers::operator()(HttpRequest& ended) const {
     if (ended.GetState() == HttpRequest::State::Aborted) return;
     if (ended.IsSuccess()) {
         if (success) success(std::move(ended.Response()->body));
-    } else if (failure) {
-        failure(ended.Response());
+        return;
     }
+    if (failure) failure(ended.Response());
+    const bool isUnknownSignIn = ended.Response() && ended.Response()->status == 401;
+    if (isUnknownSignIn && signInEnded) signInEnded();
 }
 
 } // namespace VRK::Services

@@ -16,9 +16,11 @@ public:
     using Failure = std::function<void(const HttpResponse* reply)>;
     using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
 
-    /// No handler runs once `owner` has died.
-    ApiCall(std::shared_ptr<HttpRequest> request, const Owner* owner, std::string token)
-        : _request(std::move(request)), _owner(owner), _token(std::move(token)) {}
+    /// No handler runs once `owner` has died. `signInEnded` is called, after the failure handler, when the server
+    /// refuses an authorized request for want of a sign-in that it knows.
+    ApiCall(std::shared_ptr<HttpRequest> request, const Owner* owner, std::string token,
+            std::function<void()> signInEnded = {})
+        : _request(std::move(request)), _owner(owner), _token(std::move(token)), _signInEnded(std::move(signInEnded)) {}
 
     /// The name may end in its "=", as those of `ServerConstants` do.
     template <class T>
@@ -56,11 +58,13 @@ private:
         std::function<void(const HttpRequest&)> observer;
         Success success;
         Failure failure;
+        std::function<void()> signInEnded;
     };
 
     std::shared_ptr<HttpRequest> _request;
     const Owner* _owner;
     std::string _token;
+    std::function<void()> _signInEnded;
     Handlers _handlers;
 };
 

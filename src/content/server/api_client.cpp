@@ -1,6 +1,7 @@
 #include "content/server/api_client.h"
 
 #include "core/constants/preference_constants.h"
+#include "core/signals/sign_in_signals.h"
 #include "platform/base/log.h"
 
 namespace VRK::Services {
@@ -47,7 +48,8 @@ std::function<void(const HttpRequest&)> ApiClient::DebugRequest(std::string oper
 }
 
 ApiCall ApiClient::Begin(HttpMethod method, std::string address) const {
-    return {_http.Create(method, Url(std::move(address))), _login.SignIn(), _login.AuthorizationToken()};
+    return {_http.Create(method, Url(std::move(address))), _login.SignIn(), _login.AuthorizationToken(),
+            [&signals = _signals] { signals.Fire(SignInEndedSignal{}); }};
 }
 
 } // namespace VRK::Services

@@ -13,7 +13,8 @@ namespace VRK::Services {
 
 namespace {
 
-constexpr HttpTimeouts FileTimeouts{.processing = std::chrono::minutes(10)};
+/// A long file has its ten minutes, but a line that stays silent gives up after one, as every other request does.
+constexpr HttpTimeouts FileTimeouts{.processing = std::chrono::minutes(10), .silence = std::chrono::minutes(1)};
 
 ApiCall::Failure ReportMissing(const Notifier& notifier, std::string_view operation, const std::string& itemId,
                                const std::string& url) {

@@ -5,6 +5,7 @@
 #include "content/server/reply.h"
 #include "core/constants/preference_constants.h"
 #include "platform/di/signal_bus.h"
+#include "platform/scene/world.h"
 #include "platform/text/unicode.h"
 
 namespace VRK::Commands {
@@ -60,6 +61,22 @@ void SetUserInfoIfRememberedCommand::Execute() {
     _login.SetRememberUser(_preferences.GetInt(LoginConstants::RememberUser) != 0);
     _login.SetUserLogin(_preferences.GetString(LoginConstants::UserLogin));
     _login.SetUserPassword(_keyring.Load(LoginConstants::UserPassword).value_or(""));
+}
+
+void EndSignInCommand::Execute() {
+    if (!_login.IsLogged()) return;
+    // A module's scene stands in front of the hidden home screen, and is left to it.
+    const auto scenes = Service<World>().Scenes();
+    const bool isInModule = std::ranges::any_of(
+        scenes, [](const Ref<Scene>& scene) { return scene->Name().starts_with(ModuleConstants::Module_Prefix); });
+    _login.EndSignIn(isInModule ? WindowConstants::Module : WindowConstants::Home);
+    _windows.ShowWindow(WindowConstants::Login);
+    _notifier.ShowMessage(FailureKeys::SignInEnded);
+}
+
+void ResumeSignInCommand::Execute() {
+    _notifier.HideOverlay();
+    if (const auto window = _login.TakeResumeWindow()) _windows.ShowWindow(*window);
 }
 
 } // namespace VRK::Commands

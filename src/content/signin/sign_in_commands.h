@@ -5,6 +5,7 @@
 #include "content/popups/popup_model.h"
 #include "content/server/server_command.h"
 #include "content/signin/user_login_model.h"
+#include "core/screens/window_service.h"
 #include "core/signals/sign_in_signals.h"
 #include "platform/device/keyring.h"
 #include "platform/device/preferences.h"
@@ -87,6 +88,35 @@ public:
 private:
     Models::UserLoginModel& _login;
     Models::ContentModel& _content;
+};
+
+/// A sign-in that the server no longer knows: the login screen comes up in front of whatever the user was doing, which
+/// stays as it was under it, with a word of why. It is said once, however many requests were refused.
+class EndSignInCommand final : public ICommand {
+public:
+    EndSignInCommand(Models::UserLoginModel& login, Services::IWindowService& windows, Services::Notifier& notifier)
+        : _login(login), _windows(windows), _notifier(notifier) {}
+
+    void Execute() override;
+
+private:
+    Models::UserLoginModel& _login;
+    Services::IWindowService& _windows;
+    Services::Notifier& _notifier;
+};
+
+/// After the user has signed in again: back to the home screen or the module where the sign-in ended, as it was.
+class ResumeSignInCommand final : public ICommand {
+public:
+    ResumeSignInCommand(Models::UserLoginModel& login, Services::IWindowService& windows, Services::Notifier& notifier)
+        : _login(login), _windows(windows), _notifier(notifier) {}
+
+    void Execute() override;
+
+private:
+    Models::UserLoginModel& _login;
+    Services::IWindowService& _windows;
+    Services::Notifier& _notifier;
 };
 
 class ResetPopupOverlayCommand final : public ICommand {

@@ -29,7 +29,14 @@ void UserLoginModel::Reset() {
     SetUserPassword("");
     _user.TermAccepted = _user.IsLogged = _user.IsTeacher = false;
     _errorMessages.clear();
+    _resumeTo.reset();
     OnUserLogout.Fire();
+}
+
+void UserLoginModel::EndSignIn(WindowConstants resumeTo) {
+    _user.AuthorizationToken.clear();
+    _user.IsLogged = false;
+    _resumeTo = resumeTo;
 }
 
 std::string UserLoginModel::BareToken() const {

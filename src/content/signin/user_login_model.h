@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/localization/localization_model.h"
+#include "core/constants/scene_constants.h"
 
 namespace VRK::Models {
 
@@ -27,6 +29,12 @@ public:
     void Update(UserLoginStruct user);
     /// Ends it: forgets the token and what was typed or remembered, and raises `OnUserLogout`.
     void Reset();
+    /// Ends a sign-in that the server no longer knows: the token goes, and what was typed or remembered stays for the
+    /// next sign-in, which is to go back to `resumeTo` rather than begin afresh.
+    void EndSignIn(WindowConstants resumeTo);
+    /// Where the next sign-in goes back to; none when it begins afresh. Taking it forgets it.
+    std::optional<WindowConstants> TakeResumeWindow() { return std::exchange(_resumeTo, std::nullopt); }
+    bool IsResuming() const { return _resumeTo.has_value(); }
     /// Dies at the next sign-in or sign-out. What it owns cannot reach another user.
     const Owner* SignIn() const { return _signIn.get(); }
 
@@ -75,6 +83,7 @@ private:
     std::string _userLogin;
     std::string _userPassword;
     std::map<std::string, std::string> _errorMessages;
+    std::optional<WindowConstants> _resumeTo;
 };
 
 } // namespace VRK::Models

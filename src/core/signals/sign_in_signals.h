@@ -46,6 +46,10 @@ struct OnLoginSuccessCommandSignal : ISignal {};
 struct ChangePasswordClickViewSignal : ISignal {};
 struct SignOutClickViewSignal : ISignal {};
 struct SignOutClickCommandSignal : ISignal {};
+/// A request of the signed-in user was refused because the server no longer knows the sign-in.
+struct SignInEndedSignal : ISignal {};
+/// The user has signed in again after a sign-in ended, and goes back to where they were.
+struct ResumeSignInCommandSignal : ISignal {};
 struct AcceptTermCommandSignal : ISignal {};
 
 } // namespace VRK::inline Signals

@@ -98,7 +98,7 @@ Routine GameController::Launch() {
         const Status status = _location->GetStatus();
         if (status == Status::Failed || status == Status::Stopped) {
             if (keeper->fakeLatitude != 0 || keeper->fakeLongitude != 0) {
-                Module::Debug::Log("@@@ Used FAKE Coord!");
+                Module::Debug::Log("Used FAKE Coord!");
                 keeper->lastLatitude = keeper->fakeLatitude;
                 keeper->lastLongitude = keeper->fakeLongitude;
                 break;
@@ -113,7 +113,7 @@ void GameController::StartGPS() {
     isUpdateLastCoordinates = true;
     StartRoutine(this, InitGPS());
     _updating = StartRoutine(this, UpdateCoordinates());
-    Module::Debug::Log("@@@ GPS is Started.");
+    Module::Debug::Log("GPS is Started.");
 }
 
 Routine GameController::InitGPS() {
@@ -169,8 +169,8 @@ GeoPosition GameController::GetLastCoordinates() const {
 
 void GameController::CalculateCoordinate() {
     const auto keeper = DataKeeper::Instance();
-    Module::Debug::Log(fmt::format("@@@ coord: Lat = {} Long = {}", keeper->lastLatitude, keeper->lastLongitude));
-    Module::Debug::Log(fmt::format("@@@ location.isEnabledByUser = {}", _location->IsEnabledByUser()));
+    Module::Debug::Log(fmt::format("coord: Lat = {} Long = {}", keeper->lastLatitude, keeper->lastLongitude));
+    Module::Debug::Log(fmt::format("location.isEnabledByUser = {}", _location->IsEnabledByUser()));
     CelestialBodyGroupController::Instance()->CreateCelestialBody(keeper->lastLongitude, keeper->lastLatitude);
 }
 

@@ -254,7 +254,7 @@ void LocalizationManager::LoadLocalizedText() {
     _localizedText.clear();
     const Value texts = ParseJson(ReadFile(table));
     for (const auto& [key, value] : texts.Entries()) _localizedText[key] = value.AsText();
-    Module::Debug::Log(fmt::format("@@@ Data loaded, dictionary contains: {} entries", _localizedText.size()));
+    Module::Debug::Log(fmt::format("Data loaded, dictionary contains: {} entries", _localizedText.size()));
     _isReady = true;
 }
 

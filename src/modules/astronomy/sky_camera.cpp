@@ -28,7 +28,7 @@ constexpr float FollowPerFrame = 0.4f;
 
 void ARCamera::OnStart() {
     if (!_gyroscope || !_gyroscope->IsSupported()) {
-        Module::Debug::Log(fmt::format("@@@ Supports Gyroscope = {}", _gyroscope && _gyroscope->IsSupported()));
+        Module::Debug::Log(fmt::format("Supports Gyroscope = {}", _gyroscope && _gyroscope->IsSupported()));
         return;
     }
     const auto keeper = DataKeeper::Instance();
@@ -38,7 +38,7 @@ void ARCamera::OnStart() {
     _cameraContainer->SetPosition(_camera->Position());
     _camera->SetParent(_cameraContainer);
     _gyroscope->SetEnabled(true);
-    Module::Debug::Log(fmt::format("@@@ GyroEnabled = {}", _gyroscope->IsEnabled()));
+    Module::Debug::Log(fmt::format("GyroEnabled = {}", _gyroscope->IsEnabled()));
     _cameraContainer->SetEulerAngles({90, 180, 0});
     _camera->SetLocalRotation(_gyroscope->Attitude() * _rotation);
     isFixed = true;

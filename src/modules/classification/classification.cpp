@@ -3,6 +3,7 @@
 #include "activities/classification/classification_details_model.h"
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
+#include "content/downloads/download_model.h"
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
 #include "core/signals/accessibility_signals.h"
@@ -24,6 +25,7 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/stage/model_placement.h"
 
 namespace VRK::Classification {
 
@@ -142,7 +144,9 @@ void SubjectView::OnMouseUp() {
 
 void ApplicationView::Inject(Models::LocalizationModel& localization, Models::ContentModel& content,
                              Models::ClassificationDetailsModel& details, Services::ICacheService& cache,
-                             SignalBus& signal, Models::AccessibilityModel& accessibility) {
+                             SignalBus& signal, Models::AccessibilityModel& accessibility,
+                             Models::DownloadModel& downloads) {
+    _downloads = &downloads;
     _localizationModel = &localization;
     _contentModel = &content;
     _classificationModel = &details;
@@ -193,6 +197,44 @@ void ApplicationView::Initialize() {
         return Abandon(FailureKeys::EmptyActivity, fmt::format("the classification {} has no usable model",
                                                                _classificationModel->ClassificationId));
     }
+    _fetcher.emplace(*_contentModel, *_downloads, *_localizationModel, *_cacheService, *_signal);
+    StartRoutine(this, CheckModels());
+}
+
+Routine ApplicationView::CheckModels() {
+    ShowPopupOverlay(true, Word("Loading"), false);
+    std::vector<std::string> leftOut;
+    for (const SubjectModel& subject : std::vector(Data.SubjectModels)) {
+        std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler;
+        co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(Path(subject.URL), handler);
+        if (!handler->AssetBundle()) {
+            // What could not be read has gone from the cache, whatever stood there, and comes again.
+            std::error_code ignored;
+            std::filesystem::remove_all(Path(subject.URL), ignored);
+            const auto isFetched = std::make_shared<bool>(false);
+            co_await _fetcher->Fetch(subject.AssetId, isFetched);
+            if (*isFetched) {
+                co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(Path(subject.URL),
+                                                                                              handler);
+            }
+        }
+        if (handler->AssetBundle()) {
+            _checked[subject.URL] = handler;
+        } else if (_leftOut.insert(subject.AssetId).second) {
+            leftOut.push_back(subject.Name);
+        }
+    }
+    std::erase_if(Data.SubjectModels,
+                  [this](const SubjectModel& subject) { return _leftOut.contains(subject.AssetId); });
+    if (Data.SubjectModels.empty()) {
+        co_return Abandon(FailureKeys::Model, fmt::format("no model of the classification {} can be shown",
+                                                          _classificationModel->ClassificationId));
+    }
+    if (!leftOut.empty()) {
+        _signal->Fire(
+            PopupOverlaySignal{.Message = fmt::format(fmt::runtime(Word("LeftOut")), fmt::join(leftOut, ", ")),
+                               .Type = Views::PopupOverlayType::MessageBox});
+    }
     RandomSortModels(Data.SubjectModels, [](int from, int to) { return Random::Range(from, to + 1); });
     StartGame();
     ChangeFontSize();
@@ -204,6 +246,8 @@ void ApplicationView::InitModels() {
                                                    _localizationModel->FallbackCultureCode);
     Data.CategoryModels = std::move(models.Categories);
     Data.SubjectModels = std::move(models.Subjects);
+    std::erase_if(Data.SubjectModels,
+                  [this](const SubjectModel& subject) { return _leftOut.contains(subject.AssetId); });
     Data.ListOfAttempts = {};
     Data.ListOfTime.clear();
 }
@@ -254,7 +298,12 @@ void ApplicationView::ClearSubject() {
 
 Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
     std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler;
-    co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(Path(subject.URL), handler);
+    if (const auto checked = _checked.find(subject.URL); checked != _checked.end()) {
+        handler = std::exchange(checked->second, nullptr);
+        _checked.erase(checked);
+    } else {
+        co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(Path(subject.URL), handler);
+    }
     const auto bundle = handler ? handler->AssetBundle() : nullptr;
     if (!bundle) co_return Abandon(FailureKeys::Model, fmt::format("the model of {} cannot be loaded", subject.Name));
     handler->Instantiate(SubjectParent ? SubjectParent : Ref<SceneObject>(&Object()), bundle->Name(), "");
@@ -270,7 +319,7 @@ Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
 
     const Quaternion rotation = container->LocalRotation();
     container->SetLocalRotation(Quaternion{1, 0, 0, 0});
-    model->SetLocalScale(model->LocalScale() / SubjectScale);
+    ModelPlacement::ScaleModel(*model, 1 / SubjectScale);
     const auto view = model->GetOrAdd<SubjectView>();
     const auto box = model->GetOrAdd<BoxCollider>();
     // A box around every mesh, so that the whole subject can be taken.
@@ -289,6 +338,7 @@ Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
         box->SetCenter(model->InverseTransformPoint(bounds->Center()));
     }
     container->SetLocalRotation(rotation);
+    view->HomePosition = model->Position();
 
     if (SmoothOrbitCam) {
         SmoothOrbitCam->ResetMainValues();
@@ -417,7 +467,7 @@ void ApplicationView::Drop(SubjectView& subject) {
         SaveAttempt();
         ShowPopUpMessage(false);
     }
-    TweenPosition(model, Vector3{0}, MoveSeconds).SetEase(Ease::InOutCubic);
+    TweenPosition(model, subject.HomePosition, MoveSeconds).SetEase(Ease::InOutCubic);
 }
 
 void ApplicationView::SaveAttempt() {
@@ -615,6 +665,7 @@ void ApplicationView::Release() {
     StopTimer();
     FadeRoutine.Stop();
     ClearSubject();
+    for (const auto& [file, handler] : std::exchange(_checked, {})) handler->Dispose();
     if (_picker) {
         _picker->OnValueChanged.Remove(this, &ApplicationView::SetColorPicker);
         _picker->ActivationChanged.RemoveAllOf(this);

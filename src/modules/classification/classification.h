@@ -1,9 +1,12 @@
 #pragma once
 
+#include <set>
+
 #include "activities/fwd.h"
 #include "content/fwd.h"
 #include "modules/classification/classification_data.h"
 #include "modules/framework/bundle/current_object_controller.h"
+#include "modules/framework/bundle/model_fetcher.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/menu_card.h"
 #include "modules/framework/kit/popups.h"
@@ -62,6 +65,8 @@ public:
 
     bool IsSelected = false;
     Vector3 StartPosition;
+    /// Where it stands, framed, when nobody holds it; a prepared model's root is off its middle.
+    Vector3 HomePosition;
 
 private:
     void OnUpdate() override;
@@ -72,15 +77,16 @@ private:
 };
 
 /// The root of the classification scene: it builds the game from the classification whose details were fetched last,
-/// shows one subject after the other, judges the drops and keeps the score. A classification without any usable model,
-/// or a model that cannot be loaded, is told to the user, and the module goes home.
+/// shows one subject after the other, judges the drops and keeps the score. Every model's file is read before the
+/// first game: one that cannot be read is fetched afresh, and one that still cannot be shown is left out of the
+/// games with a word. A classification without any usable model is told to the user, and the module goes home.
 class ApplicationView final : public Module::Core::ModuleControllerBase {
 public:
     static Ref<ApplicationView> Instance() { return ConnectInstance<ApplicationView>(); }
 
     void Inject(Models::LocalizationModel& localization, Models::ContentModel& content,
                 Models::ClassificationDetailsModel& details, Services::ICacheService& cache, SignalBus& signal,
-                Models::AccessibilityModel& accessibility);
+                Models::AccessibilityModel& accessibility, Models::DownloadModel& downloads);
 
     void Initialize() override;
     void Release() override;
@@ -158,6 +164,8 @@ private:
     /// A new game over the same details: new order, new tiles, the first subject.
     void StartGame();
     void InitModels();
+    /// Loads each subject's model, fetching again what cannot be read, and leaves out what still cannot be shown.
+    Routine CheckModels();
     void InitCategoryViews();
     Ref<CategoryView> CreatCategory(const CategoryModel& category);
     void ClearSubject();
@@ -190,8 +198,14 @@ private:
     Services::ICacheService* _cacheService = nullptr;
     SignalBus* _signal = nullptr;
     Models::AccessibilityModel* _accessibilityModel = nullptr;
+    Models::DownloadModel* _downloads = nullptr;
 
     std::shared_ptr<Module::Bundle::ICurrentObjectHandler> _subjectHandler;
+    /// The models read at the start, by their files, until each is shown.
+    std::map<std::string, std::shared_ptr<Module::Bundle::ICurrentObjectHandler>> _checked;
+    /// The assets whose models could not be shown, which no game of this scene offers.
+    std::set<int> _leftOut;
+    std::optional<Module::Bundle::ModelFetcher> _fetcher;
     /// Dropped with the subject whose load it is.
     std::unique_ptr<Owner> _loading;
     RoutineHandle _timerRoutine;

@@ -34,6 +34,7 @@ GameModels InitModels(const Server::Classification::ClassificationItem& details,
                 .Index = n,
                 .ID = n,
                 .CategoryID = static_cast<int>(i),
+                .AssetId = asset->Asset->Id,
                 .Name = asset->NameIn(culture, fallback),
                 .URL = std::move(url),
             });

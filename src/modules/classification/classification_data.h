@@ -29,6 +29,7 @@ struct SubjectModel {
     int Index = 0;
     int ID = 0;
     int CategoryID = 0;
+    int AssetId = 0;
     std::string Name;
     /// The model's cached file, with "/" between folders.
     std::string URL;

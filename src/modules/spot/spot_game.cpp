@@ -2,11 +2,9 @@
 
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
-#include "content/downloads/download_asset_command.h"
+#include "content/downloads/download_model.h"
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
-#include "core/constants/localization_constants.h"
-#include "core/signals/download_signals.h"
 #include "core/signals/popup_signals.h"
 #include "core/util/scene_object_extension.h"
 #include "modules/framework/utilities/utilities.h"
@@ -24,16 +22,17 @@ VRK_REGISTER_COMPONENT(ComponentUniversalGame, "Universal.ComponentUniversalGame
 VRK_REGISTER_COMPONENT(MainMenuState, "Universal.MainMenuState");
 VRK_REGISTER_COMPONENT(UniversalGameState, "Universal.UniversalGameState");
 
-using Commands::DownloadRequestState;
 using Module::Kit::TextOf;
 
 namespace Core {
 
 VRK_REGISTER_COMPONENT(ModuleController, "Universal.ModuleController");
 
-void ModuleController::Inject(Models::ContentModel& content, Models::LocalizationModel& localization,
-                              Services::ICacheService& cache, SignalBus& signals) {
+void ModuleController::Inject(Models::ContentModel& content, Models::DownloadModel& downloads,
+                              Models::LocalizationModel& localization, Services::ICacheService& cache,
+                              SignalBus& signals) {
     _contentModel = &content;
+    _downloads = &downloads;
     _localizationModel = &localization;
     _cacheService = &cache;
     _signals = &signals;
@@ -64,9 +63,10 @@ Routine ModuleController::Start() {
             }
         }
     }
+    _fetcher.emplace(*_contentModel, *_downloads, *_localizationModel, *_cacheService, *_signals);
     for (const int id : models) {
         const auto isFetched = std::make_shared<bool>(false);
-        co_await Fetch(id, isFetched);
+        co_await _fetcher->Fetch(id, isFetched);
         // The user has been told what failed.
         if (!*isFetched) co_return CloseModule();
     }
@@ -98,51 +98,6 @@ Routine ModuleController::Start() {
     FollowScreenOrientation();
     _isStarted = true;
     ActiveState<MainMenuState>();
-}
-
-Routine ModuleController::Fetch(int assetId, std::shared_ptr<bool> isFetched) {
-    const auto asset = _contentModel->GetAssetById(assetId);
-    // An asset that the catalogue lacks is named by the activity's records.
-    if (!asset || !asset->Asset) {
-        *isFetched = true;
-        co_return;
-    }
-    if (!asset->File()) {
-        auto failed = std::make_shared<bool>(false);
-        Owner listening;
-        _contentModel->OnAssetRequestFailed.Add(&listening, [failed, assetId](int id) { *failed |= id == assetId; });
-        _contentModel->AssetDetailsSignalSource = {};
-        _signals->Fire(StartAssetDetailsCommandSignal::ForAssets({assetId}));
-        co_await Until([asset, failed] { return asset->File() || *failed; });
-        if (*failed) co_return;
-    }
-    if (!_cacheService->IsAssetExistsAndDeleteOldVersion(assetId, asset->Asset->Version)) {
-        auto result = std::make_shared<std::optional<bool>>();
-        const auto isWaitShown = std::make_shared<bool>(false);
-        _signals->Fire(Commands::DownloadAssetCommandSignal{
-            .ID = assetId,
-            .AssetDownloaded = {
-                this, [this, result, isWaitShown, assetId](bool isDownloaded, int, DownloadRequestState state, float) {
-                    if (state != DownloadRequestState::Processing) {
-                        *result = isDownloaded;
-                    } else if (!std::exchange(*isWaitShown, true)) {
-                        OfferToLeave(assetId);
-                    }
-                }}});
-        co_await Until([result] { return result->has_value(); });
-        if (*isWaitShown) _signals->Fire(PopupOverlaySignal{.Active = false});
-        if (!**result) co_return;
-    }
-    *isFetched = true;
-}
-
-void ModuleController::OfferToLeave(int assetId) const {
-    // A slow line may keep a model for long, with nothing of the game yet shown: the wait can be given up, which
-    // cancels the download and so ends the game.
-    _signals->Fire(PopupOverlaySignal{
-        .Active = true,
-        .Message = _localizationModel->GetCurrentSystemTranslations(LocalizationConstants::LoadingKey),
-        .Cancel = {this, [this, assetId] { _signals->Fire(CancelDownloadProgressCommandSignal{.Id = assetId}); }}});
 }
 
 void ModuleController::Release() {

@@ -2,6 +2,7 @@
 
 #include "content/fwd.h"
 #include "core/screens/module_entry_point.h"
+#include "modules/framework/bundle/model_fetcher.h"
 #include "modules/framework/core/controllers.h"
 #include "modules/framework/kit/color_panel.h"
 #include "modules/framework/kit/control_bar.h"
@@ -33,8 +34,8 @@ class ModuleController final : public Module::Core::ModuleControllerBase {
 public:
     static Ref<ModuleController> Instance() { return ConnectInstance<ModuleController>(); }
 
-    void Inject(Models::ContentModel& content, Models::LocalizationModel& localization, Services::ICacheService& cache,
-                SignalBus& signals);
+    void Inject(Models::ContentModel& content, Models::DownloadModel& downloads,
+                Models::LocalizationModel& localization, Services::ICacheService& cache, SignalBus& signals);
 
     void Initialize() override;
     void Release() override;
@@ -51,15 +52,14 @@ public:
 
 private:
     Routine Start();
-    /// Brings one model's details and file; false when that failed, which the user has been told of.
-    Routine Fetch(int assetId, std::shared_ptr<bool> isFetched);
-    /// Once a model is on its way: the busy overlay, with a way to give up the game.
-    void OfferToLeave(int assetId) const;
 
     Models::ContentModel* _contentModel = nullptr;
+    Models::DownloadModel* _downloads = nullptr;
     Models::LocalizationModel* _localizationModel = nullptr;
     Services::ICacheService* _cacheService = nullptr;
     SignalBus* _signals = nullptr;
+    /// Brings the models, each with a way to give the game up while it is on its way.
+    std::optional<Module::Bundle::ModelFetcher> _fetcher;
     bool _isStarted = false;
 
     VRK_COMPONENT(ModuleController, ModuleControllerBase, ComponentViewModel)

@@ -23,6 +23,12 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
+/// A folder that stands where a file is to be kept would refuse the file for good: it goes. Anything else is replaced
+/// by the rename itself.
+void ClearPlaceOf(const Path& file) {
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file))) std::filesystem::remove_all(file);
+}
+
 [[noreturn]] void ThrowLastError(std::string_view action, const Path& path) {
     throw Error("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errno));
 }
@@ -97,6 +103,7 @@ void WriteFileAtomically(const Path& file, std::string_view content, const Path&
     const Path partial = staging / fmt::format("{}{}-{:x}", PartialPrefix, getpid(), std::random_device{}());
     try {
         WriteNewFile(partial, content);
+        ClearPlaceOf(file);
         std::filesystem::rename(partial, file);
     } catch (...) {
         std::error_code ignored;
@@ -115,6 +122,7 @@ void MoveFileAtomically(const Path& written, const Path& file) {
         if (!isSynced) ThrowLastError("write", written);
         if (status.st_size == 0) throw Error("{} is empty", written.string());
         std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+        ClearPlaceOf(file);
         std::filesystem::rename(written, file);
     } catch (...) {
         std::error_code ignored;
@@ -143,8 +151,11 @@ Path ResourceFolder() {
     return InstallFolder() / "resources";
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "varnek-XXXXXX";
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const Path& parent) {
+    std::filesystem::create_directories(parent);
+    std::string pattern = parent / "varnek-XXXXXX";
     if (!mkdtemp(pattern.data())) ThrowLastError("create", pattern);
     _path = pattern;
 }

@@ -49,7 +49,8 @@ private:
 };
 
 /// Makes or replaces a file, and its folders, so that whatever happens the file is whole or as it was. The content is
-/// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. Throws on failure.
+/// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. A folder that stands in
+/// the file's place is removed first. Throws on failure.
 void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {});
 /// The same for a file that was written elsewhere on the same disk: it is flushed to the disk and renamed, and
 /// removed when that fails. Throws on failure, and for a file that is missing or empty.
@@ -64,7 +65,10 @@ Path ResourceFolder();
 /// A new, empty folder that is removed with all that it holds.
 class TemporaryFolder {
 public:
+    /// In the system's folder for temporary files.
     TemporaryFolder();
+    /// Inside `parent`, which is made if need be.
+    explicit TemporaryFolder(const Path& parent);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

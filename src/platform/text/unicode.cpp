@@ -118,6 +118,9 @@ NameOrder::NameOrder() {
     _rules =
         std::make_shared<Rules>(Rules{std::unique_ptr<icu::Collator>(icu::Collator::createInstance("nb", status))});
     Check(status);
+    // "Grade 5" before "Grade 10": the digits of a name are read as its number.
+    _rules->collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    Check(status);
 }
 
 int NameOrder::Compare(std::string_view a, std::string_view b) const {

@@ -35,7 +35,8 @@ std::size_t CountCharacters(std::string_view text);
 /// At most `count` characters from the start.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
-/// Orders names as a Norwegian reader expects, which suits English too: by letter before case, and Z, Æ, Ø, Å last.
+/// Orders names as a Norwegian reader expects, which suits English too: by letter before case, Z, Æ, Ø, Å last, and the
+/// numbers in them by their values.
 class NameOrder {
 public:
     NameOrder();

@@ -3,14 +3,12 @@
 #include "content/popups/failure_keys.h"
 #include "core/constants/accessibility_constants.h"
 #include "core/signals/accessibility_signals.h"
-#include "platform/base/log.h"
 #include "ui/speech/synthesize_controller.h"
 
 namespace VRK::Commands {
 
 void CreateDescriptionViewCommand::Execute(const CreateDescriptionViewCommandSignal& signal) {
     _signals.Fire(CloseDescriptionViewSignal{});
-    Log::Info(">> @@@ CreateDescriptionViewCommand: AssetId = {}  LabelId = {}", signal.AssetId, signal.LabelId);
 
     const Ref<Views::DescriptionView> view = _factory.Create();
     view->Subject = {signal.AssetId, signal.LabelId, signal.IncludeTeacherAudioFile, signal.IsMultiViewSecond};

@@ -3,6 +3,7 @@
 #include "core/constants/localization_constants.h"
 #include "core/signals/application_signals.h"
 #include "core/signals/popup_signals.h"
+#include "ui/overlay/popup_overlay_view.h"
 
 namespace VRK::Views {
 
@@ -33,16 +34,41 @@ void LoginViewMediator::SubscribeOnListeners() {
     _signals.Subscribe<OnLoginDeactivatedViewSignal>(this, &LoginViewMediator::OnViewDisable);
     _signals.Subscribe<LoginClickViewSignal>(this, &LoginViewMediator::OnLoginClick);
     _signals.Subscribe<CloseAppClickViewSignal>(this, [this] { _signals.Fire(CloseAppCommandSignal{}); });
+    _signals.Subscribe<SignInEndedSignal>(this, &LoginViewMediator::SetPanelsAside);
     _localization.OnLanguageChanged.Add(this, &LoginViewMediator::OnLanguageChanged);
 }
 
 void LoginViewMediator::FollowLoginModel() {
-    _login.OnLoginSuccess.Add(this, [this] { _signals.Fire(OnLoginSuccessCommandSignal{}); });
+    // A sign-in made again after one ended goes back to where the user was, with the catalogue that they had.
+    _login.OnLoginSuccess.Add(this, [this] {
+        if (_login.IsResuming()) {
+            BringPanelsBack();
+            return _signals.Fire(ResumeSignInCommandSignal{});
+        }
+        _signals.Fire(OnLoginSuccessCommandSignal{});
+    });
     _login.OnLoginError.Add(this, &LoginViewMediator::ShowLoginErrorMessage);
     _login.OnRememberUserChanged.Add(_view->RememberUser.Get(), &Toggle::SetOn);
     _login.OnUserLoginChanged.Add(_view->UserLogin.Get(), &InputField::SetText);
     _login.OnUserPasswordChanged.Add(_view->UserPassword.Get(), &InputField::SetText);
     _login.OnUserLogout.Add(this, &LoginViewMediator::OnUserLogout);
+}
+
+void LoginViewMediator::SetPanelsAside() {
+    if (!_login.IsResuming() || !_setAside.empty()) return;
+    const Ref<SceneObject> overlays = _view->Object().GetScene().Top().FindChild("UIOverlayContainer");
+    if (!overlays) return;
+    for (const Ref<SceneObject>& panel : overlays->Children()) {
+        if (!panel->IsActiveSelf() || panel->Find<PopupOverlayBase>()) continue;
+        panel->SetActive(false);
+        _setAside.push_back(panel);
+    }
+}
+
+void LoginViewMediator::BringPanelsBack() {
+    for (const Ref<SceneObject>& panel : std::exchange(_setAside, {})) {
+        if (panel) panel->SetActive(true);
+    }
 }
 
 void LoginViewMediator::OnViewEnable() {

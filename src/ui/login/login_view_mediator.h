@@ -10,7 +10,9 @@
 
 namespace VRK::Views {
 
-/// Makes the login screen, asks for the translations that it waits for, and keeps it in step with the login model.
+/// Makes the login screen, asks for the translations that it waits for, and keeps it in step with the login model. When
+/// a sign-in ends under the user, the panels in front of the screens (notes, descriptions, feedback) are set aside, as
+/// they are, until the user has signed in again; the popups that tell something stay.
 class LoginViewMediator final : public Owner, public IInitializable {
 public:
     LoginViewMediator(SignalBus& signals, LoginViewBase::Factory& factory, Models::UserLoginModel& login,
@@ -37,6 +39,8 @@ private:
     void OnLanguageChanged() const;
     void OnUserLogout() const;
     void ShowLoginErrorMessage() const;
+    void SetPanelsAside();
+    void BringPanelsBack();
 
     SignalBus& _signals;
     const LoginViewBase::Factory& _factory;
@@ -45,6 +49,7 @@ private:
     const Services::IWindowService& _windows;
     const Services::Notifier& _notifier;
     Ref<LoginViewBase> _view;
+    std::vector<Ref<SceneObject>> _setAside;
 };
 
 } // namespace VRK::Views

@@ -24,11 +24,15 @@ void PopupOverlayBase::ShowCancelWait(bool isShown) const {
 
 void PopupOverlayBase::OnCancel() {
     if (_cancelWait->Object().IsActiveInTree()) CancelWaitClicked.Fire();
+    // A download's Escape is its Cancel, as every dialog's is.
+    if (_cancelProgress->Object().IsActiveInTree()) _cancelProgress->Clicked.Fire();
 }
 
 void PopupOverlayBase::ShowPopup(bool isShown) const {
     if (isShown) Object().SetAsLastSibling();
     Object().SetActive(isShown);
+    // So that Escape reaches a download's Cancel, whatever had the focus behind it.
+    if (isShown && _progressPanel->IsActiveSelf()) _cancelProgress->Select();
 }
 
 void PopupOverlayBase::ShowProgressPanel(bool isShown) const {

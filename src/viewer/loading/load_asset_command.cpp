@@ -33,7 +33,7 @@ void LoadAssetCommand::Execute(const LoadAssetCommandSignal& signal) {
 
 Routine LoadAssetCommand::LoadAssetFromBundle(Key key, LoadAssetCommandSignal::Report report) {
     const Path file = _cache.GetPathToAsset(key.assetId, key.version);
-    const std::string subject = fmt::format("@@@ LoadAssetCommand: LoadAssetFromBundle > ID = {}", key.assetId);
+    const std::string subject = fmt::format("LoadAssetCommand: LoadAssetFromBundle > ID = {}", key.assetId);
 
     co_await WaitForFile(key);
     if (!_cache.IsAssetExists(key.assetId, key.version)) {

@@ -36,9 +36,9 @@ void AssetFetcher::OnDownload(bool isDownloaded, int assetId, DownloadRequestSta
     if (follower == _followers.end()) return;
     if (state == DownloadRequestState::Processing) return follower->second.progressed(progress);
 
-    if (state == DownloadRequestState::Error) _notifier.Report("@@@ Load Asset Error /: Error");
+    if (state == DownloadRequestState::Error) _notifier.Report("Load Asset Error /: Error");
     if (state == DownloadRequestState::ConnectionTimedOut) {
-        _notifier.Report("@@@ Download Asset Error /: Connection TimedOut");
+        _notifier.Report("Download Asset Error /: Connection TimedOut");
     }
     _followers.extract(follower).mapped().ended(isDownloaded);
 }

@@ -53,13 +53,24 @@ void ZoomToFit(SmoothOrbitCam& orbitCam) {
 
 } // namespace
 
-Ref<SceneObject> CreateModel(const SceneObject& modelTemplate, std::string name, const Ref<SceneObject>& parent) {
-    const Ref<SceneObject> model = Instantiate(modelTemplate, parent);
-    model->SetName(std::move(name));
+Ref<SceneObject> PlaceModel(const SceneObject& modelTemplate, const Ref<SceneObject>& parent,
+                            const std::function<void(SceneObject&)>& made) {
+    const Ref<SceneObject> model = Instantiate(modelTemplate, parent, made);
     parent->SetRotation(model->Rotation());
     model->SetLocalRotation({});
     if (const auto materials = ManagerMaterials::Instance()) materials->ReplaceMaterials(*model);
     return model;
+}
+
+Ref<SceneObject> CreateModel(const SceneObject& modelTemplate, std::string name, const Ref<SceneObject>& parent) {
+    const Ref<SceneObject> model = PlaceModel(modelTemplate, parent);
+    model->SetName(std::move(name));
+    return model;
+}
+
+void ScaleModel(SceneObject& model, float share) {
+    model.SetLocalPosition(model.LocalPosition() * share);
+    model.SetLocalScale(model.LocalScale() * share);
 }
 
 Ref<SceneObject> FindPart(const SceneObject& model, std::string_view name) {

@@ -7,9 +7,18 @@
 /// How a model, or a copy of one of its parts, is set before a camera.
 namespace VRK::ModelPlacement {
 
-/// A copy of the template with the application's own materials. `parent` takes over its rotation, and so turns
-/// whatever else it holds.
+/// A copy of the template with the application's own materials, placed as every view of the application places a
+/// model: at its own place and size in `parent`, whose origin is the model's middle when the server prepared it, and
+/// where the camera looks. `parent` takes over its rotation, and so turns whatever else it holds. `made` sees the
+/// copy before it may become active.
+Ref<SceneObject> PlaceModel(const SceneObject& modelTemplate, const Ref<SceneObject>& parent,
+                            const std::function<void(SceneObject&)>& made = {});
+/// The same, under another name.
 Ref<SceneObject> CreateModel(const SceneObject& modelTemplate, std::string name, const Ref<SceneObject>& parent);
+
+/// Makes a placed model `share` of its size about its parent's origin, so that it keeps its middle where the camera
+/// looks: a prepared model's own root stands off that origin by as much as its maker had put it off its middle.
+void ScaleModel(SceneObject& model, float share);
 
 /// The first object of that name on or below the model; empty when there is none.
 Ref<SceneObject> FindPart(const SceneObject& model, std::string_view name);

@@ -34,9 +34,26 @@ TEST(Files, AreReplacedWholeOrNotAtAll) {
     WriteFileAtomically(folder / "a/b.txt", "two", folder / "staging");
     EXPECT_EQ(ReadFile(folder / "a/b.txt"), "two");
 
-    EXPECT_ANY_THROW(WriteFileAtomically(folder / "a", "over a folder", folder / "staging"));
+    EXPECT_ANY_THROW(WriteFileAtomically(folder / "a/b.txt/c", "below a file", folder / "staging"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "staging"));
     EXPECT_THAT([&] { ReadFile(folder / "missing"); }, FailsWith("Cannot read"));
+}
+
+TEST(Files, TakeThePlaceOfAFolderThatStandsWhereTheyAreKept) {
+    const TemporaryFolder folder;
+    for (const bool isMoved : {false, true}) {
+        SCOPED_TRACE(isMoved ? "moved" : "written");
+        const Path file = folder / "cache/12_3";
+        WriteFileAtomically(file / "inside/deeper.txt", "a folder of folders");
+        if (isMoved) {
+            WriteFileAtomically(folder / "incoming", "the model");
+            MoveFileAtomically(folder / "incoming", file);
+        } else {
+            WriteFileAtomically(file, "the model");
+        }
+        EXPECT_EQ(ReadFile(file), "the model");
+        std::filesystem::remove(file);
+    }
 }
 
 TEST(Files, LeftByAKilledWriterAreRemovedButNotThoseOfALiveOne) {

@@ -17,6 +17,12 @@ TEST(Unicode, SortsNamesTheNorwegianWayAndStably) {
     EXPECT_THAT(order, ElementsAre(4, 5, 2, 3, 1, 6, 0));
 }
 
+TEST(Unicode, SortsTheNumbersInNamesByTheirValues) {
+    std::vector<std::string> names{"Grade 10", "Grade 5", "Trinn 8", "Grade 8", "2 parts", "10 parts", "Grade 5b"};
+    SortByName(names);
+    EXPECT_THAT(names, ElementsAre("2 parts", "10 parts", "Grade 5", "Grade 5b", "Grade 8", "Grade 10", "Trinn 8"));
+}
+
 TEST(Unicode, ChangesCaseBeyondAscii) {
     EXPECT_EQ(ToUpper("blåbærsyltetøy é"), "BLÅBÆRSYLTETØY É");
     EXPECT_EQ(ToLower("ÆØÅ"), "æøå");

@@ -1,8 +1,10 @@
 #include "modules/framework/bundle/current_object_controller.h"
 
 #include "core/diagnostics/debug.h"
+#include "platform/base/error.h"
 #include "platform/scene/instantiate.h"
-#include "viewer/materials/manager_materials.h"
+#include "platform/scene/runtime.h"
+#include "viewer/stage/model_placement.h"
 
 namespace VRK::Module::Bundle {
 
@@ -81,17 +83,11 @@ void CurrentObjectController::Instantiate(const Ref<SceneObject>& parent, std::s
         container->SetLocalPosition({});
         _data.ModelContainer = container;
 
-        const auto materials = ManagerMaterials::Instance();
         for (const Ref<SceneObject>& root : _data.AssetBundle->Roots()) {
-            const auto copy = VRK::Instantiate(*root, container, [&](SceneObject& made) {
-                // Seen by the camera of the view that it is put in.
+            // As the viewer places it, and seen by the camera of the view that it is put in.
+            _data.Instances.push_back(ModelPlacement::PlaceModel(*root, container, [&](SceneObject& made) {
                 for (const auto& each : made.Subtree()) each->SetLayer(container->Layer());
-            });
-            _data.Instances.push_back(copy);
-            // The template's own turn ends up on the container, and the copy sits unturned inside it.
-            container->SetRotation(copy->Rotation());
-            copy->SetLocalRotation({});
-            if (materials) materials->ReplaceMaterials(*copy);
+            }));
         }
         // The copies keep what they use; the templates go.
         std::exchange(_data.AssetBundle, nullptr)->Unload(VRK::Bundle::Objects::Destroy);

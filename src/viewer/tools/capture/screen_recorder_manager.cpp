@@ -37,10 +37,12 @@ VRK_REGISTER_COMPONENT(ScreenRecorderManager);
 ScreenRecorderManager::ScreenRecorderManager() = default;
 ScreenRecorderManager::~ScreenRecorderManager() = default;
 
-void ScreenRecorderManager::Inject(SignalBus& signals, Screen& screen, IMicrophones& microphones) {
+void ScreenRecorderManager::Inject(SignalBus& signals, Screen& screen, IMicrophones& microphones,
+                                   UserFolders& folders) {
     _signals = signals;
     _screen = screen;
     _microphones = &microphones;
+    _folders = &folders;
 }
 
 Vector2Int ScreenRecorderManager::RecordingSizeFor(Vector2Int screen) {
@@ -56,7 +58,7 @@ Vector2Int ScreenRecorderManager::RecordingSizeFor(Vector2Int screen) {
 void ScreenRecorderManager::StartRecording() {
     StopRecording();
     try {
-        if (!_folder) _folder.emplace();
+        if (!_folder) _folder.emplace(_folders->Data() / "Recordings");
     } catch (const std::exception& error) {
         Log::Error("The recording cannot start: {}", error.what());
         return RecordingFailed.Fire();

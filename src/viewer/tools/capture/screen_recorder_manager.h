@@ -3,6 +3,7 @@
 #include "core/signals/tool_signals.h"
 #include "platform/audio/microphone.h"
 #include "platform/base/files.h"
+#include "platform/device/user_folders.h"
 #include "platform/di/signal_bus.h"
 #include "platform/math/vector.h"
 #include "platform/render/fwd.h"
@@ -11,8 +12,8 @@
 
 namespace VRK::Services {
 
-/// Records what the cameras see and the microphone hears, into a temporary MP4 file. Without a microphone the video is
-/// silent. It fires `VideoRecordingStateSignal` when it starts and stops.
+/// Records what the cameras see and the microphone hears, into a temporary MP4 file in the application's data folder.
+/// Without a microphone the video is silent. It fires `VideoRecordingStateSignal` when it starts and stops.
 class ScreenRecorderManager final : public Component {
 public:
     ScreenRecorderManager();
@@ -23,7 +24,7 @@ public:
     /// In place of that, when the file could not be written. The recording stops by itself.
     Event<> RecordingFailed;
 
-    void Inject(SignalBus& signals, Screen& screen, IMicrophones& microphones);
+    void Inject(SignalBus& signals, Screen& screen, IMicrophones& microphones, UserFolders& folders);
 
     /// Stops a running recording first.
     void StartRecording();
@@ -49,6 +50,7 @@ private:
     Ref<SignalBus> _signals;
     Ref<Screen> _screen;
     IMicrophones* _microphones = nullptr;
+    UserFolders* _folders = nullptr;
 
     std::optional<TemporaryFolder> _folder;
     int _recordingCount = 0;

@@ -1,11 +1,11 @@
-#include "app/spot_installer.h"
+#include "app/model_fetching_installer.h"
 
 #include "content/downloads/download_asset_command.h"
 #include "platform/di/container.h"
 
 namespace VRK::Core {
 
-void SpotGameInstaller(Container& container) {
+void ModelFetchingInstaller(Container& container) {
     container.Declare<Commands::DownloadAssetCommandSignal, Commands::DownloadAssetCommand>();
 }
 
