@@ -117,6 +117,31 @@ protected:
             << target << " lies over the model";
     }
 
+    /// Every pixel of the picture in a rectangle of the screen; both count from the bottom left.
+    static void EachPixel(const Picture& picture, const Rect& area,
+                          const std::function<void(Vector2Int, Color)>& look) {
+        const Rect inside =
+            area.Intersection(Rect(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())));
+        for (int y = static_cast<int>(inside.y); y < static_cast<int>(inside.Max().y); ++y) {
+            for (int x = static_cast<int>(inside.x); x < static_cast<int>(inside.Max().x); ++x)
+                look({x, y}, picture.At(x, y));
+        }
+    }
+
+    static float Difference(Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+
+    /// The tiles shown whole in the list, by their parts' names.
+    std::vector<std::string> WholeTiles() {
+        std::vector<std::string> names;
+        for (const auto& name : PartNames()) {
+            const auto* part = &Part(name);
+            if (part->ScrollItem() && IsWhole(Ref<SceneObject>(&part->ScrollItem()->Object()))) names.push_back(name);
+        }
+        return names;
+    }
+
     void CloseToHome() {
         User().Click("Back/Button_Close");
         ExpectHome();
@@ -294,6 +319,43 @@ TEST_P(PuzzleJourney, AHintFliesAPartHomeAndADoubleTapShowsItsTileLarger) {
     EXPECT_EQ(Count(), "1/5");
     EXPECT_TRUE(Part("Petals").ScrollItem()->ButtonPlacePart.Interactable());
     EXPECT_FALSE(Part("Ovary").ScrollItem()) << "its tile has gone";
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, ThePartsInTheTilesStandBehindTheDimmingAndBehindTheirHints) {
+    StartPuzzle("Flower", "Build a flower");
+    const Picture shown = User().Look();
+    // A hint shows its own white and yellow only, however far its tile's part reaches.
+    for (const auto& name : WholeTiles()) {
+        const auto& hint = *Part(name).ScrollItem()->ButtonPlacePart.GetButton()->Object().Find<RectTransform>();
+        int foreign = 0;
+        EachPixel(shown, hint.ScreenRect().Expanded(-hint.ScreenRect().width * 0.2f), [&](Vector2Int, Color pixel) {
+            const float yellow = glm::clamp((1 - pixel.b) / (1 - 0x57 / 255.0f), 0.0f, 1.0f);
+            if (Difference(pixel, Lerp(Color::White, Color::FromBytes(0xFF, 0xC8, 0x57), yellow)) > 0.12f) ++foreign;
+        });
+        EXPECT_EQ(foreign, 0) << "the part covers the hint of " << name;
+    }
+
+    // The enlarged view dims the whole list around its card, the parts in the tiles included.
+    const std::vector<std::string> tiles = WholeTiles();
+    ASSERT_FALSE(tiles.empty());
+    const Ref<SceneObject> tile(&Part(tiles.front()).ScrollItem()->Object());
+    User().Click(tile);
+    User().Click(tile);
+    const Rect card = User().Expect("ViewPart/Card")->Find<RectTransform>()->ScreenRect();
+    User().Settle();
+    const Picture dimmed = User().Look();
+    int undimmed = 0;
+    for (const auto& name : tiles) {
+        const Rect area = Part(name).ScrollItem()->PartContent->ScreenRect();
+        EachPixel(dimmed, area, [&](Vector2Int at, Color pixel) {
+            if (!card.Contains(Vector2(at)) && Difference(pixel, shown.At(at.x, at.y)) < 0.02f) ++undimmed;
+        });
+    }
+    EXPECT_EQ(undimmed, 0) << "pixels of the tiles outside the enlarged view are not dimmed";
+
+    User().Click("ViewPart/Card/Button_Close");
+    User().ExpectGone("ViewPart/Card");
     CloseToHome();
 }
 
