@@ -354,6 +354,17 @@ TEST_P(PuzzleJourney, ThePartsInTheTilesStandBehindTheDimmingAndBehindTheirHints
     }
     EXPECT_EQ(undimmed, 0) << "pixels of the tiles outside the enlarged view are not dimmed";
 
+    // In the enlarged view the part fills its card: it is drawn over most of the card's lower half too.
+    const Rect container = User().Expect("ViewPart/Card/Container")->Find<RectTransform>()->ScreenRect();
+    int covered = 0;
+    int all = 0;
+    EachPixel(dimmed, Rect(container.x, container.y, container.width, container.height / 2),
+              [&](Vector2Int, Color pixel) {
+                  ++all;
+                  if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++covered;
+              });
+    EXPECT_GT(static_cast<float>(covered) / static_cast<float>(std::max(all, 1)), 0.05f)
+        << "the lower half of the enlarged view is empty";
     User().Click("ViewPart/Card/Button_Close");
     User().ExpectGone("ViewPart/Card");
     CloseToHome();
