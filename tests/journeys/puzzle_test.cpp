@@ -370,6 +370,35 @@ TEST_P(PuzzleJourney, ThePartsInTheTilesStandBehindTheDimmingAndBehindTheirHints
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, AHintFliesThePartHomeAtAboutItsSizeThere) {
+    StartPuzzle("Flower", "Build a flower");
+    const auto shownSize = [&](const std::string& name) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const auto& renderer : Part(name).PartView().Object->FindAllInChildren<Renderer>()) {
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return std::max(high.x - low.x, high.y - low.y);
+    };
+    for (const char* name : {"Petals", "Leaves"}) {
+        TileOf(name);
+        User().Click(Ref<SceneObject>(&Part(name).ScrollItem()->ButtonPlacePart.GetButton()->Object()));
+        float largest = 0;
+        for (int step = 0; step < 8; ++step) {
+            User().Wait(0.1);
+            largest = std::max(largest, shownSize(name));
+        }
+        User().Wait(1.5);
+        ASSERT_TRUE(Part(name).IsPlaced()) << name;
+        // Nearer the camera and at the edge of the view, it looks somewhat larger as it sets off.
+        EXPECT_LT(largest, shownSize(name) * 2) << name << " flies in magnified";
+    }
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     StartPuzzle("Flower", "Build a flower");
     const std::string layout = IsPhone() ? "Portrait/" : "Landscape/";
