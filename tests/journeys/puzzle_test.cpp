@@ -399,6 +399,38 @@ TEST_P(PuzzleJourney, AHintFliesThePartHomeAtAboutItsSizeThere) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, TheGhostOfAPartStandsOutOnWhiteOnBlackAndOnAColour) {
+    StartPuzzle("Flower", "Build a flower");
+    const std::string layout = IsPhone() ? "Portrait/" : "Landscape/";
+    const std::string square = "Panel_ColorPicker/" + layout + "Picker/Palette/SaturationValue";
+    const auto expectGhostsSeen = [&](const std::string& background) {
+        User().Settle();
+        const Picture picture = User().Look();
+        const Color behind = Camera::Main()->BackgroundColor();
+        const float height = static_cast<float>(picture.Height());
+        for (const char* name : {"Stem", "Ovary"}) {
+            const Vector2 at = HomeOf(name);
+            const Color ghost = picture.At(static_cast<int>(at.x), static_cast<int>(height - at.y));
+            EXPECT_GT(Difference(ghost, behind), 0.3f)
+                << "the ghost of " << name << " is " << ghost.ToHex() << " on " << background << " " << behind.ToHex();
+        }
+    };
+    expectGhostsSeen("white");
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Toggle_Activate");
+    const Rect area = User().Expect(square)->Find<RectTransform>()->ScreenRect();
+    const float height = static_cast<float>(Service<Screen>().Size().y);
+    // The lower edge of the square is black, its upper right corner the hue at full strength.
+    User().ClickAt({area.x + area.width / 2, height - area.y - 2});
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    expectGhostsSeen("black");
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().ClickAt({area.Max().x - 2, height - area.Max().y + 2});
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    expectGhostsSeen("red");
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     StartPuzzle("Flower", "Build a flower");
     const std::string layout = IsPhone() ? "Portrait/" : "Landscape/";
