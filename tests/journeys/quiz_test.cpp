@@ -387,7 +387,20 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
                      .Overlaps(banner.Object().Find<RectTransform>()->ScreenRect()))
         << "the colour panel stands over the name of the part asked";
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
-    User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
+    const std::string square = shown("Panel_ColorPicker", "Picker/Palette/SaturationValue");
+    const std::string strip = shown("Panel_ColorPicker", "Picker/Palette/Hue");
+    // A drag over the square or the strip moves its knob along and leaves the model as it stands; a tap puts the
+    // knob where it pressed.
+    const Vector3 standing = Camera::Main()->Object().Position();
+    for (const auto& [surface, along] : {std::pair{square, Vector2(50, 50)}, {strip, Vector2(0, 60)}}) {
+        const Vector2 from = User().PointOf(surface) - along / 2.0f;
+        User().Drag(from, from + along);
+        EXPECT_LT(std::abs(User().PointOf(surface + "/Knob").y - (from.y + along.y)), 3) << surface;
+    }
+    User().Wait(1);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), standing), 0.01f) << "the drags turned the model";
+    User().Click(square);
+    EXPECT_LT(glm::distance(User().PointOf(square + "/Knob"), User().PointOf(square)), 3);
     const std::optional<Color> chosen = BackgroundBehindModel();
     ASSERT_TRUE(chosen) << "the stage still stands behind the model";
     EXPECT_NE(*chosen, stage);
