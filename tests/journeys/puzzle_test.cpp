@@ -261,17 +261,28 @@ TEST_P(PuzzleJourney, EveryPartIsInItsTileInTheFrameAfterTheGameBegins) {
 
 TEST_P(PuzzleJourney, ItsStopwatchTicksEverySecondWhileTheLoopRestsBetween) {
     StartPuzzle("Flower", "Build a flower");
-    auto& stopwatch = User().Expect("Panel_Timer")->Find<Puzzle::ComponentTimer>()->Controller();
-    // The stopwatch reads the wall clock, which goes on here as the loop's clock does.
-    const auto passing = [&](double seconds) {
-        stopwatch.StartDateTime -=
-            std::chrono::duration_cast<Module::Kit::WallClock::duration>(std::chrono::duration<double>(seconds));
-    };
-    User().Live(2, passing);
+    User().Live(2);
     const int drawn = Service<Screen>().Stats().framesDrawn;
-    const int frames = User().Live(10, passing);
+    const int frames = User().Live(10);
     EXPECT_GE(Service<Screen>().Stats().framesDrawn - drawn, 9) << "a picture for each second";
     EXPECT_LE(frames, 35) << "three frames for each at most";
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, ItsStopwatchRunsOnTheApplicationsClockForAnHourAndMore) {
+    StartPuzzle("Flower", "Build a flower");
+    const std::string pill = IsPhone() ? "Panel_Timer/Portrait/Pill" : "Panel_Timer/Landscape/Pill";
+    const auto seconds = [&] {
+        const std::string text = User().TextOf(pill);
+        return std::stoi(text.substr(0, text.find(':'))) * 60 + std::stoi(text.substr(text.find(':') + 1));
+    };
+    const int before = seconds();
+    // An hour in one frame, as a machine held up that long: the stopwatch counts it all the same.
+    User().Pass(3907);
+    User().Wait(1);
+    EXPECT_NEAR(seconds() - before, 3908, 1) << User().TextOf(pill);
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text("You have finished the puzzle"));
     CloseToHome();
 }
 
