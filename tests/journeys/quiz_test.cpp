@@ -21,10 +21,11 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A pupil taking the quizzes of the sample teeth, from their tiles to the review of what they missed, by mouse or by
-/// finger.
-class Quizzes : public GridJourney {
+/// A pupil taking quizzes, from their tiles to the review of what they missed, by mouse or by finger.
+class QuizJourneyBase : public GridJourneyBase {
 protected:
+    using GridJourneyBase::GridJourneyBase;
+
     void Arrive() {
         Start();
         SignIn();
@@ -46,7 +47,7 @@ protected:
         User().Expect("Panel_Menu/Card/Buttons/Button_Part");
     }
 
-    void ExpectModelBesideMenu() { GridJourney::ExpectModelBesideMenu("Module_Quiz", "QuizModels"); }
+    void ExpectModelBesideMenu() { GridJourneyBase::ExpectModelBesideMenu("Module_Quiz", "QuizModels"); }
 
     Ref<Quiz::Core::ModuleController> Root() const { return Quiz::Core::ModuleController::Instance(); }
 
@@ -161,9 +162,37 @@ protected:
         EXPECT_TRUE(Backdrop()->IsActiveSelf()) << "the stage goes on behind the bars";
     }
 
+    /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card.
+    void ExpectModelInSight(const std::string& when) {
+        User().Settle();
+        const Rect view = Camera::Main()->PixelArea();
+        std::optional<Rect> shown;
+        for (const auto& renderer :
+             Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->FindAllInChildren<Renderer>()) {
+            if (!renderer->Object().IsActiveInTree() || !renderer->IsEnabled()) continue;
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                shown = shown ? Rect::FromCorners(glm::min(shown->Min(), point), glm::max(shown->Max(), point))
+                              : Rect(point.x, point.y, 0, 0);
+            }
+        }
+        ASSERT_TRUE(shown) << "no model is shown " << when;
+        const Vector2 middle = shown->Min() + shown->Size() / 2.0f;
+        EXPECT_TRUE(view.Contains(middle)) << "the model is out of its view " << when;
+        EXPECT_GT(view.width * view.height,
+                  0.2f * static_cast<float>(Service<Screen>().Size().x * Service<Screen>().Size().y))
+            << "the model's view is small " << when;
+    }
+
     static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
 
     void ExpectHome() { ExpectHomeWithout("Module_Quiz"); }
+};
+
+/// On the sample teeth.
+class Quizzes : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    Quizzes() : QuizJourneyBase(GetParam()) {}
 };
 VRK_JOURNEYS(Quizzes, Pc, Phone);
 
@@ -210,6 +239,7 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
         CloseResult();
     }
     User().Expect(Text("You have finished the quiz"));
+    ExpectModelInSight("behind the result");
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("2 right at the first attempt"));
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("1 wrong"));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -652,11 +682,11 @@ TEST_P(NarrowQuizzes, EachModelIsNamedWholeAndTheStripStandsClearOfTheNames) {
     ExpectHome();
 }
 
-class LibraryQuiz : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+class LibraryQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();
 
-    LibraryQuiz() : GridJourneyBase(GetParam(), Options()) {}
+    LibraryQuiz() : QuizJourneyBase(GetParam(), Options()) {}
 
     static LocalServer::Options Options() {
         static const TemporaryFolder quizzes;
@@ -667,6 +697,12 @@ protected:
     attempts: 1
     models:
       - {asset: heart, labels: [Right atrium, Right ventricle, Left atrium, Left ventricle]}
+  - id: 9105
+    name: {en-US: Parts of the female heart}
+    places: [[Grade 8, Science, The human body]]
+    attempts: 2
+    models:
+      - {asset: female-heart}
 )");
     }
 };
@@ -691,6 +727,31 @@ TEST_P(LibraryQuiz, AQuizOnARealModelAsksItsPartsByName) {
     User().Click("Back/Button_Close");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     User().Expect("TopMenu");
+}
+
+TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheModelInSight) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    Start();
+    SignIn();
+    // Two trees of groups, in metres, off the origin: its labelled parts lie deep in them.
+    Browse({"The human body", "Activities", "Multi-model quizzes"});
+    User().Click(Text("Parts of the female heart"));
+    ExpectMenu();
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    int asked = 0;
+    while (Asked()) {
+        ++asked;
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    EXPECT_GE(asked, 4);
+    User().Expect(Text("You have finished the quiz"));
+    ExpectModelInSight("behind the result");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
 }
 
 } // namespace
