@@ -682,6 +682,32 @@ TEST_P(NarrowQuizzes, EachModelIsNamedWholeAndTheStripStandsClearOfTheNames) {
     ExpectHome();
 }
 
+TEST_P(NarrowQuizzes, ANameThatWrapsHasARowAsTallAsItsLinesInEachShape) {
+    ArriveInNynorskAtTheLargeFont();
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    InEachShape([&] {
+        User().Settle();
+        const std::string layout = User().IsVisible("Panel_ScrollParts/Portrait/Area/Card") ? "Portrait" : "Landscape";
+        const auto rows = User().Expect("Panel_ScrollParts/" + layout + "/Area/Card/List/Viewport/Content")->Children();
+        int wrapped = 0;
+        std::optional<Rect> above;
+        for (const Ref<SceneObject>& row : rows) {
+            const auto label = row->FindInChildren<Label>();
+            ASSERT_TRUE(label);
+            if (label->Layout().Lines().size() > 1) ++wrapped;
+            EXPECT_LE(label->Layout().Area().height, label->GetRect().LocalRect().height + 1)
+                << layout << ": \"" << label->Text() << "\" runs out of its row";
+            const Rect shown = row->Find<RectTransform>()->ScreenRect();
+            if (above) EXPECT_LE(shown.Max().y, above->y + 1) << layout << ": \"" << label->Text() << "\" overlaps";
+            above = shown;
+        }
+        if (IsPhone() && layout == "Portrait") EXPECT_GT(wrapped, 0) << "no name wraps here";
+    });
+    User().Click("Back/Button_Close");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 class LibraryQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();
