@@ -181,6 +181,14 @@ TEST_P(Classifications, FromTheKeyboardATileTakesTheSubjectAndWithShiftListsWhat
     EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 1) << "the list opens, and nothing is dropped";
     User().Click("ListOfModels/Panel/Header/ButtonClose");
 
+    // A quick press: Shift is up again in the frame in which Return goes down.
+    FocusOn(Tile(true));
+    User().Send({KeyPressed{Key::LeftShift}});
+    User().Send({KeyPressed{Key::Return}, KeyReleased{Key::LeftShift}, KeyReleased{Key::Return}});
+    User().Expect(Text(first.Name));
+    EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 1) << "the list opens, and nothing is dropped";
+    User().Click("ListOfModels/Panel/Header/ButtonClose");
+
     FocusOn(Tile(true));
     User().Press("Return");
     EXPECT_EQ(ResultText(), "That's right!");
