@@ -278,6 +278,37 @@ TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole
     ExpectHomeWithout("Module_Classification");
 }
 
+/// On the smallest screen of each interface, in Nynorsk at the large font, where the table's words are at their
+/// longest.
+class NarrowClassifications : public Classifications {
+protected:
+    NarrowClassifications() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
+};
+VRK_JOURNEYS(NarrowClassifications, Pc, Phone);
+
+TEST_P(NarrowClassifications, TheTableOfResultsKeepsItsWordsWholeAndLegible) {
+    SignInInNynorskAtTheLargeFont();
+    Browse({"Kroppen", "Aktivitetar", "Sortering"});
+    User().Click(Text("Levande eller ikkje"));
+    for (int shown = 1; shown <= 5; ++shown) {
+        ExpectSubject();
+        DragSubjectTo(PointOf(Tile(true)));
+    }
+    User().Expect("TableAchievements/Panel/Buttons/Button_Replay");
+    User().Settle();
+    // No word is cut in two, and none shrinks below a legible size on the screen to fit.
+    for (const Ref<SceneObject>& object : User().Expect("TableAchievements/Panel")->Subtree(Inactive::Skip)) {
+        const auto label = object->Find<Label>();
+        if (!label || label->Text().empty()) continue;
+        EXPECT_TRUE(label->Layout().IsWhole()) << "\"" << label->Text() << "\" is cut";
+        const RectTransform& rect = label->GetRect();
+        const float pixels = label->Layout().FontSize() * rect.ScreenRect().height / rect.LocalRect().height;
+        EXPECT_GE(pixels, 10) << "\"" << label->Text() << "\" shrinks to " << pixels << " pixels";
+    }
+    User().Click("TableAchievements/Panel/Buttons/ButtonClose");
+    ExpectHomeWithout("Module_Classification");
+}
+
 TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) {
     Arrive();
     User().Click("ClassificationScreen/Tools/Button_Close");
