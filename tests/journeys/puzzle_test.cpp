@@ -723,6 +723,36 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
     CloseToHome();
 }
 
+TEST_P(LibraryPuzzle, EveryTileStillShowsItsPartAfterTheScreenIsTurnedAndBack) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    BrowsePuzzles();
+    User().Click(Text("Build the female heart"));
+    WaitForGame();
+    User().Click(Text("OK"));
+    // Thin parts, such as a coronary artery, cover little of their tiles, but no tile is empty.
+    const auto expectPartsShown = [&](const std::string& shape) {
+        User().Settle();
+        const Picture picture = User().Look();
+        const std::vector<std::string> tiles = WholeTiles();
+        ASSERT_FALSE(tiles.empty()) << shape;
+        for (const auto& name : tiles) {
+            int drawn = 0;
+            EachPixel(picture, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int, Color pixel) {
+                if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++drawn;
+            });
+            EXPECT_GT(drawn, 50) << shape << ": the tile of " << name << " shows nothing";
+        }
+    };
+    expectPartsShown("at first");
+    const Vector2Int size = Service<Screen>().Size();
+    User().Resize({size.y, size.x});
+    expectPartsShown("turned");
+    User().Resize(size);
+    expectPartsShown("turned back");
+    EXPECT_EQ(Count(), fmt::format("0/{}", PartNames().size()));
+    CloseToHome();
+}
+
 TEST_P(LibraryPuzzle, AModelWhosePartsLieBelowItsRootsChildrenSaysSoAndIsNotFinished) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
     BrowsePuzzles();
