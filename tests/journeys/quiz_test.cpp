@@ -731,21 +731,22 @@ protected:
       - {asset: female-heart}
 )");
     }
+
+    /// Signs in and opens the quiz from the list of quizzes of several models, past the list of its models.
+    void OpenLibraryQuiz(const std::string& title) {
+        Start();
+        SignIn();
+        Browse({"The human body", "Activities", "Multi-model quizzes"});
+        User().Click(Text(title));
+        ExpectMenu();
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
+    }
 };
 VRK_JOURNEYS(LibraryQuiz, Pc, Phone);
 
 TEST_P(LibraryQuiz, AQuizOnARealModelAsksItsPartsByName) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    Start();
-    SignIn();
-    Browse({"The human body", "Activities", "Multi-model quizzes"});
-    User().Click(Text("The heart's chambers"));
-    User().WaitUntil(
-        [] {
-            return Quiz::Core::ModuleController::Instance() && Quiz::Core::ModuleController::Instance()->IsStarted();
-        },
-        "the quiz");
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    OpenLibraryQuiz("The heart's chambers");
     User().Click("Panel_Menu/Card/Buttons/Button_Name");
     User().Expect(Text("Left ventricle"));
     User().Click(Text("Left ventricle"));
@@ -757,13 +758,8 @@ TEST_P(LibraryQuiz, AQuizOnARealModelAsksItsPartsByName) {
 
 TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheModelInSight) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    Start();
-    SignIn();
     // Two trees of groups, in metres, off the origin: its labelled parts lie deep in them.
-    Browse({"The human body", "Activities", "Multi-model quizzes"});
-    User().Click(Text("Parts of the female heart"));
-    ExpectMenu();
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    OpenLibraryQuiz("Parts of the female heart");
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     int asked = 0;
     while (Asked()) {
