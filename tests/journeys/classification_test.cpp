@@ -59,17 +59,7 @@ protected:
     }
 
     /// Takes the subject and lets it go there, with the mouse or the first finger.
-    void DragSubjectTo(Vector2 to) {
-        const Vector2 from = SubjectPoint();
-        if (!IsPhone()) return User().Drag(from, to);
-        const float height = static_cast<float>(Service<Screen>().Size().y);
-        const auto finger = [&](TouchPhase phase, Vector2 point) {
-            User().Send({FingerChanged{0, phase, {point.x, height - point.y}}});
-        };
-        finger(TouchPhase::Began, from);
-        for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
-        finger(TouchPhase::Ended, to);
-    }
+    void DragSubjectTo(Vector2 to) { Stroke(SubjectPoint(), to); }
 
     /// Moves the keyboard's focus on to the tile.
     void FocusOn(const Ref<Classification::CategoryView>& tile) {

@@ -424,13 +424,15 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     const Vector3 standing = Camera::Main()->Object().Position();
     for (const auto& [surface, along] : {std::pair{square, Vector2(50, 50)}, {strip, Vector2(0, 60)}}) {
         const Vector2 from = User().PointOf(surface) - along / 2.0f;
-        User().Drag(from, from + along);
+        Stroke(from, from + along);
         EXPECT_LT(std::abs(User().PointOf(surface + "/Knob").y - (from.y + along.y)), 3) << surface;
     }
     User().Wait(1);
     EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), standing), 0.01f) << "the drags turned the model";
-    User().Click(square);
-    EXPECT_LT(glm::distance(User().PointOf(square + "/Knob"), User().PointOf(square)), 3);
+    // A tap, with a finger on the phone, away from where the knob stands.
+    const Vector2 tapped = User().PointOf(square) + Vector2(-30, 20);
+    Tap(tapped);
+    EXPECT_LT(glm::distance(User().PointOf(square + "/Knob"), tapped), 3) << "the tap left the knob where it was";
     const std::optional<Color> chosen = BackgroundBehindModel();
     ASSERT_TRUE(chosen) << "the stage still stands behind the model";
     EXPECT_NE(*chosen, stage);
