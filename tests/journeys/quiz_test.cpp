@@ -263,6 +263,25 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     ExpectHome();
 }
 
+TEST_P(Quizzes, ItsStopwatchRunsOnTheApplicationsClockForAnHourAndMore) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // An hour in one frame, as a machine held up that long: the stopwatch counts it all the same.
+    User().Pass(3907);
+    while (Asked()) {
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    User().Expect(Text("You have finished the quiz"));
+    EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("65 minutes"));
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
     Arrive();
     OpenQuiz("A tooth", "One try each");
