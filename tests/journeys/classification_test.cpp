@@ -20,18 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-/// Drags from one point to another, from the top left, with the mouse, or on a phone with the first finger.
-void DragOnStage(Drive::Driver& user, bool isPhone, Vector2 from, Vector2 to) {
-    if (!isPhone) return user.Drag(from, to);
-    const float height = static_cast<float>(Service<Screen>().Size().y);
-    const auto finger = [&](TouchPhase phase, Vector2 point) {
-        user.Send({FingerChanged{0, phase, {point.x, height - point.y}}});
-    };
-    finger(TouchPhase::Began, from);
-    for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
-    finger(TouchPhase::Ended, to);
-}
-
 /// A pupil sorting the models of "Living or not" onto its tiles, by mouse or by finger, up to the table of results.
 class Classifications : public GridJourney {
 protected:
@@ -71,7 +59,7 @@ protected:
     }
 
     /// Takes the subject and lets it go there, with the mouse or the first finger.
-    void DragSubjectTo(Vector2 to) { DragOnStage(User(), IsPhone(), SubjectPoint(), to); }
+    void DragSubjectTo(Vector2 to) { Stroke(SubjectPoint(), to); }
 
     /// Moves the keyboard's focus on to the tile.
     void FocusOn(const Ref<Classification::CategoryView>& tile) {
@@ -183,6 +171,14 @@ TEST_P(Classifications, FromTheKeyboardATileTakesTheSubjectAndWithShiftListsWhat
     EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 1) << "the list opens, and nothing is dropped";
     User().Click("ListOfModels/Panel/Header/ButtonClose");
 
+    // A quick press: Shift is up again in the frame in which Return goes down.
+    FocusOn(Tile(true));
+    User().Send({KeyPressed{Key::LeftShift}});
+    User().Send({KeyPressed{Key::Return}, KeyReleased{Key::LeftShift}, KeyReleased{Key::Return}});
+    User().Expect(Text(first.Name));
+    EXPECT_EQ(Data().ListOfAttempts.Of(first.ID), 1) << "the list opens, and nothing is dropped";
+    User().Click("ListOfModels/Panel/Header/ButtonClose");
+
     FocusOn(Tile(true));
     User().Press("Return");
     EXPECT_EQ(ResultText(), "That's right!");
@@ -268,6 +264,37 @@ TEST_P(Classifications, InNynorskItsTimesReadInNorwegianAndItsLongWordsStayWhole
             const auto label = row->Child(column)->Find<Label>();
             EXPECT_TRUE(label->Layout().IsWhole()) << label->Text();
         }
+    }
+    User().Click("TableAchievements/Panel/Buttons/ButtonClose");
+    ExpectHomeWithout("Module_Classification");
+}
+
+/// On the smallest screen of each interface, in Nynorsk at the large font, where the table's words are at their
+/// longest.
+class NarrowClassifications : public Classifications {
+protected:
+    NarrowClassifications() { _options.size = IsPhone() ? Vector2Int{360, 640} : Vector2Int{1024, 600}; }
+};
+VRK_JOURNEYS(NarrowClassifications, Pc, Phone);
+
+TEST_P(NarrowClassifications, TheTableOfResultsKeepsItsWordsWholeAndLegible) {
+    SignInInNynorskAtTheLargeFont();
+    Browse({"Kroppen", "Aktivitetar", "Sortering"});
+    User().Click(Text("Levande eller ikkje"));
+    for (int shown = 1; shown <= 5; ++shown) {
+        ExpectSubject();
+        DragSubjectTo(PointOf(Tile(true)));
+    }
+    User().Expect("TableAchievements/Panel/Buttons/Button_Replay");
+    User().Settle();
+    // No word is cut in two, and none shrinks below a legible size on the screen to fit.
+    for (const Ref<SceneObject>& object : User().Expect("TableAchievements/Panel")->Subtree(Inactive::Skip)) {
+        const auto label = object->Find<Label>();
+        if (!label || label->Text().empty()) continue;
+        EXPECT_TRUE(label->Layout().IsWhole()) << "\"" << label->Text() << "\" is cut";
+        const RectTransform& rect = label->GetRect();
+        const float pixels = label->Layout().FontSize() * rect.ScreenRect().height / rect.LocalRect().height;
+        EXPECT_GE(pixels, 10) << "\"" << label->Text() << "\" shrinks to " << pixels << " pixels";
     }
     User().Click("TableAchievements/Panel/Buttons/ButtonClose");
     ExpectHomeWithout("Module_Classification");
@@ -393,7 +420,7 @@ protected:
         const Color middle =
             User().Look().At(static_cast<int>(subject.Center().x), static_cast<int>(screen.y - subject.Center().y));
         EXPECT_FALSE(middle.b > middle.r && middle.r < 0.25f && middle.g < 0.3f) << "the stage's blue";
-        DragOnStage(User(), IsPhone(), subject.Center(), User().PointOf(Text(category)));
+        Stroke(subject.Center(), User().PointOf(Text(category)));
     }
 };
 VRK_JOURNEYS(ExportedClassification, Pc, Phone);

@@ -17,11 +17,14 @@ class DrawingTools : public Journey {
 protected:
     /// Signs in with the console's button shown, and opens the eye in the viewer.
     void Arrive() {
+        ArriveHome();
+        OpenAsset(SampleAssets::Eye);
+    }
+    void ArriveHome() {
         Start();
         User().Expect("Button_Varnek");
         for (int i = 0; i < 7; ++i) User().Click("Logo");
         SignIn();
-        OpenAsset(SampleAssets::Eye);
     }
 
     void OpenFromConsole() {
@@ -110,6 +113,26 @@ TEST_P(DrawingTools, AStrokeATextAnUndoAndASavedPictureThenBackToTheViewer) {
     User().Click("Bar/Button_Close");
     User().WaitUntil([] { return !Service<World>().FindScene("Module_DrawingTool"); }, "the tool's end");
     User().Expect("btn_Reset");
+    User().Settle();
+    EXPECT_FALSE(User().IsVisible("TopMenu")) << "the viewer is back, not the home screen under its bars";
+}
+
+TEST_P(DrawingTools, OverTheHomeScreenItDrawsOnWhatWasShownAndGoesBackThere) {
+    ArriveHome();
+    User().Settle();
+    const Picture home = User().Look();
+    OpenFromConsole();
+    // Low on the screen, away from the bar and from the console, which was open as the picture was taken, the board
+    // shows the home screen as it was. A picture's rows count from the bottom.
+    const Vector2Int at{home.Width() / 2, home.Height() / 8};
+    const Color before = home.At(at.x, at.y);
+    const Color shown = User().Look().At(at.x, at.y);
+    EXPECT_LT(glm::distance(glm::vec3(shown.r, shown.g, shown.b), glm::vec3(before.r, before.g, before.b)), 0.05f)
+        << "the board shows " << shown.ToHex() << " where the home screen showed " << before.ToHex();
+
+    User().Click("Bar/Button_Close");
+    User().WaitUntil([] { return !Service<World>().FindScene("Module_DrawingTool"); }, "the tool's end");
+    User().Expect("TopMenu");
 }
 
 TEST_P(DrawingTools, ARecordingIsFramedAndEndsWithTheTool) {

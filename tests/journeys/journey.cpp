@@ -139,6 +139,17 @@ void JourneyBase::Browse(const std::vector<std::string>& titles, const std::stri
     User().Settle();
 }
 
+void JourneyBase::Stroke(Vector2 from, Vector2 to) {
+    if (!IsPhone()) return User().Drag(from, to);
+    const float height = static_cast<float>(Service<Screen>().Size().y);
+    const auto finger = [&](TouchPhase phase, Vector2 point) {
+        User().Send({FingerChanged{0, phase, {point.x, height - point.y}}});
+    };
+    finger(TouchPhase::Began, from);
+    for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
+    finger(TouchPhase::Ended, to);
+}
+
 void JourneyBase::ChooseLanguage(const std::string& name) {
     if (IsPhone() && !User().IsVisible("input_Login")) User().Click("Button_Varnek");
     User().Click("LanguageDropdown");

@@ -91,6 +91,10 @@ protected:
     /// Goes to a grade's Science, and from there through the tiles with these titles.
     void Browse(const std::vector<std::string>& titles, const std::string& gradeName = "Grade 8");
 
+    /// Presses, moves in steps and lets go, as the interface's user does: with the mouse on the PC, with the first
+    /// finger on the phone. Points are screen pixels from the top left.
+    void Stroke(Vector2 from, Vector2 to);
+
     /// Stands in for the activities' modules, the quiz's included, so that a journey sees what each was started with.
     /// Each notes that ("Quiz 3001") in `_startedActivities`, and lets the overlay go.
     void StandInForActivities();

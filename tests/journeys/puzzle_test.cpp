@@ -117,6 +117,31 @@ protected:
             << target << " lies over the model";
     }
 
+    /// Every pixel of the picture in a rectangle of the screen; both count from the bottom left.
+    static void EachPixel(const Picture& picture, const Rect& area,
+                          const std::function<void(Vector2Int, Color)>& look) {
+        const Rect inside =
+            area.Intersection(Rect(0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())));
+        for (int y = static_cast<int>(inside.y); y < static_cast<int>(inside.Max().y); ++y) {
+            for (int x = static_cast<int>(inside.x); x < static_cast<int>(inside.Max().x); ++x)
+                look({x, y}, picture.At(x, y));
+        }
+    }
+
+    static float Difference(Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+
+    /// The tiles shown whole in the list, by their parts' names.
+    std::vector<std::string> WholeTiles() {
+        std::vector<std::string> names;
+        for (const auto& name : PartNames()) {
+            const auto* part = &Part(name);
+            if (part->ScrollItem() && IsWhole(Ref<SceneObject>(&part->ScrollItem()->Object()))) names.push_back(name);
+        }
+        return names;
+    }
+
     void CloseToHome() {
         User().Click("Back/Button_Close");
         ExpectHome();
@@ -236,17 +261,28 @@ TEST_P(PuzzleJourney, EveryPartIsInItsTileInTheFrameAfterTheGameBegins) {
 
 TEST_P(PuzzleJourney, ItsStopwatchTicksEverySecondWhileTheLoopRestsBetween) {
     StartPuzzle("Flower", "Build a flower");
-    auto& stopwatch = User().Expect("Panel_Timer")->Find<Puzzle::ComponentTimer>()->Controller();
-    // The stopwatch reads the wall clock, which goes on here as the loop's clock does.
-    const auto passing = [&](double seconds) {
-        stopwatch.StartDateTime -=
-            std::chrono::duration_cast<Module::Kit::WallClock::duration>(std::chrono::duration<double>(seconds));
-    };
-    User().Live(2, passing);
+    User().Live(2);
     const int drawn = Service<Screen>().Stats().framesDrawn;
-    const int frames = User().Live(10, passing);
+    const int frames = User().Live(10);
     EXPECT_GE(Service<Screen>().Stats().framesDrawn - drawn, 9) << "a picture for each second";
     EXPECT_LE(frames, 35) << "three frames for each at most";
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, ItsStopwatchRunsOnTheApplicationsClockForAnHourAndMore) {
+    StartPuzzle("Flower", "Build a flower");
+    const std::string pill = IsPhone() ? "Panel_Timer/Portrait/Pill" : "Panel_Timer/Landscape/Pill";
+    const auto seconds = [&] {
+        const std::string text = User().TextOf(pill);
+        return std::stoi(text.substr(0, text.find(':'))) * 60 + std::stoi(text.substr(text.find(':') + 1));
+    };
+    const int before = seconds();
+    // An hour in one frame, as a machine held up that long: the stopwatch counts it all the same.
+    User().Pass(3907);
+    User().Wait(1);
+    EXPECT_NEAR(seconds() - before, 3908, 1) << User().TextOf(pill);
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text("You have finished the puzzle"));
     CloseToHome();
 }
 
@@ -294,6 +330,115 @@ TEST_P(PuzzleJourney, AHintFliesAPartHomeAndADoubleTapShowsItsTileLarger) {
     EXPECT_EQ(Count(), "1/5");
     EXPECT_TRUE(Part("Petals").ScrollItem()->ButtonPlacePart.Interactable());
     EXPECT_FALSE(Part("Ovary").ScrollItem()) << "its tile has gone";
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, ThePartsInTheTilesStandBehindTheDimmingAndBehindTheirHints) {
+    StartPuzzle("Flower", "Build a flower");
+    const Picture shown = User().Look();
+    // A hint shows its own white and yellow only, however far its tile's part reaches.
+    for (const auto& name : WholeTiles()) {
+        const auto& hint = *Part(name).ScrollItem()->ButtonPlacePart.GetButton()->Object().Find<RectTransform>();
+        int foreign = 0;
+        EachPixel(shown, hint.ScreenRect().Expanded(-hint.ScreenRect().width * 0.2f), [&](Vector2Int, Color pixel) {
+            const float yellow = glm::clamp((1 - pixel.b) / (1 - 0x57 / 255.0f), 0.0f, 1.0f);
+            if (Difference(pixel, Lerp(Color::White, Color::FromBytes(0xFF, 0xC8, 0x57), yellow)) > 0.12f) ++foreign;
+        });
+        EXPECT_EQ(foreign, 0) << "the part covers the hint of " << name;
+    }
+
+    // The enlarged view dims the whole list around its card, the parts in the tiles included.
+    const std::vector<std::string> tiles = WholeTiles();
+    ASSERT_FALSE(tiles.empty());
+    const Ref<SceneObject> tile(&Part(tiles.front()).ScrollItem()->Object());
+    User().Click(tile);
+    User().Click(tile);
+    const Rect card = User().Expect("ViewPart/Card")->Find<RectTransform>()->ScreenRect();
+    User().Settle();
+    const Picture dimmed = User().Look();
+    int undimmed = 0;
+    for (const auto& name : tiles) {
+        const Rect area = Part(name).ScrollItem()->PartContent->ScreenRect();
+        EachPixel(dimmed, area, [&](Vector2Int at, Color pixel) {
+            if (!card.Contains(Vector2(at)) && Difference(pixel, shown.At(at.x, at.y)) < 0.02f) ++undimmed;
+        });
+    }
+    EXPECT_EQ(undimmed, 0) << "pixels of the tiles outside the enlarged view are not dimmed";
+
+    // In the enlarged view the part fills its card: it is drawn over most of the card's lower half too.
+    const Rect container = User().Expect("ViewPart/Card/Container")->Find<RectTransform>()->ScreenRect();
+    int covered = 0;
+    int all = 0;
+    EachPixel(dimmed, Rect(container.x, container.y, container.width, container.height / 2),
+              [&](Vector2Int, Color pixel) {
+                  ++all;
+                  if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++covered;
+              });
+    EXPECT_GT(static_cast<float>(covered) / static_cast<float>(std::max(all, 1)), 0.05f)
+        << "the lower half of the enlarged view is empty";
+    User().Click("ViewPart/Card/Button_Close");
+    User().ExpectGone("ViewPart/Card");
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, AHintFliesThePartHomeAtAboutItsSizeThere) {
+    StartPuzzle("Flower", "Build a flower");
+    const auto shownSize = [&](const std::string& name) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const auto& renderer : Part(name).PartView().Object->FindAllInChildren<Renderer>()) {
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return std::max(high.x - low.x, high.y - low.y);
+    };
+    for (const char* name : {"Petals", "Leaves"}) {
+        TileOf(name);
+        User().Click(Ref<SceneObject>(&Part(name).ScrollItem()->ButtonPlacePart.GetButton()->Object()));
+        float largest = 0;
+        for (int step = 0; step < 8; ++step) {
+            User().Wait(0.1);
+            largest = std::max(largest, shownSize(name));
+        }
+        User().Wait(1.5);
+        ASSERT_TRUE(Part(name).IsPlaced()) << name;
+        // Nearer the camera and at the edge of the view, it looks somewhat larger as it sets off.
+        EXPECT_LT(largest, shownSize(name) * 2) << name << " flies in magnified";
+    }
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, TheGhostOfAPartStandsOutOnWhiteOnBlackAndOnAColour) {
+    StartPuzzle("Flower", "Build a flower");
+    const std::string layout = IsPhone() ? "Portrait/" : "Landscape/";
+    const std::string square = "Panel_ColorPicker/" + layout + "Picker/Palette/SaturationValue";
+    const auto expectGhostsSeen = [&](const std::string& background) {
+        User().Settle();
+        const Picture picture = User().Look();
+        const Color behind = Camera::Main()->BackgroundColor();
+        const float height = static_cast<float>(picture.Height());
+        for (const char* name : {"Stem", "Ovary"}) {
+            const Vector2 at = HomeOf(name);
+            const Color ghost = picture.At(static_cast<int>(at.x), static_cast<int>(height - at.y));
+            EXPECT_GT(Difference(ghost, behind), 0.3f)
+                << "the ghost of " << name << " is " << ghost.ToHex() << " on " << background << " " << behind.ToHex();
+        }
+    };
+    expectGhostsSeen("white");
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().Click("Panel_ColorPicker/" + layout + "Picker/Toggle_Activate");
+    const Rect area = User().Expect(square)->Find<RectTransform>()->ScreenRect();
+    const float height = static_cast<float>(Service<Screen>().Size().y);
+    // The lower edge of the square is black, its upper right corner the hue at full strength.
+    User().ClickAt({area.x + area.width / 2, height - area.y - 2});
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    expectGhostsSeen("black");
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    User().ClickAt({area.Max().x - 2, height - area.Max().y + 2});
+    User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
+    expectGhostsSeen("red");
     CloseToHome();
 }
 
@@ -575,6 +720,36 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
     // Their long names, such as "VHF_pulmonary_trunk", leave each tile's hint in reach.
     for (const auto& name : PartNames()) Hint(name);
     User().Expect(Text(fmt::format("{0}/{0}", total)));
+    CloseToHome();
+}
+
+TEST_P(LibraryPuzzle, EveryTileStillShowsItsPartAfterTheScreenIsTurnedAndBack) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    BrowsePuzzles();
+    User().Click(Text("Build the female heart"));
+    WaitForGame();
+    User().Click(Text("OK"));
+    // Thin parts, such as a coronary artery, cover little of their tiles, but no tile is empty.
+    const auto expectPartsShown = [&](const std::string& shape) {
+        User().Settle();
+        const Picture picture = User().Look();
+        const std::vector<std::string> tiles = WholeTiles();
+        ASSERT_FALSE(tiles.empty()) << shape;
+        for (const auto& name : tiles) {
+            int drawn = 0;
+            EachPixel(picture, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int, Color pixel) {
+                if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++drawn;
+            });
+            EXPECT_GT(drawn, 50) << shape << ": the tile of " << name << " shows nothing";
+        }
+    };
+    expectPartsShown("at first");
+    const Vector2Int size = Service<Screen>().Size();
+    User().Resize({size.y, size.x});
+    expectPartsShown("turned");
+    User().Resize(size);
+    expectPartsShown("turned back");
+    EXPECT_EQ(Count(), fmt::format("0/{}", PartNames().size()));
     CloseToHome();
 }
 

@@ -21,10 +21,11 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A pupil taking the quizzes of the sample teeth, from their tiles to the review of what they missed, by mouse or by
-/// finger.
-class Quizzes : public GridJourney {
+/// A pupil taking quizzes, from their tiles to the review of what they missed, by mouse or by finger.
+class QuizJourneyBase : public GridJourneyBase {
 protected:
+    using GridJourneyBase::GridJourneyBase;
+
     void Arrive() {
         Start();
         SignIn();
@@ -43,7 +44,7 @@ protected:
         User().Expect("Panel_Menu/Card/Buttons/Button_Part");
     }
 
-    void ExpectModelBesideMenu() { GridJourney::ExpectModelBesideMenu("Module_Quiz", "QuizModels"); }
+    void ExpectModelBesideMenu() { GridJourneyBase::ExpectModelBesideMenu("Module_Quiz", "QuizModels"); }
 
     Ref<Quiz::Core::ModuleController> Root() const { return Quiz::Core::ModuleController::Instance(); }
 
@@ -158,9 +159,37 @@ protected:
         EXPECT_TRUE(Backdrop()->IsActiveSelf()) << "the stage goes on behind the bars";
     }
 
+    /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card.
+    void ExpectModelInSight(const std::string& when) {
+        User().Settle();
+        const Rect view = Camera::Main()->PixelArea();
+        std::optional<Rect> shown;
+        for (const auto& renderer :
+             Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->FindAllInChildren<Renderer>()) {
+            if (!renderer->Object().IsActiveInTree() || !renderer->IsEnabled()) continue;
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                shown = shown ? Rect::FromCorners(glm::min(shown->Min(), point), glm::max(shown->Max(), point))
+                              : Rect(point.x, point.y, 0, 0);
+            }
+        }
+        ASSERT_TRUE(shown) << "no model is shown " << when;
+        const Vector2 middle = shown->Min() + shown->Size() / 2.0f;
+        EXPECT_TRUE(view.Contains(middle)) << "the model is out of its view " << when;
+        EXPECT_GT(view.width * view.height,
+                  0.2f * static_cast<float>(Service<Screen>().Size().x * Service<Screen>().Size().y))
+            << "the model's view is small " << when;
+    }
+
     static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
 
     void ExpectHome() { ExpectHomeWithout("Module_Quiz"); }
+};
+
+/// On the sample teeth.
+class Quizzes : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    Quizzes() : QuizJourneyBase(GetParam()) {}
 };
 VRK_JOURNEYS(Quizzes, Pc, Phone);
 
@@ -207,6 +236,7 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
         CloseResult();
     }
     User().Expect(Text("You have finished the quiz"));
+    ExpectModelInSight("behind the result");
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("2 right at the first attempt"));
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("1 wrong"));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -226,6 +256,25 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
         Turn();
         ExpectModelBesideMenu();
     }
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, ItsStopwatchRunsOnTheApplicationsClockForAnHourAndMore) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // An hour in one frame, as a machine held up that long: the stopwatch counts it all the same.
+    User().Pass(3907);
+    while (Asked()) {
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    User().Expect(Text("You have finished the quiz"));
+    EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("65 minutes"));
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 }
@@ -384,7 +433,22 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
                      .Overlaps(banner.Object().Find<RectTransform>()->ScreenRect()))
         << "the colour panel stands over the name of the part asked";
     User().Click(shown("Panel_ColorPicker", "Picker/Toggle_Activate"));
-    User().Click(shown("Panel_ColorPicker", "Picker/Palette/SaturationValue"));
+    const std::string square = shown("Panel_ColorPicker", "Picker/Palette/SaturationValue");
+    const std::string strip = shown("Panel_ColorPicker", "Picker/Palette/Hue");
+    // A drag over the square or the strip moves its knob along and leaves the model as it stands; a tap puts the
+    // knob where it pressed.
+    const Vector3 standing = Camera::Main()->Object().Position();
+    for (const auto& [surface, along] : {std::pair{square, Vector2(50, 50)}, {strip, Vector2(0, 60)}}) {
+        const Vector2 from = User().PointOf(surface) - along / 2.0f;
+        Stroke(from, from + along);
+        EXPECT_LT(std::abs(User().PointOf(surface + "/Knob").y - (from.y + along.y)), 3) << surface;
+    }
+    User().Wait(1);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), standing), 0.01f) << "the drags turned the model";
+    // A tap, with a finger on the phone, away from where the knob stands.
+    const Vector2 tapped = User().PointOf(square) + Vector2(-30, 20);
+    Tap(tapped);
+    EXPECT_LT(glm::distance(User().PointOf(square + "/Knob"), tapped), 3) << "the tap left the knob where it was";
     const std::optional<Color> chosen = BackgroundBehindModel();
     ASSERT_TRUE(chosen) << "the stage still stands behind the model";
     EXPECT_NE(*chosen, stage);
@@ -642,11 +706,37 @@ TEST_P(NarrowQuizzes, EachModelIsNamedWholeAndTheStripStandsClearOfTheNames) {
     ExpectHome();
 }
 
-class LibraryQuiz : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+TEST_P(NarrowQuizzes, ANameThatWrapsHasARowAsTallAsItsLinesInEachShape) {
+    ArriveInNynorskAtTheLargeFont();
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    InEachShape([&] {
+        User().Settle();
+        const std::string layout = User().IsVisible("Panel_ScrollParts/Portrait/Area/Card") ? "Portrait" : "Landscape";
+        const auto rows = User().Expect("Panel_ScrollParts/" + layout + "/Area/Card/List/Viewport/Content")->Children();
+        int wrapped = 0;
+        std::optional<Rect> above;
+        for (const Ref<SceneObject>& row : rows) {
+            const auto label = row->FindInChildren<Label>();
+            ASSERT_TRUE(label);
+            if (label->Layout().Lines().size() > 1) ++wrapped;
+            EXPECT_LE(label->Layout().Area().height, label->GetRect().LocalRect().height + 1)
+                << layout << ": \"" << label->Text() << "\" runs out of its row";
+            const Rect shown = row->Find<RectTransform>()->ScreenRect();
+            if (above) EXPECT_LE(shown.Max().y, above->y + 1) << layout << ": \"" << label->Text() << "\" overlaps";
+            above = shown;
+        }
+        if (IsPhone() && layout == "Portrait") EXPECT_GT(wrapped, 0) << "no name wraps here";
+    });
+    User().Click("Back/Button_Close");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+class LibraryQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();
 
-    LibraryQuiz() : GridJourneyBase(GetParam(), Options()) {}
+    LibraryQuiz() : QuizJourneyBase(GetParam(), Options()) {}
 
     static LocalServer::Options Options() {
         static const TemporaryFolder quizzes;
@@ -657,23 +747,30 @@ protected:
     attempts: 1
     models:
       - {asset: heart, labels: [Right atrium, Right ventricle, Left atrium, Left ventricle]}
+  - id: 9105
+    name: {en-US: Parts of the female heart}
+    places: [[Grade 8, Science, The human body]]
+    attempts: 2
+    models:
+      - {asset: female-heart}
 )");
+    }
+
+    /// Signs in and opens the quiz from the list of quizzes of several models, past the list of its models.
+    void OpenLibraryQuiz(const std::string& title) {
+        Start();
+        SignIn();
+        Browse({"The human body", "Activities", "Multi-model quizzes"});
+        User().Click(Text(title));
+        ExpectMenu();
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
     }
 };
 VRK_JOURNEYS(LibraryQuiz, Pc, Phone);
 
 TEST_P(LibraryQuiz, AQuizOnARealModelAsksItsPartsByName) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    Start();
-    SignIn();
-    Browse({"The human body", "Activities", "Multi-model quizzes"});
-    User().Click(Text("The heart's chambers"));
-    User().WaitUntil(
-        [] {
-            return Quiz::Core::ModuleController::Instance() && Quiz::Core::ModuleController::Instance()->IsStarted();
-        },
-        "the quiz");
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    OpenLibraryQuiz("The heart's chambers");
     User().Click("Panel_Menu/Card/Buttons/Button_Name");
     User().Expect(Text("Left ventricle"));
     User().Click(Text("Left ventricle"));
@@ -681,6 +778,26 @@ TEST_P(LibraryQuiz, AQuizOnARealModelAsksItsPartsByName) {
     User().Click("Back/Button_Close");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     User().Expect("TopMenu");
+}
+
+TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheModelInSight) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    // Two trees of groups, in metres, off the origin: its labelled parts lie deep in them.
+    OpenLibraryQuiz("Parts of the female heart");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    int asked = 0;
+    while (Asked()) {
+        ++asked;
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    EXPECT_GE(asked, 4);
+    User().Expect(Text("You have finished the quiz"));
+    ExpectModelInSight("behind the result");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
 }
 
 } // namespace

@@ -135,10 +135,10 @@ TEST(WidgetKitTimes, TheClockAndTheWordsCountAllTheMinutes) {
                     {"Quiz.Time.Minutes", "minutes"},
                     {"Quiz.Time.Second", "second"},
                     {"Quiz.Time.Seconds", "seconds"}});
-    const std::pair<WallClock::duration, std::string> cases[] = {
+    const std::pair<ModuleClock::duration, std::string> cases[] = {
         {1s, "1 second"}, {42s, "42 seconds"}, {60s, "1 minute 0 seconds"}, {65min, "65 minutes 0 seconds"}};
     for (const auto& [elapsed, words] : cases) {
-        timer.StartDateTime = WallClock::time_point{};
+        timer.StartDateTime = ModuleClock::time_point{};
         timer.StopDateTime = timer.StartDateTime + elapsed;
         EXPECT_EQ(timer.ResultTime(), words);
     }

@@ -414,11 +414,9 @@ void ApplicationView::ExitCategory(CategoryView& tile) {
 }
 
 void ApplicationView::ClickCategory(CategoryView& tile) {
-    const Input& input = Service<Input>();
-    const bool isShift = input.IsHeld(Key::LeftShift) || input.IsHeld(Key::RightShift);
-    const bool isKey =
-        input.WasPressed(Key::Return) || input.WasPressed(Key::KeypadEnter) || input.WasPressed(Key::Space);
-    if (isShift || !isKey) {
+    // Shift as it was when the key went down: after a quick press it may be up again before the tile hears of it.
+    const Keystroke* key = Service<EventSystem>().Submitting();
+    if (!key || key->withShift) {
         Data.SelectedCategoryView = Ref<CategoryView>(&tile);
         SetVisibilityListOfModels(true);
         Focus(CloseButtonOf(PopUpListOfModels));

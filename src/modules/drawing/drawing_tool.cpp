@@ -42,7 +42,11 @@ bool IsShown(const Ref<CanvasGroup>& group) {
 // Opening
 
 void StartDrawingToolModuleCommand::Execute(const StartDrawingToolModuleCommandSignal& signal) {
-    _origin.Window = _windows.GetCurrentWindow();
+    // Over a module, the window service's current screen is the one hidden behind it, which must stay so.
+    const bool isOverModule = std::ranges::any_of(_world.Scenes(), [&](const Ref<Scene>& scene) {
+        return scene && scene.Get() != &_world.PersistentScene() && scene->Name() != SceneNameConstants::Main;
+    });
+    _origin.Window = isOverModule ? std::nullopt : _windows.GetCurrentWindow();
     _signal.Fire(PopupOverlaySignal{
         .Active = true, .Message = _localizationModel.GetCurrentSystemTranslations(LocalizationConstants::LoadingKey)});
     _world.LoadScene(

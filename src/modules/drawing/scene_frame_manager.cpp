@@ -23,6 +23,9 @@ std::shared_ptr<RenderTexture> SceneFrameManager::GetFrame(bool& isRendered, boo
         camera->SetMoving(isMoving);
         isRendered = true;
     }
+    // The screens of the interface are drawn over every camera, by none of them.
+    if (!ignoreUi && Service<Screen>().CanDraw())
+        Service<Screen>().DrawInto(frame, Service<Rendering>().OverlayOf(frame->Size()));
     return frame;
 }
 

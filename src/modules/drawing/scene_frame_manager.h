@@ -10,7 +10,8 @@ namespace VRK::DrawingTool {
 class SceneFrameManager final : public Component {
 public:
     /// Every active camera draws into a new screen-sized target, in the order the rendering lists them, over what the
-    /// ones before it drew. `isRendered` tells whether any did.
+    /// ones before it drew, and the interface's screens over them all unless `ignoreUi`. `isRendered` tells whether any
+    /// camera did.
     std::shared_ptr<RenderTexture> GetFrame(bool& isRendered, bool ignoreUi) const;
     /// Keeps a new frame in place of the last one; whether any camera drew it.
     bool CreateFrameToCache(bool ignoreUi);

@@ -334,19 +334,23 @@ void ModelPuzzlePartController::PlacePart() {
     SetShader(nullptr);
     SetLayer(Data::ModelLayer);
 
-    // The flight starts at the right edge of the view, at two thirds of the way from the camera to the part's place.
-    const Vector3 scale = part.WorldScale();
+    // The flight starts at the right edge of the view, at two thirds of the way from the camera to the part's place,
+    // where the part is as large on the screen as at its place: kept at its size in the tile, which is one of the
+    // interface, it would fill the view.
     part.SetParent(_partView->DefaultParent, Keep::WorldPose);
+    part.SetRotation(_partView->DefaultRotation);
     if (const Ref<Camera> camera = Camera::Main()) {
         const Vector2 screen(Service<Screen>().Size());
         const Ray ray = camera->ScreenPointToRay({screen.x, screen.y * 0.5f});
         const Vector3 eye = camera->Object().Position();
-        const float distance = glm::distance(eye, _partView->DefaultPosition);
-        part.SetPosition(eye + Normalized(ray.direction) * distance / 1.5f);
+        // Its middle, as seen from the camera, a third nearer than at its place, and the part a third smaller.
+        constexpr float Nearer = 1 / 1.5f;
+        const Vector3 middle = eye + Normalized(ray.direction) * glm::distance(eye, _partView->DefaultMiddle) * Nearer;
+        part.SetLocalScale(_partView->DefaultLocalScale * Nearer);
+        part.SetPosition(middle - (_partView->DefaultMiddle - _partView->DefaultPosition) * Nearer);
+    } else {
+        part.SetLocalScale(_partView->DefaultLocalScale);
     }
-    part.SetRotation(_partView->DefaultRotation);
-    const Vector3 parentScale = _partView->DefaultParent ? _partView->DefaultParent->WorldScale() : Vector3(1);
-    part.SetLocalScale(scale / glm::max(glm::abs(parentScale), Vector3(1e-6f)));
 
     const float seconds = Data::PlaceFlight.Seconds();
     TweenScale(_partView->Object, _partView->DefaultLocalScale, seconds);

@@ -123,8 +123,14 @@ void ComponentViewPart::ShowPart(const SceneObject& tile) {
     Ref<RectTransform> content;
     if (const auto item = _part->Find<ComponentScrollItemView>()) {
         content = item->PartContent;
+        // The tile's part area was made square to the tile's width; in the card it takes all the room below the name.
+        if (item->PartLayoutElement) {
+            item->PartLayoutElement->SetPreferredWidth(std::nullopt);
+            item->PartLayoutElement->SetPreferredHeight(std::nullopt);
+        }
         item->Destroy();
     }
+    _part->GetOrAdd<LayoutElement>()->SetGrow(1);
     if (const auto handler = _part->FindInChildren<ModelPuzzlePartHandler>(Inactive::Include)) handler->Destroy();
     // The copy fills the bigger card, and its part grows with it.
     Service<LayoutQueue>().Flush();

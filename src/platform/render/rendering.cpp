@@ -65,7 +65,7 @@ void Rendering::DrawFrame() {
             std::ranges::move(SplitByDepth(ViewOf(*camera, screen.Size())), std::back_inserter(views));
         }
     }
-    Collect(nullptr, views.emplace_back(View::Overlay(screen.Size())));
+    views.push_back(OverlayOf(screen.Size()));
     if (screen.Present(std::move(views))) Runtime::Current().ShowedChange();
     // A picture held back is drawn in the frames that follow.
     if (screen.IsWaiting()) Runtime::Current().KeepAwake();
@@ -95,6 +95,12 @@ View Rendering::ViewOf(const Camera& camera, Vector2Int targetSize) const {
 
     Collect(&camera, view);
     std::erase_if(view.draws, [&](const Draw& draw) { return !camera.Sees(draw.layer); });
+    return view;
+}
+
+View Rendering::OverlayOf(Vector2Int targetSize) const {
+    View view = View::Overlay(targetSize);
+    Collect(nullptr, view);
     return view;
 }
 

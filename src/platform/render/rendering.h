@@ -51,6 +51,8 @@ public:
     void DrawFrame();
     /// All that a camera sees, on a target of that size.
     View ViewOf(const Camera& camera, Vector2Int targetSize) const;
+    /// What is drawn over every camera, on a target of that size.
+    View OverlayOf(Vector2Int targetSize) const;
 
 private:
     void Collect(const Camera* camera, View& view) const;

@@ -4,6 +4,7 @@
 
 #include "modules/framework/kit/family.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 
 namespace VRK::Module::Kit {
 
@@ -17,14 +18,18 @@ struct MinutesAndSeconds {
 };
 
 /// Seconds are cut, not rounded; the minutes are all of them.
-MinutesAndSeconds Split(WallClock::duration elapsed) {
+MinutesAndSeconds Split(ModuleClock::duration elapsed) {
     const auto seconds = std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
     return {seconds / 60, seconds % 60};
 }
 
 } // namespace
 
-std::string ClockText(WallClock::duration elapsed) {
+ModuleClock::time_point ModuleClock::now() {
+    return time_point(duration(Time::RealNow()));
+}
+
+std::string ClockText(ModuleClock::duration elapsed) {
     const auto [minutes, seconds] = Split(elapsed);
     return fmt::format("{:02}:{:02}", minutes, seconds);
 }
@@ -41,23 +46,23 @@ void ComponentTimerControllerBase::Initialize() {
 }
 
 void ComponentTimerControllerBase::StartTime() {
-    StartDateTime = WallClock::now();
+    StartDateTime = ModuleClock::now();
     IsStarted = true;
     UpdateTime();
 }
 
 void ComponentTimerControllerBase::StopTime() {
-    StopDateTime = WallClock::now();
+    StopDateTime = ModuleClock::now();
     IsStarted = false;
 }
 
 void ComponentTimerControllerBase::UpdateTime() {
-    if (IsStarted) TimeText.SetText(ClockText(WallClock::now() - StartDateTime));
+    if (IsStarted) TimeText.SetText(ClockText(ModuleClock::now() - StartDateTime));
 }
 
 void ComponentTimerControllerBase::WakeForNextSecond() const {
     if (!IsStarted) return;
-    const std::chrono::duration<double> elapsed = WallClock::now() - StartDateTime;
+    const ModuleClock::duration elapsed = ModuleClock::now() - StartDateTime;
     Runtime::Current().WakeIn(1 - std::fmod(std::max(elapsed.count(), 0.0), 1.0));
 }
 

@@ -6,10 +6,18 @@
 #include "modules/framework/kit/texts.h"
 
 /// The stopwatch of an activity: minutes and seconds in a small panel, with a landscape and a portrait copy, and the
-/// time of a finished activity for its summary. It follows the wall clock.
+/// time of a finished activity for its summary. It follows the application's clock, so that a virtual clock moves it.
 namespace VRK::Module::Kit {
 
-using WallClock = std::chrono::system_clock;
+/// The application's real time (`Time::RealNow`) as a clock of the standard kind; its zero is the first frame.
+struct ModuleClock {
+    using rep = double;
+    using period = std::ratio<1>;
+    using duration = std::chrono::duration<rep, period>;
+    using time_point = std::chrono::time_point<ModuleClock>;
+    static constexpr bool is_steady = true;
+    static time_point now();
+};
 
 struct ContentTimerView {
     Ref<Label> TimeText;
@@ -29,12 +37,10 @@ struct ComponentTimerView {
 };
 
 /// "mm:ss", where the minutes are all of them: an hour and five minutes read 65:00.
-std::string ClockText(WallClock::duration elapsed);
+std::string ClockText(ModuleClock::duration elapsed);
 
 class ComponentTimerControllerBase : public Core::ComponentControllerBase<ComponentTimerView> {
 public:
-    ComponentTimerControllerBase() : StartDateTime(WallClock::now()), StopDateTime(StartDateTime) {}
-
     void Initialize() override;
 
     /// Counts from 0 again, also while it runs.
@@ -45,11 +51,11 @@ public:
     void UpdateTime();
     /// While it runs, the loop must not rest past its next second.
     void WakeForNextSecond() const;
-    WallClock::duration ResultTimeSpan() const { return StopDateTime - StartDateTime; }
+    ModuleClock::duration ResultTimeSpan() const { return StopDateTime - StartDateTime; }
 
     Core::UIContent::ContentText TimeText;
-    WallClock::time_point StartDateTime;
-    WallClock::time_point StopDateTime;
+    ModuleClock::time_point StartDateTime{};
+    ModuleClock::time_point StopDateTime{};
     bool IsStarted = false;
 };
 

@@ -37,6 +37,7 @@ void EventSystem::Update() {
     if (_selected && !_selected->IsActiveInTree()) Select({});
 
     const Input& input = Service<Input>();
+    _submitting.reset(); // in case a handler threw
     if (input.WasPressed(Key::MouseLeft)) _isUsingKeyboard = false;
     _pointer.Update(input, input.HasPointer() ? HitTest(input.MousePosition()) : nullptr);
     for (const Keystroke& keystroke : input.Keystrokes()) Route(keystroke);
@@ -59,7 +60,11 @@ void EventSystem::Route(const Keystroke& keystroke) {
         case Key::Return:
         case Key::KeypadEnter:
         case Key::Space:
-            if (!isRepeat) TellHandlers(_selected, &ISubmitHandler::OnSubmit);
+            if (!isRepeat) {
+                _submitting = keystroke;
+                TellHandlers(_selected, &ISubmitHandler::OnSubmit);
+                _submitting.reset();
+            }
             return;
         case Key::Escape:
             if (!isRepeat) TellHandlers(NearestWith<ICancelHandler>(_selected), &ICancelHandler::OnCancel);

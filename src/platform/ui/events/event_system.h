@@ -26,6 +26,9 @@ public:
     std::vector<Ref<SceneObject>> HitTestAll(Vector2 screenPoint) const;
     Ref<SceneObject> Hovered() const { return _pointer.Hovered(); }
     bool IsPointerOverUi() const { return static_cast<bool>(Hovered()); }
+    /// The keystroke whose submit the handlers are being told of, with the modifiers held as its key went down; none
+    /// at any other time, as during a click. The modifiers may be up again by then, after a quick press.
+    const Keystroke* Submitting() const { return _submitting ? &*_submitting : nullptr; }
 
     /// While it is off, the UI hears nothing.
     void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
@@ -41,6 +44,7 @@ private:
     Ref<SceneObject> _selected;
     bool _isEnabled = true;
     bool _isUsingKeyboard = false;
+    std::optional<Keystroke> _submitting;
     TabClaim _tabClaim = std::make_shared<char>();
 };
 

@@ -1,0 +1,37 @@
+/*
+names: [Ghost]
+queue: 3000
+properties:
+  _Color: "#000000"
+  _Inside: 0 # how much more strongly the whole shape is filled
+  _Rim: 0.05 # how much its edge stands out besides
+# The first pass keeps the nearest surface, so that the layers of a part, or shells one inside another, do not darken it
+# to a blot.
+passes:
+  - {shownBy: [_Inside, _Rim], _ColorWrite: 0}
+  - {shownBy: [_Inside, _Rim], _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10}
+*/
+
+// Where a part belongs: a filled shape, darker towards its outline, that stands out on any background in its colour or
+// the other one. It is left out while the part has no look at all.
+varying vec3 vNormal;
+varying vec3 vToEye;
+
+#ifdef VERTEX
+void main() {
+    vNormal = ViewNormal();
+    vToEye = TowardsEye(ViewPosition());
+    gl_Position = ClipPosition();
+}
+#else
+uniform vec4 _Color;
+uniform float _Inside, _Rim;
+
+const float Fill = 0.5;
+
+void main() {
+    float grazing = Grazing(vNormal, vToEye);
+    float edge = (1.0 - Fill) * grazing * grazing + _Rim * grazing;
+    fragColor = vec4(_Color.rgb, _Color.a * clamp(Fill + _Inside + edge, 0.0, 1.0));
+}
+#endif
