@@ -261,6 +261,11 @@ public:
 
 private:
     void OnUpdate() override;
+    void CopySceneReferences();
+    void SetTexts();
+    /// The grid's mesh and its numbers, where the scene has none.
+    void BuildGrid();
+    void WireControls();
 
     Models::LocalizationModel* _localizationModel = nullptr;
     Ref<SignalBus> _signal;
