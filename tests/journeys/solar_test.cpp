@@ -98,19 +98,21 @@ TEST_P(SolarJourney, TheSystemOpensOnTheEarthAndTheKeysAndTheListChooseBodies) {
     EXPECT_EQ(Target(), Moon("Deimos"));
 }
 
-TEST_P(SolarJourney, AtTheStartTheBodiesCreepFifteenTimesASecondAndTheLoopRestsBetween) {
+TEST_P(SolarJourney, AtRestABodyIsShownAgainOnlyWhereItsPlaceOrItsTurnChangedByHalfAPixel) {
     Start();
     SignIn();
     Open();
-    ASSERT_TRUE(SolarSystem::IsCreeping(Data().WorldTime));
-    const Vector3 venus = Planet("Venus")->Position();
+    // Far off, Saturn's place creeps by a few thousandths of a pixel a frame, while its quick turn shows.
+    const Ref<SceneObject> saturn = Planet("Saturn");
+    const Vector3 place = saturn->Position();
+    const Quaternion turn = saturn->Rotation();
+    const float progress = Data().Planets[5]->OrbitProgress;
     const int drawn = Service<Screen>().Stats().framesDrawn;
-    const int frames = User().Live(3);
-    const int shown = Service<Screen>().Stats().framesDrawn - drawn;
-    EXPECT_GE(shown, 30) << "steps shown fifteen times a second";
-    EXPECT_LE(frames, 3 * shown + 15)
-        << "and two frames after each, after a moment at the frame rate since the opening";
-    EXPECT_NE(Planet("Venus")->Position(), venus);
+    User().Live(1);
+    EXPECT_GT(Data().Planets[5]->OrbitProgress, progress);
+    EXPECT_EQ(saturn->Position(), place);
+    EXPECT_NE(saturn->Rotation(), turn);
+    EXPECT_LE(Service<Screen>().Stats().framesDrawn - drawn, 18) << "pictures of the motion in a second";
 }
 
 TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
@@ -122,7 +124,7 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     User().Wait(2);
     EXPECT_GT(glm::distance(before, earth->Position()), 1e-4f) << "the Earth moves at the start's world time";
     // Far off, a creeping planet's steps are too small to see in a frame: it keeps its place, and no frame is drawn
-    // for it, until they add up to a pixel.
+    // for it, until they add up to half a pixel.
     const auto& neptune = *Data().Planets.back();
     const float progress = neptune.OrbitProgress;
     int moves = 0;
@@ -151,7 +153,7 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     EXPECT_GE(creeping, 8);
     EXPECT_LE(creeping, 15);
     View()->SliderWorldTime->SetValue(0.05f);
-    EXPECT_GE(pictures(), 59) << "a system that moves faster is shown in every frame";
+    EXPECT_GT(pictures(), 20) << "a system that moves faster is shown more often than a creeping one";
     View()->SliderWorldTime->SetValue(Data().DefaultWorldTime);
 
     ClickSetting("Motion");

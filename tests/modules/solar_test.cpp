@@ -89,8 +89,8 @@ TEST(SolarMotion, TheReadoutSaysHowFarTheEarthGoes) {
     EXPECT_EQ(WorldTimeReadout(0.5f), "1 sec ~ 90 days");
     EXPECT_EQ(WorldTimeReadout(1), "1 sec ~ 180 days");
     EXPECT_EQ(WorldTimeReadout(1.5f), "1 sec ~ 180 days");
-    for (const float worldTime : {0.0f, 0.001f, 0.005f, 0.006f, 0.5f})
-        EXPECT_EQ(IsCreeping(worldTime), WorldTimeReadout(worldTime) == "1 sec ~ 0 days") << worldTime;
+    EXPECT_TRUE(IsCreeping(0.005f));
+    EXPECT_FALSE(IsCreeping(0.006f));
 }
 
 TEST(SolarMotion, StepsFollowTheTimeOfTheFrameNotTheNumberOfFrames) {

@@ -190,7 +190,7 @@ std::string WorldTimeReadout(float worldTime, std::string_view pattern) {
 }
 
 bool IsCreeping(float worldTime) {
-    return std::floor(Lerp(0, DaysPerSecondAtFullTime, worldTime)) < 1;
+    return Lerp(0, DaysPerSecondAtFullTime, worldTime) < 1;
 }
 
 std::vector<std::pair<std::string, std::string>> Placeholders(

@@ -95,7 +95,7 @@ float MoonSpinStep(float worldTime, float days, float seconds);
 /// The world time readout: how many days the Earth travels in a second at this world time, as a whole number, put
 /// in the place of "{0}" in the pattern.
 std::string WorldTimeReadout(float worldTime, std::string_view pattern = "1 sec ~ {0} days");
-/// Whether the readout shows 0 days: the system creeps.
+/// Whether the Earth goes less than a day in a second: the system creeps.
 bool IsCreeping(float worldTime);
 
 // Texts

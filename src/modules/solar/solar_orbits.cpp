@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include "modules/solar/solar_controllers.h"
 #include "platform/render/renderer.h"
@@ -17,40 +18,38 @@ void Spin(SceneObject& body, float degrees) {
     if (degrees != 0) body.SetLocalRotation(body.LocalRotation() * AngleAxis(degrees, Axis::Up));
 }
 
-/// The least change on the screen, in pixels, that is worth a frame.
-constexpr float VisibleChange = 1;
+/// The least change on the screen, in pixels, that is worth a picture.
+constexpr float VisibleChange = 0.5f;
 
-/// How far, in pixels, a body would move on the screen and its surface turn if it were shown at its next place, turned
-/// by so many more degrees. Where the camera follows it, the rest of the picture shifts as far.
-float PixelsChanged(const VRK::Camera& camera, const SceneObject& body, Vector3 to, float spin) {
-    if (!body.IsActiveInTree()) return 0;
+/// The shortest time between two pictures of a creeping system's motion: a body near the camera, or one that it
+/// follows, moves half a pixel in most frames, and shown as it comes it would take every frame that the loop can draw.
+constexpr float StepInterval = 1.0f / 15;
+
+/// How far, in pixels, a body would move on the screen if it were shown at its next place, and its surface if it were
+/// turned by so many more degrees; nothing for a body that the camera sees neither here nor there. Where the camera
+/// follows it, the rest of the picture shifts as far as it moves.
+struct Change {
+    float move = 0;
+    float turn = 0;
+};
+Change PixelsChanged(const VRK::Camera& camera, const SceneObject& body, Vector3 to, float spin) {
+    if (!body.IsActiveInTree()) return {};
     const Vector3 from = camera.WorldToScreenPoint(body.Position());
     const Vector3 next = camera.WorldToScreenPoint(to);
-    if (from.z <= 0 && next.z <= 0) return 0;
-    if (from.z <= 0 || next.z <= 0) return std::numeric_limits<float>::infinity();
-    float pixels = glm::distance(Vector2(from), Vector2(next));
-    if (spin != 0) {
-        const auto renderer = body.FindInChildren<Renderer>(Inactive::Skip);
-        const Vector3 extents = renderer ? renderer->WorldBounds().Extents() : Vector3();
-        const float radius = std::max({extents.x, extents.y, extents.z});
-        const Vector3 edge = camera.WorldToScreenPoint(body.Position() + camera.Object().Right() * radius);
-        pixels = std::max(pixels, glm::radians(std::abs(spin)) * glm::distance(Vector2(from), Vector2(edge)));
-    }
-    return pixels;
-}
-
-/// How often a creeping system is shown. Where the camera follows a body, each of its pictures is one of the whole
-/// screen, and its bodies step by a pixel at different moments: shown as they come, they would take every frame that
-/// the loop can draw.
-constexpr float CreepInterval = 1.0f / 15;
-
-/// Shows a body at its next place, with the turn that it has not shown yet, once that would change the picture: a
-/// creeping system changes it by less than a pixel in most frames, and its steps add up until they show.
-bool ShowStep(const VRK::Camera* camera, SceneObject& body, Vector3 to, float& pendingSpin) {
-    if (camera && PixelsChanged(*camera, body, to, pendingSpin) < VisibleChange) return false;
-    body.SetPosition(to);
-    Spin(body, std::exchange(pendingSpin, 0.0f));
-    return true;
+    if (from.z <= 0 && next.z <= 0) return {};
+    if (from.z <= 0 || next.z <= 0) return {std::numeric_limits<float>::infinity(), 0};
+    const auto renderer = body.FindInChildren<Renderer>(Inactive::Skip);
+    const Vector3 extents = renderer ? renderer->WorldBounds().Extents() : Vector3();
+    const float radius = std::max({extents.x, extents.y, extents.z});
+    const Vector3 edge = camera.WorldToScreenPoint(body.Position() + camera.Object().Right() * radius);
+    const float shown = glm::distance(Vector2(from), Vector2(edge));
+    const Rect area = camera.PixelArea();
+    const auto isSeen = [&](Vector3 at) {
+        return at.x + shown >= area.x && at.x - shown <= area.Max().x && at.y + shown >= area.y &&
+               at.y - shown <= area.Max().y;
+    };
+    if (!isSeen(from) && !isSeen(next)) return {};
+    return {glm::distance(Vector2(from), Vector2(next)), glm::radians(std::abs(spin)) * shown};
 }
 
 Ref<LineRenderer> NewLine(const std::string& name, Color color, float width) {
@@ -191,17 +190,38 @@ void RestartAnimationPlanets() {
 void SolarSystemView::Motion(float seconds) {
     DataModel& data = Data();
     if (!data.isPlayAnimation) return;
+    // Each body keeps its pace, and is shown at its place once it would change the picture by half a pixel: the
+    // others stay as they are drawn, so that the picture is drawn again only where something moved.
     const VRK::Camera* camera = Camera.Get();
     const Ref<SmoothOrbitCam> rig = CameraSystem();
     const SceneObject* followed = rig && rig->target ? rig->target.Get() : nullptr;
-    // The bodies keep their pace in between; their steps are shown together.
-    const bool isDue = !IsCreeping(data.WorldTime) || (_sinceCreepShown += seconds) >= CreepInterval;
-    bool isShown = false;
-    const auto step = [&](SceneObject& body, Vector3 to, float& pendingSpin) {
-        if (!isDue || !ShowStep(camera, body, to, pendingSpin)) return;
-        isShown = true;
-        if (&body == followed) _followedStepAt = Time::Now();
+    _sinceStep += seconds;
+    const bool mayStep = !IsCreeping(data.WorldTime) || _sinceStep >= StepInterval;
+    bool isStepped = false;
+    float soonest = std::numeric_limits<float>::infinity();
+    // Its pace is even: what changed so many pixels in that time will have changed half a pixel in so many more.
+    const auto due = [&](float pixels, float& unshown) {
+        if (pixels >= VisibleChange && mayStep) {
+            unshown = 0;
+            isStepped = true;
+            return true;
+        }
+        if (pixels >= VisibleChange) soonest = std::min(soonest, StepInterval - _sinceStep);
+        if (pixels > 0 && pixels < VisibleChange)
+            soonest = std::min(soonest, std::max(StepInterval - _sinceStep, unshown * (VisibleChange / pixels - 1)));
+        return false;
     };
+    // Its place and its turn apart: a camera that follows a turning body stays put, and the picture about it too.
+    const auto show = [&](SceneObject& body, Vector3 to, float& pendingSpin, Vector2& unshown) {
+        unshown += Vector2(seconds);
+        const Change change = camera ? PixelsChanged(*camera, body, to, pendingSpin) : Change{VisibleChange, 1};
+        const bool moves = due(change.move, unshown.x);
+        if (moves) body.SetPosition(to);
+        if (moves && &body == followed) _followedStepAt = Time::Now();
+        if (due(change.turn, unshown.y)) Spin(body, std::exchange(pendingSpin, 0.0f));
+        return moves;
+    };
+    std::set<const PlanetsModel*> moved;
     for (const auto& planet : data.Planets) {
         if (!planet->SceneObject) continue;
         const PlanetRecord& record = planet->Record;
@@ -211,30 +231,37 @@ void SolarSystemView::Motion(float seconds) {
         planet->PendingSpin += PlanetSpinStep(data.WorldTime, record.Days, seconds);
         const Ref<SceneObject> parent = planet->SceneObject->Parent();
         const Vector3 local{point.x, 0, point.y};
-        step(*planet->SceneObject, parent ? parent->TransformPoint(local) : local, planet->PendingSpin);
+        if (show(*planet->SceneObject, parent ? parent->TransformPoint(local) : local, planet->PendingSpin,
+                 planet->Unshown))
+            moved.insert(planet.get());
     }
-    for (const auto& moon : data.Moons) {
-        if (!moon->SceneObject) continue;
-        const Vector3 parent = moon->PlanetParent && moon->PlanetParent->SceneObject
-                                   ? moon->PlanetParent->SceneObject->Position()
+    for (std::size_t i = 0; i < data.Moons.size(); ++i) {
+        MoonModel& moon = *data.Moons[i];
+        if (!moon.SceneObject) continue;
+        const Vector3 parent = moon.PlanetParent && moon.PlanetParent->SceneObject
+                                   ? moon.PlanetParent->SceneObject->Position()
                                    : Vector3();
-        const float parentRadius = moon->PlanetParent ? moon->PlanetParent->Record.PlanetaryRadius : 0;
-        const Vector2 point = MoonOrbitPoint(moon->Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
-                                             moon->OrbitProgress, data.SizeWorld);
-        moon->OrbitProgress += MoonOrbitStep(data.WorldTime, moon->Record.Years, seconds);
-        moon->PendingSpin += MoonSpinStep(data.WorldTime, moon->Record.Days, seconds);
-        step(*moon->SceneObject, {point.x, 0, point.y}, moon->PendingSpin);
+        const float parentRadius = moon.PlanetParent ? moon.PlanetParent->Record.PlanetaryRadius : 0;
+        const Vector2 point = MoonOrbitPoint(moon.Record.OrbitalRadius, parentRadius, {parent.x, parent.z},
+                                             moon.OrbitProgress, data.SizeWorld);
+        moon.OrbitProgress += MoonOrbitStep(data.WorldTime, moon.Record.Years, seconds);
+        moon.PendingSpin += MoonSpinStep(data.WorldTime, moon.Record.Days, seconds);
+        show(*moon.SceneObject, {point.x, 0, point.y}, moon.PendingSpin, moon.Unshown);
+        // A moon's line goes round its planet, and moves only with it.
+        if (moved.contains(moon.PlanetParent.get()) && i < data.MoonsOrbits.size() && data.MoonsOrbits[i] &&
+            data.MoonsOrbits[i]->IsEnabled())
+            data.MoonsOrbits[i]->SetPoints(MoonLine(moon));
     }
-    if (isDue) _sinceCreepShown = 0;
-    if (isShown) MoonOrbitController::SetOrbitsPosition();
-    // Between its steps nothing moves, and the loop may rest.
-    if (IsCreeping(data.WorldTime) && data.WorldTime > 0) Runtime::Current().WakeIn(CreepInterval - _sinceCreepShown);
+    if (isStepped) _sinceStep = 0;
+    // Until then the loop may rest.
+    if (data.WorldTime > 0 && soonest < std::numeric_limits<float>::infinity())
+        Runtime::Current().WakeIn(std::min(1.0f, soonest));
 }
 
 void SolarSystemView::HoldDraftWhileFollowing() {
     // A camera that follows a creeping body moves at each of its steps; drawn in full between them, every step would
     // be drawn twice, a draft and then the full picture, and the full one kept only until the next step.
-    if (Camera && IsRunning() && Time::Now() - _followedStepAt < 2 * CreepInterval) Camera->SetMoving(true);
+    if (Camera && IsRunning() && Time::Now() - _followedStepAt < 2 * StepInterval) Camera->SetMoving(true);
 }
 
 } // namespace VRK::SolarSystem
