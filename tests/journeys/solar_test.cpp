@@ -2,6 +2,7 @@
 #include "journeys/journey.h"
 #include "modules/solar/solar_logic.h"
 #include "modules/solar/solar_system.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/toggle.h"
 #include "ui/widgets/text_dropdown.h"
@@ -171,20 +172,45 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     EXPECT_EQ(View()->CameraSystem()->distanceMax, 150);
     EXPECT_FALSE(View()->IsPlayAnimationToggle->IsInteractable());
     EXPECT_FLOAT_EQ(earth->LocalScale().x, Data().Planets[2]->Record.PlanetaryEntireRadius);
-    // The settings are open, and the whole system stands beside them, none of its orbits under them.
+    // The settings are open, and the middle of the whole system stands in the middle of the screen beside them.
     User().Wait(3);
     const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
-    for (const auto& orbit : Data().PlanetaryOrbits) {
-        for (const Vector3& point : orbit->Points()) {
-            const Vector3 shown = View()->Camera->WorldToScreenPoint(point);
-            ASSERT_GT(shown.x, panelEdge) << orbit->Object().Name();
-            ASSERT_LT(shown.x, static_cast<float>(Service<Screen>().Size().x)) << orbit->Object().Name();
-        }
-    }
+    const Vector3 middle = View()->Camera->WorldToScreenPoint(View()->TargetCamera->Position());
+    EXPECT_NEAR(middle.x, (panelEdge + static_cast<float>(Service<Screen>().Size().x)) / 2, 2);
     ClickSetting("EntireSystem");
     User().Settle();
     EXPECT_FALSE(Data().EntireMode);
     EXPECT_TRUE(View()->IsPlayAnimationToggle->IsInteractable());
+}
+
+TEST_P(SolarJourney, TheOpenSettingsMoveThePictureBesideThemAndLeaveItsBodiesRoundAndAtTheirSize) {
+    Start();
+    SignIn();
+    Open();
+    Camera& camera = *View()->Camera;
+    const float field = camera.FieldOfView();
+    // The Earth as the camera shows it: where it stands and how wide and high it looks, whichever way it has turned.
+    const auto seen = [&] {
+        const SceneObject& earth = *Planet("Earth");
+        const Vector3 extents = earth.FindInChildren<MeshRenderer>()->GetMesh()->GetBounds().Extents();
+        const float radius = std::max({extents.x, extents.y, extents.z}) * earth.WorldScale().x;
+        const SceneObject& eye = camera.Object();
+        const auto at = [&](Vector3 offset) { return Vector2(camera.WorldToScreenPoint(earth.Position() + offset)); };
+        return Rect::FromCorners(Vector2(at(-eye.Right() * radius).x, at(-eye.Up() * radius).y),
+                                 Vector2(at(eye.Right() * radius).x, at(eye.Up() * radius).y));
+    };
+    const Rect before = seen();
+    User().Click("Button_Settings");
+    User().Wait(1);
+    const Rect beside = seen();
+    const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
+    EXPECT_EQ(camera.FieldOfView(), field);
+    EXPECT_NEAR(beside.Center().x, (panelEdge + static_cast<float>(Service<Screen>().Size().x)) / 2, 3);
+    EXPECT_NEAR(beside.width, before.width, before.width * 0.03f) << "the Earth keeps its size";
+    EXPECT_NEAR(beside.height / beside.width, before.height / before.width, 0.03f) << "and its shape";
+    User().Click("Button_Settings");
+    User().Wait(1);
+    EXPECT_NEAR(seen().Center().x, before.Center().x, 3);
 }
 
 TEST_P(SolarJourney, TheStartPositionLooksAtTheEarthAgainEvenWhenItIsStillChosen) {

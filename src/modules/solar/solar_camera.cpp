@@ -27,7 +27,6 @@ Ref<SmoothOrbitCam> ResetCameraSystem() {
     fresh->isBlockUserInputOnStart = old->isBlockUserInputOnStart;
     fresh->UiBlocksInteraction = old->UiBlocksInteraction;
     fresh->smoothTime = old->smoothTime;
-    fresh->viewShift = old->viewShift;
     fresh->EnableGroundHovering = false;
     fresh->xMinLimit = fresh->xMaxLimit = 0;
     fresh->yMinLimit = -89;

@@ -31,21 +31,14 @@ void SetEnabledPanelItems(bool value) {
     }
 }
 
-/// While the side panel is open, all that the camera showed fits, smaller, into the part of the screen beside it: the
-/// panel hides none of it, the whole system's orbits least of all, which would run under it.
+/// While the side panel is open, the middle of the picture, where the chosen body stands, is the middle of the part of
+/// the screen beside it, at the same field.
 void KeepPictureClearOfPanel() {
-    DataModel& data = Data();
     const Ref<SolarSystemView> view = View();
-    const auto camera = view->CameraSystem();
-    if (!view->Camera || !camera) return;
-    if (data.GivenFieldOfView) view->Camera->SetFieldOfView(*std::exchange(data.GivenFieldOfView, std::nullopt));
-    camera->viewShift = {};
-    if (!data.isOpenUIPanel || !view->PanelUI) return;
-    const auto clear = Views::ClearViewBeside(*view->Camera, *view->PanelUI, view->Camera->FieldOfView());
-    if (!clear) return;
-    data.GivenFieldOfView = view->Camera->FieldOfView();
-    view->Camera->SetFieldOfView(clear->fieldOfView);
-    camera->viewShift = clear->viewShift;
+    if (!view->Camera) return;
+    const auto shift =
+        Data().isOpenUIPanel && view->PanelUI ? Views::ClearViewBeside(*view->Camera, *view->PanelUI) : std::nullopt;
+    view->Camera->SetLensShift(shift.value_or(Vector2()));
 }
 
 void MoveUIPanel(bool isOpen) {

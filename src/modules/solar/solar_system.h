@@ -138,8 +138,6 @@ struct DataModel {
     bool isChangeSizeLineOrbit = true;
     bool isMoveCamera = true;
     bool isOpenUIPanel = false;
-    /// The camera's field before the side panel opened and widened it; none while the panel is closed.
-    std::optional<float> GivenFieldOfView;
     bool IsActiveDescription = false;
     bool IsAllVisible = true;
     bool IsMoveCamera = true;
