@@ -193,6 +193,32 @@ TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {
     EXPECT_NE(gyroscope.Heading(), heading);
 }
 
+TEST_P(SkyView, TheArrowPointsAtTheChosenObjectWhereverItStandsOnTheScreen) {
+    Open();
+    OpenPanel("Button_Find");
+    for (int i = 0; i < 3 && !User().IsVisible("Panel_Find/List/Viewport/Content/Jupiter"); ++i)
+        User().Scroll("Panel_Find/List", -4);
+    User().Click("Panel_Find/List/Viewport/Content/Jupiter");
+    User().ExpectGone("Panel_Find");
+    // A desktop is turned by drags; the journey turns it straight to places about Jupiter.
+    auto& gyroscope = dynamic_cast<DragGyroscope&>(Service<IGyroscope>());
+    const Vector3 jupiter = Normalized(ObjectOf("Jupiter")->Position());
+    const float heading = glm::degrees(std::atan2(jupiter.x, jupiter.z));
+    const float elevation = glm::degrees(std::asin(jupiter.y));
+    const Camera& camera = *Keeper().mainCamera;
+    for (const Vector2& away : {Vector2(0, -25), Vector2(-25, 0), Vector2(0, 25), Vector2(25, 0)}) {
+        gyroscope.Look(heading + away.x, elevation + away.y);
+        User().Wait(1);
+        const Ref<SceneObject> arrow = User().Expect("Centre/Arrow");
+        const Vector2 from = Vector2(arrow->Position());
+        const Vector2 to = Vector2(camera.WorldToScreenPoint(ObjectOf("Jupiter")->Position()));
+        const Vector2 pointing = Vector2(arrow->Rotation() * Vector3(0, 1, 0));
+        const float wanted = glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
+        const float shown = glm::degrees(std::atan2(pointing.y, pointing.x));
+        EXPECT_LT(std::abs(DeltaAngle(wanted, shown)), 3) << "turned by " << away.x << ", " << away.y;
+    }
+}
+
 TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
     Open();
     const Vector3 before = ObjectOf("Betelgeuse")->Position();
