@@ -222,6 +222,13 @@ TEST_P(SkyView, TheArrowPointsAtTheChosenObjectWhereverItStandsOnTheScreen) {
 TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
     Open();
     const Vector3 before = ObjectOf("Betelgeuse")->Position();
+    // The side of each disc that faces the observer at the middle, as the sky was first built.
+    const std::vector<std::string> discs{"Sun", "Moon", "Jupiter", "Saturn", "Betelgeuse"};
+    std::map<std::string, Vector3> facing;
+    for (const std::string& name : discs) {
+        const SceneObject& disc = *ObjectOf(name);
+        facing[name] = glm::inverse(disc.Rotation()) * Normalized(-disc.Position());
+    }
     OpenPanel("Button_Date");
     const auto picker =
         Service<World>().FindScene("Module_Astronomy")->Top().Get<DateTimePicker>("SkyScreen/Panel_Date/Picker");
@@ -235,6 +242,10 @@ TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
     EXPECT_GT(glm::distance(ObjectOf("Betelgeuse")->Position(), before), 20);
     ExpectLinesOnTheirStars("Orion");
     ExpectLinesOnTheirStars("Ursa Major");
+    for (const std::string& name : discs) {
+        const SceneObject& disc = *ObjectOf(name);
+        ExpectNear(disc.Rotation() * facing[name], Normalized(-disc.Position()), 0.01f);
+    }
 }
 
 TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
