@@ -157,14 +157,35 @@ TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
 TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
     Open();
     const Ref<GameController> first = GameController::Instance();
-    User().Send({FocusChanged{false}});
-    User().Send({FocusChanged{true}});
+    User().Send({PauseChanged{true}, FocusChanged{false}});
+    User().Send({PauseChanged{false}, FocusChanged{true}});
     User().WaitUntil([&] { return !first; }, "the sky view to close");
     User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
                      "the sky again");
     const Ref<GameController> second = GameController::Instance();
     User().Wait(1);
     EXPECT_TRUE(second) << "started a second time";
+}
+
+TEST_P(SkyView, KeepsWhatTheUserSetWhenTheFocusGoesToAnotherWindowAndBack) {
+    Open();
+    OpenPanel("Button_Date");
+    User().Click("Panel_Date/Picker/Time/Hour/Up");
+    User().Click("Panel_Date/Button_Show");
+    const Vector3 betelgeuse = ObjectOf("Betelgeuse")->Position();
+    User().Click("Panel_GpsInfo/Button_Close");
+    User().ExpectGone("Panel_GpsInfo");
+    User().Drag({300, 250}, {200, 250});
+    const Quaternion view = Keeper().mainCamera->Object().Rotation();
+
+    User().Send({FocusChanged{false}});
+    User().Wait(1);
+    User().Send({FocusChanged{true}});
+    User().Wait(2);
+    User().ExpectGone("Panel_GpsInfo");
+    ExpectNear(ObjectOf("Betelgeuse")->Position(), betelgeuse, 0.01f);
+    const Quaternion now = Keeper().mainCamera->Object().Rotation();
+    EXPECT_GT(std::abs(glm::dot(now, view)), 0.9999f) << "the view was turned back";
 }
 
 TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {
