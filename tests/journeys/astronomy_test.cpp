@@ -274,6 +274,15 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     OpenPanel("Button_Place");
     User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Karl Johans gate, 0154 Oslo, Norway"; },
                      "the desktop's address");
+    // The first picture asked for has the proportions of the place it is shown in, its longer side 640.
+    {
+        const std::string target = _server.Requests("/maps/api/staticmap").front().target;
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(target.c_str() + target.find("&size="), "&size=%dx%d", &width, &height), 2);
+        const Vector2 shown = User().Expect("Panel_Map/Map/Picture")->Get<RectTransform>()->Size();
+        EXPECT_EQ(std::max(width, height), 640);
+        EXPECT_NEAR(float(height) / float(width), shown.y / shown.x, 0.01f);
+    }
     SearchAddress("Tromso");
     User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway"; },
                      "the address found");
