@@ -244,7 +244,7 @@ TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
     SignIn();
     App().Get<Models::LocalizationModel>().SetCurrentLanguageCultureCode("nn-NO");
     Open("Solsystemet");
-    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0 dagar");
+    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0.2 dagar");
     EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");
     EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10.00");
     // The list names the sun as the title over it does.
