@@ -255,6 +255,22 @@ TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) 
     EXPECT_NEAR(cage, corner->LocalPosition().y * 1.1f, 1e-3f);
 }
 
+TEST_P(LensBench, TheObjectKeepsItsOwnColourOnceThePointerHasPassedOverIt) {
+    Open();
+    const auto colourOf = [](const SceneObject& shown) {
+        return shown.Get<MeshRenderer>()->SharedMaterials().front()->GetColor();
+    };
+    const Color own = colourOf(*Object());
+    ASSERT_EQ(colourOf(*State().MirrorModel), own);
+    User().Send({MouseMoved{Vector2(Data().MainCamera->WorldToScreenPoint(Object()->Position()))}});
+    User().RunFrames(2);
+    EXPECT_NE(colourOf(*Object()), own) << "darker under the pointer";
+    User().Send({MouseMoved{Vector2(20, 20)}});
+    User().RunFrames(2);
+    EXPECT_EQ(colourOf(*Object()), own);
+    EXPECT_EQ(colourOf(*State().MirrorModel), own);
+}
+
 TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     Open();
     User().Click("Button_Objects");

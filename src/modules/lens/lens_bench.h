@@ -59,6 +59,7 @@ private:
     Vector3 PointerAtDepth(float depth) const;
 
     bool _isSelected = false;
+    /// Its colour before the pointer came onto it, while the pointer is there.
     std::optional<Color> _color;
     Ref<MeshDeformerView> _meshDeformerView;
     Vector3 _startPosition;

@@ -69,10 +69,6 @@ void MeshDeformerView::OnMouseUp() {
 // Dragging
 
 void RelocatorView::OnCreated() {
-    if (const auto renderer = Object().Find<Renderer>(); renderer && !renderer->SharedMaterials().empty()) {
-        const auto& material = renderer->SharedMaterials().front();
-        if (material->Has("_Color")) _color = material->GetColor();
-    }
     _meshDeformerView = Object().FindInParents<MeshDeformerView>();
 }
 
@@ -117,13 +113,17 @@ void RelocatorView::OnMouseUp() {
 }
 
 void RelocatorView::OnMouseEnter() {
-    if (UIController::IsPointerOverUIObject() || !_color) return;
+    if (UIController::IsPointerOverUIObject() || _color) return;
+    // Its colour as it is now: an object's own is set after the template's copy is made.
+    const auto renderer = Object().Find<Renderer>();
+    if (!renderer || renderer->SharedMaterials().empty() || !renderer->SharedMaterials().front()->Has("_Color")) return;
+    _color = renderer->SharedMaterials().front()->GetColor();
     const Color hover = *_color == Color::Black ? Color(0.6f, 0.6f, 0.6f, 1) : *_color - Color(0.2f, 0.2f, 0.2f, 0);
     SelectedController::SetColor(Object(), hover);
 }
 
 void RelocatorView::OnMouseExit() {
-    if (_color) SelectedController::SetColor(Object(), *_color);
+    if (const auto color = std::exchange(_color, std::nullopt)) SelectedController::SetColor(Object(), *color);
 }
 
 // The cage
