@@ -239,6 +239,13 @@ TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) 
     EXPECT_TRUE(ImageHeight().second);
     EXPECT_GT(Lens::RaysController::ImageCentre(State()).z, 2);
 
+    // Past the lens it stays on its side, clear of the lens, with its image.
+    DragAlongBench(Object()->Position(), {0, 0, -5.3f});
+    EXPECT_GE(Object()->Position().z, 0.7f + Lens::RelocatorView::ClearOfLens - 1e-3f);
+    EXPECT_LT(Object()->Position().z, 1.5f);
+    EXPECT_TRUE(State().HasImage);
+    DragAlongBench(Object()->Position(), {0, 0, 2});
+
     // A corner handle pulls its corner of the cube, and the mesh keeps the bounds it had.
     const auto corner = State().Vertexs.at("topBackRight");
     const auto& mesh = Object()->Get<Lens::MeshDeformerView>()->DeformingMesh();

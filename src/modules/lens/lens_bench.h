@@ -51,6 +51,8 @@ public:
     bool IsSelected() const { return _isSelected; }
     /// How often a drag moves it, in seconds.
     static constexpr float Step = 0.05f;
+    /// How far the object's back stays from the lens's middle, in the bench's units.
+    static constexpr float ClearOfLens = 0.3f;
 
 private:
     void OnCreated() override;

@@ -99,7 +99,13 @@ Routine RelocatorView::FollowPointer() {
 void RelocatorView::MoveToPointer() {
     if (!Data().MainCamera) return;
     const float depth = Data().MainCamera->WorldToScreenPoint(Object().Position()).z;
-    Object().SetPosition(PointerAtDepth(depth) - _startPosition);
+    Vector3 to = PointerAtDepth(depth) - _startPosition;
+    // The object stays before the lens, where the bench's optics are, its back clear of the lens.
+    if (const auto deformer = Object().Find<MeshDeformerView>(); deformer && deformer->DeformingMesh()) {
+        const float halfDepth = deformer->DeformingMesh()->GetBounds().Extents().z * Object().WorldScale().z;
+        to.z = std::max(to.z, halfDepth + ClearOfLens);
+    }
+    Object().SetPosition(to);
     if (!_meshDeformerView) _meshDeformerView = Object().FindInParents<MeshDeformerView>();
     if (_meshDeformerView) _meshDeformerView->Recalculate();
 }
