@@ -190,6 +190,19 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
     EXPECT_EQ(Data().InputFocus->Text(), "2,50");
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
+    // No lens has a focal length of 0, and the slider's range holds the others: each says so, and the lens stays.
+    for (const std::string& refused : {"0", "-0", "1e9", "-11"}) {
+        TypeFocus(refused);
+        EXPECT_FLOAT_EQ(Data().Focus, 2.5f) << refused;
+        EXPECT_EQ(Data().TextTypeLens->Text(), "Konveks linse") << refused;
+        User().Expect("Focus/FocusProblem");
+        EXPECT_THAT(User().TextOf("Focus/FocusProblem"), testing::HasSubstr("2,50 mm")) << refused;
+    }
+    EXPECT_THAT(User().TextOf("Focus/FocusProblem"), testing::HasSubstr("-10,00"));
+    TypeFocus("+3");
+    EXPECT_FLOAT_EQ(Data().Focus, 3);
+    User().ExpectGone("Focus/FocusProblem");
+    TypeFocus("2,5");
     // A press on the words opens the field ready to be typed in.
     User().Wait(0.5);
     ASSERT_FALSE(Data().InputFocusParent->IsActiveInTree());

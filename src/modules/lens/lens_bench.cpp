@@ -208,6 +208,7 @@ void ApplicationView::CopySceneReferences() {
     data.PanelUI = PanelUI ? Ref<SceneObject>(&PanelUI->Object()) : nullptr;
     data.SliderFocus = SliderFocus;
     data.InputFocus = InputFocus;
+    data.FocusProblem = FocusProblem;
     data.InputFocusParent = InputFocusParent;
     data.FocusText = FocusText;
     data.TextTypeLens = TextTypeLens;
@@ -273,14 +274,22 @@ void ApplicationView::OnUpdate() {
 }
 
 void ApplicationView::ChangeFocusText(const std::string& text) {
-    // What is no number leaves the focal length as it was, and the field shows it again.
-    if (const auto value = LensController::ParseNumber(text); value && SliderFocus)
-        SliderFocus->SetValueSilently(*value);
+    // What is no number, or no focal length, leaves the focal length as it was, and the field shows it again.
+    const auto value = LensController::ParseNumber(text);
+    const std::string problem = value ? LensController::RefusalOf(*value) : std::string();
+    if (value && problem.empty() && SliderFocus) SliderFocus->SetValueSilently(*value);
     LensController::ChangeFocus();
+    LensController::ShowProblem(problem);
 }
 
-void ApplicationView::ChangeFocusSlider(float) {
+void ApplicationView::ChangeFocusSlider(float value) {
+    // The slider passes 0 on its way from one kind of lens to the other; there is no lens there.
+    if (value == 0 && SliderFocus) {
+        SliderFocus->SetValueSilently(Data().Focus);
+        return LensController::ShowProblem(LensController::RefusalOf(0));
+    }
     LensController::ChangeFocus();
+    LensController::ShowProblem({});
 }
 
 void ApplicationView::SetDefaultSettings() {

@@ -135,8 +135,14 @@ public:
     static void ToggleActiveInputFocus();
     /// "3.00", or "3,00" in the Norwegian languages.
     static std::string FormatNumber(float value);
-    /// A number as the user writes it, with a point or in their language a comma; none for anything else.
+    /// A number as the user writes it, with a point or in their language a comma, and a "+" if they like; none for
+    /// anything else.
     static std::optional<float> ParseNumber(std::string_view text);
+    /// Why a focal length cannot be taken, in the user's words; empty where it can: a lens has none of 0, and the
+    /// slider's range holds the others.
+    static std::string RefusalOf(float focalLength);
+    /// Shows why the last focal length asked for was not taken, or hides the words for one that was.
+    static void ShowProblem(const std::string& problem);
 };
 
 class MirrorController {
@@ -252,6 +258,8 @@ public:
         Marks2F_Mirror, Grid, NumbersGrid, InputFocusParent, ContentStandart, ContentOther;
     Ref<LineRenderer> LineMarks;
     Ref<InputField> InputFocus;
+    /// Says why a focal length asked for is not taken.
+    Ref<Label> FocusProblem;
     Ref<RectTransform> PanelUI;
     Ref<Slider> SliderFocus;
     Ref<Label> FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
@@ -276,8 +284,8 @@ private:
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, MainCamera, OrbitCam, MirrorObjects, SourceObjects,
                   RaysObjects, LensObject, MarksF, MarksF_Mirror, Marks2F, Marks2F_Mirror, Grid, NumbersGrid,
-                  InputFocusParent, ContentStandart, ContentOther, LineMarks, InputFocus, PanelUI, SliderFocus,
-                  FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
+                  InputFocusParent, ContentStandart, ContentOther, LineMarks, InputFocus, FocusProblem, PanelUI,
+                  SliderFocus, FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
                   TextContentStandart, TextContentOther, TextTitle, ResetText, DynamicGridToggle, ShowGridToggle,
                   ShowRaysToggle, BackgroundPicker, TextBackground, ResetButton, PanelButton, HidePanelButton,
                   FocusButton, LanguageFile, ChangeFocusText, ChangeFocusSlider, TogglePanelUI, SetDefaultSettings,

@@ -79,7 +79,7 @@ struct DataModel {
     Ref<LineRenderer> LineMarks;
     Ref<Slider> SliderFocus;
     Ref<InputField> InputFocus;
-    Ref<Label> FocusText, TextTypeLens;
+    Ref<Label> FocusText, TextTypeLens, FocusProblem;
     Ref<SceneObject> ContentStandart, ContentOther;
     std::string VertexTemplate = "LensVertex";
     std::string BoundingBoxTemplate = "LensBoundingBox";

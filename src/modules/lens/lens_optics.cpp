@@ -30,11 +30,30 @@ std::optional<float> LensController::ParseNumber(std::string_view text) {
     std::string number(text);
     std::erase_if(number, [](char c) { return c == ' '; });
     std::ranges::replace(number, ',', '.');
+    if (number.starts_with('+')) number.erase(0, 1);
     if (number.empty() || std::ranges::count(number, '.') > 1) return std::nullopt;
     float value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::string LensController::RefusalOf(float focalLength) {
+    const DataModel& data = Data();
+    const std::string kept = FormatNumber(data.Focus) + " " + Word("mm");
+    if (focalLength == 0) return fmt::format(fmt::runtime(Word("FocalLengthNotZero")), kept);
+    if (data.SliderFocus && (focalLength < data.SliderFocus->Min() || focalLength > data.SliderFocus->Max())) {
+        return fmt::format(fmt::runtime(Word("FocalLengthRange")), FormatNumber(data.SliderFocus->Min()),
+                           FormatNumber(data.SliderFocus->Max()), kept);
+    }
+    return {};
+}
+
+void LensController::ShowProblem(const std::string& problem) {
+    const auto& label = Data().FocusProblem;
+    if (!label) return;
+    label->SetText(problem);
+    label->Object().SetActive(!problem.empty());
 }
 
 void LensController::ChangeFocusData() {
