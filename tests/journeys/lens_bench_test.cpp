@@ -273,6 +273,17 @@ TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) 
     // The cage box follows the handles, a tenth wider.
     const float cage = std::ranges::max(State().BoundingBoxDisplacedVertices, {}, &Vector3::y).y;
     EXPECT_NEAR(cage, corner->LocalPosition().y * 1.1f, 1e-3f);
+    // The distances and the rays are measured from the middles of the object's box and of its image's.
+    Vector3 low = vertices.front(), high = low;
+    for (const Vector3& vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    const Vector3 middle = Object()->TransformPoint((low + high) / 2.0f);
+    ASSERT_GT(glm::distance(middle, Object()->Position()), 0.1f);
+    EXPECT_EQ(State().DistanceSourceObject->Text(), fmt::format("{:.2f} mm", glm::length(middle)));
+    EXPECT_LT(glm::distance(State().RaysCenter->Points().front(), middle), 1e-4f);
+    EXPECT_LT(glm::distance(State().RaysCenter->Points().back(), Lens::RaysController::ImageCentre(State())), 1e-4f);
 }
 
 TEST_P(LensBench, TheObjectKeepsItsOwnColourOnceThePointerHasPassedOverIt) {

@@ -161,6 +161,9 @@ public:
     static void VisibilityRays(bool value);
     /// The middle of the image on the image side, in the bench's space.
     static Vector3 ImageCentre(const ObjectState& state);
+    /// The middle of the object's box as its cage has bent it, in the bench's space: what the image's middle is the
+    /// image of, and where its distance and rays are measured from.
+    static Vector3 ObjectCentre(const SceneObject& object, const ObjectState& state);
 };
 
 class DistanceController {

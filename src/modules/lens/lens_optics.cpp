@@ -189,6 +189,16 @@ void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectSta
 
 // Rays and distances
 
+Vector3 RaysController::ObjectCentre(const SceneObject& object, const ObjectState& state) {
+    if (state.DisplacedVertices.empty()) return object.Position();
+    Vector3 low = state.DisplacedVertices.front(), high = low;
+    for (const Vector3& vertex : state.DisplacedVertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    return object.TransformPoint((low + high) / 2.0f);
+}
+
 Vector3 RaysController::ImageCentre(const ObjectState& state) {
     const Vector3 c = (state.MinVertices + state.MaxVertices) / 2.0f;
     const auto& mirror = Data().MirrorObjects;
@@ -224,7 +234,8 @@ void RaysController::CreateRays(const Ref<SceneObject>& object, ObjectState& sta
 }
 
 void RaysController::UpdateRays(const SceneObject& object, ObjectState& state) {
-    const Vector3 start = object.Position();
+    // From the middle of the object's box, as the image's ends at the middle of its own.
+    const Vector3 start = ObjectCentre(object, state);
     const std::pair<Ref<LineRenderer>, Vector3> rays[] = {
         {state.RaysCenter, {0, 0, 0}}, {state.RaysUp, {0, 4, 0}}, {state.RaysDown, {0, -4, 0}}};
     for (const auto& [ray, middle] : rays) {
@@ -274,7 +285,8 @@ void DistanceController::UpdateDistance(const SceneObject& object, ObjectState& 
         lower.y = 1.25f * canvas.Get<RectTransform>()->Size().y * canvas.LocalScale().y;
     }
     place(state.DistanceMirrorObject, image / 2.0f - lower, glm::length(image), state.HasImage);
-    place(state.DistanceSourceObject, object.LocalPosition() / 2.0f, glm::length(object.Position()), true);
+    const Vector3 source = RaysController::ObjectCentre(object, state);
+    place(state.DistanceSourceObject, source / 2.0f, glm::length(source), true);
 }
 
 void DistanceController::VisibilityDistances(bool value) {
