@@ -177,6 +177,25 @@ TEST_P(LensBench, TheImageStandsWhereTheLensLawPutsItForAConvexAndAConcaveLens) 
     EXPECT_FALSE(State().MirrorModel->IsActiveSelf());
 }
 
+TEST_P(LensBench, AnImageFartherOffThanTheBenchShowsIsNotDrawnAndItsWordsSaySo) {
+    Open();
+    // Near the focal plane the image stands farther off than the bench shows: it is not drawn, the rays go on
+    // towards it, and the words say where it is.
+    for (const auto& [f, u] : {std::pair{3.0f, 3.05f}, std::pair{3.0f, 2.9f}, std::pair{9.9f, 10.0f}}) {
+        const std::string where = fmt::format("f = {}, u = {}", f, u);
+        SetFocus(f);
+        Object()->SetPosition({0, 0, u});
+        Object()->Get<Lens::MeshDeformerView>()->Recalculate();
+        User().RunFrames(1);
+        EXPECT_FALSE(State().HasImage) << where;
+        EXPECT_FALSE(State().MirrorModel->IsActiveSelf()) << where;
+        EXPECT_EQ(Lines(), 3) << where;
+        EXPECT_LT(State().RaysUp->Points().back().z, -20) << where;
+        EXPECT_EQ(State().DistanceMirrorObject->Text(), "The image is very far away") << where;
+        EXPECT_TRUE(State().DistanceMirrorObject->Object().IsActiveInTree()) << where;
+    }
+}
+
 TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAndConcave) {
     Open("Norsk bokmål");
     TypeFocus("2,5");

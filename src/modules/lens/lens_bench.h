@@ -147,6 +147,11 @@ public:
 
 class MirrorController {
 public:
+    /// The farthest from the lens that an image is drawn, in the bench's units: its grid reaches 20, and an image
+    /// beyond would fill the view and hide the bench.
+    static constexpr float FarthestImage = 30;
+    /// How far the rays go on past the lens towards an image that is not drawn, or away from a virtual one.
+    static constexpr float RayReach = 30;
     static void CreateMirrorObject(MeshDeformerView& view);
     /// Places every vertex of the image, or hides the image where the lens makes none.
     static void UpdateMirrorVertices(const SceneObject& object, ObjectState& state);

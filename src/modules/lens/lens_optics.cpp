@@ -156,7 +156,11 @@ void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectSta
     const DataModel& data = Data();
     const float u = ObjectDistance(object);
     const auto image = ImageOf(data.Focus, u);
-    state.HasImage = image.has_value() && state.MirrorModel && data.MirrorObjects;
+    state.FarImageCentre.reset();
+    if (image && std::abs(image->distance) > FarthestImage) {
+        state.FarImageCentre = ImagePoint(*image, u, RaysController::ObjectCentre(object, state));
+    }
+    state.HasImage = image.has_value() && !state.FarImageCentre && state.MirrorModel && data.MirrorObjects;
     if (state.MirrorModel) state.MirrorModel->SetActive(state.HasImage);
     if (!state.HasImage) {
         state.MinVertices = state.MaxVertices = {};
@@ -243,6 +247,10 @@ void RaysController::UpdateRays(const SceneObject& object, ObjectState& state) {
         ray->SetWorldSpace(true);
         if (state.HasImage) {
             ray->SetPoints({start, middle, ImageCentre(state)});
+        } else if (const auto far = state.FarImageCentre) {
+            // Towards a real image, or away from a virtual one, as far as the bench reaches.
+            const Vector3 along = Normalized(far->z < 0 ? *far - middle : middle - *far);
+            ray->SetPoints({start, middle, middle + along * MirrorController::RayReach});
         } else {
             // From the focal plane the rays leave the lens side by side, along the one through its middle.
             const Vector3 along = glm::length(start) > 0 ? -glm::normalize(start) : Vector3(0, 0, -1);
@@ -285,6 +293,11 @@ void DistanceController::UpdateDistance(const SceneObject& object, ObjectState& 
         lower.y = 1.25f * canvas.Get<RectTransform>()->Size().y * canvas.LocalScale().y;
     }
     place(state.DistanceMirrorObject, image / 2.0f - lower, glm::length(image), state.HasImage);
+    if (state.FarImageCentre && state.DistanceMirrorObject) {
+        // Said where the image would begin, behind the lens.
+        place(state.DistanceMirrorObject, {0, 0, -8}, 0, true);
+        state.DistanceMirrorObject->SetText(Word("ImageFarAway"));
+    }
     const Vector3 source = RaysController::ObjectCentre(object, state);
     place(state.DistanceSourceObject, source / 2.0f, glm::length(source), true);
 }
@@ -296,7 +309,7 @@ void DistanceController::VisibilityDistances(bool value) {
     for (const auto& label : {state->DistanceMirrorObject, state->DistanceSourceObject}) {
         if (label)
             label->Object().FindInParents<Canvas>()->Object().Parent()->SetActive(
-                value && (label != state->DistanceMirrorObject || state->HasImage));
+                value && (label != state->DistanceMirrorObject || state->HasImage || state->FarImageCentre));
     }
 }
 
