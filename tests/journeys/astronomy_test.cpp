@@ -157,14 +157,35 @@ TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
 TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
     Open();
     const Ref<GameController> first = GameController::Instance();
-    User().Send({FocusChanged{false}});
-    User().Send({FocusChanged{true}});
+    User().Send({PauseChanged{true}, FocusChanged{false}});
+    User().Send({PauseChanged{false}, FocusChanged{true}});
     User().WaitUntil([&] { return !first; }, "the sky view to close");
     User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); },
                      "the sky again");
     const Ref<GameController> second = GameController::Instance();
     User().Wait(1);
     EXPECT_TRUE(second) << "started a second time";
+}
+
+TEST_P(SkyView, KeepsWhatTheUserSetWhenTheFocusGoesToAnotherWindowAndBack) {
+    Open();
+    OpenPanel("Button_Date");
+    User().Click("Panel_Date/Picker/Time/Hour/Up");
+    User().Click("Panel_Date/Button_Show");
+    const Vector3 betelgeuse = ObjectOf("Betelgeuse")->Position();
+    User().Click("Panel_GpsInfo/Button_Close");
+    User().ExpectGone("Panel_GpsInfo");
+    User().Drag({300, 250}, {200, 250});
+    const Quaternion view = Keeper().mainCamera->Object().Rotation();
+
+    User().Send({FocusChanged{false}});
+    User().Wait(1);
+    User().Send({FocusChanged{true}});
+    User().Wait(2);
+    User().ExpectGone("Panel_GpsInfo");
+    ExpectNear(ObjectOf("Betelgeuse")->Position(), betelgeuse, 0.01f);
+    const Quaternion now = Keeper().mainCamera->Object().Rotation();
+    EXPECT_GT(std::abs(glm::dot(now, view)), 0.9999f) << "the view was turned back";
 }
 
 TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {
@@ -193,9 +214,42 @@ TEST_P(SkyView, NamesWhatIsAimedAtAndSelectsIt) {
     EXPECT_NE(gyroscope.Heading(), heading);
 }
 
+TEST_P(SkyView, TheArrowPointsAtTheChosenObjectWhereverItStandsOnTheScreen) {
+    Open();
+    OpenPanel("Button_Find");
+    for (int i = 0; i < 3 && !User().IsVisible("Panel_Find/List/Viewport/Content/Jupiter"); ++i)
+        User().Scroll("Panel_Find/List", -4);
+    User().Click("Panel_Find/List/Viewport/Content/Jupiter");
+    User().ExpectGone("Panel_Find");
+    // A desktop is turned by drags; the journey turns it straight to places about Jupiter.
+    auto& gyroscope = dynamic_cast<DragGyroscope&>(Service<IGyroscope>());
+    const Vector3 jupiter = Normalized(ObjectOf("Jupiter")->Position());
+    const float heading = glm::degrees(std::atan2(jupiter.x, jupiter.z));
+    const float elevation = glm::degrees(std::asin(jupiter.y));
+    const Camera& camera = *Keeper().mainCamera;
+    for (const Vector2& away : {Vector2(0, -25), Vector2(-25, 0), Vector2(0, 25), Vector2(25, 0)}) {
+        gyroscope.Look(heading + away.x, elevation + away.y);
+        User().Wait(1);
+        const Ref<SceneObject> arrow = User().Expect("Centre/Arrow");
+        const Vector2 from = Vector2(arrow->Position());
+        const Vector2 to = Vector2(camera.WorldToScreenPoint(ObjectOf("Jupiter")->Position()));
+        const Vector2 pointing = Vector2(arrow->Rotation() * Vector3(0, 1, 0));
+        const float wanted = glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
+        const float shown = glm::degrees(std::atan2(pointing.y, pointing.x));
+        EXPECT_LT(std::abs(DeltaAngle(wanted, shown)), 3) << "turned by " << away.x << ", " << away.y;
+    }
+}
+
 TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
     Open();
     const Vector3 before = ObjectOf("Betelgeuse")->Position();
+    // The side of each disc that faces the observer at the middle, as the sky was first built.
+    const std::vector<std::string> discs{"Sun", "Moon", "Jupiter", "Saturn", "Betelgeuse"};
+    std::map<std::string, Vector3> facing;
+    for (const std::string& name : discs) {
+        const SceneObject& disc = *ObjectOf(name);
+        facing[name] = glm::inverse(disc.Rotation()) * Normalized(-disc.Position());
+    }
     OpenPanel("Button_Date");
     const auto picker =
         Service<World>().FindScene("Module_Astronomy")->Top().Get<DateTimePicker>("SkyScreen/Panel_Date/Picker");
@@ -209,6 +263,10 @@ TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
     EXPECT_GT(glm::distance(ObjectOf("Betelgeuse")->Position(), before), 20);
     ExpectLinesOnTheirStars("Orion");
     ExpectLinesOnTheirStars("Ursa Major");
+    for (const std::string& name : discs) {
+        const SceneObject& disc = *ObjectOf(name);
+        ExpectNear(disc.Rotation() * facing[name], Normalized(-disc.Position()), 0.01f);
+    }
 }
 
 TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
@@ -216,6 +274,15 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     OpenPanel("Button_Place");
     User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Karl Johans gate, 0154 Oslo, Norway"; },
                      "the desktop's address");
+    // The first picture asked for has the proportions of the place it is shown in, its longer side 640.
+    {
+        const std::string target = _server.Requests("/maps/api/staticmap").front().target;
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(target.c_str() + target.find("&size="), "&size=%dx%d", &width, &height), 2);
+        const Vector2 shown = User().Expect("Panel_Map/Map/Picture")->Get<RectTransform>()->Size();
+        EXPECT_EQ(std::max(width, height), 640);
+        EXPECT_NEAR(float(height) / float(width), shown.y / shown.x, 0.01f);
+    }
     SearchAddress("Tromso");
     User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway"; },
                      "the address found");

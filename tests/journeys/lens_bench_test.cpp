@@ -177,6 +177,25 @@ TEST_P(LensBench, TheImageStandsWhereTheLensLawPutsItForAConvexAndAConcaveLens) 
     EXPECT_FALSE(State().MirrorModel->IsActiveSelf());
 }
 
+TEST_P(LensBench, AnImageFartherOffThanTheBenchShowsIsNotDrawnAndItsWordsSaySo) {
+    Open();
+    // Near the focal plane the image stands farther off than the bench shows: it is not drawn, the rays go on
+    // towards it, and the words say where it is.
+    for (const auto& [f, u] : {std::pair{3.0f, 3.05f}, std::pair{3.0f, 2.9f}, std::pair{9.9f, 10.0f}}) {
+        const std::string where = fmt::format("f = {}, u = {}", f, u);
+        SetFocus(f);
+        Object()->SetPosition({0, 0, u});
+        Object()->Get<Lens::MeshDeformerView>()->Recalculate();
+        User().RunFrames(1);
+        EXPECT_FALSE(State().HasImage) << where;
+        EXPECT_FALSE(State().MirrorModel->IsActiveSelf()) << where;
+        EXPECT_EQ(Lines(), 3) << where;
+        EXPECT_LT(State().RaysUp->Points().back().z, -20) << where;
+        EXPECT_EQ(State().DistanceMirrorObject->Text(), "The image is very far away") << where;
+        EXPECT_TRUE(State().DistanceMirrorObject->Object().IsActiveInTree()) << where;
+    }
+}
+
 TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAndConcave) {
     Open("Norsk bokmål");
     TypeFocus("2,5");
@@ -190,6 +209,19 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
     EXPECT_EQ(Data().InputFocus->Text(), "2,50");
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
+    // No lens has a focal length of 0, and the slider's range holds the others: each says so, and the lens stays.
+    for (const std::string& refused : {"0", "-0", "1e9", "-11"}) {
+        TypeFocus(refused);
+        EXPECT_FLOAT_EQ(Data().Focus, 2.5f) << refused;
+        EXPECT_EQ(Data().TextTypeLens->Text(), "Konveks linse") << refused;
+        User().Expect("Focus/FocusProblem");
+        EXPECT_THAT(User().TextOf("Focus/FocusProblem"), testing::HasSubstr("2,50 mm")) << refused;
+    }
+    EXPECT_THAT(User().TextOf("Focus/FocusProblem"), testing::HasSubstr("-10,00"));
+    TypeFocus("+3");
+    EXPECT_FLOAT_EQ(Data().Focus, 3);
+    User().ExpectGone("Focus/FocusProblem");
+    TypeFocus("2,5");
     // A press on the words opens the field ready to be typed in.
     User().Wait(0.5);
     ASSERT_FALSE(Data().InputFocusParent->IsActiveInTree());
@@ -240,6 +272,13 @@ TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) 
     EXPECT_TRUE(ImageHeight().second);
     EXPECT_GT(Lens::RaysController::ImageCentre(State()).z, 2);
 
+    // Past the lens it stays on its side, clear of the lens, with its image.
+    DragAlongBench(Object()->Position(), {0, 0, -5.3f});
+    EXPECT_GE(Object()->Position().z, 0.7f + Lens::RelocatorView::ClearOfLens - 1e-3f);
+    EXPECT_LT(Object()->Position().z, 1.5f);
+    EXPECT_TRUE(State().HasImage);
+    DragAlongBench(Object()->Position(), {0, 0, 2});
+
     // A corner handle pulls its corner of the cube, and the mesh keeps the bounds it had.
     const auto corner = State().Vertexs.at("topBackRight");
     const auto& mesh = Object()->Get<Lens::MeshDeformerView>()->DeformingMesh();
@@ -254,6 +293,33 @@ TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) 
     // The cage box follows the handles, a tenth wider.
     const float cage = std::ranges::max(State().BoundingBoxDisplacedVertices, {}, &Vector3::y).y;
     EXPECT_NEAR(cage, corner->LocalPosition().y * 1.1f, 1e-3f);
+    // The distances and the rays are measured from the middles of the object's box and of its image's.
+    Vector3 low = vertices.front(), high = low;
+    for (const Vector3& vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    const Vector3 middle = Object()->TransformPoint((low + high) / 2.0f);
+    ASSERT_GT(glm::distance(middle, Object()->Position()), 0.1f);
+    EXPECT_EQ(State().DistanceSourceObject->Text(), fmt::format("{:.2f} mm", glm::length(middle)));
+    EXPECT_LT(glm::distance(State().RaysCenter->Points().front(), middle), 1e-4f);
+    EXPECT_LT(glm::distance(State().RaysCenter->Points().back(), Lens::RaysController::ImageCentre(State())), 1e-4f);
+}
+
+TEST_P(LensBench, TheObjectKeepsItsOwnColourOnceThePointerHasPassedOverIt) {
+    Open();
+    const auto colourOf = [](const SceneObject& shown) {
+        return shown.Get<MeshRenderer>()->SharedMaterials().front()->GetColor();
+    };
+    const Color own = colourOf(*Object());
+    ASSERT_EQ(colourOf(*State().MirrorModel), own);
+    User().Send({MouseMoved{Vector2(Data().MainCamera->WorldToScreenPoint(Object()->Position()))}});
+    User().RunFrames(2);
+    EXPECT_NE(colourOf(*Object()), own) << "darker under the pointer";
+    User().Send({MouseMoved{Vector2(20, 20)}});
+    User().RunFrames(2);
+    EXPECT_EQ(colourOf(*Object()), own);
+    EXPECT_EQ(colourOf(*State().MirrorModel), own);
 }
 
 TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {

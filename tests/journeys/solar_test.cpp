@@ -2,6 +2,7 @@
 #include "journeys/journey.h"
 #include "modules/solar/solar_logic.h"
 #include "modules/solar/solar_system.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/toggle.h"
 #include "ui/widgets/text_dropdown.h"
@@ -98,19 +99,21 @@ TEST_P(SolarJourney, TheSystemOpensOnTheEarthAndTheKeysAndTheListChooseBodies) {
     EXPECT_EQ(Target(), Moon("Deimos"));
 }
 
-TEST_P(SolarJourney, AtTheStartTheBodiesCreepFifteenTimesASecondAndTheLoopRestsBetween) {
+TEST_P(SolarJourney, AtRestABodyIsShownAgainOnlyWhereItsPlaceOrItsTurnChangedByHalfAPixel) {
     Start();
     SignIn();
     Open();
-    ASSERT_TRUE(SolarSystem::IsCreeping(Data().WorldTime));
-    const Vector3 venus = Planet("Venus")->Position();
+    // Far off, Saturn's place creeps by a few thousandths of a pixel a frame, while its quick turn shows.
+    const Ref<SceneObject> saturn = Planet("Saturn");
+    const Vector3 place = saturn->Position();
+    const Quaternion turn = saturn->Rotation();
+    const float progress = Data().Planets[5]->OrbitProgress;
     const int drawn = Service<Screen>().Stats().framesDrawn;
-    const int frames = User().Live(3);
-    const int shown = Service<Screen>().Stats().framesDrawn - drawn;
-    EXPECT_GE(shown, 30) << "steps shown fifteen times a second";
-    EXPECT_LE(frames, 3 * shown + 15)
-        << "and two frames after each, after a moment at the frame rate since the opening";
-    EXPECT_NE(Planet("Venus")->Position(), venus);
+    User().Live(1);
+    EXPECT_GT(Data().Planets[5]->OrbitProgress, progress);
+    EXPECT_EQ(saturn->Position(), place);
+    EXPECT_NE(saturn->Rotation(), turn);
+    EXPECT_LE(Service<Screen>().Stats().framesDrawn - drawn, 18) << "pictures of the motion in a second";
 }
 
 TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
@@ -122,7 +125,7 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     User().Wait(2);
     EXPECT_GT(glm::distance(before, earth->Position()), 1e-4f) << "the Earth moves at the start's world time";
     // Far off, a creeping planet's steps are too small to see in a frame: it keeps its place, and no frame is drawn
-    // for it, until they add up to a pixel.
+    // for it, until they add up to half a pixel.
     const auto& neptune = *Data().Planets.back();
     const float progress = neptune.OrbitProgress;
     int moves = 0;
@@ -151,7 +154,7 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     EXPECT_GE(creeping, 8);
     EXPECT_LE(creeping, 15);
     View()->SliderWorldTime->SetValue(0.05f);
-    EXPECT_GE(pictures(), 59) << "a system that moves faster is shown in every frame";
+    EXPECT_GT(pictures(), 20) << "a system that moves faster is shown more often than a creeping one";
     View()->SliderWorldTime->SetValue(Data().DefaultWorldTime);
 
     ClickSetting("Motion");
@@ -169,20 +172,45 @@ TEST_P(SolarJourney, TimeRunsAndStopsAndTheWholeSystemComesAndGoes) {
     EXPECT_EQ(View()->CameraSystem()->distanceMax, 150);
     EXPECT_FALSE(View()->IsPlayAnimationToggle->IsInteractable());
     EXPECT_FLOAT_EQ(earth->LocalScale().x, Data().Planets[2]->Record.PlanetaryEntireRadius);
-    // The settings are open, and the whole system stands beside them, none of its orbits under them.
+    // The settings are open, and the middle of the whole system stands in the middle of the screen beside them.
     User().Wait(3);
     const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
-    for (const auto& orbit : Data().PlanetaryOrbits) {
-        for (const Vector3& point : orbit->Points()) {
-            const Vector3 shown = View()->Camera->WorldToScreenPoint(point);
-            ASSERT_GT(shown.x, panelEdge) << orbit->Object().Name();
-            ASSERT_LT(shown.x, static_cast<float>(Service<Screen>().Size().x)) << orbit->Object().Name();
-        }
-    }
+    const Vector3 middle = View()->Camera->WorldToScreenPoint(View()->TargetCamera->Position());
+    EXPECT_NEAR(middle.x, (panelEdge + static_cast<float>(Service<Screen>().Size().x)) / 2, 2);
     ClickSetting("EntireSystem");
     User().Settle();
     EXPECT_FALSE(Data().EntireMode);
     EXPECT_TRUE(View()->IsPlayAnimationToggle->IsInteractable());
+}
+
+TEST_P(SolarJourney, TheOpenSettingsMoveThePictureBesideThemAndLeaveItsBodiesRoundAndAtTheirSize) {
+    Start();
+    SignIn();
+    Open();
+    Camera& camera = *View()->Camera;
+    const float field = camera.FieldOfView();
+    // The Earth as the camera shows it: where it stands and how wide and high it looks, whichever way it has turned.
+    const auto seen = [&] {
+        const SceneObject& earth = *Planet("Earth");
+        const Vector3 extents = earth.FindInChildren<MeshRenderer>()->GetMesh()->GetBounds().Extents();
+        const float radius = std::max({extents.x, extents.y, extents.z}) * earth.WorldScale().x;
+        const SceneObject& eye = camera.Object();
+        const auto at = [&](Vector3 offset) { return Vector2(camera.WorldToScreenPoint(earth.Position() + offset)); };
+        return Rect::FromCorners(Vector2(at(-eye.Right() * radius).x, at(-eye.Up() * radius).y),
+                                 Vector2(at(eye.Right() * radius).x, at(eye.Up() * radius).y));
+    };
+    const Rect before = seen();
+    User().Click("Button_Settings");
+    User().Wait(1);
+    const Rect beside = seen();
+    const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
+    EXPECT_EQ(camera.FieldOfView(), field);
+    EXPECT_NEAR(beside.Center().x, (panelEdge + static_cast<float>(Service<Screen>().Size().x)) / 2, 3);
+    EXPECT_NEAR(beside.width, before.width, before.width * 0.03f) << "the Earth keeps its size";
+    EXPECT_NEAR(beside.height / beside.width, before.height / before.width, 0.03f) << "and its shape";
+    User().Click("Button_Settings");
+    User().Wait(1);
+    EXPECT_NEAR(seen().Center().x, before.Center().x, 3);
 }
 
 TEST_P(SolarJourney, TheStartPositionLooksAtTheEarthAgainEvenWhenItIsStillChosen) {
@@ -216,7 +244,7 @@ TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
     SignIn();
     ChangeLanguageAtHome("Norsk nynorsk");
     Open("Solsystemet");
-    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0 dagar");
+    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0.2 dagar");
     EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");
     EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10.00");
     // The list names the sun as the title over it does.

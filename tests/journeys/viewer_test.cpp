@@ -299,15 +299,19 @@ TEST_P(Viewer, TheOpenLabelListLeavesTheModelAndItsLabelsWholeAndUncovered) {
     }
     EXPECT_EQ(shown, 10);
 
-    User().Click("Toggle_LabelList");
+    // At the field it had, so that the model keeps its size and shape, only moved off the middle.
     EXPECT_EQ(camera.FieldOfView(), field);
+    EXPECT_NE(camera.LensShift(), Vector2(0));
+    User().Click("Toggle_LabelList");
+    EXPECT_EQ(camera.LensShift(), Vector2(0));
     if (IsPhone()) return;
 
     // The asset's first screen shows the model as it was, without the list.
     User().Click("Toggle_LabelList");
-    EXPECT_NE(camera.FieldOfView(), field);
+    EXPECT_NE(camera.LensShift(), Vector2(0));
     User().Click("Button_Home");
     User().Expect("Explore_Button");
+    EXPECT_EQ(camera.LensShift(), Vector2(0));
     EXPECT_EQ(camera.FieldOfView(), field);
 }
 

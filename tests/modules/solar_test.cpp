@@ -80,17 +80,22 @@ TEST(SolarOrbits, LinesWidenAndShowMoreFromAfar) {
 TEST(SolarMotion, TheReadoutSaysHowFarTheEarthGoes) {
     const auto earth = ReadPlanets(ReadFile(ResourceFolder() / "modules/solar/Planets.xml"))[2];
     ASSERT_EQ(earth.Name, "Earth");
-    for (const float worldTime : {0.0f, 0.001f, 0.25f, 0.5f, 1.0f}) {
+    for (const float worldTime : {0.0f, 0.25f, 0.5f, 1.0f}) {
         const float days = 365 * PlanetOrbitStep(worldTime, earth.Years, 1);
         EXPECT_EQ(WorldTimeReadout(worldTime),
                   "1 sec ~ " + std::to_string(static_cast<int>(std::floor(days + 0.01f))) + " days")
             << worldTime;
     }
+    // The slowest speeds say what they are, not 0.
+    EXPECT_EQ(WorldTimeReadout(0.001f), "1 sec ~ 0.2 days");
+    EXPECT_EQ(WorldTimeReadout(0.025f), "1 sec ~ 4.5 days");
+    EXPECT_EQ(WorldTimeReadout(0.0001f), "1 sec ~ 0.02 days");
+    EXPECT_EQ(WorldTimeReadout(0.05f), "1 sec ~ 9 days");
     EXPECT_EQ(WorldTimeReadout(0.5f), "1 sec ~ 90 days");
     EXPECT_EQ(WorldTimeReadout(1), "1 sec ~ 180 days");
     EXPECT_EQ(WorldTimeReadout(1.5f), "1 sec ~ 180 days");
-    for (const float worldTime : {0.0f, 0.001f, 0.005f, 0.006f, 0.5f})
-        EXPECT_EQ(IsCreeping(worldTime), WorldTimeReadout(worldTime) == "1 sec ~ 0 days") << worldTime;
+    EXPECT_TRUE(IsCreeping(0.005f));
+    EXPECT_FALSE(IsCreeping(0.006f));
 }
 
 TEST(SolarMotion, StepsFollowTheTimeOfTheFrameNotTheNumberOfFrames) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes the sky view's data from the star catalogue, the constellation outlines and the bright star names that the
 Debian package xplanet ships (GPL-2+): resources/astronomy/sky.yaml (the sky objects and the lines of a choice of
-constellations) and the description texts of resources/astronomy/texts/. Run it again to change the choice.
+constellations) and the description texts of resources/astronomy/texts/. Each star's constellation is the one whose
+boundaries hold it, by python3-ephem. Run it again to change the choice.
 
     tools/sky/make_sky_data.py [/usr/share/xplanet]
 """
@@ -11,6 +12,8 @@ import math
 import pathlib
 import re
 import sys
+
+import ephem
 
 SOURCE = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/xplanet")
 OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "astronomy"
@@ -82,15 +85,33 @@ def display_name(raw):
 def read_catalogue():
     stars = []
     for line in (SOURCE / "stars" / "BSC").read_text(encoding="utf-8").splitlines():
-        parts = line.split()
-        if len(parts) >= 3 and not line.startswith("#"):
-            stars.append((float(parts[0]), float(parts[1]), float(parts[2])))
+        match = re.match(r'\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+"[^"]*"\s+(\d+)', line)
+        if match and not line.startswith("#"):
+            stars.append((float(match[1]), float(match[2]), float(match[3]), int(match[4])))
     return stars
 
 
+def constellation_of(dec, ra):
+    """The constellation whose boundaries hold a position of J2000, in degrees and hours."""
+    star = ephem.FixedBody()
+    star._ra, star._dec, star._epoch = math.radians(ra * 15), math.radians(dec), ephem.J2000
+    star.compute(ephem.J2000)
+    return ephem.constellation(star)
+
+
+def entry_at(catalogue, dec, ra):
+    """The catalogue's star nearest a position: (declination, right ascension, magnitude, HR number)."""
+    return min(catalogue, key=lambda s: (s[0] - dec) ** 2 + ((s[1] - ra) * 15 * math.cos(math.radians(dec))) ** 2)
+
+
 def magnitude_of(catalogue, dec, ra):
-    best = min(catalogue, key=lambda s: (s[0] - dec) ** 2 + ((s[1] - ra) * 15 * math.cos(math.radians(dec))) ** 2)
-    return best[2]
+    return entry_at(catalogue, dec, ra)[2]
+
+
+def abbreviation_in(name):
+    """The constellation that a designation ("β Car", "51 And", "η Cen (Cen)") names, if it is one."""
+    match = re.fullmatch(r"\S+ ([A-Z][A-Za-z]{2})(?: \([A-Z][A-Za-z]{2}\))?", name)
+    return match[1] if match else None
 
 
 def main():
@@ -106,7 +127,7 @@ def main():
         name = display_name(raw)
         if name in stars:
             name = f"{name} ({abbreviation})"
-        stars[name] = {"dec": dec, "ra": ra, "constellation": CONSTELLATIONS.get(abbreviation, ""),
+        stars[name] = {"dec": dec, "ra": ra,
                        "bayer": display_name(raw) if display_name(raw) != raw.strip() else ""}
         by_position[key] = name
         return name
@@ -132,8 +153,9 @@ def main():
     # The bright stars that no line reaches, under their names.
     for line in (SOURCE / "markers" / "brightStars").read_text(encoding="utf-8").splitlines():
         match = re.match(r'\s*(-?[\d.]+)\s+(-?[\d.]+)\s+"([^"]+)"', line)
-        if match:
-            dec, ra, name = float(match[1]), float(match[2]), match[3]
+        # A name of blanks marks no star of its own: the catalogue's entry there is a nova at its outburst.
+        if match and match[3].strip():
+            dec, ra, name = float(match[1]), float(match[2]), match[3].strip()
             near = [n for n, s in stars.items() if abs(s["dec"] - dec) < 0.02 and abs(s["ra"] - ra) < 0.003]
             if near:
                 # The names' list has the finer position.
@@ -144,7 +166,18 @@ def main():
                         lines[abbreviation] = [(name if a == near[0] else a, name if b == near[0] else b)
                                                for a, b in segments]
             elif name not in stars:
-                stars[name] = {"dec": dec, "ra": ra, "constellation": "", "bayer": ""}
+                stars[name] = {"dec": dec, "ra": ra, "bayer": ""}
+
+    # The outlines name a star or two after a constellation that does not hold them: those go by their number in the
+    # catalogue instead.
+    for name in list(stars):
+        record = stars[name]
+        abbreviation = abbreviation_in(name)
+        if abbreviation and abbreviation != constellation_of(record["dec"], record["ra"])[0]:
+            number = f"HR {entry_at(catalogue, record['dec'], record['ra'])[3]}"
+            stars[number] = dict(stars.pop(name), bayer="")
+            for key, segments in lines.items():
+                lines[key] = [(number if a == name else a, number if b == name else b) for a, b in segments]
 
     bodies = []
     texts = {"en-US": {}, "nb-NO": {}}
@@ -161,6 +194,7 @@ def main():
     used = set()
     for name in sorted(stars, key=lambda n: magnitude_of(catalogue, stars[n]["dec"], stars[n]["ra"])):
         record = stars[name]
+        record["constellation"] = constellation_of(record["dec"], record["ra"])[1]
         asset = "Star" + re.sub(r"[^A-Za-z0-9]", "", name.encode("ascii", "ignore").decode()) or "Star"
         while asset in used:
             asset += "X"

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the positions that the sky view's calculator is held to: the Sun, the Moon, the planets, Pluto and three
-bright stars, seen from two places at two moments. Computed once with python3-ephem, a full ephemeris, and kept in the tests'
+bright stars, seen from four places at four moments. Computed once with python3-ephem, a full ephemeris, and kept in the tests'
 data; run it again only to change the cases.
 
     tools/sky/reference_positions.py > tests/modules/astronomy/reference_positions.json
@@ -11,8 +11,9 @@ import math
 
 import ephem
 
-PLACES = {"Oslo": (59.9139, 10.7522), "Sydney": (-33.8688, 151.2093)}
-MOMENTS = ["2026-03-20 21:00:00", "2024-12-21 06:30:00"]
+PLACES = {"Oslo": (59.9139, 10.7522), "Sydney": (-33.8688, 151.2093), "Tromsø": (69.6492, 18.9553),
+          "Quito": (-0.1807, -78.4678)}
+MOMENTS = ["2026-03-20 21:00:00", "2024-12-21 06:30:00", "2025-06-21 23:45:00", "2028-09-02 12:10:00"]
 PLANETS = {"Sun": ephem.Sun, "Moon": ephem.Moon, "Mercury": ephem.Mercury, "Venus": ephem.Venus, "Mars": ephem.Mars,
            "Jupiter": ephem.Jupiter, "Saturn": ephem.Saturn, "Uranus": ephem.Uranus, "Neptune": ephem.Neptune,
            "Pluto": ephem.Pluto}

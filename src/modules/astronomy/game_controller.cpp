@@ -45,6 +45,9 @@ void GameController::OnCreated() {
     // Whoever holds the device up to the sky touches no key for a long while.
     Service<Screen>().SetKeptAwake(true);
     Runtime::Current().FocusChanged.Add(this, [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    Runtime::Current().PauseChanged.Add(this, [this](bool isPaused) {
+        if (isPaused) wentToBackground = true;
+    });
 }
 
 Path GameController::GetAssetBundlePath() const {
@@ -219,7 +222,9 @@ void GameController::AimAtCentre() {
 }
 
 void GameController::OnApplicationFocus(bool hasFocus) {
-    if (!prevFocus && hasFocus) {
+    // Only a return from the background starts afresh, where the user may have switched the location on; a desktop's
+    // focus that goes to another window and back keeps the moment, the view and the notices that the user set.
+    if (!prevFocus && hasFocus && wentToBackground) {
         _signals->Fire(ReloadSceneCommandSignal{.SceneName = Object().GetScene().Name()});
         return;
     }

@@ -52,6 +52,8 @@ public:
     void OnApplicationFocus(bool hasFocus);
     /// Whether the on-screen keyboard is up, which a focus loss is then put down to.
     bool isKeyboardVisible = false;
+    /// Whether the application went to the background (a phone's home screen, a minimized window) since the start.
+    bool wentToBackground = false;
 
     bool IsSkyBuilt() const;
     /// Goes home, through the module's clean-up.

@@ -57,7 +57,8 @@ void ArrowTarget::OnUpdate() {
     const SceneObject& eye = keeper->mainCamera->Object();
     const float angle = Angle(target->Position() - eye.Position(), eye.Forward());
     const Vector3 onScreen = keeper->mainCamera->WorldToScreenPoint(target->Position());
-    const Vector2 arrow = Vector2(keeper->mainCamera->WorldToScreenPoint(Object().Position()));
+    // The arrow is on the screen's overlay, whose places are pixels already.
+    const Vector2 arrow = Vector2(Object().Position());
     // Behind the camera the screen point is mirrored, and the arrow turns round.
     const float turn =
         (angle > 90 ? 270.0f : 450.0f) + glm::degrees(std::atan2(arrow.y - onScreen.y, arrow.x - onScreen.x));

@@ -68,6 +68,13 @@ void CelestialBodyGroupController::SaturnRing(const SceneObject& saturn, int sor
         ring->Find<Renderer>()->SetSortingOrder(sort + 1);
 }
 
+void CelestialBodyGroupController::FaceObserver(SceneObject& object, const CelestialBody& body) const {
+    // Every object is a flat disc or point of light: wherever it moves, it goes on facing the observer at the centre.
+    if (!body.isRotate) return;
+    object.LookAt(Object().Position());
+    object.SetLocalEulerAngles(object.LocalEulerAngles() + body.rotationBias);
+}
+
 void CelestialBodyGroupController::Place(SceneObject& object, const CelestialBody& body, double longitude,
                                          double latitude, DateTime when) const {
     using namespace CelestialCoordinates;
@@ -75,12 +82,12 @@ void CelestialBodyGroupController::Place(SceneObject& object, const CelestialBod
         object.SetLocalPosition(GetStarCelestialCoordinate(longitude, latitude, Sexagesimal(body.rightAscension),
                                                            Sexagesimal(body.declinaison), distanceToCelestialBody,
                                                            when));
-        // A star is a flat point of light: wherever it moves, it goes on facing the observer at the centre.
-        if (body.isRotate) object.LookAt(Object().Position());
+        FaceObserver(object, body);
         return;
     }
     const Vector4 at = GetCelestialBodiesCoordinate(longitude, latitude, distanceToCelestialBody, body.bodyType, when);
     object.SetLocalPosition(Vector3(at));
+    FaceObserver(object, body);
     // Nearer objects are drawn over farther ones.
     const int order = -static_cast<int>(std::trunc(at.w * 100));
     if (const auto renderer = object.Find<Renderer>()) renderer->SetSortingOrder(order);

@@ -47,6 +47,8 @@ protected:
 private:
     /// Places one object, and orders the drawing of all but the stars by distance.
     void Place(SceneObject& object, const CelestialBody& body, double longitude, double latitude, DateTime when) const;
+    /// Turns an object that is to face the observer towards the middle of the sky, by its bias.
+    void FaceObserver(SceneObject& object, const CelestialBody& body) const;
 
     VRK_COMPONENT(CelestialBodyGroupController, Component, distanceToCelestialBody)
 };

@@ -90,7 +90,10 @@ void WebMap::SizeFor(Vector2 imageSize) {
 }
 
 std::string WebMap::MapRequest(float latitude, float longitude, int zoom) {
-    SizeFor(mapImage ? mapImage->Object().Get<RectTransform>()->Size() : Vector2(0));
+    // The panel may have opened in this frame, before the layout gave the picture its size.
+    const Ref<RectTransform> rect = mapImage ? mapImage->Object().Get<RectTransform>() : nullptr;
+    if (rect) rect->LayOutNow();
+    SizeFor(rect ? rect->Size() : Vector2(0));
     const std::string at = Number(latitude) + "," + Number(longitude);
     // One marker, at the place.
     return _settings->PictureUrl + "?center=" + at + "&zoom=" + std::to_string(zoom) +

@@ -48,6 +48,8 @@ public:
     bool IsSelected() const { return _isSelected; }
     /// How often a drag moves it, in seconds.
     static constexpr float Step = 0.05f;
+    /// How far the object's back stays from the lens's middle, in the bench's units.
+    static constexpr float ClearOfLens = 0.3f;
 
 private:
     void OnCreated() override;
@@ -56,6 +58,7 @@ private:
     Vector3 PointerAtDepth(float depth) const;
 
     bool _isSelected = false;
+    /// Its colour before the pointer came onto it, while the pointer is there.
     std::optional<Color> _color;
     Ref<MeshDeformerView> _meshDeformerView;
     Vector3 _startPosition;
@@ -129,12 +132,23 @@ public:
     static void ToggleActiveInputFocus();
     /// "3.00", or "3,00" in the Norwegian languages.
     static std::string FormatNumber(float value);
-    /// A number as the user writes it, with a point or in their language a comma; none for anything else.
+    /// A number as the user writes it, with a point or in their language a comma, and a "+" if they like; none for
+    /// anything else.
     static std::optional<float> ParseNumber(std::string_view text);
+    /// Why a focal length cannot be taken, in the user's words; empty where it can: a lens has none of 0, and the
+    /// slider's range holds the others.
+    static std::string RefusalOf(float focalLength);
+    /// Shows why the last focal length asked for was not taken, or hides the words for one that was.
+    static void ShowProblem(const std::string& problem);
 };
 
 class MirrorController {
 public:
+    /// The farthest from the lens that an image is drawn, in the bench's units: its grid reaches 20, and an image
+    /// beyond would fill the view and hide the bench.
+    static constexpr float FarthestImage = 30;
+    /// How far the rays go on past the lens towards an image that is not drawn, or away from a virtual one.
+    static constexpr float RayReach = 30;
     static void CreateMirrorObject(MeshDeformerView& view);
     /// Places every vertex of the image, or hides the image where the lens makes none.
     static void UpdateMirrorVertices(const SceneObject& object, ObjectState& state);
@@ -149,6 +163,9 @@ public:
     static void VisibilityRays(bool value);
     /// The middle of the image on the image side, in the bench's space.
     static Vector3 ImageCentre(const ObjectState& state);
+    /// The middle of the object's box as its cage has bent it, in the bench's space: what the image's middle is the
+    /// image of, and where its distance and rays are measured from.
+    static Vector3 ObjectCentre(const SceneObject& object, const ObjectState& state);
 };
 
 class DistanceController {
@@ -246,6 +263,8 @@ public:
         Marks2F_Mirror, Grid, NumbersGrid, InputFocusParent, ContentStandart, ContentOther;
     Ref<LineRenderer> LineMarks;
     Ref<InputField> InputFocus;
+    /// Says why a focal length asked for is not taken.
+    Ref<Label> FocusProblem;
     Ref<RectTransform> PanelUI;
     Ref<Slider> SliderFocus;
     Ref<Label> FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
@@ -258,6 +277,11 @@ public:
 
 private:
     void OnUpdate() override;
+    void CopySceneReferences();
+    void SetTexts();
+    /// The grid's mesh and its numbers, where the scene has none.
+    void BuildGrid();
+    void WireControls();
 
     Models::LocalizationModel* _localizationModel = nullptr;
     Ref<SignalBus> _signal;
@@ -265,8 +289,8 @@ private:
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, MainCamera, OrbitCam, MirrorObjects, SourceObjects,
                   RaysObjects, LensObject, MarksF, MarksF_Mirror, Marks2F, Marks2F_Mirror, Grid, NumbersGrid,
-                  InputFocusParent, ContentStandart, ContentOther, LineMarks, InputFocus, PanelUI, SliderFocus,
-                  FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
+                  InputFocusParent, ContentStandart, ContentOther, LineMarks, InputFocus, FocusProblem, PanelUI,
+                  SliderFocus, FocusText, TextTypeLens, DynamicGridToggleText, ShowGridToggleText, ShowRaysToggleText,
                   TextContentStandart, TextContentOther, TextTitle, ResetText, DynamicGridToggle, ShowGridToggle,
                   ShowRaysToggle, BackgroundPicker, TextBackground, ResetButton, PanelButton, HidePanelButton,
                   FocusButton, LanguageFile, ChangeFocusText, ChangeFocusSlider, TogglePanelUI, SetDefaultSettings,

@@ -54,8 +54,10 @@ struct ObjectState {
     std::vector<Vector3> BoundingBoxDisplacedVertices;
     Vector3 MinVertices;
     Vector3 MaxVertices;
-    /// Whether the lens makes an image of it now.
+    /// Whether the lens makes an image of it now that the bench can show.
     bool HasImage = false;
+    /// The middle of an image that the lens makes farther off than the bench shows, which is then not drawn.
+    std::optional<Vector3> FarImageCentre;
     std::shared_ptr<Mesh> BoundingBox;
     std::map<std::string, Ref<SceneObject>, std::less<>> Vertexs;
     Ref<SceneObject> MirrorModel;
@@ -76,7 +78,7 @@ struct DataModel {
     Ref<LineRenderer> LineMarks;
     Ref<Slider> SliderFocus;
     Ref<InputField> InputFocus;
-    Ref<Label> FocusText, TextTypeLens;
+    Ref<Label> FocusText, TextTypeLens, FocusProblem;
     Ref<SceneObject> ContentStandart, ContentOther;
     std::string VertexTemplate = "LensVertex";
     std::string BoundingBoxTemplate = "LensBoundingBox";

@@ -185,12 +185,24 @@ float MoonSpinStep(float worldTime, float days, float seconds) {
 
 std::string WorldTimeReadout(float worldTime, std::string_view pattern) {
     // Linear, as the motion is: the Earth's period in its table makes a second of world time 1 half a year.
-    const auto shown = static_cast<long>(std::floor(Lerp(0, DaysPerSecondAtFullTime, worldTime)));
+    const float days = Lerp(0.0f, DaysPerSecondAtFullTime, worldTime);
+    // Whole days from ten on; below, as many decimals as show its first digit, and one at least.
+    int decimals = 0;
+    if (days > 0 && days < 10) {
+        decimals = 1;
+        while (decimals < 4 && std::round(days * std::pow(10.0f, decimals)) == 0) ++decimals;
+    }
+    std::string shown =
+        decimals == 0 ? fmt::format("{}", static_cast<long>(std::floor(days))) : fmt::format("{:.{}f}", days, decimals);
+    if (shown.find('.') != std::string::npos) {
+        while (shown.back() == '0') shown.pop_back();
+        if (shown.back() == '.') shown.pop_back();
+    }
     return fmt::format(fmt::runtime(pattern), shown);
 }
 
 bool IsCreeping(float worldTime) {
-    return std::floor(Lerp(0, DaysPerSecondAtFullTime, worldTime)) < 1;
+    return Lerp(0.0f, DaysPerSecondAtFullTime, worldTime) < 1;
 }
 
 std::vector<std::pair<std::string, std::string>> Placeholders(

@@ -92,10 +92,10 @@ float MoonOrbitStep(float worldTime, float years, float seconds);
 /// Degrees of a turn about the body's own axis in `seconds`; written for frames at 60 a second, and scaled to the time.
 float PlanetSpinStep(float worldTime, float days, float seconds);
 float MoonSpinStep(float worldTime, float days, float seconds);
-/// The world time readout: how many days the Earth travels in a second at this world time, as a whole number, put
-/// in the place of "{0}" in the pattern.
+/// The world time readout: how many days the Earth travels in a second at this world time, put in the place of "{0}"
+/// in the pattern: whole from ten on, and below that with the decimals that its first digit needs ("0.2", "4.5").
 std::string WorldTimeReadout(float worldTime, std::string_view pattern = "1 sec ~ {0} days");
-/// Whether the readout shows 0 days: the system creeps.
+/// Whether the Earth goes less than a day in a second: the system creeps.
 bool IsCreeping(float worldTime);
 
 // Texts

@@ -50,8 +50,9 @@ struct PlanetsModel {
     float RealSize = 0;
     /// Its orbit parameter, which grows without wrapping; back to 0 when its motion restarts.
     float OrbitProgress = 0;
-    /// Degrees of its turn not shown yet.
+    /// Degrees of its turn not shown yet, and the seconds since its place and its turn were last shown.
     float PendingSpin = 0;
+    Vector2 Unshown;
 
     float GetDistance() const;
 };
@@ -66,6 +67,7 @@ struct MoonModel {
     float RealSize = 0;
     float OrbitProgress = 0;
     float PendingSpin = 0;
+    Vector2 Unshown;
 
     float GetDistance() const;
 };
@@ -123,8 +125,6 @@ struct DataModel {
     bool isChangeSizeLineOrbit = true;
     bool isMoveCamera = true;
     bool isOpenUIPanel = false;
-    /// The camera's field before the side panel opened and widened it; none while the panel is closed.
-    std::optional<float> GivenFieldOfView;
     bool IsActiveDescription = false;
     bool IsAllVisible = true;
     bool IsMoveCamera = true;
@@ -365,8 +365,8 @@ private:
     Services::ICacheService* _cacheService = nullptr;
     std::shared_ptr<Bundle> _bundle;
     bool _isBuilt = false;
-    /// Since the creeping system's last picture.
-    float _sinceCreepShown = 0;
+    /// Since the motion was last shown.
+    float _sinceStep = 0;
     /// When the body that the camera follows last stepped.
     double _followedStepAt = -1e9;
 

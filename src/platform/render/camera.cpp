@@ -64,17 +64,21 @@ Matrix4 Camera::Projection(float aspect) const {
     const float nearPlane = _orthographic ? _nearPlane : std::max(_nearPlane, Tiny);
     const float farPlane = std::max(_farPlane, nearPlane + std::abs(nearPlane) / 100 + Tiny);
     const Vector2 half = Vector2(aspect, 1) * HalfHeightAt(nearPlane);
-    return _orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    // The left-handed frustum puts what lies ahead at (low + high) / (high - low) in device units, twice the shift:
+    // at 0.5 + shift of the viewport.
+    const Vector2 low = -half * (1.0f - 2.0f * _lensShift);
+    const Vector2 high = half * (1.0f + 2.0f * _lensShift);
+    return _orthographic ? glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane)
+                         : glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearPlane, farPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 seen = TransformPoint(WorldToView(), world);
-    return {Vector2(seen) / ViewSizeAt(seen.z == 0 ? Tiny : seen.z) + 0.5f, seen.z};
+    return {Vector2(seen) / ViewSizeAt(seen.z == 0 ? Tiny : seen.z) + 0.5f + _lensShift, seen.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
-    const Vector3 seen((Vector2(point) - 0.5f) * ViewSizeAt(point.z), point.z);
+    const Vector3 seen((Vector2(point) - 0.5f - _lensShift) * ViewSizeAt(point.z), point.z);
     return Object().Position() + Object().Rotation() * seen;
 }
 
@@ -89,7 +93,7 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
 }
 
 Ray Camera::ViewportPointToRay(Vector2 point) const {
-    const Vector2 slope = _orthographic ? Vector2() : (point - 0.5f) * ViewSizeAt(1);
+    const Vector2 slope = _orthographic ? Vector2() : (point - 0.5f - _lensShift) * ViewSizeAt(1);
     return {ViewportToWorldPoint({point, _nearPlane}), Object().Rotation() * glm::normalize(Vector3(slope, 1))};
 }
 

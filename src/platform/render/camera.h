@@ -63,6 +63,11 @@ public:
     void SetClipPlanes(float nearPlane, float farPlane);
     /// The width and height that it sees at a distance, in world units.
     Vector2 ViewSizeAt(float distance) const;
+    /// Where the middle of its picture stands in its viewport, off the middle, in shares of the viewport: an
+    /// off-centre projection, as a shifted lens makes, with the field kept. (0.25, 0) puts what lies ahead three
+    /// quarters of the way across.
+    Vector2 LensShift() const { return _lensShift; }
+    void SetLensShift(Vector2 shift) { _lensShift = shift; }
 
     /// The object's scale plays no part.
     Matrix4 WorldToView() const;
@@ -108,11 +113,12 @@ private:
     float _orthographicSize = 5;
     float _nearPlane = 0.1f;
     float _farPlane = 1000;
+    Vector2 _lensShift;
     bool _isMoving = false;
     std::shared_ptr<RenderTexture> _target;
 
     VRK_COMPONENT(Camera, Component, _clear, _backgroundColor, _layers, _depth, _viewport, _fieldOfView, _orthographic,
-                  _orthographicSize, _nearPlane, _farPlane)
+                  _orthographicSize, _nearPlane, _farPlane, _lensShift)
 };
 
 } // namespace VRK

@@ -21,8 +21,7 @@ Rect LargestFree(const Rect& covered) {
 
 } // namespace
 
-std::optional<ClearView> ClearViewBeside(const Camera& camera, RectTransform& panel, float fieldOfView) {
-    if (camera.IsOrthographic()) return std::nullopt;
+std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel) {
     panel.LayOutNow();
     const Rect screen = panel.ScreenRect();
     const Vector3 min = camera.ScreenToViewportPoint({screen.Min(), 0});
@@ -31,30 +30,18 @@ std::optional<ClearView> ClearViewBeside(const Camera& camera, RectTransform& pa
     if (covered.IsEmpty()) return std::nullopt;
     const Rect free = LargestFree(covered);
     if (free.IsEmpty()) return std::nullopt;
-
-    // The field is the vertical one. What filled the viewport fills the free part at the depth of the target, in
-    // whichever direction that part is the smaller share of the viewport.
-    const float halfField = std::tan(glm::radians(fieldOfView / 2)) / std::min(free.width, free.height);
-    return ClearView{.fieldOfView = glm::degrees(2 * std::atan(halfField)), .viewShift = Vector2(0.5f) - free.Center()};
+    return free.Center() - Vector2(0.5f);
 }
 
-ClearOfPanel::ClearOfPanel(Ref<SmoothOrbitCam> orbitCam, Ref<Camera> camera, Ref<Toggle> opener)
-    : _orbitCam(std::move(orbitCam)), _camera(std::move(camera)), _opener(std::move(opener)) {
+ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener)
+    : _camera(std::move(camera)), _opener(std::move(opener)) {
     _opener->ValueChanged.Add(this, &ClearOfPanel::Follow);
 }
 
 void ClearOfPanel::Follow(bool isOpen) {
-    if (!_camera || !_orbitCam) return;
-    if (_givenField) {
-        _camera->SetFieldOfView(*std::exchange(_givenField, std::nullopt));
-        _orbitCam->viewShift = {};
-    }
+    if (!_camera) return;
     const Ref<RectTransform> panel = isOpen ? Panel() : nullptr;
-    const auto clear = panel ? ClearViewBeside(*_camera, *panel, _camera->FieldOfView()) : std::nullopt;
-    if (!clear) return;
-    _givenField = _camera->FieldOfView();
-    _camera->SetFieldOfView(clear->fieldOfView);
-    _orbitCam->viewShift = clear->viewShift;
+    _camera->SetLensShift(panel ? ClearViewBeside(*_camera, *panel).value_or(Vector2()) : Vector2());
 }
 
 Ref<RectTransform> ClearOfPanel::Panel() const {

@@ -2,39 +2,31 @@
 
 #include <optional>
 
+#include "platform/render/camera.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/rect_transform.h"
-#include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Views {
 
-/// What fits all that a camera showed with its field into the largest part of its viewport beside a panel of the
-/// screen, whole and smaller: the camera's wider field and the orbit camera's shift of the picture.
-struct ClearView {
-    float fieldOfView = 0;
-    Vector2 viewShift;
-};
-/// None where the panel covers nothing of the viewport, or all of it.
-std::optional<ClearView> ClearViewBeside(const Camera& camera, RectTransform& panel, float fieldOfView);
+/// The lens shift that puts the middle of a camera's picture in the middle of the largest part of its viewport beside a
+/// panel of the screen. The field is kept: what the camera looks at stands clear of the panel at its own size, and
+/// nothing near the edges is stretched. None where the panel covers nothing of the viewport, or all of it.
+std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel);
 
-/// Keeps what an orbit camera shows clear of the panel that a toggle opens over it. While the panel is open, the camera
-/// widens its field and shifts its picture, so that all it showed before fits, whole and smaller, into the largest part
-/// of its viewport beside the panel. Closing the panel gives both back. The picture still fills the viewport, its
-/// background too.
+/// Keeps what a camera looks at clear of the panel that a toggle opens over it: while the panel is open, the middle of
+/// the picture stands in the middle of the largest part of the viewport beside it (`ClearViewBeside`). Closing the
+/// panel puts it back. The picture still fills the viewport, its background too.
 class ClearOfPanel : public Owner {
 public:
-    ClearOfPanel(Ref<SmoothOrbitCam> orbitCam, Ref<Camera> camera, Ref<Toggle> opener);
+    ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener);
 
 private:
     void Follow(bool isOpen);
     /// The panel that is open now, if any.
     Ref<RectTransform> Panel() const;
 
-    const Ref<SmoothOrbitCam> _orbitCam;
     const Ref<Camera> _camera;
     const Ref<Toggle> _opener;
-    /// The camera's field before the panel opened; none while the panel is closed.
-    std::optional<float> _givenField;
 };
 
 } // namespace VRK::Views

@@ -224,9 +224,7 @@ void SmoothOrbitCam::NoteMotion() {
 void SmoothOrbitCam::Pan() {
     if (!_panned || _panned == Object() || !useable || !enablePanning) return;
 
-    const Ref<Camera> camera = GetMyCamera();
-    const Vector2 shift = camera ? viewShift * camera->ViewSizeAt(distance) : Vector2();
-    Vector3 position = Glide(_panned->LocalPosition(), Vector3(-_pan * distance / 10.0f + shift, 0), smoothTime * 1.5f);
+    Vector3 position = Glide(_panned->LocalPosition(), Vector3(-_pan * distance / 10.0f, 0), smoothTime * 1.5f);
     if (LimitPan) {
         position.x = Clamp(position.x, PanLimitsLeftRight.x, PanLimitsLeftRight.y);
         position.y = Clamp(position.y, PanLimitsUpDown.x, PanLimitsUpDown.y);

@@ -89,9 +89,6 @@ public:
     bool enablePanning = false;
     Key panKey = Key::None;
     float panSpeed = 1;
-    /// Moves the picture across its viewport, in shares of what the camera sees at the target's distance, so that the
-    /// target shows off the middle. It glides there with the pan, and stays through a zoom.
-    Vector2 viewShift;
     bool LimitPan = false;
     Vector2 PanLimitsLeftRight;
     Vector2 PanLimitsUpDown;

@@ -30,8 +30,7 @@ void ContentViewMediator::Initialize() {
 
     _stage.emplace(_viewer, _labels, MainPlace(*_contentView));
     _labelList.emplace(_viewer.texts, _contentView->labelsListDropdownToggle, LabelList::Style::SelectAll);
-    _clearOfLabels.emplace(_contentView->smoothOrbitCam, _contentView->model3DCamera,
-                           _contentView->labelsListDropdownToggle->DropdownListToggle);
+    _clearOfLabels.emplace(_contentView->model3DCamera, _contentView->labelsListDropdownToggle->DropdownListToggle);
     _related.emplace(_viewer, _contentView->relatedContentsDropdownToggle);
     _search.emplace(_viewer, *_contentView);
     ConnectListeners();

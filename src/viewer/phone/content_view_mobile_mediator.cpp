@@ -39,8 +39,7 @@ void ContentViewMobileMediator::Initialize() {
 
     _stage.emplace(_viewer, _labels, MainPlace(screen));
     _labelList.emplace(_viewer.texts, screen.labelsListDropdownToggle, LabelList::Style::Numbered);
-    _clearOfLabels.emplace(screen.smoothOrbitCam, screen.model3DCamera,
-                           screen.labelsListDropdownToggle->DropdownListToggle);
+    _clearOfLabels.emplace(screen.model3DCamera, screen.labelsListDropdownToggle->DropdownListToggle);
     _addModel.emplace(_viewer, screen);
 
     SetStudentNoteVisibility(screen);

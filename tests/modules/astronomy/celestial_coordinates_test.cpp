@@ -32,15 +32,16 @@ CelestialBodies KindOf(const std::string& name) {
 
 // The low-precision model against a full ephemeris: positions stay in the frame of J2000 while the sidereal time is of
 // the date (about 0.4 degrees of precession by now), the Moon has no parallax (up to a degree near the horizon), and
-// the planets' orbits take a single step of Kepler's equation.
-TEST(CelestialCoordinates, StandWhereAFullEphemerisPutsThemForTwoPlacesAndTwoMoments) {
+// the planets' orbits take a single step of Kepler's equation. The Moon's series leaves out the evection and the
+// variation, up to two degrees together.
+TEST(CelestialCoordinates, StandWhereAFullEphemerisPutsThemForFourPlacesAtFourMoments) {
     const std::map<CelestialBodies, double> tolerance{
-        {CelestialBodies::Sun, 0.6},    {CelestialBodies::Moon, 2.0},   {CelestialBodies::Mercury, 0.6},
+        {CelestialBodies::Sun, 0.6},    {CelestialBodies::Moon, 3.2},   {CelestialBodies::Mercury, 0.6},
         {CelestialBodies::Venus, 0.8},  {CelestialBodies::Mars, 0.6},   {CelestialBodies::Jupiter, 0.6},
         {CelestialBodies::Saturn, 0.6}, {CelestialBodies::Uranus, 0.6}, {CelestialBodies::Neptune, 0.6},
         {CelestialBodies::Pluto, 0.6},  {CelestialBodies::Star, 0.6}};
     const Value cases = ParseJson(ReadFile(Path(__FILE__).parent_path() / "reference_positions.json"));
-    ASSERT_EQ(cases.Items().size(), 4u);
+    ASSERT_EQ(cases.Items().size(), 16u);
     for (const Value& each : cases.Items()) {
         const double latitude = each["latitude"].AsNumber();
         const double longitude = each["longitude"].AsNumber();

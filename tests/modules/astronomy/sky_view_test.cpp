@@ -1,7 +1,11 @@
+#include <regex>
+
+#include "modules/astronomy/celestial_coordinates.h"
 #include "modules/astronomy/screen.h"
 #include "modules/astronomy/sky_data.h"
 #include "modules/astronomy/web_map.h"
 #include "platform/base/files.h"
+#include "platform/base/strings.h"
 #include "support/runtime_test.h"
 
 namespace VRK::Astronomic {
@@ -101,6 +105,89 @@ TEST_F(SkyViewTest, TakesTheSkysDataWholeOrNamesWhatIsWrongWithIt) {
                         "bodies: [{bodyName: Vega}]\nconstellations: [{constellationsName: Lyra, "
                         "starJoints: [{star: Vega, joints: []}]}]");
     EXPECT_EQ(SkyData::Load(folder / "sky.yaml").constellations.at(0).starJoints.at(0).joints.size(), 0u);
+}
+
+/// A star of xplanet's catalogue or of its list of bright stars' names: degrees of declination, hours of right
+/// ascension, and its magnitude or name.
+struct SourceStar {
+    double dec = 0;
+    double ra = 0;
+    float magnitude = 0;
+    std::string name;
+};
+
+std::vector<SourceStar> ReadSource(const Path& file) {
+    std::vector<SourceStar> stars;
+    static const std::regex Star(R"re(^\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(?:(-?[\d.]+)\s+)?"([^"]*)")re");
+    for (const std::string& line : Split(ReadFile(file), '\n')) {
+        std::smatch match;
+        if (!std::regex_search(line, match, Star)) continue;
+        stars.push_back(
+            {std::stod(match[1]), std::stod(match[2]), match[3].matched ? std::stof(match[3]) : 0.0f, match[4].str()});
+    }
+    return stars;
+}
+
+/// Degrees between two places of the sky.
+double Apart(double dec1, double ra1, double dec2, double ra2) {
+    const double a = glm::radians(dec1), b = glm::radians(dec2), d = glm::radians((ra1 - ra2) * 15);
+    return glm::degrees(
+        std::acos(std::clamp(std::sin(a) * std::sin(b) + std::cos(a) * std::cos(b) * std::cos(d), -1.0, 1.0)));
+}
+
+// The sky's stars against what they were made from, where the package that holds it is installed.
+TEST(SkyData, HoldsTheNamedStarsOfItsSourceWithTheirMagnitudesAndConstellations) {
+    using namespace CelestialCoordinates;
+    const Path source = "/usr/share/xplanet";
+    if (!std::filesystem::exists(source / "stars" / "BSC")) GTEST_SKIP() << "xplanet is not installed";
+    const std::vector<SourceStar> catalogue = ReadSource(source / "stars" / "BSC");
+    const std::vector<SourceStar> named = ReadSource(source / "markers" / "brightStars");
+    ASSERT_GT(catalogue.size(), 9000u);
+    ASSERT_GT(named.size(), 80u);
+    const SkyData sky = SkyData::Load(ResourceFolder() / "astronomy" / "sky.yaml");
+
+    std::map<std::string, std::string> constellationOf;
+    for (const CelestialBodyRef& body : sky.group) {
+        if (body->bodyType != CelestialBodies::Star) continue;
+        SCOPED_TRACE(body->bodyName);
+        EXPECT_NE(Trim(body->bodyName), "") << "a star with no name";
+        EXPECT_NE(body->constellationName, "") << "a star in no constellation";
+        const double dec = Dec2Deg(Sexagesimal(body->declinaison)), ra = Ra2Deg(Sexagesimal(body->rightAscension)) / 15;
+        const SourceStar& nearest = *std::ranges::min_element(
+            catalogue, {}, [&](const SourceStar& star) { return Apart(dec, ra, star.dec, star.ra); });
+        EXPECT_LT(Apart(dec, ra, nearest.dec, nearest.ra), 0.05);
+        EXPECT_FLOAT_EQ(body->magnitude, nearest.magnitude);
+        // Every star named after one constellation is in that one.
+        static const std::regex Designation(R"(^\S+ ([A-Z][A-Za-z]{2})(?: \(.*\))?$)");
+        std::smatch designation;
+        if (std::regex_match(body->bodyName, designation, Designation)) {
+            const auto [known, isNew] = constellationOf.emplace(designation[1], body->constellationName);
+            EXPECT_EQ(known->second, body->constellationName) << designation[1];
+        }
+    }
+    // Every star that the source names is there, under its name or a proper one at its place.
+    for (const SourceStar& star : named) {
+        if (Trim(star.name).empty()) continue;
+        SCOPED_TRACE(star.name);
+        const auto found = std::ranges::find_if(sky.group, [&](const CelestialBodyRef& body) {
+            return body->bodyType == CelestialBodies::Star &&
+                   Apart(star.dec, star.ra, Dec2Deg(Sexagesimal(body->declinaison)),
+                         Ra2Deg(Sexagesimal(body->rightAscension)) / 15) < 0.01;
+        });
+        ASSERT_NE(found, sky.group.end());
+        // A designation ("γ Cru", "α Centauri", whose letter is Greek) may give way to the star's proper name.
+        const bool isDesignation = star.name.starts_with("\xCE") || star.name.starts_with("\xCF");
+        if (!isDesignation) EXPECT_EQ((*found)->bodyName, star.name);
+    }
+    // The brightest, whose names say nothing of their constellations.
+    for (const auto& [name, constellation] : std::map<std::string, std::string>{{"Canopus", "Carina"},
+                                                                                {"Sirius", "Canis Major"},
+                                                                                {"Vega", "Lyra"},
+                                                                                {"Achernar", "Eridanus"},
+                                                                                {"Procyon", "Canis Minor"}}) {
+        ASSERT_TRUE(sky.Find(name)) << name;
+        EXPECT_EQ(sky.Find(name)->constellationName, constellation) << name;
+    }
 }
 
 } // namespace

@@ -156,7 +156,8 @@ void Canvas::FitToScreen() {
     rect.SetHeight(size.y);
     if (mode == CanvasMode::Camera) {
         const SceneObject& eye = _camera->Object();
-        object.SetPosition(eye.Position() + eye.Forward() * _planeDistance);
+        // Over the whole viewport, also where the camera's lens is shifted.
+        object.SetPosition(_camera->ViewportToWorldPoint({0.5f, 0.5f, _planeDistance}));
         object.SetRotation(eye.Rotation());
         worldScale = _camera->ViewSizeAt(_planeDistance).y / size.y;
     } else {
