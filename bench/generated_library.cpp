@@ -42,7 +42,7 @@ Samples::Model Skull() {
                               glm::distance(Vector2(std::abs(point.x), point.y), Vector2(0.17f, 0.05f)) < 0.1f;
         return point.y > -0.32f && !isSocket;
     };
-    Samples::Mesh cranium = Samples::Ball(0.5f, 290).Where(isBone).Deform(
+    Samples::Mesh cranium = Samples::Ball(0.5f, 330).Where(isBone).Deform(
         [](Vector3 point) { return point * (1 + 0.04f * Samples::Noise(point * 5.0f, 3)); });
     cranium.Thicken(Wall);
     const Bytes picture = Samples::PaintJpeg(1024, 1024, [](Vector2 uv) {

@@ -73,6 +73,21 @@ void AddDrafts(Table& table, const std::string& title, const Path& file) {
          "a quarter at most, and no hole", share <= 0.25 && drafts.holePixels == 0});
 }
 
+/// What is drawn while nobody touches anything, though something moves: a blinking caret, and a model that moves of
+/// its own.
+void AddDrawnAtRest(Table& table) {
+    const IdleUse caret = MeasureCaretBlink();
+    table.Add(
+        {"a caret blinking in the sign-in form", Idle(caret), "under 1 % of one core", caret.processorShare < 0.01});
+    // Drawn as a turning model is: a third of a model's whose every frame is multisampled whole.
+    const AnimatedFigures animated = MeasureAnimated();
+    table.Add({"the samples' four-stroke engine moving of its own in the viewer, nobody touching anything",
+               Idle(animated.atRest), "drawn as a draft, a third of a core or less",
+               animated.atRest.processorShare <= 1.0 / 3});
+    table.Add({"the same under the list of related content", Idle(animated.underPanel),
+               "only what the list leaves uncovered drawn", animated.underPanel.processorShare <= 1.0 / 3});
+}
+
 /// The bench's skull and bones of many textures: the drafts of the skull and its turning, and what the bones' normal
 /// maps cost in memory and in opening time.
 void AddTextured(Table& table, const std::vector<Path>& libraries) {
@@ -253,6 +268,7 @@ Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::str
 Table MeasureTextured(const std::vector<Path>& libraries) {
     Table table;
     AddTextured(table, libraries);
+    AddDrawnAtRest(table);
     return table;
 }
 
@@ -287,6 +303,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
                fmt::format("{} frames drawn, {:.0f} % of a core; {} pixels of 1,024,000 drawn again a frame",
                            feide.framesDrawn, feide.processorShare * 100, feide.redrawnPixels),
                "only the bar drawn again", feide.redrawnPixels < 1280 * 800 / 10});
+    AddDrawnAtRest(table);
     table.Add(
         {"process start to login ready, the splash's 1 s apart", Milliseconds(app.start), "500 ms", app.start <= 0.5});
     AddViewerTrips(table, app);
@@ -353,8 +370,9 @@ int main(int argc, char** argv) {
         "Take only the figures of models turning in the viewer: the --turn models and the bench's own");
     bool texturedOnly = false;
     commandLine.add_flag("--textured", texturedOnly,
-                         "Take only the figures of the bench's models of many textures: a skull's drafts and turning, "
-                         "and the memory and opening time of a hundred normal maps");
+                         "Take only the figures of the bench's models of many textures (a skull's drafts and turning, "
+                         "the memory and opening time of a hundred normal maps), of a blinking caret and of an "
+                         "animated model");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;

@@ -8,9 +8,15 @@ namespace {
 
 constexpr int Openings = 5;
 
-/// The most held from the tap on the model's tile until it has turned and come to rest, its file in the cache.
-double PeakOfOpening(Session& session, const std::string& title) {
+/// The most held from the tap on the model's tile until it has turned and come to rest, its file in the cache, in a
+/// session of its own.
+double PeakOfOpening(const LocalServer& server, const std::string& title) {
+    Session session(server);
+    session.SignIn("pupil");
     session.User().Settle();
+    // The first opening brings the file.
+    session.Open(title);
+    session.Close();
     ResetPeakMemory();
     session.Open(title);
     session.User().Settle();
@@ -27,18 +33,14 @@ TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const 
     std::vector<Path> all = libraries;
     all.push_back(textured.Folder());
     const LocalServer server({.libraries = all, .keepsRequests = false});
+    figures.plainPeak = PeakOfOpening(server, UnmappedTitle);
+    figures.mappedPeak = PeakOfOpening(server, MappedTitle);
+
     Session session(server);
     session.SignIn("pupil");
     session.User().Settle();
-
-    // Each is opened once first, which brings its file, so that both peaks are of models in the cache.
-    for (const char* title : {UnmappedTitle, MappedTitle}) {
-        session.Open(title);
-        session.Close();
-    }
-    figures.plainPeak = PeakOfOpening(session, UnmappedTitle);
-    figures.mappedPeak = PeakOfOpening(session, MappedTitle);
-
+    session.Open(MappedTitle);
+    session.Close();
     FrameTimes openings, longest;
     for (; figures.openings < Openings; ++figures.openings) {
         const Session::Opening opening = session.Open(MappedTitle);
