@@ -7,6 +7,7 @@
 #include "platform/base/files.h"
 #include "samples/kit/glb_writer.h"
 #include "samples/kit/noise.h"
+#include "samples/kit/picture.h"
 #include "samples/kit/surfaces.h"
 
 namespace VRK::Bench {
@@ -15,6 +16,68 @@ namespace {
 /// Far from the ids of the samples.
 constexpr int FirstId = 50'000;
 constexpr char Sample[] = "human-eye";
+
+/// Puts a model in a folder of its own in the library, under the generated topic.
+void WriteAsset(const Path& library, std::string_view folderName, int id, std::string_view title,
+                const Samples::Model& model) {
+    const Path folder = library / folderName;
+    std::filesystem::create_directory(folder);
+    WriteFileAtomically(folder / "model.glb", Samples::ToGlb(model));
+    std::filesystem::create_symlink(InstallFolder() / "samples" / Sample / "thumbnail.png", folder / "thumbnail.png");
+    std::ofstream(folder / "asset.yaml") << fmt::format(
+        "id: {}\n"
+        "name: {{en-US: {}, nb-NO: {}, nn-NO: {}}}\n"
+        "type: 3d model\n"
+        "file: model.glb\n"
+        "thumbnail: thumbnail.png\n"
+        "place: [Grade 8, Science, {}]\n",
+        id, title, title, title, GeneratedTopic);
+}
+
+Samples::Model Skull() {
+    constexpr float Wall = 0.015f;
+    Samples::Model model{.name = "Skull"};
+    const auto isBone = [](Vector3 point) {
+        const bool isSocket = point.z > 0.25f && point.y > -0.05f && point.y < 0.15f &&
+                              glm::distance(Vector2(std::abs(point.x), point.y), Vector2(0.17f, 0.05f)) < 0.1f;
+        return point.y > -0.32f && !isSocket;
+    };
+    Samples::Mesh cranium = Samples::Ball(0.5f, 330).Where(isBone).Deform(
+        [](Vector3 point) { return point * (1 + 0.04f * Samples::Noise(point * 5.0f, 3)); });
+    cranium.Thicken(Wall);
+    const Bytes picture = Samples::PaintJpeg(1024, 1024, [](Vector2 uv) {
+        const float grain = 0.5f + 0.5f * std::sin(uv.x * 90) * std::sin(uv.y * 70);
+        return Color{0.85f - 0.1f * grain, 0.8f - 0.1f * grain, 0.7f - 0.08f * grain};
+    });
+    model["Cranium"].Add(cranium, {.roughness = 0.7f, .picture = picture});
+    Samples::Mesh jaw = Samples::Ring(0.3f, 0.05f, 160, 48);
+    jaw.Scale({1, 0.6f, 1.2f}).Move({0, -0.42f, 0.08f});
+    model["Mandible"].Add(jaw, {.roughness = 0.7f, .picture = picture});
+    model.Present(Quaternion(), 1);
+    return model;
+}
+
+/// A hundred bones in a row of ten by ten; with `maps`, each has a normal map of its own.
+Samples::Model Bones(bool maps) {
+    Samples::Model model{.name = "Bones"};
+    for (int i = 0; i < TexturedModelLibrary::Maps; ++i) {
+        Samples::Finish finish{.roughness = 0.6f};
+        if (maps) {
+            const float ridges = 8 + static_cast<float>(i);
+            finish.normalMap =
+                Samples::PaintJpeg(TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide, [ridges](Vector2 uv) {
+                    const float slope = 0.3f * std::sin(uv.x * ridges * 6.283f);
+                    return Color{0.5f + slope, 0.5f, 1};
+                });
+            // Else the bones would share one material.
+            finish.name = fmt::format("Bone {}", i + 1);
+        }
+        const Vector3 at(static_cast<float>(i % 10), 0, static_cast<float>(i / 10));
+        model[fmt::format("Bone {}", i + 1)].Add(Samples::Cylinder(0.12f, 0, 0.8f, 24).Move(at), finish);
+    }
+    model.Present(Quaternion(), 1);
+    return model;
+}
 
 } // namespace
 
@@ -48,19 +111,13 @@ LargeModelLibrary::LargeModelLibrary() {
         model[fmt::format("Stone {}", i + 1)].Add(stone.Paint(Samples::Rgb(0xC8B8A0 + 0x060402 * (i % 4))));
     }
     model.Present(Quaternion(), 1);
+    WriteAsset(_folder.GetPath(), "column", FirstId - 1, LargeModelTitle, model);
+}
 
-    const Path folder = _folder / "column";
-    std::filesystem::create_directory(folder);
-    WriteFileAtomically(folder / "model.glb", Samples::ToGlb(model));
-    std::filesystem::create_symlink(InstallFolder() / "samples" / Sample / "thumbnail.png", folder / "thumbnail.png");
-    std::ofstream(folder / "asset.yaml") << fmt::format(
-        "id: {}\n"
-        "name: {{en-US: {}, nb-NO: {}, nn-NO: {}}}\n"
-        "type: 3d model\n"
-        "file: model.glb\n"
-        "thumbnail: thumbnail.png\n"
-        "place: [Grade 8, Science, {}]\n",
-        FirstId - 1, LargeModelTitle, LargeModelTitle, LargeModelTitle, GeneratedTopic);
+TexturedModelLibrary::TexturedModelLibrary() {
+    WriteAsset(_folder.GetPath(), "skull", FirstId - 2, SkullTitle, Skull());
+    WriteAsset(_folder.GetPath(), "mapped", FirstId - 3, MappedTitle, Bones(true));
+    WriteAsset(_folder.GetPath(), "unmapped", FirstId - 4, UnmappedTitle, Bones(false));
 }
 
 } // namespace VRK::Bench

@@ -2,6 +2,7 @@
 
 #include "bare_loop.h"
 #include "classification_figures.h"
+#include "draft_figures.h"
 #include "figures.h"
 #include "generated_library.h"
 #include "module_figures.h"
@@ -12,6 +13,7 @@
 #include "sessions.h"
 #include "sky_figures.h"
 #include "solar_figures.h"
+#include "textured_figures.h"
 
 namespace VRK::Bench {
 namespace {
@@ -60,6 +62,58 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                turning.framesAfterRest == 0});
 }
 
+void AddDrafts(Table& table, const std::string& title, const Path& file) {
+    const DraftFigures drafts = MeasureDrafts(file);
+    const double share = drafts.draftTriangles / static_cast<double>(std::max(drafts.triangles, 1));
+    table.Add(
+        {fmt::format("the drafts of {} against its meshes of {} triangles", title, drafts.triangles),
+         fmt::format("{:.1f} % of the triangles; {} pixels that the meshes cover open inside the drafts' outline, "
+                     "from {} sides at {} by {}",
+                     share * 100, drafts.holePixels, drafts.views, drafts.side, drafts.side),
+         "a quarter at most, and no hole", share <= 0.25 && drafts.holePixels == 0});
+}
+
+/// What is drawn while nobody touches anything, though something moves: a blinking caret, and a model that moves of
+/// its own.
+void AddDrawnAtRest(Table& table) {
+    const IdleUse caret = MeasureCaretBlink();
+    table.Add(
+        {"a caret blinking in the sign-in form", Idle(caret), "under 1 % of one core", caret.processorShare < 0.01});
+    // Drawn as a turning model is: a third of a model's whose every frame is multisampled whole.
+    const AnimatedFigures animated = MeasureAnimated();
+    table.Add({"the samples' four-stroke engine moving of its own in the viewer, nobody touching anything",
+               Idle(animated.atRest), "drawn as a draft, a third of a core or less",
+               animated.atRest.processorShare <= 1.0 / 3});
+    table.Add({"the same under the list of related content", Idle(animated.underPanel),
+               "only what the list leaves uncovered drawn", animated.underPanel.processorShare <= 1.0 / 3});
+}
+
+/// The bench's skull and bones of many textures: the drafts of the skull and its turning, and what the bones' normal
+/// maps cost in memory and in opening time.
+void AddTextured(Table& table, const std::vector<Path>& libraries) {
+    fmt::print("Making models of many textures.\n");
+    const TexturedModelLibrary textured;
+    AddDrafts(table, SkullTitle, textured.SkullFile());
+    std::vector<Path> withTextured = libraries;
+    withTextured.push_back(textured.Folder());
+    AddTurning(table, withTextured, {SkullTitle, textured.SkullFile()});
+
+    fmt::print("Opening {}.\n", MappedTitle);
+    const TexturedFigures figures = MeasureTexturedModels(libraries, textured);
+    const double extra = figures.mappedPeak - figures.plainPeak;
+    table.Add({fmt::format("peak memory in the viewer with {} normal maps of {} by {}, against their pixels",
+                           TexturedModelLibrary::Maps, TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide),
+               fmt::format("{} against {} without them: {} more, {:.2f} times their {} as RGBA",
+                           Megabytes(figures.mappedPeak), Megabytes(figures.plainPeak), Megabytes(extra),
+                           extra / figures.mapBytes, Megabytes(figures.mapBytes)),
+               "1.3 times their pixels more", extra <= 1.3 * figures.mapBytes});
+    table.Add({fmt::format("tap to a cached model of {} textures on screen, median of {}", TexturedModelLibrary::Maps,
+                           figures.openings),
+               fmt::format("{}, longest frame {}", Milliseconds(figures.cachedOpening),
+                           Milliseconds(figures.cachedLongestFrame)),
+               "500 ms", figures.cachedOpening <= 0.5});
+}
+
 /// The models named, or else the subject, and the bench's own model of over half a million triangles.
 void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::vector<std::string>& turned,
                  const Subject& subject) {
@@ -68,6 +122,7 @@ void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::ve
     const LargeModelLibrary large;
     std::vector<Path> withLarge = libraries;
     withLarge.push_back(large.Folder());
+    AddDrafts(table, LargeModelTitle, large.File());
     AddTurning(table, withLarge, {LargeModelTitle, large.File()});
 }
 
@@ -210,6 +265,13 @@ Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::str
     return table;
 }
 
+Table MeasureTextured(const std::vector<Path>& libraries) {
+    Table table;
+    AddTextured(table, libraries);
+    AddDrawnAtRest(table);
+    return table;
+}
+
 Table MeasureGrids() {
     Table table;
     const GridFigures grid = MeasureGrid(20);
@@ -234,12 +296,14 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
 
     Table table;
     AddTurnings(table, libraries, turned, subject);
+    AddTextured(table, libraries);
     AddViewerWork(table, subject, app);
     const IdleUse feide = MeasureFeideWait();
     table.Add({"the sign-in by Feide waiting, its loading bar moving",
                fmt::format("{} frames drawn, {:.0f} % of a core; {} pixels of 1,024,000 drawn again a frame",
                            feide.framesDrawn, feide.processorShare * 100, feide.redrawnPixels),
                "only the bar drawn again", feide.redrawnPixels < 1280 * 800 / 10});
+    AddDrawnAtRest(table);
     table.Add(
         {"process start to login ready, the splash's 1 s apart", Milliseconds(app.start), "500 ms", app.start <= 0.5});
     AddViewerTrips(table, app);
@@ -304,6 +368,11 @@ int main(int argc, char** argv) {
     commandLine.add_flag(
         "--turning", turningOnly,
         "Take only the figures of models turning in the viewer: the --turn models and the bench's own");
+    bool texturedOnly = false;
+    commandLine.add_flag("--textured", texturedOnly,
+                         "Take only the figures of the bench's models of many textures (a skull's drafts and turning, "
+                         "the memory and opening time of a hundred normal maps), of a blinking caret and of an "
+                         "animated model");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;
@@ -321,6 +390,7 @@ int main(int argc, char** argv) {
         }
         const Bench::Table table = isViewer          ? Bench::MeasureViewer(libraries, secondsBeforeMain)
                                    : gridsOnly       ? Bench::MeasureGrids()
+                                   : texturedOnly    ? Bench::MeasureTextured(libraries)
                                    : turningOnly     ? Bench::MeasureTurnings(libraries, turned)
                                    : modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
                                                      : Bench::MeasureOnly(libraries, modules);

@@ -284,6 +284,29 @@ IdleUse MeasureFeideWait() {
     return MeasureIdle(session);
 }
 
+IdleUse MeasureCaretBlink() {
+    const LocalServer server(ServerOptions({}));
+    Session session(server);
+    session.FramesUntil([&] { return session.User().IsVisible("Button_Varnek"); }, "the login screen");
+    session.User().Settle();
+    session.User().Click("Button_Varnek");
+    session.User().Click("input_Login");
+    return MeasureIdle(session);
+}
+
+AnimatedFigures MeasureAnimated() {
+    const LocalServer server(ServerOptions({}));
+    Session session(server);
+    session.SignIn("pupil");
+    session.User().Settle();
+    session.Open("Four-stroke engine");
+    AnimatedFigures figures{.atRest = MeasureIdle(session)};
+    session.User().Click("Toggle_RelatedContents");
+    session.User().Expect("List_RelatedContents");
+    figures.underPanel = MeasureIdle(session);
+    return figures;
+}
+
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,
                                       double secondsBeforeMain) {
     ApplicationFigures figures;

@@ -79,6 +79,17 @@ IdleUse MeasureIdle(Session& session);
 
 /// The same while the sign-in by Feide waits for the browser, with its loading bar going to and fro.
 IdleUse MeasureFeideWait();
+/// The same while the caret blinks in the sign-in form's empty name.
+IdleUse MeasureCaretBlink();
+
+/// A model that moves of its own, the samples' four-stroke engine, in the viewer with nobody touching anything.
+struct AnimatedFigures {
+    IdleUse atRest;
+    /// While the list of related content lies over it.
+    IdleUse underPanel;
+};
+
+AnimatedFigures MeasureAnimated();
 
 /// What one run of the application through the viewer finds.
 struct ApplicationFigures {

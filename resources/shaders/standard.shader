@@ -87,7 +87,9 @@ vec3 SurfaceNormal() {
     vec3 acrossX = cross(dFdx(vPosition), normal);
     vec2 byX = dFdx(vUv);
     vec2 byY = dFdy(vUv);
-    vec3 bump = texture(_BumpMap, vUv).xyz * 2.0 - 1.0;
+    // A map keeps only X and Y, as the rest of a unit direction follows from them.
+    vec2 across = texture(_BumpMap, vUv).xy * 2.0 - 1.0;
+    vec3 bump = vec3(across, sqrt(max(1.0 - dot(across, across), 0.0)));
     vec3 tilt = bump.x * Unit(acrossY * byX.x + acrossX * byY.x) + bump.y * Unit(acrossY * byX.y + acrossX * byY.y);
     normal = Unit(tilt * _BumpScale + normal * bump.z);
 #endif

@@ -145,7 +145,7 @@ private:
             {"NORMAL", AddAccessor(piece.mesh.Normals(), "VEC3")},
             {"COLOR_0", AddAccessor(colors, "VEC4", UnsignedShort, {{"normalized", true}})},
         };
-        if (!piece.finish.picture.empty()) {
+        if (!piece.finish.picture.empty() || !piece.finish.normalMap.empty()) {
             attributes["TEXCOORD_0"] =
                 AddAccessor(Each(vertices, [](const Vertex& vertex) { return vertex.uv; }), "VEC2");
         }
@@ -179,6 +179,11 @@ private:
                       {"pbrMetallicRoughness", surface},
                       {"emissiveFactor", ToJson(finish.glow.ToLinear())},
                       {"alphaMode", finish.opacity < 1 ? "BLEND" : "OPAQUE"}};
+        if (!finish.normalMap.empty()) {
+            const size_t image =
+                Append("images", {{"bufferView", AddView(finish.normalMap)}, {"mimeType", "image/jpeg"}});
+            material["normalTexture"]["index"] = Append("textures", {{"source", image}});
+        }
         if (finish.isUnlit) {
             material["extensions"][UnlitExtension] = Json::object();
             _document["extensionsUsed"] = {UnlitExtension};

@@ -19,6 +19,8 @@ struct Finish {
     bool isUnlit = false;
     /// A JPEG file, laid on by the vertices' `uv`.
     Bytes picture;
+    /// A JPEG file of the directions that the surface faces, in the plane of its `uv`, laid on as `picture` is.
+    Bytes normalMap;
     /// The material's name; else the part's.
     std::string name;
 

@@ -8,6 +8,7 @@
 #include "platform/serial/json.h"
 #include "platform/ui/canvas/mask.h"
 #include "platform/ui/text/label.h"
+#include "support/exported_model.h"
 #include "ui/accessibility/accessibility_model.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
@@ -582,14 +583,27 @@ TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) 
     CloseToHome();
 }
 
-TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadTellsSoAndGoesHome) {
-    _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
-    OpenFromTile("Flower", "Actions/Button_Puzzle", "Build a flower");
-    User().Expect(Text("We could not show this model. Please try again."));
-    User().Click(Text("OK"));
-    ExpectHome();
-    _log.TakeExceptions();
-    _server.ClearFaults();
+TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadOrAsksTooMuchTellsSoAndOpensOnceTheModelIsWhole) {
+    struct Case {
+        Bytes file;
+        std::string asset, puzzle, count;
+    };
+    // Each on a model that is not in the cache yet.
+    for (const auto& [file, asset, puzzle, count] :
+         {Case{"<\xFF{not what was asked for", "Flower", "Build a flower", "0/5"},
+          Case{RepeatedPrimitiveModel(), "Human eye", "Build the eye", "0/10"}}) {
+        _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(file));
+        OpenFromTile(asset, "Actions/Button_Puzzle", puzzle);
+        User().Expect(Text("We could not show this model. Please try again."));
+        User().Click(Text("OK"));
+        ExpectHome();
+        _log.TakeExceptions();
+        _server.ClearFaults();
+        // The refused file is not kept: the whole one is fetched in its place.
+        StartPuzzle(asset, puzzle);
+        EXPECT_EQ(Count(), count) << asset;
+        CloseToHome();
+    }
 }
 
 /// On a model of the library of real models beside the project, when it is there.

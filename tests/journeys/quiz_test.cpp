@@ -14,6 +14,7 @@
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/text/label.h"
+#include "support/exported_model.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -601,14 +602,28 @@ TEST_P(Quizzes, AQuizThatCouldAskNothingIsNotOfferedAndADamagedModelSaysWhyAndLe
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
 
+    const auto openMilkTeeth = [&] {
+        Search("Milk teeth");
+        // The tile starts its one quiz at once; the phone's menu lists it.
+        User().Click(PartOf("Milk teeth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
+        if (IsPhone()) User().Click(Text("Quiz"));
+    };
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
-    Search("Milk teeth");
-    // The tile starts its one quiz at once; the phone's menu lists it.
-    User().Click(PartOf("Milk teeth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
-    if (IsPhone()) User().Click(Text("Quiz"));
+    openMilkTeeth();
     DismissFailure("We could not show this model. Please try again.");
     ExpectHome();
     _server.ClearFaults();
+
+    // A small file that asks for more draws than any model needs is refused as well, and not kept: the whole one is
+    // fetched in its place.
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(RepeatedPrimitiveModel()));
+    OpenFromTile("Human eye", "Actions/Button_Quiz", "Parts of the eye");
+    DismissFailure("We could not show this model. Please try again.");
+    ExpectHome();
+    _server.ClearFaults();
+    OpenQuiz("Human eye", "Parts of the eye");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
 
     OpenQuiz("A tooth", "Parts of a tooth");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");

@@ -44,14 +44,16 @@ struct BundleNode {
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 };
 
-/// How much a bundle may ask for. A small file can describe a huge scene, so its own size is no guide.
+/// How much a bundle may ask for. A small file can describe a huge scene, so its own size is no guide: each node is an
+/// object that every module walks, and each draw a call in every frame, a material to set up and a part to pick, so
+/// they are bounded as the bytes are, well above what the largest models that people make need.
 struct BundleLimits {
     std::size_t jsonValues = 2'000'000;
-    std::size_t nodes = 20'000;
+    std::size_t nodes = 10'000;
     std::size_t depth = 200;
     std::size_t letters = 100'000;
-    /// These count a mesh once for each node that shows it.
-    std::size_t draws = 20'000;
+    /// These count a mesh once for each node that shows it: a draw for each of its primitives, and one for each text.
+    std::size_t draws = 5'000;
     std::size_t triangles = 8'000'000;
     /// In bytes: all that is decoded, textures included.
     std::size_t memory = 1024 << 20;

@@ -1,5 +1,6 @@
 #include "platform/render/animation.h"
 
+#include "platform/render/rendering.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
@@ -36,16 +37,20 @@ bool Animation::Play(std::string_view name) {
     return true;
 }
 
-void Animation::Seek(float seconds) {
-    if (_current >= _clips.size()) return;
+LayerMask Animation::Seek(float seconds) {
+    if (_current >= _clips.size()) return 0;
 
     const AnimationClip& clip = *_clips[_current];
     const float duration = clip.Duration();
     _time = duration > 0 ? Repeat(seconds, duration) : 0;
+    LayerMask posed = 0;
     for (const AnimationTrack& track : clip.tracks) {
         if (track.target >= _targets.size() || !_targets[track.target] || !track.IsConsistent()) continue;
-        Pose(*_targets[track.target], track.property, track.Sample(_time));
+        SceneObject& target = *_targets[track.target];
+        Pose(target, track.property, track.Sample(_time));
+        posed |= Layers::MaskOf(target.Layer());
     }
+    return posed;
 }
 
 void Animation::OnEnabled() {
@@ -59,7 +64,10 @@ void Animation::OnDisabled() {
 void Animation::Advance() {
     if (_frozen) return;
     if (_current < _clips.size()) Runtime::Current().KeepAwake();
-    Seek(_time + Time::Delta());
+    // A clip that lasts no time holds its pose, which is no motion.
+    const bool moves = _current < _clips.size() && _clips[_current]->Duration() > 0;
+    const LayerMask posed = Seek(_time + Time::Delta());
+    if (moves) Service<Rendering>().NoteMotion(posed);
 }
 
 } // namespace VRK

@@ -5,7 +5,8 @@
 
 namespace VRK {
 
-/// Plays a clip in a loop while it is enabled; the first, unless another is chosen.
+/// Plays a clip in a loop while it is enabled; the first, unless another is chosen. What it moves is drawn as a moving
+/// camera draws, while it plays.
 class Animation : public Component {
 public:
     using Clips = std::vector<std::shared_ptr<const AnimationClip>>;
@@ -24,8 +25,8 @@ public:
 
     /// Seconds into the clip.
     float CurrentTime() const { return _time; }
-    /// Poses the objects at once. A time beyond the clip wraps round.
-    void Seek(float seconds);
+    /// Poses the objects at once. A time beyond the clip wraps round. Gives the layers of the objects posed.
+    LayerMask Seek(float seconds);
 
 protected:
     void OnEnabled() override;

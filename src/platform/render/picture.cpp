@@ -54,6 +54,7 @@ std::span<std::uint8_t> Picture::Row(int y) {
 
 Color Picture::At(int x, int y) const {
     const std::uint8_t* pixel = &_pixels[OffsetOf(x, y)];
+    if (_format == PixelFormat::Pair) return Color::FromBytes(pixel[0], pixel[1], 0);
     return _format == PixelFormat::Rgba ? Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3])
                                         : Color::FromBytes(pixel[0], pixel[0], pixel[0]);
 }
@@ -119,6 +120,16 @@ Picture Picture::Halved() const {
         }
     }
     return half;
+}
+
+Picture Picture::Paired() const {
+    if (_format != PixelFormat::Rgba) throw Error("Only an RGBA picture can be paired");
+    Picture paired(_size, PixelFormat::Pair);
+    for (std::size_t pixel = 0; pixel < _pixels.size() / 4; ++pixel) {
+        paired._pixels[2 * pixel] = _pixels[4 * pixel];
+        paired._pixels[2 * pixel + 1] = _pixels[4 * pixel + 1];
+    }
+    return paired;
 }
 
 void Picture::FlipVertically() {

@@ -13,6 +13,7 @@ namespace VRK {
 enum class PixelFormat {
     Rgba, ///< Four bytes: sRGB with straight alpha.
     Grey, ///< One byte, which a shader finds in the red channel.
+    Pair, ///< Two bytes, which a shader finds in the red and green channels: a normal map's X and Y.
 };
 
 /// A rectangle of whole pixels, from its bottom left corner.
@@ -58,7 +59,9 @@ public:
     PixelRect Area() const { return {0, 0, _size.x, _size.y}; }
     bool IsEmpty() const { return _pixels.empty(); }
     PixelFormat Format() const { return _format; }
-    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
+    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : _format == PixelFormat::Pair ? 2 : 1; }
+    /// The first two channels of an RGBA picture.
+    Picture Paired() const;
 
     /// All rows, with no padding between them.
     std::span<const std::uint8_t> Pixels() const { return _pixels; }

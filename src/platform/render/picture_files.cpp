@@ -71,7 +71,9 @@ Bytes Picture::EncodePng() const {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(Width()),
                     .height = static_cast<png_uint_32>(Height()),
-                    .format = _format == PixelFormat::Rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_GRAY,
+                    .format = _format == PixelFormat::Rgba   ? PNG_FORMAT_RGBA
+                              : _format == PixelFormat::Pair ? PNG_FORMAT_GA
+                                                             : PNG_FORMAT_GRAY,
                     .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
     Bytes file(length, '\0');

@@ -66,6 +66,7 @@ void Rendering::DrawFrame() {
         }
     }
     views.push_back(OverlayOf(screen.Size()));
+    _movingLayers = 0;
     if (screen.Present(std::move(views))) Runtime::Current().ShowedChange();
     // A picture held back is drawn in the frames that follow.
     if (screen.IsWaiting()) Runtime::Current().KeepAwake();
@@ -77,7 +78,7 @@ View Rendering::ViewOf(const Camera& camera, Vector2Int targetSize) const {
     View view{.viewport = camera.ViewportOn(targetSize),
               .worldToView = camera.WorldToView(),
               .ambient = _ambient,
-              .isMoving = camera.IsMoving()};
+              .isMoving = camera.IsMoving() || (camera.CullingMask() & _movingLayers) != 0};
     if (view.viewport.IsEmpty()) return view;
 
     view.projection =

@@ -6,6 +6,7 @@
 #include "platform/base/ref.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/fwd.h"
+#include "platform/scene/scene_object.h"
 
 namespace VRK {
 
@@ -48,6 +49,9 @@ public:
 
     /// While paused, a frame is drawn only when `DrawFrame` is called or the screen's picture is read.
     void SetPaused(bool isPaused);
+    /// Says that something on `layers` moves of its own in this frame, as an animation does: the views that see it are
+    /// drawn as a moving camera's are, until a frame in which nothing does.
+    void NoteMotion(LayerMask layers) { _movingLayers |= layers; }
     void DrawFrame();
     /// All that a camera sees, on a target of that size.
     View ViewOf(const Camera& camera, Vector2Int targetSize) const;
@@ -64,6 +68,7 @@ private:
     std::shared_ptr<Material> _sky;
     std::shared_ptr<Material> _stage = std::make_shared<Material>("Stage");
     bool _isPaused = false;
+    LayerMask _movingLayers = 0;
     /// Held while the screen holds a picture back, for whatever waits for the frames' work to be done.
     std::shared_ptr<const void> _waitingForPicture;
 };

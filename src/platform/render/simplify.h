@@ -4,12 +4,12 @@
 
 namespace VRK {
 
-/// A coarser copy of a mesh, of about `triangles` triangles, for frames that are seen only in passing: a crumpled
-/// surface, which keeps more triangles for its vertices, may keep more. Vertices of one piece of the mesh that lie
-/// close together and face much the same way are merged into one, which lies on the surface that they span and takes
-/// the mean of their normals, colours and texture coordinates, and its other channels from one of them; triangles that
-/// merging flattens are dropped. The sub-meshes, and each triangle's winding, stay as they were. A mesh that has no
-/// more triangles is returned as it is.
+/// A coarser copy of a mesh, of about `triangles` triangles, for frames that are seen only in passing. Edges are
+/// collapsed where that moves the surface least, and never where it would open the surface, turn a face over or tear
+/// a seam (where one place has two texture coordinates or normals): the draft has the mesh's openings and no others,
+/// and lies within a small share of the mesh's size of it. A mesh that cannot come near the count within that keeps
+/// more triangles. The vertices that stay keep all their channels; the sub-meshes, and each triangle's winding, stay as
+/// they were. A mesh that has no more triangles is returned as it is.
 MeshData Simplified(const MeshData& data, int triangles);
 
 } // namespace VRK

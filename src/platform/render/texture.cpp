@@ -11,12 +11,17 @@ constexpr std::size_t RememberedChanges = 256;
 } // namespace
 
 Texture::Texture(Picture picture, Sampling sampling)
-    : _size(picture.Size()), _sampling(sampling), _picture(std::move(picture)) {}
+    : _size(picture.Size()), _format(picture.Format()), _sampling(sampling), _picture(std::move(picture)) {}
 
 void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
+    _format = picture.Format();
     _picture = std::move(picture);
     NoteChange(_picture.Area());
+}
+
+void Texture::NoteSent() const {
+    if (_letsGoOnceSent) _picture = Picture();
 }
 
 void Texture::Write(const Picture& part, Vector2Int corner) {

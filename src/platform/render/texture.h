@@ -34,9 +34,17 @@ public:
     virtual ~Texture() = default;
 
     Vector2Int Size() const { return _size; }
+    /// The picture's, also once it has been let go.
+    PixelFormat Format() const { return _format; }
     const Sampling& GetSampling() const { return _sampling; }
-    /// Empty for a `RenderTexture`.
+    /// Empty for a `RenderTexture`, and for one that has let its picture go.
     const Picture& GetPicture() const { return _picture; }
+
+    /// For a picture that is only shown, as a model's are: once a `Screen` has copied it to the GPU, the copy in main
+    /// memory is let go, and the texture is drawn as it was. A picture set later is let go once it is sent in turn.
+    void LetGoOnceSent() { _letsGoOnceSent = true; }
+    /// For a `Screen`, once the GPU holds the picture as it is now.
+    void NoteSent() const;
 
     /// The new picture may have another size.
     void SetPicture(Picture picture);
@@ -62,8 +70,11 @@ protected:
 
 private:
     Vector2Int _size;
+    PixelFormat _format = PixelFormat::Rgba;
     Sampling _sampling;
-    Picture _picture;
+    /// Let go by a `const` texture that the GPU has, as a cache is: what is drawn with it stays as it was.
+    mutable Picture _picture;
+    bool _letsGoOnceSent = false;
     std::uint64_t _revision = 1;
     std::uint64_t _appearance = 1;
     std::deque<PixelRect> _latestChanges;

@@ -5,6 +5,7 @@
 #include "platform/render/animation.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/instantiate.h"
+#include "support/matchers.h"
 #include "support/runtime_test.h"
 
 namespace VRK::Testing {
@@ -73,6 +74,47 @@ TEST_F(BundleTest, TheBaseColourChoosesTheTextureCoordinates) {
         "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0, "texCoord": 1}}}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_1": 2}, "material": 0}]}]})"));
     EXPECT_THAT(content.nodes.at(0).mesh->Data().uvs, ElementsAre(Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)));
+}
+
+/// The triangle with `count` materials, each over a picture of its own, red above and blue below, in as many
+/// sub-meshes; the first material's picture is its normal map too.
+Bytes TriangleOfManyPictures(int count) {
+    Picture picture({8, 8}, Color{1, 0, 0});
+    picture.Paste(Picture({8, 4}, Color{0, 0, 1}), {0, 0});
+    const std::string uri = "data:image/png;base64," + ToBase64(picture.EncodePng());
+    std::vector<std::string> images, textures, materials, primitives;
+    for (int i = 0; i < count; ++i) {
+        images.push_back(fmt::format(R"({{"uri": "{}"}})", uri));
+        textures.push_back(fmt::format(R"({{"source": {}}})", i));
+        materials.push_back(fmt::format(R"({{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": {}}}}}{}}})", i,
+                                        i == 0 ? R"(, "normalTexture": {"index": 0})" : ""));
+        primitives.push_back(fmt::format(R"({{"attributes": {{"POSITION": 0, "TEXCOORD_0": 2}}, "material": {}}})", i));
+    }
+    return TriangleModel(fmt::format(R"({{"images": [{}], "textures": [{}], "materials": [{}],
+                                          "meshes": [{{"primitives": [{}]}}]}})",
+                                     fmt::join(images, ","), fmt::join(textures, ","), fmt::join(materials, ","),
+                                     fmt::join(primitives, ",")));
+}
+
+TEST_F(BundleTest, TheMaterialsPicturesAreDecodedTogetherAndANormalMapKeepsTwoChannels) {
+    constexpr int Count = 12;
+    const auto content = BundleContent::Parse(TriangleOfManyPictures(Count));
+    const auto& materials = content.nodes.at(0).materials;
+    ASSERT_EQ(materials.size(), std::size_t{Count});
+    for (const auto& material : materials) {
+        const Picture& picture = material->GetTexture()->GetPicture();
+        EXPECT_EQ(picture.Format(), PixelFormat::Rgba);
+        EXPECT_EQ(picture.At(0, 7), Color(1, 0, 0));
+        EXPECT_EQ(picture.At(0, 0), Color(0, 0, 1));
+    }
+    const auto normals = materials[0]->GetTexture("_BumpMap");
+    ASSERT_TRUE(normals);
+    EXPECT_EQ(normals->Format(), PixelFormat::Pair);
+    EXPECT_EQ(normals->GetPicture().At(0, 7), Color(1, 0, 0));
+
+    // Beyond the allowance on any of the threads that decode them, the model is refused whole.
+    EXPECT_THAT([] { BundleContent::Parse(TriangleOfManyPictures(Count), {.memory = 8 << 10}); },
+                FailsWith("too much memory"));
 }
 
 TEST_F(BundleTest, ExtrasSetWhatIsListedAndNothingElse) {

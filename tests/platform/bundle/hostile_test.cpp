@@ -1,6 +1,7 @@
 #include "models.h"
 #include "platform/base/error.h"
 #include "platform/bundle/bundle_content.h"
+#include "support/exported_model.h"
 #include "support/matchers.h"
 
 namespace VRK::Testing {
@@ -69,6 +70,14 @@ TEST(HostileBundleTest, WhatIsRepeatedCountsEachTime) {
     EXPECT_THAT(reading({.depth = 1}), FailsWith("too deeply"));
     EXPECT_THAT(reading({.draws = 2}), FailsWith("too many parts"));
     EXPECT_THAT(reading({.triangles = 2}), FailsWith("too many triangles"));
+}
+
+TEST(HostileBundleTest, ASmallFileThatAsksForMoreDrawsThanAModelNeedsIsRefused) {
+    // A mesh of one triangle listed 20,000 times is 1 MB, and drawn, picked and normalized part by part it holds a
+    // module up for minutes.
+    EXPECT_THAT([] { BundleContent::Parse(RepeatedPrimitiveModel()); }, FailsWith("too many parts"));
+    const BundleLimits defaults;
+    EXPECT_NO_THROW(BundleContent::Parse(RepeatedPrimitiveModel(static_cast<int>(defaults.draws))));
 }
 
 /// The same model as a binary, with the files that it refers to embedded.

@@ -1,5 +1,6 @@
 #include "platform/render/screen.h"
 
+#include "platform/render/animation.h"
 #include "platform/render/drawing_test.h"
 #include "platform/render/gl/software_driver.h"
 #include "platform/render/light.h"
@@ -121,6 +122,27 @@ TEST_F(DrawingTest, AMovingCameraDrawsADraftAndOnceItStopsTheFullPictureOnce) {
     EXPECT_GT(_screen.Stats().multisampledPixels, 0);
     RunFrames(3);
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
+}
+
+TEST_F(DrawingTest, AModelThatMovesOfItsOwnIsDrawnAsAMovingCameraDrawsIt) {
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);
+    const int whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    Shot();
+    EXPECT_GT(_screen.Stats().multisampledPixels, 0);
+
+    const AnimationTrack sway{.times = {0, 1, 2}, .values = {Vector4(0), {0.1f, 0, 0, 0}, Vector4(0)}};
+    const auto animation = ball->Object().Add<Animation>();
+    animation->SetClips({std::make_shared<AnimationClip>(AnimationClip{"Sway", {sway}})});
+    animation->SetTargets({Ref<SceneObject>(&ball->Object())});
+    RunUntil([&] { return _screen.Stats().triangles < whole; });
+    EXPECT_LT(_screen.Stats().triangles, whole / 4);
+    EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
+
+    animation->SetFrozen(true);
+    RunFrames(2);
+    EXPECT_GE(_screen.Stats().triangles, whole) << "drawn whole once it stands";
+    EXPECT_GT(_screen.Stats().multisampledPixels, 0);
 }
 
 TEST_F(DrawingTest, APictureThatTheDriverIsNotReadyForWaitsUntilItIsAndIsThenDrawnWhole) {

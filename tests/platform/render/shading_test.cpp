@@ -208,6 +208,23 @@ TEST_F(DrawingTest, AMipmappedPictureSeenSmallIsTheMeanOfItsPixels) {
     EXPECT_THAT(Shot().At(50, 50), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(DrawingTest, APictureLetGoOnceSentIsDrawnAsItWasFrameAfterFrame) {
+    const auto texture = std::make_shared<Texture>(Picture({8, 8}, Red));
+    texture->LetGoOnceSent();
+    const auto material = Paint(Color::White);
+    material->Set("_MainTex", texture);
+    const auto shape = AddShape(Shapes::Quad(), material, 0.5f);
+    EXPECT_EQ(Shot().At(50, 50), Red);
+    EXPECT_TRUE(texture->GetPicture().IsEmpty());
+    EXPECT_EQ(texture->Size(), Vector2Int(8, 8));
+
+    shape->Object().SetLocalPosition({0.1f, 0, 0});
+    EXPECT_EQ(Shot().At(50, 50), Red) << "the GPU's copy is drawn again";
+    texture->SetPicture(Picture({4, 4}, Blue));
+    EXPECT_EQ(Shot().At(50, 50), Blue);
+    EXPECT_TRUE(texture->GetPicture().IsEmpty());
+}
+
 TEST_F(DrawingTest, TheSkyTurnsWithTheCamera) {
     Picture panorama({4, 8}, Green);
     panorama.Paste(Picture({4, 4}, Blue), {0, 4});

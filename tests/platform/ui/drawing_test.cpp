@@ -169,7 +169,8 @@ TEST_F(UiDrawingTest, ATextThatChangesIsDrawnAgainOnlyAroundItsGlyphsThoughItsBa
         "at: [20, 20]}}, {name: Watch, label: {text: '00:09'}, rect: {anchor: topRight, size: [200, 40], at: [-20, "
         "-20]}}]");
     _user.Look();
-    for (const char* reading : {"00:10", "00:11", "00:44"}) {
+    // Those of more or fewer glyphs take as many quads more or fewer into the mesh.
+    for (const char* reading : {"00:10", "00:11", "00:44", "100:44", "4", "00:12"}) {
         Get<Label>("Watch")->SetText(reading);
         const Picture changed = _user.Look();
         EXPECT_LT(_screen.Stats().redrawnPixels, 200 * 40 + 4000) << reading;
@@ -179,6 +180,23 @@ TEST_F(UiDrawingTest, ATextThatChangesIsDrawnAgainOnlyAroundItsGlyphsThoughItsBa
         _screen.SetGrayscale(false);
         EXPECT_EQ(_user.Look(), changed) << "Drawn whole, the picture is the same: nothing of the old text is left";
     }
+}
+
+TEST_F(UiDrawingTest, ABlinkingCaretIsDrawnAgainOnlyWhereItIs) {
+    _user.Resize({1280, 800});
+    Show(
+        "[{use: Page}, {name: Title, label: {text: A title over the page}, rect: {anchor: top, size: [600, 60], "
+        "at: [0, -40]}}, {name: Name, use: Field, rect: {size: [400, 72]}}]");
+    _user.Click("Name");
+    _user.Look();
+    const int drawn = _screen.Stats().framesDrawn;
+    // A blink shows the caret, and the next hides it.
+    for (int blink = 0; blink < 2; ++blink) {
+        _user.Wait(0.6);
+        _user.Look();
+        EXPECT_LT(_screen.Stats().redrawnPixels, 40 * 72) << blink;
+    }
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 2);
 }
 
 TEST_F(UiDrawingTest, ALongListIsDrawnInFewCallsAndOnlyWhenItChanges) {

@@ -1,5 +1,10 @@
 #include "platform/bundle/gltf/materials.h"
 
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "platform/base/log.h"
 #include "platform/bundle/gltf/space.h"
 
@@ -69,27 +74,78 @@ std::shared_ptr<Material> MaterialImporter::Make(const MaterialRecord& record) {
 
     SetTexture(*material, "_MainTex", surface.baseColorTexture.index);
     SetTexture(*material, "_MetallicGlossMap", surface.metallicRoughnessTexture.index);
-    SetTexture(*material, "_BumpMap", record.normalTexture.index);
+    SetTexture(*material, "_BumpMap", record.normalTexture.index, PixelFormat::Pair);
     SetTexture(*material, "_OcclusionMap", record.occlusionTexture.index);
     SetTexture(*material, "_EmissionMap", record.emissiveTexture.index);
     return material;
 }
 
-void MaterialImporter::SetTexture(Material& material, std::string_view property, std::optional<Index> texture) {
+void MaterialImporter::SetTexture(Material& material, std::string_view property, std::optional<Index> texture,
+                                  PixelFormat format) {
     if (!texture) return;
     const auto& [image, sampler] = At(_source->textures, *texture, "texture");
     if (!image) return;
 
-    const auto key = std::pair(*image, sampler);
+    const auto key = std::tuple(*image, sampler, format);
     if (!_textures.contains(key)) {
         const Sampling sampling = ToSampling(sampler ? At(_source->samplers, *sampler, "sampler") : Sampler());
-        std::optional<Picture> picture = DecodeImage(*image);
-        _textures[key] = picture ? std::make_shared<Texture>(std::move(*picture), sampling) : nullptr;
+        DecodeAll();
+        auto decoded = _decoded.extract({*image, format});
+        std::optional<Picture> picture = decoded ? std::move(decoded.mapped()) : DecodeImage({*image, format});
+        std::shared_ptr<Texture> made;
+        if (picture) {
+            made = std::make_shared<Texture>(std::move(*picture), sampling);
+            // Nothing reads a model's pictures but the GPU.
+            made->LetGoOnceSent();
+        }
+        _textures[key] = std::move(made);
     }
     if (const auto& made = _textures[key]) material.Set(property, made);
 }
 
-std::optional<Picture> MaterialImporter::DecodeImage(Index image) {
+void MaterialImporter::DecodeAll() {
+    if (std::exchange(_isDecoded, true)) return;
+
+    std::set<Wanted> wanted;
+    const auto want = [&](const TextureUse& use, PixelFormat format) {
+        if (!use.index) return;
+        if (const auto& image = At(_source->textures, *use.index, "texture").source) wanted.insert({*image, format});
+    };
+    for (const MaterialRecord& record : _source->materials) {
+        want(record.pbrMetallicRoughness.baseColorTexture, PixelFormat::Rgba);
+        want(record.pbrMetallicRoughness.metallicRoughnessTexture, PixelFormat::Rgba);
+        want(record.normalTexture, PixelFormat::Pair);
+        want(record.occlusionTexture, PixelFormat::Rgba);
+        want(record.emissiveTexture, PixelFormat::Rgba);
+    }
+    const std::vector<Wanted> pictures(wanted.begin(), wanted.end());
+    std::vector<std::optional<Picture>> decoded(pictures.size());
+    std::atomic<std::size_t> next = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pictures.size(); i = next++) {
+            try {
+                decoded[i] = DecodeImage(pictures[i]);
+            } catch (...) {
+                // Running out of the allowance refuses the model; the others go on only to end.
+                const std::scoped_lock lock(failing);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t threads = std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency());
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+        work();
+    }
+    if (failure) std::rethrow_exception(failure);
+    for (std::size_t i = 0; i < pictures.size(); ++i) _decoded.emplace(pictures[i], std::move(decoded[i]));
+}
+
+std::optional<Picture> MaterialImporter::DecodeImage(Wanted wanted) {
+    const auto [image, format] = wanted;
     const std::string_view file = _source.BytesOfImage(image);
     const auto leaveOut = [&](std::string_view reason) -> std::optional<Picture> {
         Log::Warning("Image {} of a model is left out: {}", image, reason);
@@ -107,9 +163,13 @@ std::optional<Picture> MaterialImporter::DecodeImage(Index image) {
         return leaveOut(fmt::format("it is too large, at {}x{} pixels", size.x, size.y));
     }
     // The file counts too: many images can name the same long one. A model beyond its allowance is refused whole.
-    _source.Memory().Spend(file.size() + std::size_t{4} * size.x * size.y);
+    {
+        const std::scoped_lock lock(_spending);
+        _source.Memory().Spend(file.size() + std::size_t{4} * size.x * size.y);
+    }
     try {
-        return Picture::Decode(file);
+        Picture picture = Picture::Decode(file);
+        return format == PixelFormat::Pair ? picture.Paired() : std::move(picture);
     } catch (const Error& error) {
         return leaveOut(error.what());
     }

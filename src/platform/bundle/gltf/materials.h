@@ -1,10 +1,13 @@
 #pragma once
 
+#include <mutex>
+
 #include "platform/bundle/gltf/source.h"
 
 namespace VRK::Gltf {
 
-/// Makes a material or a texture when it is first asked for.
+/// Makes a material or a texture when it is first asked for. The pictures of all the file's materials are decoded at
+/// once, in parallel, when the first is asked for.
 class MaterialImporter {
 public:
     explicit MaterialImporter(Source& source) : _source(source) {}
@@ -15,15 +18,26 @@ public:
     std::shared_ptr<Material> MakeSprite(Index texture);
 
 private:
+    /// An image as a material reads it: a normal map keeps only two channels.
+    using Wanted = std::pair<Index, PixelFormat>;
+
     std::shared_ptr<Material> Make(const MaterialRecord& record);
-    void SetTexture(Material& material, std::string_view property, std::optional<Index> texture);
+    void SetTexture(Material& material, std::string_view property, std::optional<Index> texture,
+                    PixelFormat format = PixelFormat::Rgba);
+    /// Decodes every picture that the materials show, each on the first thread free of as many as there are cores.
+    void DecodeAll();
     /// None, with a warning, for a picture that cannot be decoded: the model is shown without it.
-    std::optional<Picture> DecodeImage(Index image);
+    std::optional<Picture> DecodeImage(Wanted wanted);
 
     Source& _source;
     std::map<std::optional<Index>, std::shared_ptr<Material>> _materials;
-    /// By image and sampler; null for a picture that is left out.
-    std::map<std::pair<Index, std::optional<Index>>, std::shared_ptr<Texture>> _textures;
+    /// By image, sampler and format; null for a picture that is left out.
+    std::map<std::tuple<Index, std::optional<Index>, PixelFormat>, std::shared_ptr<Texture>> _textures;
+    /// Taken out by the first texture that shows them.
+    std::map<Wanted, std::optional<Picture>> _decoded;
+    bool _isDecoded = false;
+    /// The pictures are decoded on several threads, and spend one allowance.
+    std::mutex _spending;
 };
 
 } // namespace VRK::Gltf

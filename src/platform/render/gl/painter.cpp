@@ -577,9 +577,9 @@ std::string Painter::WayOf(const Call& call, const Program& program, bool isMult
         }
         const Sampling sampling = (*texture)->GetSampling();
         const Vector2Int size = (*texture)->Size();
-        way += fmt::format(":{}{}{}{}{}{}", static_cast<int>((*texture)->GetPicture().Format()),
-                           static_cast<int>(sampling.filter), static_cast<int>(sampling.wrapU),
-                           static_cast<int>(sampling.wrapV), std::has_single_bit(static_cast<unsigned>(size.x)),
+        way += fmt::format(":{}{}{}{}{}{}", static_cast<int>((*texture)->Format()), static_cast<int>(sampling.filter),
+                           static_cast<int>(sampling.wrapU), static_cast<int>(sampling.wrapV),
+                           std::has_single_bit(static_cast<unsigned>(size.x)),
                            std::has_single_bit(static_cast<unsigned>(size.y)));
     }
     return way;

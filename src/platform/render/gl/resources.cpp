@@ -24,8 +24,14 @@ std::vector<Channel> ChannelsOf(const MeshData& data) {
     return channels;
 }
 
-GLenum FormatOf(const Picture& picture) {
-    return picture.Format() == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+GLenum FormatOf(PixelFormat format) {
+    constexpr std::array formats{GL_RGBA, GL_RED, GL_RG};
+    return formats[static_cast<int>(format)];
+}
+
+GLint InternalFormatOf(PixelFormat format) {
+    constexpr std::array formats{GL_RGBA8, GL_R8, GL_RG8};
+    return formats[static_cast<int>(format)];
 }
 
 void Apply(const Sampling& sampling) {
@@ -43,8 +49,8 @@ void Upload(const Picture& picture, const PixelRect& area) {
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.Width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, FormatOf(picture), GL_UNSIGNED_BYTE,
-                    &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, FormatOf(picture.Format()),
+                    GL_UNSIGNED_BYTE, &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
 }
 
 /// The levels below the picture's, made here: a software driver's own generation takes a tenth of a second for a
@@ -52,11 +58,11 @@ void Upload(const Picture& picture, const PixelRect& area) {
 void UploadMipmaps(const Picture& picture) {
     if (picture.Size() == Vector2Int(1)) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLint internal = picture.Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
+    const GLint internal = InternalFormatOf(picture.Format());
     Picture level = picture.Halved();
     for (GLint index = 1;; ++index) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, level.Width());
-        glTexImage2D(GL_TEXTURE_2D, index, internal, level.Width(), level.Height(), 0, FormatOf(level),
+        glTexImage2D(GL_TEXTURE_2D, index, internal, level.Width(), level.Height(), 0, FormatOf(level.Format()),
                      GL_UNSIGNED_BYTE, level.Pixels().data());
         if (level.Size() == Vector2Int(1)) return;
         level = level.Halved();
@@ -147,7 +153,7 @@ void TextureCopy::Update(const Texture& texture) {
     if (texture.Revision() == _revision) return;
 
     const Picture& picture = texture.GetPicture();
-    const bool fits = _revision != 0 && texture.Size() == _size && picture.Format() == _format;
+    const bool fits = _revision != 0 && texture.Size() == _size && texture.Format() == _format;
     if (fits) {
         Upload(picture, texture.ChangesSince(_revision));
     } else {
@@ -162,17 +168,18 @@ void TextureCopy::Update(const Texture& texture) {
         }
     }
     _revision = texture.Revision();
+    texture.NoteSent();
 }
 
 void TextureCopy::Allocate(const Texture& texture) {
     const Picture& picture = texture.GetPicture();
     _size = glm::clamp(texture.Size(), 1, GetInteger(GL_MAX_TEXTURE_SIZE));
-    _format = picture.Format();
+    _format = texture.Format();
     _framebuffer.reset();
     _depth.reset();
     Apply(texture.GetSampling());
-    glTexImage2D(GL_TEXTURE_2D, 0, _format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y, 0,
-                 FormatOf(picture), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(_format), _size.x, _size.y, 0, FormatOf(_format), GL_UNSIGNED_BYTE,
+                 nullptr);
 
     const PixelRect whole{0, 0, _size.x, _size.y};
     if (picture.Pixels().empty()) return ClearTexture(_texture);

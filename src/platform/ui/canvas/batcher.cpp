@@ -66,15 +66,17 @@ void Append(MeshData& data, Kind kind, const GraphicPainter::Quad& quad, const P
     }
 }
 
-/// Around the triangles that a vertex has changed in, before and after; none when the triangles are not the same.
+/// Around the triangles that changed, came or went, before and after; none for a batch whose channels are not the same.
 std::optional<Bounds> ChangedPart(const MeshData& before, const MeshData& after) {
-    if (before.indices != after.indices || before.positions.size() != after.positions.size() ||
-        before.uvs.size() != after.uvs.size() || before.extras[0].size() != after.extras[0].size()) {
+    const auto sameChannels = [&](const auto& channel, const auto& other) { return channel.empty() == other.empty(); };
+    if (!sameChannels(before.colors, after.colors) || !sameChannels(before.uvs, after.uvs) ||
+        !sameChannels(before.extras[0], after.extras[0]) || !sameChannels(before.extras[1], after.extras[1]) ||
+        !sameChannels(before.extras[2], after.extras[2]) || !before.IsConsistent() || !after.IsConsistent()) {
         return std::nullopt;
     }
-    const auto differs = [&](std::uint32_t vertex) {
+    const auto differs = [&](std::uint32_t was, std::uint32_t is) {
         const auto apart = [&](const auto& channel, const auto& other) {
-            return !channel.empty() && channel[vertex] != other[vertex];
+            return !channel.empty() && channel[was] != other[is];
         };
         return apart(before.positions, after.positions) || apart(before.colors, after.colors) ||
                apart(before.uvs, after.uvs) || apart(before.extras[0], after.extras[0]) ||
@@ -85,14 +87,41 @@ std::optional<Bounds> ChangedPart(const MeshData& before, const MeshData& after)
         if (!part) part = Bounds{point, point};
         part->Encapsulate(point);
     };
-    for (std::size_t i = 0; i + 2 < after.indices.size(); i += 3) {
-        const std::array corners{after.indices[i], after.indices[i + 1], after.indices[i + 2]};
-        if (std::ranges::none_of(corners, differs)) continue;
-        for (const std::uint32_t corner : corners) {
-            take(before.positions[corner]);
-            take(after.positions[corner]);
+
+    // A graphic that came or went, as a blinking caret, or that has more or fewer quads, as a text of more letters,
+    // leaves the triangles before it naming the same vertices, and those after it naming theirs moved along by as many
+    // as came or went: only the triangles between, and those whose vertices changed, are new.
+    const std::vector<std::uint32_t>& was = before.indices;
+    const std::vector<std::uint32_t>& is = after.indices;
+    const auto moved =
+        static_cast<std::int64_t>(after.positions.size()) - static_cast<std::int64_t>(before.positions.size());
+    const std::size_t shorter = std::min(was.size(), is.size()) / 3 * 3;
+    std::size_t head = 0;
+    while (head < shorter && std::equal(&was[head], &was[head] + 3, &is[head])) head += 3;
+    const auto isMovedAlong = [&](std::size_t fromEnd) {
+        for (std::size_t corner = 1; corner <= 3; ++corner) {
+            if (static_cast<std::int64_t>(is[is.size() - fromEnd - corner]) !=
+                static_cast<std::int64_t>(was[was.size() - fromEnd - corner]) + moved)
+                return false;
         }
-    }
+        return true;
+    };
+    std::size_t tail = 0;
+    while (tail + 3 <= shorter - head && isMovedAlong(tail)) tail += 3;
+
+    const auto compare = [&](std::size_t wasAt, std::size_t isAt) {
+        bool isChanged = false;
+        for (std::size_t corner = 0; corner < 3; ++corner) isChanged |= differs(was[wasAt + corner], is[isAt + corner]);
+        if (!isChanged) return;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            take(before.positions[was[wasAt + corner]]);
+            take(after.positions[is[isAt + corner]]);
+        }
+    };
+    for (std::size_t i = 0; i < head; i += 3) compare(i, i);
+    for (std::size_t i = 3; i <= tail; i += 3) compare(was.size() - i, is.size() - i);
+    for (std::size_t i = head; i < was.size() - tail; ++i) take(before.positions[was[i]]);
+    for (std::size_t i = head; i < is.size() - tail; ++i) take(after.positions[is[i]]);
     return part;
 }
 

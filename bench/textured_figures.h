@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sessions.h"
+
+namespace VRK::Bench {
+
+/// What models of many textures cost in the viewer, from the bench's own bones of a hundred normal maps.
+struct TexturedFigures {
+    /// The most that the process held while the bones were opened and turned without their maps, and with them.
+    double plainPeak = 0;
+    double mappedPeak = 0;
+    /// What the maps' pixels take as RGBA.
+    double mapBytes = 0;
+    /// From the tap to the model on screen, the file in the cache: the median of the openings after the first.
+    double cachedOpening = 0;
+    double cachedLongestFrame = 0;
+    int openings = 0;
+};
+
+class TexturedModelLibrary;
+
+/// With the libraries and the bench's library of textured models.
+TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const TexturedModelLibrary& textured);
+
+} // namespace VRK::Bench
