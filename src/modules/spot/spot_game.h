@@ -11,16 +11,7 @@
 #include "modules/spot/spot_models.h"
 
 namespace VRK {
-class SignalBus;
 class SmoothOrbitCam;
-namespace Models {
-class ContentModel;
-class DownloadModel;
-class LocalizationModel;
-} // namespace Models
-namespace Services {
-class ICacheService;
-} // namespace Services
 } // namespace VRK
 
 /// The spot game: the models of a puzzle activity shown one at a time and linked in a ring, where tapping a model's
