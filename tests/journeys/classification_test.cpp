@@ -369,11 +369,7 @@ protected:
         static const TemporaryFolder folder;
         const Path asset = folder.GetPath() / "exported-earth";
         if (std::filesystem::exists(asset)) return folder.GetPath();
-        WriteFileAtomically(asset / "model.glb",
-                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
-        WriteFileAtomically(asset / "asset.yaml",
-                            "{name: {en-US: Exported Earth}, type: 3d model, file: model.glb, "
-                            "place: [Grade 8, Science, The human body]}");
+        WriteExportedEarth(folder.GetPath());
         WriteFileAtomically(folder.GetPath() / "activities.yaml", R"(classifications:
   - name: {en-US: Made or exported}
     places: [[Grade 8, Science, The human body]]

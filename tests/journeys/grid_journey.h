@@ -13,6 +13,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/slider.h"
+#include "support/exported_model.h"
 
 namespace VRK::Testing {
 
@@ -156,6 +157,20 @@ protected:
         look();
         Turn();
         User().Settle();
+    }
+
+    /// Puts into a library's folder "exported-earth", "Exported Earth", the Earth of the samples with its labels as a
+    /// maker would have exported it: in metres, off the origin, its parts three groups down under a root of its own.
+    static void WriteExportedEarth(const Path& library) {
+        const Path asset = library / "exported-earth";
+        WriteFileAtomically(asset / "model.glb",
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
+        WriteFileAtomically(
+            asset / "asset.yaml",
+            "{name: {en-US: Exported Earth}, type: 3d model, file: model.glb, "
+            "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "
+            "{name: {en-US: Upper mantle}}, {name: {en-US: Lower mantle}}, {name: {en-US: Outer core}}, "
+            "{name: {en-US: Inner core}}]}");
     }
 
     /// What can stand in the cache in the place of a model's file.

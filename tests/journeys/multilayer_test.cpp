@@ -5,7 +5,6 @@
 #include "platform/render/screen.h"
 #include "platform/ui/text/icon.h"
 #include "server/paths.h"
-#include "support/exported_model.h"
 #include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
@@ -308,14 +307,7 @@ protected:
         static const TemporaryFolder folder;
         const Path asset = folder.GetPath() / "exported-earth";
         if (std::filesystem::exists(asset)) return folder.GetPath();
-        WriteFileAtomically(asset / "model.glb",
-                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
-        WriteFileAtomically(
-            asset / "asset.yaml",
-            "{name: {en-US: Exported Earth}, type: 3d model, file: model.glb, "
-            "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "
-            "{name: {en-US: Upper mantle}}, {name: {en-US: Lower mantle}}, {name: {en-US: Outer core}}, "
-            "{name: {en-US: Inner core}}]}");
+        WriteExportedEarth(folder.GetPath());
         WriteFileAtomically(folder.GetPath() / "exported-layers/asset.yaml",
                             "{name: {en-US: Exported layers}, type: multilayered, shows: exported-earth, "
                             "place: [Grade 8, Geography, The Earth], layers: ["

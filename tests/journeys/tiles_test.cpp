@@ -356,7 +356,8 @@ TEST_P(PhoneTiles, TheRecentHeaderCountsWhatItLists) {
 }
 
 /// A topic of more tiles than a screen shows, all of one sample's model, each with a picture of its own: specimen i's
-/// is a small field whose red byte is i.
+/// is a small field whose red byte is i. Their names are of one length, "Specimen 01" to "Specimen 60", so that a title
+/// wraps at the large font in any of them or in none.
 class LongGrid : public GridJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static constexpr int Count = 60;
@@ -374,7 +375,7 @@ protected:
             WriteFileAtomically(asset / "thumbnail.png",
                                 Picture({8, 6}, Color::FromBytes(static_cast<std::uint8_t>(i), 200, 40)).EncodePng());
             WriteFileAtomically(asset / "asset.yaml",
-                                fmt::format("id: {}\nname: {{en-US: Specimen {}}}\ntype: 3d model\nfile: model.glb\n"
+                                fmt::format("id: {}\nname: {{en-US: Specimen {:02}}}\ntype: 3d model\nfile: model.glb\n"
                                             "thumbnail: thumbnail.png\nplace: [Grade 8, Science, Specimens]\n",
                                             60'000 + i, i));
         }
@@ -392,7 +393,7 @@ protected:
     /// The specimens' tiles, once the tap has replaced the topics' tiles with them.
     std::vector<Ref<Views::TileView>> Specimens() {
         auto tiles = MadeTiles();
-        if (!tiles.empty() && tiles.front()->Title() != "Specimen 1") tiles.clear();
+        if (!tiles.empty() && tiles.front()->Title() != "Specimen 01") tiles.clear();
         return tiles;
     }
 
@@ -441,7 +442,7 @@ TEST_P(LongGrid, GivesEveryTileItsOwnPictureAndTheFirstScreenfulFirst) {
     for (const auto& tile : Specimens()) {
         const std::shared_ptr<Texture>& picture = PictureOf(tile);
         ASSERT_TRUE(picture) << tile->Title();
-        EXPECT_EQ(fmt::format("Specimen {}", int{picture->GetPicture().Pixels()[0]}), tile->Title());
+        EXPECT_EQ(fmt::format("Specimen {:02}", int{picture->GetPicture().Pixels()[0]}), tile->Title());
         EXPECT_FALSE(tile->Object().Child("Thumbnail/Placeholder")->IsActiveSelf()) << tile->Title();
     }
 }
@@ -490,7 +491,7 @@ TEST_P(LongGrid, ShowsEveryTileInItsPlaceOnceTheFirstScreenfulIsOut) {
         User().RunFrames();
         // The topics' tiles until the tap has replaced them.
         const auto tiles = MadeTiles();
-        if (tiles.empty() || tiles.front()->Title() != "Specimen 1") continue;
+        if (tiles.empty() || tiles.front()->Title() != "Specimen 01") continue;
         if (madeFirst == 0) madeFirst = tiles.size();
         expectInPlace(tiles);
         const float height =

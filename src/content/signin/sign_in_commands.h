@@ -90,33 +90,31 @@ private:
     Models::ContentModel& _content;
 };
 
-/// A sign-in that the server no longer knows: the login screen comes up in front of whatever the user was doing, which
-/// stays as it was under it, with a word of why. It is said once, however many requests were refused.
-class EndSignInCommand final : public ICommand {
+/// What the trip to the login screen and back, when a sign-in ends under the user, works with.
+class SignInTripCommand : public ICommand {
 public:
-    EndSignInCommand(Models::UserLoginModel& login, Services::IWindowService& windows, Services::Notifier& notifier)
+    SignInTripCommand(Models::UserLoginModel& login, Services::IWindowService& windows, Services::Notifier& notifier)
         : _login(login), _windows(windows), _notifier(notifier) {}
 
-    void Execute() override;
-
-private:
+protected:
     Models::UserLoginModel& _login;
     Services::IWindowService& _windows;
     Services::Notifier& _notifier;
 };
 
-/// After the user has signed in again: back to the home screen or the module where the sign-in ended, as it was.
-class ResumeSignInCommand final : public ICommand {
+/// A sign-in that the server no longer knows: the login screen comes up in front of whatever the user was doing, which
+/// stays as it was under it, with a word of why. It is said once, however many requests were refused.
+class EndSignInCommand final : public SignInTripCommand {
 public:
-    ResumeSignInCommand(Models::UserLoginModel& login, Services::IWindowService& windows, Services::Notifier& notifier)
-        : _login(login), _windows(windows), _notifier(notifier) {}
-
+    using SignInTripCommand::SignInTripCommand;
     void Execute() override;
+};
 
-private:
-    Models::UserLoginModel& _login;
-    Services::IWindowService& _windows;
-    Services::Notifier& _notifier;
+/// After the user has signed in again: back to the home screen or the module where the sign-in ended, as it was.
+class ResumeSignInCommand final : public SignInTripCommand {
+public:
+    using SignInTripCommand::SignInTripCommand;
+    void Execute() override;
 };
 
 class ResetPopupOverlayCommand final : public ICommand {
