@@ -1,19 +1,16 @@
 /*
 names: [Ghost]
-queue: 3000
+queue: 2400
 properties:
   _Color: "#000000"
   _Inside: 0 # how much more strongly the whole shape is filled
   _Rim: 0.05 # how much its edge stands out besides
-# The first pass keeps the nearest surface, so that the layers of a part, or shells one inside another, do not darken it
-# to a blot.
-passes:
-  - {shownBy: [_Inside, _Rim], _ColorWrite: 0}
-  - {shownBy: [_Inside, _Rim], _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10}
+passes: [{shownBy: [_Inside, _Rim], _SrcBlend: 5, _DstBlend: 10}]
 */
 
 // Where a part belongs: a filled shape, darker towards its outline, that stands out on any background in its colour or
-// the other one. It is left out while the part has no look at all.
+// the other one. It is left out while the part has no look at all. Drawn after the opaque parts, the nearest first, and
+// keeping its depth, it lays a part's nearest surface over the rest rather than darkening them all into a blot.
 varying vec3 vNormal;
 varying vec3 vToEye;
 
@@ -27,7 +24,7 @@ void main() {
 uniform vec4 _Color;
 uniform float _Inside, _Rim;
 
-const float Fill = 0.5;
+const float Fill = 0.45;
 
 void main() {
     float grazing = Grazing(vNormal, vToEye);

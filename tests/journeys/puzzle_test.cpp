@@ -680,6 +680,14 @@ protected:
         Browse({"The human body", "Activities", "Multi-model puzzles"});
     }
 
+    /// From there, past the list of its models.
+    void OpenLibraryPuzzle(const std::string& title) {
+        BrowsePuzzles();
+        User().Click(Text(title));
+        WaitForGame();
+        User().Click(Text("OK"));
+    }
+
     static LocalServer::Options Options() {
         static const TemporaryFolder puzzles;
         return SharedLibraryWith(puzzles, R"(puzzles:
@@ -705,10 +713,7 @@ VRK_JOURNEYS(LibraryPuzzle, Pc, Phone);
 
 TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    BrowsePuzzles();
-    User().Click(Text("Build the heart"));
-    WaitForGame();
-    User().Click(Text("OK"));
+    OpenLibraryPuzzle("Build the heart");
     const std::size_t total = PartNames().size();
     EXPECT_GE(total, 10U) << "the heart's parts are its labels";
     User().Wait(1);
@@ -723,11 +728,8 @@ TEST_P(LibraryPuzzle, APuzzleOfARealModelIsPutTogether) {
 
 TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledParts) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    BrowsePuzzles();
     // Its labelled parts lie deep in two trees of groups; the server brings them up to the root.
-    User().Click(Text("Build the female heart"));
-    WaitForGame();
-    User().Click(Text("OK"));
+    OpenLibraryPuzzle("Build the female heart");
     const std::size_t total = PartNames().size();
     EXPECT_EQ(total, 5U) << "the aortic arch goes with the aorta, a part of its own";
     User().Wait(1);
@@ -739,10 +741,7 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
 
 TEST_P(LibraryPuzzle, EveryTileStillShowsItsPartAfterTheScreenIsTurnedAndBack) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
-    BrowsePuzzles();
-    User().Click(Text("Build the female heart"));
-    WaitForGame();
-    User().Click(Text("OK"));
+    OpenLibraryPuzzle("Build the female heart");
     // Thin parts, such as a coronary artery, cover little of their tiles, but no tile is empty.
     const auto expectPartsShown = [&](const std::string& shape) {
         User().Settle();

@@ -130,7 +130,13 @@ TEST_P(SpotGames, TheBarsColourStandsBehindTheModelUntilItIsSwitchedOff) {
     User().Click("Panel_Menu/Card/Buttons/Button_Spot");
     User().Click("Panel_ControlElements/Bar/Tools/Toggle_Color");
     User().Click("Panel_ColorPicker/Picker/Toggle_Activate");
-    User().Click("Panel_ColorPicker/Picker/Palette/SaturationValue");
+    // A drag over the square chooses a colour and leaves the model as it stands.
+    User().Wait(2);
+    const Vector3 standing = Camera::Main()->Object().Position();
+    const Vector2 middle = User().PointOf("Panel_ColorPicker/Picker/Palette/SaturationValue");
+    Stroke(middle - Vector2(30, 30), middle + Vector2(20, 20));
+    User().Wait(1);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), standing), 0.01f) << "the drag turned the model";
     const std::optional<Color> chosen = BackgroundBehindModel();
     ASSERT_TRUE(chosen) << "the stage still stands behind the model";
     EXPECT_EQ(*chosen, Camera::Main()->BackgroundColor());

@@ -49,7 +49,10 @@ void HsvColorPicker::InitUiComponents() {
     if (IsInitialized()) return;
     const auto findSurface = [this](std::string_view name, auto onPointer) {
         const Ref<SceneObject> surface = FindComponentExtension::GetChildrenByName(Object(), name);
-        surface->Add<PointerTrigger>()->Pressed.Add(this, onPointer);
+        surface->Add<PointerTrigger>()->Pressed.Add(this, [this, onPointer](const PointerEvent& event) {
+            Grabbed.Fire();
+            (this->*onPointer)(event);
+        });
         surface->Add<DragTrigger>()->Dragged.Add(this, onPointer);
         return surface->Get<Image>();
     };

@@ -27,6 +27,8 @@ public:
     Color OffColor = Color::White;
     /// Raised only while the toggle is on, and when it is switched on.
     Event<Color> OnValueChanged;
+    /// Raised as a press lands on the square or the strip, before the colour follows it: the gesture is the picker's.
+    Event<> Grabbed;
     WiredEvent<bool> ActivationChanged;
 
 private:

@@ -3,18 +3,27 @@
 #include <algorithm>
 
 #include "modules/framework/kit/family.h"
+#include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Module::Kit {
 
 VRK_REGISTER_COMPONENT(ContentColorPicker);
 
+void StillOrbitWhileGrabbed(Views::HsvColorPicker& picker, Owner* owner) {
+    picker.Grabbed.Add(owner, [] { VRK::SmoothOrbitCam::OnBlockUser(); });
+}
+
 void PickedColor::Follow(Ref<Views::HsvColorPicker> picker) {
     _picker = std::move(picker);
-    if (_picker) _picker->OnValueChanged.Add(this, [this](Color color) { _current = color; });
+    if (!_picker) return;
+    _picker->OnValueChanged.Add(this, [this](Color color) { _current = color; });
+    StillOrbitWhileGrabbed(*_picker, this);
 }
 
 void PickedColor::Unfollow() {
-    if (_picker) _picker->OnValueChanged.RemoveAllOf(this);
+    if (!_picker) return;
+    _picker->OnValueChanged.RemoveAllOf(this);
+    _picker->Grabbed.RemoveAllOf(this);
 }
 
 void PickedColor::Reset() {
@@ -31,6 +40,7 @@ void ContentColorPickerController::Initialize() {
     if (const auto& picker = View().ColorPicker) {
         picker->OnValueChanged.Add(this, &ContentColorPickerController::ChangeColor);
         picker->ActivationChanged.Add(this, &ContentColorPickerController::ChangeActive);
+        StillOrbitWhileGrabbed(*picker, this);
     }
 }
 
@@ -38,6 +48,7 @@ void ContentColorPickerController::Release() {
     if (const auto& picker = View().ColorPicker) {
         picker->OnValueChanged.Remove(this, &ContentColorPickerController::ChangeColor);
         picker->ActivationChanged.Remove(this, &ContentColorPickerController::ChangeActive);
+        picker->Grabbed.RemoveAllOf(this);
     }
     ContentControllerWithViewBase::Release();
 }

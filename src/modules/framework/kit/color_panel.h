@@ -10,6 +10,10 @@
 /// on, white while off.
 namespace VRK::Module::Kit {
 
+/// A drag begun on the picker's square or strip chooses a colour and leaves the model behind it still: the orbit camera
+/// follows the pointer again from the next press on the 3D view. Until `owner` goes.
+void StillOrbitWhileGrabbed(Views::HsvColorPicker& picker, Owner* owner);
+
 /// The colour that a picker last gave, transparent until then and white again at `Reset`: what the spot game's panel,
 /// the placed colour panel and the multilayer module's keep of their picker. Those who use the colour hear the picker.
 class PickedColor final : public Owner {
