@@ -7,16 +7,18 @@ properties:
   _Pixels: 1 # the least width, whatever the distance
   _EdgeColor: "#00000000" # a border, which keeps the line apart from what lies behind it
   _EdgePixels: 0
+  _Dash: 0 # the length of each dash and of each gap after it, in the units of the line's points; 0 draws it whole
 passes: [{_ZTest: _ZTestXRay, _ZWrite: 0, _SrcBlend: 5, _DstBlend: 10, _Cull: 0}]
 */
 
 // Each point has two vertices, which are moved apart here so that the ribbon faces the eye. The tangent is the line's
-// direction, and in w half its width, signed by the side.
+// direction, and in w half its width, signed by the side; the first texture coordinate is the length along it.
 
 varying vec4 vColor;
 // -1 and 1 at the two sides, and where the border begins between 0 and 1.
 varying float vAcross;
 varying float vEdge;
+varying float vAlong;
 
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -35,9 +37,14 @@ void main() {
     vColor = aColor * _Color;
     vAcross = sign(aTangent.w);
     vEdge = 1.0 - _EdgePixels * pixel / halfWidth;
+    vAlong = aUv.x;
 }
 #else
 uniform vec4 _EdgeColor;
+uniform float _Dash;
 
-void main() { fragColor = abs(vAcross) > vEdge ? _EdgeColor : vColor; }
+void main() {
+    if (_Dash > 0.0 && fract(vAlong / (2.0 * _Dash)) > 0.5) discard;
+    fragColor = abs(vAcross) > vEdge ? _EdgeColor : vColor;
+}
 #endif

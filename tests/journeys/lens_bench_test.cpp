@@ -98,6 +98,7 @@ protected:
         return Rect::FromCorners(low, high);
     }
 
+    /// The object's three rays and the three lines back to a virtual image, shown or not.
     int Lines() const {
         return static_cast<int>(Data().RaysObjectsTran->FindAllInChildren<LineRenderer>(Inactive::Include).size());
     }
@@ -117,7 +118,7 @@ TEST_P(LensBench, OpensFromItsTileWithACubeBeforeAConvexLensAndClosesHome) {
     EXPECT_EQ(State().DistanceMirrorObject->Text(), "4.29 mm");
     EXPECT_EQ(State().DistanceSourceObject->Text(), "10.00 mm");
     EXPECT_EQ(State().Vertexs.size(), 8u);
-    EXPECT_EQ(Lines(), 3);
+    EXPECT_EQ(Lines(), 6);
     // The marks stand at f and 2f on both sides.
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 6));
     EXPECT_EQ(Data().MarksF_Mirror->LocalPosition(), Vector3(0, 0, -3));
@@ -189,11 +190,40 @@ TEST_P(LensBench, AnImageFartherOffThanTheBenchShowsIsNotDrawnAndItsWordsSaySo) 
         User().RunFrames(1);
         EXPECT_FALSE(State().HasImage) << where;
         EXPECT_FALSE(State().MirrorModel->IsActiveSelf()) << where;
-        EXPECT_EQ(Lines(), 3) << where;
+        EXPECT_EQ(Lines(), 6) << where;
         EXPECT_LT(State().RaysUp->Points().back().z, -20) << where;
         EXPECT_EQ(State().DistanceMirrorObject->Text(), "The image is very far away") << where;
         EXPECT_TRUE(State().DistanceMirrorObject->Object().IsActiveInTree()) << where;
     }
+}
+
+TEST_P(LensBench, AVirtualImageIsSeeThroughAndItsRaysGoOnThroughTheLensWithDashedLinesBackToIt) {
+    Open();
+    const auto alphaOf = [](const SceneObject& shown) {
+        return shown.Get<MeshRenderer>()->SharedMaterials().front()->GetColor("_Color").a;
+    };
+    DragAlongBench(Object()->Position(), {0, 0, 2});
+    ASSERT_TRUE(State().HasImage);
+    const Vector3 image = Lens::RaysController::ImageCentre(State());
+    ASSERT_GT(image.z, 0) << "before the lens";
+    EXPECT_LT(alphaOf(*State().MirrorModel), alphaOf(*Object()));
+    for (const auto& [ray, back] :
+         {std::pair{State().RaysUp, State().BackUp}, std::pair{State().RaysDown, State().BackDown},
+          std::pair{State().RaysCenter, State().BackCenter}}) {
+        const auto& points = ray->Points();
+        ASSERT_EQ(points.size(), 3u);
+        EXPECT_LT(points.back().z, -10) << "on through the lens";
+        // Spreading, as from the virtual image.
+        EXPECT_GT(glm::dot(Normalized(points[2] - points[1]), Normalized(points[1] - image)), 0.999f);
+        EXPECT_TRUE(back->Object().IsActiveInTree());
+        EXPECT_GT(back->SharedMaterials().front()->GetFloat("_Dash"), 0);
+        EXPECT_LT(glm::distance(back->Points().back(), image), 1e-4f);
+    }
+    // Beyond the focal length the image is real again, and solid, and no line goes back.
+    DragAlongBench(Object()->Position(), {0, 0, 8});
+    EXPECT_LT(Lens::RaysController::ImageCentre(State()).z, 0);
+    EXPECT_EQ(alphaOf(*State().MirrorModel), alphaOf(*Object()));
+    EXPECT_FALSE(State().BackUp->Object().IsActiveInTree());
 }
 
 TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAndConcave) {
@@ -303,7 +333,8 @@ TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) 
     ASSERT_GT(glm::distance(middle, Object()->Position()), 0.1f);
     EXPECT_EQ(State().DistanceSourceObject->Text(), fmt::format("{:.2f} mm", glm::length(middle)));
     EXPECT_LT(glm::distance(State().RaysCenter->Points().front(), middle), 1e-4f);
-    EXPECT_LT(glm::distance(State().RaysCenter->Points().back(), Lens::RaysController::ImageCentre(State())), 1e-4f);
+    // The image is virtual there: the line drawn back to it ends at its middle.
+    EXPECT_LT(glm::distance(State().BackCenter->Points().back(), Lens::RaysController::ImageCentre(State())), 1e-4f);
 }
 
 TEST_P(LensBench, TheObjectKeepsItsOwnColourOnceThePointerHasPassedOverIt) {
@@ -333,7 +364,7 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     const std::size_t cube = State().OriginalVertices.size();
     User().Click("ContentStandart/LensObjectItem1");
     EXPECT_NE(State().OriginalVertices.size(), cube);
-    EXPECT_EQ(Lines(), 3);
+    EXPECT_EQ(Lines(), 6);
     User().Click("Toggle_ShowRays");
     EXPECT_TRUE(Data().RaysObjectsTran->IsActiveInTree());
     EXPECT_TRUE(State().DistanceSourceObject->Object().IsActiveInTree());

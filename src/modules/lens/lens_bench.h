@@ -149,13 +149,19 @@ public:
     static constexpr float FarthestImage = 30;
     /// How far the rays go on past the lens towards an image that is not drawn, or away from a virtual one.
     static constexpr float RayReach = 30;
+    /// The see-through image's share of its object's colour.
+    static constexpr float VirtualAlpha = 0.35f;
     static void CreateMirrorObject(MeshDeformerView& view);
+    /// A virtual image is drawn see-through, a real one as solid as its object.
+    static void SeeThroughWhereVirtual(SceneObject& mirror, const SceneObject& object, bool isVirtual);
     /// Places every vertex of the image, or hides the image where the lens makes none.
     static void UpdateMirrorVertices(const SceneObject& object, ObjectState& state);
 };
 
 class RaysController {
 public:
+    /// Each dash of the lines drawn back to a virtual image, and each gap, in the bench's units.
+    static constexpr float BackDash = 0.25f;
     /// Every line under the rays' parent, shown or hidden.
     static void RemoveAllLine();
     static void CreateRays(const Ref<SceneObject>& object, ObjectState& state);

@@ -62,6 +62,8 @@ struct ObjectState {
     std::map<std::string, Ref<SceneObject>, std::less<>> Vertexs;
     Ref<SceneObject> MirrorModel;
     Ref<LineRenderer> RaysCenter, RaysUp, RaysDown;
+    /// Dashed, from the lens back to a virtual image, where the rays seem to come from.
+    Ref<LineRenderer> BackCenter, BackUp, BackDown;
     Ref<Label> DistanceSourceObject, DistanceMirrorObject;
 };
 

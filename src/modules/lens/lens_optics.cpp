@@ -152,6 +152,22 @@ void MirrorController::CreateMirrorObject(MeshDeformerView& view) {
     data.Objects[&object].MirrorModel = copy;
 }
 
+void MirrorController::SeeThroughWhereVirtual(SceneObject& mirror, const SceneObject& object, bool isVirtual) {
+    const auto renderer = mirror.Find<MeshRenderer>();
+    const auto source = object.Find<MeshRenderer>();
+    if (!renderer || !source || source->SharedMaterials().empty()) return;
+    const Material& own = *source->SharedMaterials().front();
+    const bool isSeeThrough = renderer->SharedMaterials().front()->GetColor("_Color").a < own.GetColor("_Color").a;
+    if (isVirtual == isSeeThrough) return;
+    // As optics books draw it: where no light truly meets, the image is a ghost that the object shows through.
+    auto material = std::make_shared<Material>(own);
+    if (isVirtual) {
+        material->SetRenderMode(RenderMode::Fade);
+        material->Set("_Color", own.GetColor("_Color").WithAlpha(VirtualAlpha));
+    }
+    renderer->SetSharedMaterials({std::move(material)});
+}
+
 void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectState& state) {
     const DataModel& data = Data();
     const float u = ObjectDistance(object);
@@ -177,6 +193,7 @@ void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectSta
         state.MinVertices = glm::min(state.MinVertices, local);
         state.MaxVertices = glm::max(state.MaxVertices, local);
     }
+    SeeThroughWhereVirtual(*state.MirrorModel, object, image->distance < 0);
     // An upright image is mirrored twice, by the lens law and by the image side: its light falls as on the object.
     if (const auto renderer = state.MirrorModel->Find<MeshRenderer>(); renderer && renderer->GetMesh()) {
         const auto& source = object.Find<MeshRenderer>()->GetMesh()->Data().normals;
@@ -235,18 +252,40 @@ void RaysController::CreateRays(const Ref<SceneObject>& object, ObjectState& sta
     state.RaysCenter = make("#F2C94C");
     state.RaysUp = make("#EB5757");
     state.RaysDown = make("#27AE60");
+    for (auto& [back, ray] : {std::pair{&state.BackCenter, state.RaysCenter}, std::pair{&state.BackUp, state.RaysUp},
+                              std::pair{&state.BackDown, state.RaysDown}}) {
+        *back = make("#FFFFFF");
+        if (!(*back)->SharedMaterials().empty() && !ray->SharedMaterials().empty()) {
+            (*back)->OwnMaterial()->Set("_Color", ray->SharedMaterials().front()->GetColor("_Color"));
+            (*back)->OwnMaterial()->Set("_Dash", BackDash);
+        }
+        (*back)->Object().SetName(object->Name() + " back");
+    }
 }
 
 void RaysController::UpdateRays(const SceneObject& object, ObjectState& state) {
     // From the middle of the object's box, as the image's ends at the middle of its own.
     const Vector3 start = ObjectCentre(object, state);
-    const std::pair<Ref<LineRenderer>, Vector3> rays[] = {
-        {state.RaysCenter, {0, 0, 0}}, {state.RaysUp, {0, 4, 0}}, {state.RaysDown, {0, -4, 0}}};
-    for (const auto& [ray, middle] : rays) {
+    const std::tuple<Ref<LineRenderer>, Ref<LineRenderer>, Vector3> rays[] = {
+        {state.RaysCenter, state.BackCenter, {0, 0, 0}},
+        {state.RaysUp, state.BackUp, {0, 4, 0}},
+        {state.RaysDown, state.BackDown, {0, -4, 0}}};
+    const Vector3 image = ImageCentre(state);
+    // A virtual image stands on the object's side: the rays go on through the lens, spreading, and only their lines
+    // drawn back through it meet there.
+    const bool isVirtual = state.HasImage && image.z > 0;
+    for (const auto& [ray, back, middle] : rays) {
         if (!ray) continue;
         ray->SetWorldSpace(true);
-        if (state.HasImage) {
-            ray->SetPoints({start, middle, ImageCentre(state)});
+        if (back) {
+            back->SetWorldSpace(true);
+            back->Object().SetActive(isVirtual);
+            if (isVirtual) back->SetPoints({middle, image});
+        }
+        if (isVirtual) {
+            ray->SetPoints({start, middle, middle + Normalized(middle - image) * MirrorController::RayReach});
+        } else if (state.HasImage) {
+            ray->SetPoints({start, middle, image});
         } else if (const auto far = state.FarImageCentre) {
             // Towards a real image, or away from a virtual one, as far as the bench reaches.
             const Vector3 along = Normalized(far->z < 0 ? *far - middle : middle - *far);

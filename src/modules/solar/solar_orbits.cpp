@@ -52,6 +52,41 @@ Change PixelsChanged(const VRK::Camera& camera, const SceneObject& body, Vector3
     return {glm::distance(Vector2(from), Vector2(next)), glm::radians(std::abs(spin)) * shown};
 }
 
+/// Shows the bodies of one frame of motion, and finds how soon the next would change the picture.
+struct Stepper {
+    const VRK::Camera* camera;
+    const SceneObject* followed;
+    float seconds;
+    float sinceStep;
+    bool mayStep;
+    bool isStepped = false;
+    float soonest = std::numeric_limits<float>::infinity();
+
+    /// Its pace is even: what changed so many pixels in that time will have changed half a pixel in so many more.
+    bool IsDue(float pixels, float& unshown) {
+        if (pixels >= VisibleChange && mayStep) {
+            unshown = 0;
+            isStepped = true;
+            return true;
+        }
+        if (pixels >= VisibleChange) soonest = std::min(soonest, StepInterval - sinceStep);
+        if (pixels > 0 && pixels < VisibleChange)
+            soonest = std::min(soonest, std::max(StepInterval - sinceStep, unshown * (VisibleChange / pixels - 1)));
+        return false;
+    }
+
+    /// Its place and its turn apart: a camera that follows a turning body stays put, and the picture about it too.
+    /// Whether it moved.
+    bool Show(SceneObject& body, Vector3 to, float& pendingSpin, Vector2& unshown) {
+        unshown += Vector2(seconds);
+        const Change change = camera ? PixelsChanged(*camera, body, to, pendingSpin) : Change{VisibleChange, 1};
+        const bool moves = IsDue(change.move, unshown.x);
+        if (moves) body.SetPosition(to);
+        if (IsDue(change.turn, unshown.y)) Spin(body, std::exchange(pendingSpin, 0.0f));
+        return moves;
+    }
+};
+
 Ref<LineRenderer> NewLine(const std::string& name, Color color, float width) {
     const Ref<SceneObject> object = SceneObject::Create(name, View()->OrbitsParent);
     const Ref<LineRenderer> line = object->Add<LineRenderer>();
@@ -192,33 +227,16 @@ void SolarSystemView::Motion(float seconds) {
     if (!data.isPlayAnimation) return;
     // Each body keeps its pace, and is shown at its place once it would change the picture by half a pixel: the
     // others stay as they are drawn, so that the picture is drawn again only where something moved.
-    const VRK::Camera* camera = Camera.Get();
     const Ref<SmoothOrbitCam> rig = CameraSystem();
-    const SceneObject* followed = rig && rig->target ? rig->target.Get() : nullptr;
     _sinceStep += seconds;
-    const bool mayStep = !IsCreeping(data.WorldTime) || _sinceStep >= StepInterval;
-    bool isStepped = false;
-    float soonest = std::numeric_limits<float>::infinity();
-    // Its pace is even: what changed so many pixels in that time will have changed half a pixel in so many more.
-    const auto due = [&](float pixels, float& unshown) {
-        if (pixels >= VisibleChange && mayStep) {
-            unshown = 0;
-            isStepped = true;
-            return true;
-        }
-        if (pixels >= VisibleChange) soonest = std::min(soonest, StepInterval - _sinceStep);
-        if (pixels > 0 && pixels < VisibleChange)
-            soonest = std::min(soonest, std::max(StepInterval - _sinceStep, unshown * (VisibleChange / pixels - 1)));
-        return false;
-    };
-    // Its place and its turn apart: a camera that follows a turning body stays put, and the picture about it too.
+    Stepper stepper{.camera = Camera.Get(),
+                    .followed = rig && rig->target ? rig->target.Get() : nullptr,
+                    .seconds = seconds,
+                    .sinceStep = _sinceStep,
+                    .mayStep = !IsCreeping(data.WorldTime) || _sinceStep >= StepInterval};
     const auto show = [&](SceneObject& body, Vector3 to, float& pendingSpin, Vector2& unshown) {
-        unshown += Vector2(seconds);
-        const Change change = camera ? PixelsChanged(*camera, body, to, pendingSpin) : Change{VisibleChange, 1};
-        const bool moves = due(change.move, unshown.x);
-        if (moves) body.SetPosition(to);
-        if (moves && &body == followed) _followedStepAt = Time::Now();
-        if (due(change.turn, unshown.y)) Spin(body, std::exchange(pendingSpin, 0.0f));
+        const bool moves = stepper.Show(body, to, pendingSpin, unshown);
+        if (moves && &body == stepper.followed) _followedStepAt = Time::Now();
         return moves;
     };
     std::set<const PlanetsModel*> moved;
@@ -252,10 +270,10 @@ void SolarSystemView::Motion(float seconds) {
             data.MoonsOrbits[i]->IsEnabled())
             data.MoonsOrbits[i]->SetPoints(MoonLine(moon));
     }
-    if (isStepped) _sinceStep = 0;
+    if (stepper.isStepped) _sinceStep = 0;
     // Until then the loop may rest.
-    if (data.WorldTime > 0 && soonest < std::numeric_limits<float>::infinity())
-        Runtime::Current().WakeIn(std::min(1.0f, soonest));
+    if (data.WorldTime > 0 && stepper.soonest < std::numeric_limits<float>::infinity())
+        Runtime::Current().WakeIn(std::min(1.0f, stepper.soonest));
 }
 
 void SolarSystemView::HoldDraftWhileFollowing() {

@@ -10,13 +10,16 @@ MeshData RibbonThrough(const std::vector<Vector3>& points, float width, bool isL
     // The shader tells the two sides apart by the sign, which zero would lose.
     const float halfWidth = std::max(width / 2, 1e-12f);
     MeshData ribbon;
+    float along = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
+        if (i > 0) along += glm::distance(points[i - 1], points[i]);
         const std::uint32_t previous = i > 0 ? i - 1 : isLoop ? count - 1 : i;
         const std::uint32_t next = i + 1 < count ? i + 1 : isLoop ? 0 : i;
         const Vector3 direction = Normalized(points[i] - points[previous]) + Normalized(points[next] - points[i]);
         for (const float side : {-halfWidth, halfWidth}) {
             ribbon.positions.push_back(points[i]);
             ribbon.tangents.emplace_back(direction, side);
+            ribbon.uvs.emplace_back(along, 0);
         }
         if (next != i)
             ribbon.indices.insert(ribbon.indices.end(),
