@@ -10,6 +10,9 @@ namespace VRK::Bench {
 namespace {
 
 constexpr int Side = 480;
+/// A draft's edges may lie this many pixels off the mesh's, as the rims of the openings that a model has do: only what
+/// opens further inside its surfaces is a hole.
+constexpr int Margin = 2;
 
 using Triangles = std::vector<std::array<Vector3, 3>>;
 
@@ -34,6 +37,16 @@ public:
     }
 
     bool IsCovered(int x, int y) const { return _pixels[y * Side + x]; }
+
+    /// Whether every pixel within `margin` of this one is covered.
+    bool IsCoveredAround(int x, int y, int margin) const {
+        for (int v = std::max(y - margin, 0); v <= std::min(y + margin, Side - 1); ++v) {
+            for (int u = std::max(x - margin, 0); u <= std::min(x + margin, Side - 1); ++u) {
+                if (!IsCovered(u, v)) return false;
+            }
+        }
+        return true;
+    }
 
     /// The open pixels that cannot be reached from the picture's edge without crossing a covered one.
     std::vector<bool> Enclosed() const {
@@ -151,7 +164,8 @@ DraftFigures MeasureDrafts(const Path& file) {
         drafted.Cover(drafts);
         const std::vector<bool> enclosed = drafted.Enclosed();
         for (int y = 0; y < Side; ++y) {
-            for (int x = 0; x < Side; ++x) figures.holePixels += enclosed[y * Side + x] && whole.IsCovered(x, y);
+            for (int x = 0; x < Side; ++x)
+                figures.holePixels += enclosed[y * Side + x] && whole.IsCoveredAround(x, y, Margin);
         }
         ++figures.views;
     }

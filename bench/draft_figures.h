@@ -9,8 +9,8 @@ struct DraftFigures {
     /// Of the meshes that get a draft, counted once for each node that shows them.
     int triangles = 0;
     int draftTriangles = 0;
-    /// Pixels that the model covers and that its drafts leave open inside their own outline, summed over pictures of
-    /// the model's outline from `views` sides: holes that the drafts tore into its surfaces.
+    /// Pixels that the model covers, two pixels round, and that its drafts leave open inside their own outline, summed
+    /// over pictures of the model's outline from `views` sides: holes that the drafts tore into its surfaces.
     int holePixels = 0;
     int views = 0;
     /// Of each such picture.

@@ -274,24 +274,28 @@ IdleUse MeasureIdle(Session& session) {
     };
 }
 
-IdleUse MeasureFeideWait() {
-    const LocalServer server(ServerOptions({}));
-    Session session(server);
-    session.FramesUntil([&] { return session.User().IsVisible("Button_Feide"); }, "the login screen");
-    session.User().Settle();
-    session.User().Click("Button_Feide");
-    session.User().Expect("X_LoadingBar");
-    return MeasureIdle(session);
-}
-
-IdleUse MeasureCaretBlink() {
+/// At rest on the login screen once `then` has used it, in a session of its own.
+IdleUse MeasureAtLogin(const std::function<void(Drive::Driver&)>& then) {
     const LocalServer server(ServerOptions({}));
     Session session(server);
     session.FramesUntil([&] { return session.User().IsVisible("Button_Varnek"); }, "the login screen");
     session.User().Settle();
-    session.User().Click("Button_Varnek");
-    session.User().Click("input_Login");
+    then(session.User());
     return MeasureIdle(session);
+}
+
+IdleUse MeasureFeideWait() {
+    return MeasureAtLogin([](Drive::Driver& user) {
+        user.Click("Button_Feide");
+        user.Expect("X_LoadingBar");
+    });
+}
+
+IdleUse MeasureCaretBlink() {
+    return MeasureAtLogin([](Drive::Driver& user) {
+        user.Click("Button_Varnek");
+        user.Click("input_Login");
+    });
 }
 
 AnimatedFigures MeasureAnimated() {

@@ -8,6 +8,10 @@
 namespace VRK {
 namespace {
 
+/// What a model that moves of its own is drawn at while nothing else moves, as a film is: its frames cost what a
+/// turning model's do.
+constexpr int FramesPerSecond = 24;
+
 void Pose(SceneObject& object, AnimationTrack::Property property, Vector4 value) {
     using enum AnimationTrack::Property;
     switch (property) {
@@ -63,7 +67,7 @@ void Animation::OnDisabled() {
 
 void Animation::Advance() {
     if (_frozen) return;
-    if (_current < _clips.size()) Runtime::Current().KeepAwake();
+    if (_current < _clips.size()) Runtime::Current().KeepAwake(FramesPerSecond);
     // A clip that lasts no time holds its pose, which is no motion.
     const bool moves = _current < _clips.size() && _clips[_current]->Duration() > 0;
     const LayerMask posed = Seek(_time + Time::Delta());

@@ -63,6 +63,7 @@ Runtime& Runtime::Current() {
 
 void Runtime::RunFrame() {
     _isAwake = _hasShownChange = false;
+    _pacedRate = 0;
     _wakeIn = LongestIdleWait;
     _frameStart = Get<IClock>().Now();
     // Only a wait for the next frame asks for a wake: frames run one after another wake nothing.
@@ -87,11 +88,12 @@ void Runtime::Run() {
 
 void Runtime::WaitForNextFrame() {
     using namespace std::chrono_literals;
-    const auto frame = 1'000'000'000ns / _targetFrameRate;
+    const bool isPaced = _pacedRate > 0 && !_isAwake && !IsBusy();
+    const auto frame = 1'000'000'000ns / (isPaced ? std::min(_pacedRate, _targetFrameRate) : _targetFrameRate);
     const auto now = std::chrono::steady_clock::now();
     _due = std::max(_due + frame, now);
     // A picture that a wake asked for, such as a stopwatch's next second, asks for only a frame or two after it.
-    const bool isAwake = _isAwake || IsBusy() || (_hasShownChange && !_isWoken);
+    const bool isAwake = _isAwake || _pacedRate > 0 || IsBusy() || (_hasShownChange && !_isWoken);
     _restingFrames = isAwake ? 0 : _restingFrames + 1;
     if (_hasShownChange && _isWoken)
         _restingFrames = std::min(_restingFrames, RestingFramesBeforeWaiting + 1 - RestingFramesAfterWake);

@@ -58,6 +58,9 @@ public:
     /// Keeps the next frames at the target rate: for whatever moves, changes or reacts from one frame to the next. It
     /// holds for the frame in which it is called.
     void KeepAwake() { _isAwake = true; }
+    /// The same for what moves steadily of its own, as an animation does, and looks as smooth at this rate: while
+    /// nothing else keeps the loop awake, its frames come at the highest rate asked for, whatever pictures they show.
+    void KeepAwake(int framesPerSecond) { _pacedRate = std::max(_pacedRate, framesPerSecond); }
     /// A new picture was shown in this frame. What changed in it may well change in the next, so it keeps the loop
     /// awake as `KeepAwake` does, unless a wake that the frame before asked for had come: what ticks on the clock,
     /// as a stopwatch does, changes little more until its next wake, and gets a frame or two after it.
@@ -127,6 +130,7 @@ private:
     int _targetFrameRate = 60;
     bool _isQuitting = false;
     bool _isAwake = false;
+    int _pacedRate = 0;
     bool _hasShownChange = false;
     double _wakeIn = 0;
     /// On the runtime's clock: when this frame began, and when the wake that the frame before asked for was due.

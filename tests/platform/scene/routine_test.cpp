@@ -73,6 +73,25 @@ TEST_F(RoutineTest, TheLoopWaitsForEventsOnceAllIsAtRestButNotPastTheFirstRoutin
     EXPECT_THAT(waits, ElementsAre(0.1)) << "and at the frame rate after a change";
 }
 
+TEST_F(RoutineTest, WhatMovesOfItsOwnKeepsTheLoopAwakeAtItsOwnRate) {
+    _runtime.SetTargetFrameRate(1000);
+    std::vector<double> waits;
+    _runtime.SetIdleWait([&](double seconds) { waits.push_back(seconds); });
+    for (int i = 0; i < 30; ++i) {
+        _runtime.RunFrame();
+        _runtime.KeepAwake(500);
+        // A new picture in each frame asks for no more than the motion's rate.
+        _runtime.ShowedChange();
+        _runtime.WaitForNextFrame();
+    }
+    EXPECT_TRUE(waits.empty());
+    for (int i = 0; i < 14; ++i) {
+        _runtime.RunFrame();
+        _runtime.WaitForNextFrame();
+    }
+    EXPECT_FALSE(waits.empty()) << "at rest once it stops";
+}
+
 TEST_F(RoutineTest, APictureThatAWakeAskedForKeepsTheLoopAwakeOnlyForAFrameOrTwo) {
     _runtime.SetTargetFrameRate(1000);
     int rests = 0;
