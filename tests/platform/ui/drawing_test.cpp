@@ -191,12 +191,20 @@ TEST_F(UiDrawingTest, ABlinkingCaretIsDrawnAgainOnlyWhereItIs) {
     _user.Look();
     const int drawn = _screen.Stats().framesDrawn;
     // A blink shows the caret, and the next hides it.
+    std::set<std::string> looks;
     for (int blink = 0; blink < 2; ++blink) {
         _user.Wait(0.6);
-        _user.Look();
+        const Picture blinked = _user.Look();
         EXPECT_LT(_screen.Stats().redrawnPixels, 40 * 72) << blink;
+        EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1 + 3 * blink);
+        looks.insert(blinked.EncodePng());
+
+        _screen.SetGrayscale(true);
+        _user.Look();
+        _screen.SetGrayscale(false);
+        EXPECT_EQ(_user.Look(), blinked) << "Drawn whole, the picture is the same";
     }
-    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 2);
+    EXPECT_EQ(looks.size(), 2u) << "the caret shown and hidden";
 }
 
 TEST_F(UiDrawingTest, ALongListIsDrawnInFewCallsAndOnlyWhenItChanges) {
