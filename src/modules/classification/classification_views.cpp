@@ -1,5 +1,4 @@
 #include "modules/classification/classification.h"
-
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component_type.h"

@@ -1,8 +1,7 @@
-#include "modules/quiz/quiz_states.h"
-
 #include "modules/framework/orientation/screen_orientation_controller.h"
 #include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/module_controller.h"
+#include "modules/quiz/quiz_states.h"
 #include "ui/navigation/keyboard_navigation_mediator.h"
 #include "ui/speech/selectable_text_to_speech_mediator.h"
 
