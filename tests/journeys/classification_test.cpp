@@ -305,7 +305,7 @@ TEST_P(Classifications, WithoutAModelToSortOrWithABrokenOneItSaysSoAndGoesHome) 
     User().Click("ClassificationScreen/Tools/Button_Close");
     User().Expect("TopMenu");
 
-    // Models that no catalogue of ours lacks: the journey changes the details as another server might send them.
+    // No server of ours names models that its catalogue lacks: the journey changes the details as another might.
     auto& details = App().Get<Models::ClassificationDetailsModel>();
     const Server::Classification::ClassificationItem kept = details;
     const auto startAgain = [&](std::string_view message) {
