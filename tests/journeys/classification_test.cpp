@@ -333,7 +333,7 @@ TEST_P(Classifications, WhatStandsInTheCacheInPlaceOfAModelIsFetchedAgainAndAMod
                                                     {103, "inside-the-earth"},
                                                     {106, "four-stroke-engine"}};
     for (std::size_t i = 0; i < std::size(subjects); ++i) {
-        const Path file = CachedAsset(subjects[i].first);
+        const Path file = CachedFile(subjects[i].first);
         ASSERT_FALSE(file.empty()) << subjects[i].second;
         DamageFile(file, Damages[std::min(i, std::size(Damages) - 1)]);
     }
@@ -343,14 +343,13 @@ TEST_P(Classifications, WhatStandsInTheCacheInPlaceOfAModelIsFetchedAgainAndAMod
     // The files that could not be read are named in the log.
     _log.TakeExceptions();
     for (const auto& [id, folder] : subjects) {
-        EXPECT_TRUE(ReadFile(CachedAsset(id)) == ReadFile(InstallFolder() / "samples" / folder / "model.glb"))
-            << folder;
+        EXPECT_TRUE(ReadFile(CachedFile(id)) == ReadFile(InstallFolder() / "samples" / folder / "model.glb")) << folder;
     }
     User().Click("ClassificationScreen/Tools/Button_Close");
     User().Expect("TopMenu");
 
     // The eye comes damaged from the server too: the round goes on without it, and says so.
-    DamageFile(CachedAsset(101), Damage::Cut);
+    DamageFile(CachedFile(101), Damage::Cut);
     _server.SetFault(ServerPaths::AssetFiles + "101-", Fault::Garbage());
     User().Click(Text("Living or not"));
     DismissFailure("We could not show Human eye, so it is left out of this round.");

@@ -177,16 +177,6 @@ protected:
     enum class Damage { Folder, Cut, Noise, Unreadable };
     static constexpr Damage Damages[] = {Damage::Folder, Damage::Cut, Damage::Noise, Damage::Unreadable};
 
-    /// The asset's file in the application's cache, as the application has written it; empty when it has none.
-    Path CachedAsset(int assetId) const {
-        const Path assets = _dataFolder.GetPath() / "CacheData/Assets";
-        if (!std::filesystem::is_directory(assets)) return {};
-        for (const auto& entry : std::filesystem::directory_iterator(assets)) {
-            if (entry.path().filename().string().starts_with(std::to_string(assetId) + "_")) return entry.path();
-        }
-        return {};
-    }
-
     /// Puts that in the place of a file: a folder with something in it, the first half of the file, as many random
     /// bytes, or a link to itself, which no one can read.
     static void DamageFile(const Path& file, Damage damage) {

@@ -234,7 +234,7 @@ Path JourneyBase::CachedAssetsFolder() const {
 
 Path JourneyBase::CachedFile(int assetId) const {
     const std::string prefix = fmt::format("{}_", assetId);
-    if (!exists(CachedAssetsFolder())) return {};
+    if (!std::filesystem::is_directory(CachedAssetsFolder())) return {};
     for (const auto& entry : std::filesystem::directory_iterator(CachedAssetsFolder())) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(prefix) && name.find('.') == std::string::npos) return entry.path();

@@ -118,7 +118,7 @@ protected:
         return *found.front();
     }
 
-    /// An asset's file in the cache, in whatever version it was kept; empty when there is none.
+    /// An asset's file in the cache, as the application has written it, in whatever version; empty when there is none.
     Path CachedFile(int assetId) const;
     /// The cache's folder of asset files.
     Path CachedAssetsFolder() const;

@@ -277,7 +277,7 @@ TEST_P(ModuleRounds, WhatStandsInTheCacheInPlaceOfTheirFileIsRepairedByTheNextOp
     Close();
     for (const Damage damage : Damages) {
         SCOPED_TRACE(static_cast<int>(damage));
-        const Path file = CachedAsset(Shown().asset);
+        const Path file = CachedFile(Shown().asset);
         ASSERT_FALSE(file.empty());
         DamageFile(file, damage);
         // It opens with its file fetched again, or it says why and goes home, and opens the next time.
@@ -296,7 +296,7 @@ TEST_P(ModuleRounds, WhatStandsInTheCacheInPlaceOfTheirFileIsRepairedByTheNextOp
         }
         _log.TakeExceptions();
         Close();
-        EXPECT_TRUE(std::filesystem::is_regular_file(CachedAsset(Shown().asset)));
+        EXPECT_TRUE(std::filesystem::is_regular_file(CachedFile(Shown().asset)));
     }
 }
 

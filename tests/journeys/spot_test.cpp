@@ -12,8 +12,10 @@ namespace {
 constexpr int Hopscotch = 141;
 
 /// A pupil hopping round the ring of a spot game by its yellow spots, by mouse or by finger.
-class SpotGames : public GridJourney {
+class SpotGameJourney : public GridJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
+    explicit SpotGameJourney(const LocalServer::Options& server = {}) : GridJourneyBase(GetParam(), server) {}
+
     Ref<Universal::Core::ModuleController> Root() const { return Universal::Core::ModuleController::Instance(); }
 
     void Arrive() {
@@ -60,6 +62,7 @@ protected:
         return visible;
     }
 };
+class SpotGames : public SpotGameJourney {};
 VRK_JOURNEYS(SpotGames, Pc, Phone);
 
 TEST_P(SpotGames, ModelsThatComeSlowlyCanBeWaitedForOrLeft) {
@@ -176,6 +179,51 @@ TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     content.GetAssetById(flower)->Puzzle.clear();
     TapAsset(Hopscotch);
     DismissFailure("One of the models of this activity is not ready yet.");
+    ExpectHomeWithout("Module_Hopscotch");
+}
+
+/// A spot game whose ring holds a model as its maker exported it: in metres, off the origin and three groups down.
+class ExportedSpotGames : public SpotGameJourney {
+protected:
+    ExportedSpotGames() : SpotGameJourney({.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path globe = folder.GetPath() / "exported-globe";
+        if (std::filesystem::exists(globe)) return folder.GetPath();
+        WriteFileAtomically(globe / "model.glb",
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
+        WriteFileAtomically(globe / "asset.yaml",
+                            "{name: {en-US: Exported globe}, type: 3d model, file: model.glb, "
+                            "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "
+                            "{name: {en-US: Upper mantle}}, {name: {en-US: Inner core}}], "
+                            "puzzles: [{name: {en-US: Build the exported globe}}]}");
+        // A game of its own name, in a topic of its own, where it is the only one.
+        WriteFileAtomically(
+            folder.GetPath() / "exported-hopscotch" / "asset.yaml",
+            "{id: 9141, name: {en-US: Hopscotch}, type: module, shows: flower, "
+            "place: [Grade 8, Science, Exported games], "
+            "puzzles: [{id: 91411, name: {en-US: From globe to flower}, models: [flower, exported-globe]}]}");
+        WriteFileAtomically(folder.GetPath() / "catalogue.yaml", "- name: {en-US: Exported games}\n");
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(ExportedSpotGames, Pc, Phone);
+
+TEST_P(ExportedSpotGames, RoundTheRingByTheSpotOfAModelAsItsMakerExportedIt) {
+    Start();
+    SignIn();
+    Browse({"Exported games", "Hopscotch"});
+    User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the spot game");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+    // Each spot is tapped where it shows on the screen: the exported model stands framed, whole enough to be hit.
+    for (const char* next : {"Build the exported globe", "Build a flower", "Build the exported globe"}) {
+        TapSpot();
+        EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), fmt::format("Model: {}", next));
+    }
+    User().Click("Panel_ControlElements/Bar/Back/Button_Close");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHomeWithout("Module_Hopscotch");
 }
 
