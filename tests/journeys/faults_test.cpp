@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/cache/cache_service.h"
 #include "content/catalogue/content_model.h"
 #include "content/catalogue/meta_data_model.h"
@@ -75,6 +77,11 @@ public:
     bool IsHome() { return IsStarted() && User().IsVisible("TopMenu"); }
 
     bool HasLanguages() {
+        // The phone's form shows its chooser only once it knows the languages.
+        if (IsPhone()) {
+            if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+            return User().IsVisible("LanguageButton");
+        }
         const auto dropdowns = User().FindAll("LanguageDropdown");
         return !dropdowns.empty() && !dropdowns.front()->Get<Dropdown>()->Options().empty();
     }
@@ -119,7 +126,7 @@ public:
         if (User().IsVisible("X_EditorPanel/Top/Button_Back")) User().Click("X_EditorPanel/Top/Button_Back");
         if (User().IsVisible("StudentNotesView")) User().Click("StudentNotesView/Panel/Top/Button_Close");
         User().ExpectGone("StudentNotesView");
-        User().Click("btn_Note");
+        User().Click(NotesButton());
         User().Expect("Button_Add");
         User().Settle();
         for (std::size_t row = Rows(); row < count; ++row) {
@@ -131,6 +138,10 @@ public:
         }
         _rows = Rows();
     }
+
+    std::string NotesButton() const { return IsPhone() ? "btn_Notes" : "btn_Note"; }
+    std::string RecentTab() const { return IsPhone() ? "RecentToggle" : "RecentTab"; }
+    std::string MyContentTab() const { return IsPhone() ? "MyContentToggle" : "MyContentTab"; }
 
     std::size_t Rows() { return User().FindAll("DeleteButton").size(); }
 
@@ -194,8 +205,8 @@ public:
         if (IsStarted() && User().IsVisible("Top/Button_Close")) User().Click("Top/Button_Close");
         const auto show = [this] {
             Home();
-            User().Click("RecentTab");
-            User().Click("MyContentTab");
+            User().Click(RecentTab());
+            User().Click(MyContentTab());
             User().Settle();
         };
         show();
@@ -212,8 +223,13 @@ public:
     bool Dismiss() {
         const std::string& problem = GetParam().problem;
         bool isTold = User().IsVisible("RetryButton") || (!problem.empty() && User().IsVisible(problem));
-        for (const char* ok : {"Panel/btn_OK", "X_TextBox/btn_OK"}) {
-            for (; User().IsVisible(ok); isTold = true) User().Click(ok);
+        for (const char* ok :
+             {"Panel/btn_OK", "X_TextBox/btn_OK", "PopupOverlayMobile/X_CanvasPanel/Panel/Buttons/RightButton"}) {
+            for (std::size_t shown; (shown = User().FindAll(ok).size()) > 0; isTold = true) {
+                User().Click(ok);
+                // The phone's message box takes a moment to go.
+                User().WaitUntil([&] { return User().FindAll(ok).size() < shown; }, "the message to close");
+            }
         }
         _log.TakeExceptions();
         return isTold;
@@ -372,7 +388,7 @@ public:
     std::string _user;
     std::size_t _rows = 0;
 
-    /// The operations, each as the user starts it on the PC, and the modules' also on the phone.
+    /// The operations, each as the user starts it on the PC, and again on the phone where it has them.
     static std::vector<Operation> Table() {
         std::vector<Operation> operations = PcTable();
         // Those of the files, the details and the models of the modules.
@@ -381,10 +397,14 @@ public:
                                      operation.route.starts_with(ServerPaths::AssetDetails) ||
                                      operation.route.starts_with(ServerPaths::Thumbnails);
         }
-        for (const char* name :
-             {"QuizModelDetails", "QuizModelFile", "PuzzleModelDetails", "PuzzleModelFile", "MultilayerFile",
-              "ClassificationModelFile", "SpotGameModelDetails", "SpotGameModelFile", "PeriodicTableFile"}) {
-            Operation onPhone = *std::ranges::find(operations, name, &Operation::name);
+        // What the phone has no screen for: the teacher's content, descriptions, feedback and the multilayer picture.
+        // Nor does it read aloud what a pointer rests on, as the solar system's links are read.
+        const std::set<std::string> pcOnly = {
+            "GetTeacherContent", "GetDescription",       "GetLanguageChangedDescription",
+            "SendFeedback",      "MultilayerScreenshot", "SolarDescriptionSpeech"};
+        for (std::size_t row = 0, rows = operations.size(); row < rows; ++row) {
+            if (pcOnly.contains(operations[row].name)) continue;
+            Operation onPhone = operations[row];
             onPhone.name += "OnPhone";
             onPhone.interface = Phone;
             operations.push_back(std::move(onPhone));
@@ -492,9 +512,9 @@ public:
              .reach =
                  [](Faults& test) {
                      test.Home();
-                     test.User().Click("RecentTab");
+                     test.User().Click(test.RecentTab());
                  },
-             .act = [](Faults& test) { test.User().Click("MyContentTab"); }},
+             .act = [](Faults& test) { test.User().Click(test.MyContentTab()); }},
             // A refusal is taken for an empty list.
             {.name = "GetTeacherContent",
              .route = ServerPaths::TeacherContent,
@@ -518,7 +538,7 @@ public:
                          test.User().Click("StudentNotesView/Panel/Top/Button_Close");
                      }
                  },
-             .act = [](Faults& test) { test.User().Click("btn_Note"); },
+             .act = [](Faults& test) { test.User().Click(test.NotesButton()); },
              .isDone = [](Faults& test) { return test.User().IsVisible("NotesPanel/Empty"); }},
             // The recent list is the server's, and it says nothing when it cannot be changed.
             {.name = "AddRecentAsset",
@@ -533,7 +553,7 @@ public:
              .isDone =
                  [](Faults& test) {
                      test.User().Click(test.User().IsVisible("Home_Panel") ? "Home_Panel/Close_Button" : "btn_Back");
-                     test.User().Click("RecentTab");
+                     test.User().Click(test.RecentTab());
                      test.User().Settle();
                      return test.IsShown("DNA");
                  },
@@ -589,7 +609,15 @@ public:
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
              .reach = [](Faults& test) { test.Restart(); },
-             .act = [](Faults& test) { test.SubmitLogin("pupil", "pupil"); },
+             .act =
+                 [](Faults& test) {
+                     test.SubmitLogin("pupil", "pupil");
+                     // The phone opens on the grades, and fetches the pictures of the favourites once they are shown.
+                     if (test.IsPhone()) {
+                         test.User().Expect("TopMenu");
+                         test.ShowFavourites();
+                     }
+                 },
              .isDone =
                  [](Faults& test) {
                      test.ShowFavourites();
