@@ -113,8 +113,10 @@ void Shelf::AddLinks(const AssetRecord& asset) {
 
 Path Shelf::ServedFile(const AssetRecord& asset) const {
     const Path file = asset.folder / asset.file;
-    // A module's bundle is laid out for its own scene, which places and scales it.
-    if (asset.IsVideo() || asset.type == "360 degrees" || asset.type == "module" || file.extension() != ".glb") {
+    // A module's bundle is laid out for its own scene, which places and scales it, and so is another module's that it
+    // shows; one that shows a labelled model plays on that model, which is prepared as the model's own asset has it.
+    const bool isOwnBundle = asset.type == "module" && (asset.shows.empty() || asset.labels.empty());
+    if (asset.IsVideo() || asset.type == "360 degrees" || isOwnBundle || file.extension() != ".glb") {
         return file;
     }
     std::vector<ModelLayer> layers;

@@ -182,7 +182,7 @@ TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     ExpectHomeWithout("Module_Hopscotch");
 }
 
-/// A spot game whose ring holds a model as its maker exported it: in metres, off the origin and three groups down.
+/// A spot game on a model as its maker exported it, which it shows: in metres, off the origin and three groups down.
 class ExportedSpotGames : public SpotGameJourney {
 protected:
     ExportedSpotGames() : SpotGameJourney({.libraries = {Library()}}) {}
@@ -201,9 +201,9 @@ protected:
         // A game of its own name, in a topic of its own, where it is the only one.
         WriteFileAtomically(
             folder.GetPath() / "exported-hopscotch" / "asset.yaml",
-            "{id: 9141, name: {en-US: Hopscotch}, type: module, shows: flower, "
+            "{id: 9141, name: {en-US: Hopscotch}, type: module, shows: exported-globe, "
             "place: [Grade 8, Science, Exported games], "
-            "puzzles: [{id: 91411, name: {en-US: From globe to flower}, models: [flower, exported-globe]}]}");
+            "puzzles: [{id: 91411, name: {en-US: From globe to flower}, models: [exported-globe, flower]}]}");
         WriteFileAtomically(folder.GetPath() / "catalogue.yaml", "- name: {en-US: Exported games}\n");
         return folder.GetPath();
     }
@@ -218,7 +218,7 @@ TEST_P(ExportedSpotGames, RoundTheRingByTheSpotOfAModelAsItsMakerExportedIt) {
     User().Click("Panel_Popup/Info/Card/Button_Ok");
     User().Click("Panel_Menu/Card/Buttons/Button_Spot");
     // Each spot is tapped where it shows on the screen: the exported model stands framed, whole enough to be hit.
-    for (const char* next : {"Build the exported globe", "Build a flower", "Build the exported globe"}) {
+    for (const char* next : {"Build a flower", "Build the exported globe", "Build a flower"}) {
         TapSpot();
         EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), fmt::format("Model: {}", next));
     }
