@@ -22,14 +22,14 @@ struct LabelEvents {
     std::vector<Ref<RectTransform>> ScreenBars;
 };
 
-/// The room that the screen's shown bars leave to the signs.
-Rect SignRoom() {
+/// The room that the screen's shown bars leave to the signs of what the camera draws, in its part of the screen.
+Rect SignRoom(const Camera& camera) {
     const Vector2 size(Service<Screen>().Size());
     std::vector<Rect> bars;
     for (const Ref<RectTransform>& bar : Service<LabelEvents>().ScreenBars) {
         if (bar && bar->Object().IsActiveInTree()) bars.push_back(bar->ScreenRect());
     }
-    return RoomBesideBars(Rect::FromCorners({}, size), bars).Expanded(-RoomMargin);
+    return RoomBesideBars(Rect::FromCorners({}, size).Intersection(camera.PixelArea()), bars).Expanded(-RoomMargin);
 }
 
 bool IsTouched() {
@@ -119,7 +119,7 @@ void LabelData::KeepSignInRoom(const Camera& camera) {
     sign.SetLocalPosition(*_signHome);
     if (camera.WorldToScreenPoint(sign.Position()).z <= 0) return;
 
-    const Rect room = SignRoom();
+    const Rect room = SignRoom(camera);
     _header->LayOutNow();
     Rect header = _header->ScreenRect();
     // Its text as long as it can be within the room's width.
