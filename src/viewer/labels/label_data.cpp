@@ -44,8 +44,10 @@ Event<bool>& LabelData::SetActiveHotSpotAction() {
     return Service<LabelEvents>().SetActiveHotSpotAction;
 }
 
-void LabelData::SetScreenBars(std::vector<Ref<RectTransform>> bars) {
-    Service<LabelEvents>().ScreenBars = std::move(bars);
+void LabelData::AddScreenBars(const std::vector<Ref<RectTransform>>& bars) {
+    std::vector<Ref<RectTransform>>& kept = Service<LabelEvents>().ScreenBars;
+    std::erase_if(kept, [](const Ref<RectTransform>& bar) { return !bar; });
+    kept.insert(kept.end(), bars.begin(), bars.end());
 }
 
 void LabelData::InitUiComponents() {

@@ -23,10 +23,10 @@ public:
 
     /// Raise it to hide the hot-spot buttons of all labels, or to bring back those that have hot spots.
     static Event<bool>& SetActiveHotSpotAction();
-    /// The panels of the screen that lie over the model. Every sign keeps clear of those that are shown, and stays
-    /// whole on the screen: it moves in, and its text ends in an ellipsis only where the room between them is too
-    /// narrow for it.
-    static void SetScreenBars(std::vector<Ref<RectTransform>> bars);
+    /// Panels of the screen that lie over the model, kept until they are destroyed. Every sign keeps clear of those
+    /// that are shown, and stays whole on the screen: it moves in, and its text ends in an ellipsis only where the room
+    /// between them is too narrow for it.
+    static void AddScreenBars(const std::vector<Ref<RectTransform>>& bars);
 
     void Inject(Models::AccessibilityModel& accessibility) { _accessibility = &accessibility; }
     void Construct(const std::string& text, Color color) { SetData(text, color); }

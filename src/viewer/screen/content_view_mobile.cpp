@@ -40,7 +40,7 @@ void ContentViewMobile::GetReference() {
     colorPicker = uiPanel->Get<HsvColorPicker>("UIColorPicker/ColorPicker 2.0");
     SearchGoButton = uiPanel->Get<Button>("X_Multimodel_Panel/Bot_Panel/Button_Find");
     NoSearchResultsFound = uiPanel->Get<Label>("X_Multimodel_Panel/X_NoSearchResultsText");
-    LabelData::SetScreenBars({top->Find<RectTransform>(), bottom->Find<RectTransform>()});
+    LabelData::AddScreenBars({top->Find<RectTransform>(), bottom->Find<RectTransform>()});
 }
 
 } // namespace VRK::Views

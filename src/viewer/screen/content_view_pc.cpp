@@ -31,7 +31,7 @@ void ContentViewPC::GetReference() {
     for (const Ref<SceneObject>& bar : {topLeftMenuPanel, topRightMenuPanel, rightMenuPanel, bottomLeftMenu, title}) {
         bars.push_back(bar->Find<RectTransform>());
     }
-    LabelData::SetScreenBars(std::move(bars));
+    LabelData::AddScreenBars(bars);
 }
 
 void ContentViewPC::FindMenus(const SceneObject& main) {
