@@ -152,7 +152,7 @@ private:
 /// On the interface that is its parameter.
 class Journey : public JourneyBase, public testing::WithParamInterface<Interface> {
 protected:
-    Journey() : JourneyBase(GetParam()) {}
+    explicit Journey(const LocalServer::Options& server = {}) : JourneyBase(GetParam(), server) {}
 };
 
 } // namespace VRK::Testing

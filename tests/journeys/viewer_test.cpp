@@ -6,6 +6,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/selectable.h"
+#include "support/exported_model.h"
 #include "support/sample_assets.h"
 #include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data.h"
@@ -29,6 +30,8 @@ std::string FileOf(int assetId) {
 
 class Viewer : public Journey {
 protected:
+    explicit Viewer(const LocalServer::Options& server = {}) : Journey(server) {}
+
     void SetUp() override {
         Start();
         SignIn("teacher");
@@ -433,6 +436,113 @@ TEST_P(PcViewer, ShowsEachAssetItsOwnModelWhereTheirFilesHaveOneName) {
     ExpectAsset("Animal cell");
     const Ref<SceneObject> model = View().load3DModelContainer->Model();
     EXPECT_TRUE(model->FindChild("Cell membrane") && !model->FindChild("Cornea"));
+}
+
+/// The eye as its maker exported it: in metres, off the origin, its parts named at length as some exporters name them,
+/// one of them at such length that no screen holds it.
+class ExportedViewer : public Viewer {
+protected:
+    ExportedViewer() : Viewer({.libraries = {Library()}}) {}
+
+    static constexpr const char* LongName = "VH_M_anterior_transparent_surface_of_cornea";
+    static std::string EndlessName() {
+        std::string name = "VH_M_optic_nerve";
+        while (name.size() < 240) name += "_and_its_sheath";
+        return name;
+    }
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "exported-eye";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        WriteFileAtomically(asset / "model.glb", AsExported(ReadFile(InstallFolder() / "samples/human-eye/model.glb"),
+                                                            {{"Cornea", LongName}, {"Optic nerve", EndlessName()}}));
+        std::string labels;
+        for (const std::string& name : {std::string(LongName), std::string("Iris"), std::string("Pupil"),
+                                        std::string("Lens"), std::string("Ciliary body"), std::string("Retina"),
+                                        std::string("Choroid"), std::string("Sclera"), EndlessName()}) {
+            labels += fmt::format("{{name: {{en-US: {}}}}}, ", name);
+        }
+        WriteFileAtomically(asset / "asset.yaml",
+                            "{name: {en-US: Exported eye}, type: 3d model, file: model.glb, "
+                            "place: [Grade 8, Science, The human body], labels: [" +
+                                labels + "]}");
+        return folder.GetPath();
+    }
+
+    /// What lies over the model: the PC's tool column and its bars above and below, the phone's bars.
+    std::vector<Rect> Bars() {
+        std::vector<Rect> bars;
+        const std::vector<const char*> names =
+            IsPhone() ? std::vector<const char*>{"UI/Panel_Top", "UI/Panel_Bot"}
+                      : std::vector<const char*>{"Panel_Top/Panel_TopLeft", "Panel_Top/Panel_TopRight", "Panel_Right",
+                                                 "Panel_Bot/Panel_BotLeft", "Panel_BotRight/panel_Main"};
+        for (const char* name : names) {
+            for (const auto& bar : User().FindAll(name)) bars.push_back(bar->Get<RectTransform>()->ScreenRect());
+        }
+        return bars;
+    }
+};
+VRK_JOURNEYS(ExportedViewer, Pc, Phone);
+
+TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
+    Explore("Exported eye");
+    User().Click("Toggle_LabelList");
+    if (IsPhone()) {
+        // Its list shows a few rows at a time: each is ticked as it comes into view.
+        std::set<std::string> ticked;
+        for (int scroll = 0; scroll < 5; ++scroll) {
+            for (const std::string& caption : ListedLabels()) {
+                if (User().IsVisible(Text(caption)) && ticked.insert(caption).second) User().Click(Text(caption));
+            }
+            const Vector2 list = User().PointOf("Label_Panel/Scroll View");
+            Stroke(list, list - Vector2(0, 120));
+        }
+        EXPECT_EQ(ticked.size(), 9u);
+    } else {
+        User().Click(Text("Select all"));
+    }
+    User().Click("Toggle_LabelList");
+
+    const auto look = [&](const std::string& shape) {
+        SCOPED_TRACE(shape);
+        User().Wait(1);
+        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+        const std::vector<Rect> bars = Bars();
+        ASSERT_FALSE(bars.empty());
+        int shown = 0;
+        for (const auto& label : View().load3DModelContainer->Object().FindAllInChildren<Views::LabelData>()) {
+            if (!label->Object().IsActiveInTree()) continue;
+            ++shown;
+            SCOPED_TRACE(label->ModelPartName());
+            const Rect header = label->Object().Get<RectTransform>("Canvas/Header")->ScreenRect();
+            EXPECT_EQ(header.Intersection(screen), header);
+            for (const Rect& bar : bars) EXPECT_FALSE(header.Overlaps(bar)) << "under a bar";
+            if (IsPhone() || shape != "as it opens") continue;
+            // Facing the camera, a name is shortened only where the room between the bars cannot hold it.
+            const auto& text = *label->Object().Get<Label>("Canvas/Header/Text");
+            if (label->ModelPartName() == EndlessName()) {
+                EXPECT_LT(text.GetRect().LocalRect().width, text.PreferredWidth() - 1);
+            } else {
+                EXPECT_GE(text.GetRect().LocalRect().width, text.PreferredWidth() - 0.5f);
+            }
+        }
+        EXPECT_EQ(shown, 9);
+    };
+    look("as it opens");
+    // Nearer, where parts lie under the bars and beyond the edges.
+    if (IsPhone()) {
+        for (int step = 0; step < 4; ++step) User().Pinch(Vector2(Service<Screen>().Size()) / 2.0f, 40, 300);
+    } else {
+        for (int step = 0; step < 4; ++step) User().Click("btn_ZoomPlus");
+    }
+    look("nearer");
+    Orbit();
+    look("turned about");
+    if (!IsPhone()) return;
+    User().Resize({640, 360});
+    User().Settle();
+    look("on its side");
 }
 
 class PhoneViewer : public Viewer {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstring>
+#include <map>
 
 #include "platform/serial/json.h"
 #include "support/glb.h"
@@ -31,7 +32,8 @@ inline Bytes ExportedModel(std::string_view changes = "{}") {
 
 /// A model of the samples, which are made as the viewer shows them, as a real exporter would leave it: in metres, a
 /// metre and a half off the origin, and its parts three groups down, under one root of the exporter's own ("Scene").
-inline Bytes AsExported(const Bytes& model) {
+/// Nodes named in `renamed` take the names given there, as exporters that name parts at length do.
+inline Bytes AsExported(const Bytes& model, const std::map<std::string, std::string>& renamed = {}) {
     const auto number = [&](std::size_t at) {
         std::uint32_t value = 0;
         std::memcpy(&value, model.data() + at, sizeof(value));
@@ -41,6 +43,12 @@ inline Bytes AsExported(const Bytes& model) {
     const std::size_t length = number(12);
     Value document = ParseJson(model.substr(20, length));
     std::vector<Value>& nodes = document.Find("nodes")->Items();
+    for (Value& node : nodes) {
+        const Value* name = node.Find("name");
+        if (!name) continue;
+        if (const auto to = renamed.find(name->AsText()); to != renamed.end())
+            node.Set("name", Value::Text(to->second));
+    }
     Value& scene = document.Find("scenes")->Items().at(0);
     Value children = scene["nodes"];
     for (const char* group : {"Inner group", "Group", "Scene"}) {

@@ -1,20 +1,36 @@
 #include "viewer/labels/label_data.h"
 
 #include "core/util/find_component_extension.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/layout/layout_element.h"
 #include "ui/texts/click_text_event.h"
 #include "viewer/highlighting/object_highlighter.h"
+#include "viewer/labels/sign_room.h"
 
 namespace VRK::Views {
 
 namespace {
 
 constexpr Seconds SpeechDelay{1};
+/// Pixels kept between a sign and the edge of its room, for the slant of a sign that does not face the camera.
+constexpr float RoomMargin = 4;
 
 struct LabelEvents {
     Event<bool> SetActiveHotSpotAction;
+    std::vector<Ref<RectTransform>> ScreenBars;
 };
+
+/// The room that the screen's shown bars leave to the signs of what the camera draws, in its part of the screen.
+Rect SignRoom(const Camera& camera) {
+    const Vector2 size(Service<Screen>().Size());
+    std::vector<Rect> bars;
+    for (const Ref<RectTransform>& bar : Service<LabelEvents>().ScreenBars) {
+        if (bar && bar->Object().IsActiveInTree()) bars.push_back(bar->ScreenRect());
+    }
+    return RoomBesideBars(Rect::FromCorners({}, size).Intersection(camera.PixelArea()), bars).Expanded(-RoomMargin);
+}
 
 bool IsTouched() {
     return !Service<Input>().Touches().empty();
@@ -26,6 +42,12 @@ VRK_REGISTER_COMPONENT(LabelData);
 
 Event<bool>& LabelData::SetActiveHotSpotAction() {
     return Service<LabelEvents>().SetActiveHotSpotAction;
+}
+
+void LabelData::AddScreenBars(const std::vector<Ref<RectTransform>>& bars) {
+    std::vector<Ref<RectTransform>>& kept = Service<LabelEvents>().ScreenBars;
+    std::erase_if(kept, [](const Ref<RectTransform>& bar) { return !bar; });
+    kept.insert(kept.end(), bars.begin(), bars.end());
 }
 
 void LabelData::InitUiComponents() {
@@ -90,6 +112,34 @@ void LabelData::OnLateUpdate() {
     if (!camera) return;
     const bool isSeenFromBehind = glm::dot(Object().Forward(), Object().Position() - camera->Object().Position()) < 0;
     _canvas->Object().SetLocalEulerAngles({0, isSeenFromBehind ? 180 : 0, 0});
+    KeepSignInRoom(*camera);
+}
+
+void LabelData::KeepSignInRoom(const Camera& camera) {
+    SceneObject& sign = _canvas->Object();
+    if (!_signHome) _signHome = sign.LocalPosition();
+    sign.SetLocalPosition(*_signHome);
+    if (camera.WorldToScreenPoint(sign.Position()).z <= 0) return;
+
+    const Rect room = SignRoom(camera);
+    _header->LayOutNow();
+    Rect header = _header->ScreenRect();
+    // Its text as long as it can be within the room's width.
+    if (const Ref<LayoutElement> limit = _headerLabel->Object().Find<LayoutElement>()) {
+        const float pixelsPerUnit = header.width / std::max(_header->LocalRect().width, 1.0f);
+        const float text = _headerLabel->PreferredWidth();
+        const float whole = header.width + (text - _headerLabel->GetRect().LocalRect().width) * pixelsPerUnit;
+        std::optional<float> width;
+        if (whole > room.width && pixelsPerUnit > 0)
+            width = std::max(0.0f, text - (whole - room.width) / pixelsPerUnit);
+        limit->SetMaxWidth(width);
+        _header->LayOutNow();
+        header = _header->ScreenRect();
+    }
+    const Vector2 shift = ShiftInto(header, room);
+    if (shift == Vector2(0)) return;
+    const Vector3 from = camera.WorldToScreenPoint(sign.Position());
+    sign.SetPosition(camera.ScreenToWorldPoint({Vector2(from) + shift, from.z}));
 }
 
 void LabelData::OnHeaderEnter() {

@@ -23,6 +23,10 @@ public:
 
     /// Raise it to hide the hot-spot buttons of all labels, or to bring back those that have hot spots.
     static Event<bool>& SetActiveHotSpotAction();
+    /// Panels of the screen that lie over the model, kept until they are destroyed. Every sign keeps clear of those
+    /// that are shown, and stays whole on the screen: it moves in, and its text ends in an ellipsis only where the room
+    /// between them is too narrow for it.
+    static void AddScreenBars(const std::vector<Ref<RectTransform>>& bars);
 
     void Inject(Models::AccessibilityModel& accessibility) { _accessibility = &accessibility; }
     void Construct(const std::string& text, Color color) { SetData(text, color); }
@@ -70,6 +74,7 @@ protected:
 
 private:
     void OnLateUpdate() override;
+    void KeepSignInRoom(const Camera& camera);
     void OnHeaderEnter();
     void OnHeaderExit();
     void OnHeaderClick();
@@ -87,6 +92,8 @@ private:
     bool _hasHotSpots = false;
     bool _isHovered = false;
     RoutineHandle _waitTTS;
+    /// Where the sign stands when nothing moves it.
+    std::optional<Vector3> _signHome;
 
     VRK_COMPONENT(LabelData, ViewBase, _canvas, _header, _headerLabel, _headerImage, _eventTrigger, _hotSpotButton,
                   _descriptionButton)

@@ -39,6 +39,13 @@ void LabelLine::OnEnabled() {
 
 void LabelLine::OnUpdate() {
     if (_isSwitchedOn) SetLabelLineObjectActive(_labelData->IsCameraLookOnLabelFace(FacingThreshold), false);
+    if (_hasEnds && _lineRenderer->Object().IsActiveSelf()) FollowHeader();
+}
+
+void LabelLine::FollowHeader() {
+    std::vector<Vector3> points{MeshExtension::GetClosestPositionTo(_labelData->GetHeaderCorners(), _partEnd),
+                                _partEnd};
+    if (points != _lineRenderer->Points()) _lineRenderer->SetPoints(std::move(points));
 }
 
 void LabelLine::SetLabelLineObjectActive(bool isShown, bool isOverride) {
@@ -54,8 +61,8 @@ void LabelLine::CalculateLabelLinePosition() {
 
     const Vector3 partEnd =
         MeshExtension::GetClosestPositionTo(MeshExtension::GetPosedVertexPosition(part->Object()), Object().Position());
-    const Vector3 headerEnd = MeshExtension::GetClosestPositionTo(_labelData->GetHeaderCorners(), partEnd);
-    _lineRenderer->SetPoints({headerEnd, partEnd});
+    _partEnd = partEnd;
+    FollowHeader();
     if (_dot) _dot->Object().SetPosition(partEnd);
     _hasEnds = true;
 }

@@ -23,6 +23,8 @@ private:
     void StartCalculateLabelLinePosition();
     void OnChangeLayerLanguage(int layer);
     void UpdateLabelLine(bool isHandleHeld, int layer);
+    /// From the corner of the sign that is now nearest: the sign moves to stay on the screen.
+    void FollowHeader();
 
     Ref<LabelData> _labelData;
     Ref<LineRenderer> _lineRenderer;
@@ -32,6 +34,7 @@ private:
     bool _isWanted = false;
     bool _isSwitchedOn = false;
     bool _hasEnds = false;
+    Vector3 _partEnd{};
 
     VRK_COMPONENT(LabelLine, Component, _labelData, _lineRenderer, _dot)
 };

@@ -3,6 +3,7 @@
 #include "platform/scene/component_type.h"
 #include "ui/panels/canvas_panel.h"
 #include "ui/widgets/hsv_color_picker.h"
+#include "viewer/labels/label_data.h"
 
 namespace VRK::Views {
 
@@ -39,6 +40,7 @@ void ContentViewMobile::GetReference() {
     colorPicker = uiPanel->Get<HsvColorPicker>("UIColorPicker/ColorPicker 2.0");
     SearchGoButton = uiPanel->Get<Button>("X_Multimodel_Panel/Bot_Panel/Button_Find");
     NoSearchResultsFound = uiPanel->Get<Label>("X_Multimodel_Panel/X_NoSearchResultsText");
+    LabelData::AddScreenBars({top->Find<RectTransform>(), bottom->Find<RectTransform>()});
 }
 
 } // namespace VRK::Views

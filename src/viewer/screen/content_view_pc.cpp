@@ -3,6 +3,7 @@
 #include "platform/scene/component_type.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/feedback/module_feedback_view.h"
+#include "viewer/labels/label_data.h"
 #include "viewer/scene/viewer_signals.h"
 
 namespace VRK::Views {
@@ -24,6 +25,13 @@ void ContentViewPC::GetReference() {
     SearchGoButton = search->Get<Button>("SearchPanel/btn_SearchModel_Go");
     NoSearchResultsFound = search->Get<Label>("NoSearchResultsPanel/NoSearchResultsText");
     popupProgressFactory = Object().Get<PopupProgress>("Overlay/X_PopupProgress");
+    std::vector<Ref<RectTransform>> bars;
+    // The title's card, not the row that holds it, which spans the screen.
+    const Ref<SceneObject> title = bottomRightMenu->Child("panel_Main");
+    for (const Ref<SceneObject>& bar : {topLeftMenuPanel, topRightMenuPanel, rightMenuPanel, bottomLeftMenu, title}) {
+        bars.push_back(bar->Find<RectTransform>());
+    }
+    LabelData::AddScreenBars(bars);
 }
 
 void ContentViewPC::FindMenus(const SceneObject& main) {

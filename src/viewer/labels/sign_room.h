@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "platform/math/shapes.h"
+
+namespace VRK::Views {
+
+/// What is left of `screen` for a sign beside the bars that lie over it: for each bar in turn, the largest of the four
+/// strips beside it. Bars that cover none of the room leave it as it is.
+Rect RoomBesideBars(const Rect& screen, std::span<const Rect> bars);
+
+/// How far to move `sign` so that it lies whole in `room`, or as far in as it can where it is the larger.
+Vector2 ShiftInto(const Rect& sign, const Rect& room);
+
+} // namespace VRK::Views
