@@ -67,6 +67,36 @@ protected:
         EXPECT_FALSE(Service<World>().FindScene("Module_3DModel"));
     }
 
+    static Rect ScreenRect() { return {0, 0, float(Service<Screen>().Size().x), float(Service<Screen>().Size().y)}; }
+
+    Rect LabelListRect() {
+        return View()
+            .labelsListDropdownToggle->DropdownListToggle->WhenOn()
+            .front()
+            ->Get<RectTransform>()
+            ->ScreenRect();
+    }
+
+    /// The model's parts as the camera projects their boxes, which are a little larger than the parts themselves.
+    Rect ModelOnScreen() {
+        const Camera& camera = *View().model3DCamera;
+        std::vector<Vector3> seen;
+        for (const auto& part : View().load3DModelContainer->Model()->FindAllInChildren<Renderer>()) {
+            for (const Vector3& corner : part->WorldBounds().Corners())
+                seen.push_back(camera.WorldToScreenPoint(corner));
+        }
+        if (seen.empty()) throw std::runtime_error("the model has no parts");
+        Bounds box{seen.front(), seen.front()};
+        for (const Vector3& point : seen) box.Encapsulate(point);
+        return Rect::FromCorners(box.min, box.max);
+    }
+
+    void ExpectModelWholeAndClearOf(const Rect& panel) {
+        const Rect model = ModelOnScreen();
+        EXPECT_EQ(model.Intersection(ScreenRect()), model);
+        EXPECT_FALSE(panel.Overlaps(model));
+    }
+
     std::vector<std::string> ListedLabels() {
         std::vector<std::string> captions;
         for (const auto& entry : View().labelsListDropdownToggle->ToggleGroupContainer->Object().Children()) {
@@ -277,20 +307,9 @@ TEST_P(Viewer, TheOpenLabelListLeavesTheModelAndItsLabelsWholeAndUncovered) {
     }
     User().Wait(1);
 
-    const Rect screen{0, 0, float(Service<Screen>().Size().x), float(Service<Screen>().Size().y)};
-    const Rect list =
-        View().labelsListDropdownToggle->DropdownListToggle->WhenOn().front()->Get<RectTransform>()->ScreenRect();
-    // Its parts as the camera projects their boxes, which are a little larger than the parts themselves.
-    std::vector<Vector3> seen;
-    for (const auto& part : View().load3DModelContainer->Model()->FindAllInChildren<Renderer>()) {
-        for (const Vector3& corner : part->WorldBounds().Corners()) seen.push_back(camera.WorldToScreenPoint(corner));
-    }
-    ASSERT_FALSE(seen.empty());
-    Bounds box{seen.front(), seen.front()};
-    for (const Vector3& point : seen) box.Encapsulate(point);
-    const Rect model = Rect::FromCorners(box.min, box.max);
-    EXPECT_EQ(model.Intersection(screen), model);
-    EXPECT_FALSE(list.Overlaps(model));
+    const Rect screen = ScreenRect();
+    const Rect list = LabelListRect();
+    ExpectModelWholeAndClearOf(list);
     int shown = 0;
     for (const auto& label : View().load3DModelContainer->Object().FindAllInChildren<Views::LabelData>()) {
         if (!label->Object().IsActiveInTree()) continue;
@@ -316,6 +335,22 @@ TEST_P(Viewer, TheOpenLabelListLeavesTheModelAndItsLabelsWholeAndUncovered) {
     User().Expect("Explore_Button");
     EXPECT_EQ(camera.LensShift(), Vector2(0));
     EXPECT_EQ(camera.FieldOfView(), field);
+}
+
+TEST_P(Viewer, TheOpenLabelListStaysClearOfTheModelWhenTheScreenTurnsAndBack) {
+    Explore("Human eye");
+    const Vector2Int size = Service<Screen>().Size();
+    // A phone is turned on its side, a window on the PC made smaller; the camera glides to the distance that fits.
+    User().Resize(IsPhone() ? Vector2Int{size.y, size.x} : Vector2Int{1024, 600});
+    User().Click("Toggle_LabelList");
+    User().Wait(3);
+    const Rect turned = LabelListRect();
+    EXPECT_FALSE(turned.Contains(ModelOnScreen().Center()));
+    if (IsPhone()) EXPECT_GE(turned.x, Service<Screen>().Size().x * 0.5f) << "the list stands beside the model";
+
+    User().Resize(size);
+    User().Wait(3);
+    ExpectModelWholeAndClearOf(LabelListRect());
 }
 
 TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {

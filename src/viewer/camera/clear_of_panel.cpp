@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/screen.h"
+#include "platform/scene/runtime.h"
+
 namespace VRK::Views {
 
 namespace {
@@ -36,6 +39,11 @@ std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& pane
 ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener)
     : _camera(std::move(camera)), _opener(std::move(opener)) {
     _opener->ValueChanged.Add(this, &ClearOfPanel::Follow);
+    Service<Screen>().Resized.Add(this, [this](Vector2Int) { _isResized = true; });
+    // The panel's place on the new screen is known only once the canvases have been laid out for it.
+    Runtime::Current().On(Phase::Layout).Add(this, [this] {
+        if (std::exchange(_isResized, false) && _opener) Follow(_opener->IsOn());
+    });
 }
 
 void ClearOfPanel::Follow(bool isOpen) {

@@ -14,8 +14,9 @@ namespace VRK::Views {
 std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel);
 
 /// Keeps what a camera looks at clear of the panel that a toggle opens over it: while the panel is open, the middle of
-/// the picture stands in the middle of the largest part of the viewport beside it (`ClearViewBeside`). Closing the
-/// panel puts it back. The picture still fills the viewport, its background too.
+/// the picture stands in the middle of the largest part of the viewport beside it (`ClearViewBeside`), found again
+/// whenever the screen changes its size or is turned. Closing the panel puts it back. The picture still fills the
+/// viewport, its background too.
 class ClearOfPanel : public Owner {
 public:
     ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener);
@@ -27,6 +28,8 @@ private:
 
     const Ref<Camera> _camera;
     const Ref<Toggle> _opener;
+    /// The screen has a new size, and the shift is found again once the canvases have been fitted to it.
+    bool _isResized = false;
 };
 
 } // namespace VRK::Views
