@@ -48,6 +48,31 @@ TEST_F(BundleTest, ACopyCanBePickedFromItsFrontButATemplateCannot) {
     EXPECT_FALSE(Physics::Raycast({{0.5f, 0.25f, 5}, -Axis::Forward}));
 }
 
+TEST_F(BundleTest, ATriangleFacesTheWayOfTheNormalsItWasGivenWhicheverWayItsCornersWind) {
+    // The triangle of `TriangleModel`, which winds towards glTF's front, with normals that follow its winding and with
+    // normals turned away from it, as in a half of a model that a tool mirrored without turning its triangles round.
+    for (const float z : {1.0f, -1.0f}) {
+        const Bytes buffer = Packed<float>({0, 0, 1, 2, 0, 1, 0, 1, 1, 0, 0, z, 0, 0, z, 0, 0, z});
+        const auto bundle = Load(MakeGlb(R"({
+            "asset": {"version": "2.0"},
+            "buffers": [{"byteLength": 72}],
+            "bufferViews": [{"buffer": 0, "byteLength": 72}],
+            "accessors": [
+                {"bufferView": 0, "byteOffset": 0, "type": "VEC3", "componentType": 5126, "count": 3},
+                {"bufferView": 0, "byteOffset": 36, "type": "VEC3", "componentType": 5126, "count": 3}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}}]}],
+            "nodes": [{"name": "Triangle", "mesh": 0}]})",
+                                         buffer));
+        const auto copy = Instantiate(*bundle->FindRoot("Triangle"));
+        // glTF's front, +Z there, faces a camera that looks along +Z here.
+        const bool facesFront = z > 0;
+        EXPECT_EQ(Physics::Raycast({{0.5f, 0.25f, -5}, Axis::Forward}).has_value(), facesFront) << z;
+        EXPECT_EQ(Physics::Raycast({{0.5f, 0.25f, 5}, -Axis::Forward}).has_value(), !facesFront) << z;
+        copy->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(BundleTest, PrimitivesBecomeSubMeshesOfOneObject) {
     const auto bundle = Load(TriangleModel(R"({
         "materials": [{"alphaMode": "BLEND", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 0.5]}}],

@@ -56,8 +56,9 @@ public:
         if (isNew) entry->second = AddVertices(primitive.attributes, uvSet);
         const VertexRun run = entry->second;
 
-        const auto triangles = ToTriangles(CornersOf(primitive, run.count), primitive.mode);
+        auto triangles = ToTriangles(CornersOf(primitive, run.count), primitive.mode);
         if (triangles.empty()) return false;
+        if (primitive.attributes.contains("NORMAL")) FaceTheirNormals(triangles, run);
         _source.Memory().Spend(std::span(triangles).size_bytes());
         _data.subMeshes.push_back(
             {static_cast<std::uint32_t>(_data.indices.size()), static_cast<std::uint32_t>(triangles.size())});
@@ -165,6 +166,20 @@ private:
             if (corner >= vertexCount) throw Error("There is no vertex {}", corner);
         }
         return corners;
+    }
+
+    /// Turns round each triangle whose corners wind away from the normals that it was given. A tool that mirrors half
+    /// of a model, and leaves its winding as it was, turns that half inside out: only its far side would be drawn.
+    void FaceTheirNormals(std::vector<std::uint32_t>& triangles, VertexRun run) const {
+        const auto& positions = _data.positions;
+        const auto& normals = _data.normals;
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const std::uint32_t a = run.first + triangles[i], b = run.first + triangles[i + 1],
+                                c = run.first + triangles[i + 2];
+            // Clockwise in our space, as `ToTriangles` makes them.
+            const Vector3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+            if (glm::dot(face, normals[a] + normals[b] + normals[c]) < 0) std::swap(triangles[i + 1], triangles[i + 2]);
+        }
     }
 
     void FillInNormals() {
