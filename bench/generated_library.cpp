@@ -1,5 +1,6 @@
 #include "generated_library.h"
 
+#include <array>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -57,23 +58,29 @@ Samples::Model Skull() {
     return model;
 }
 
-/// A hundred bones in a row of ten by ten; with `maps`, each has a normal map of its own.
-Samples::Model Bones(bool maps) {
-    Samples::Model model{.name = "Bones"};
-    for (int i = 0; i < TexturedModelLibrary::Maps; ++i) {
+/// A skeleton as anatomy's makers export one: its bones two to four groups down, in rows of ten, each with a normal map
+/// of its own with `maps`, the first `SmallMaps` of them of `SmallMapSide` on a side and the rest of `MapSide`.
+Samples::Model Skeleton(bool maps) {
+    using Library = TexturedModelLibrary;
+    constexpr std::array Regions{"Skull", "Spine", "Thorax", "Upper limbs", "Lower limbs"};
+    Samples::Model model{.name = "Skeleton"};
+    for (int i = 0; i < Library::Maps; ++i) {
         Samples::Finish finish{.roughness = 0.6f};
         if (maps) {
             const float ridges = 8 + static_cast<float>(i);
-            finish.normalMap =
-                Samples::PaintJpeg(TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide, [ridges](Vector2 uv) {
-                    const float slope = 0.3f * std::sin(uv.x * ridges * 6.283f);
-                    return Color{0.5f + slope, 0.5f, 1};
-                });
+            const int side = i < Library::SmallMaps ? Library::SmallMapSide : Library::MapSide;
+            finish.normalMap = Samples::PaintJpeg(side, side, [ridges](Vector2 uv) {
+                const float slope = 0.3f * std::sin(uv.x * ridges * 6.283f);
+                return Color{0.5f + slope, 0.5f, 1};
+            });
             // Else the bones would share one material.
             finish.name = fmt::format("Bone {}", i + 1);
         }
+        Samples::Part& region = model[Regions[i % Regions.size()]];
+        Samples::Part& side = region.Child(i % 2 == 0 ? "Left" : "Right");
+        Samples::Part& group = i % 3 == 0 ? side.Child(fmt::format("Group {}", i / 30 + 1)) : side;
         const Vector3 at(static_cast<float>(i % 10), 0, static_cast<float>(i / 10));
-        model[fmt::format("Bone {}", i + 1)].Add(Samples::Cylinder(0.12f, 0, 0.8f, 24).Move(at), finish);
+        group.Child(fmt::format("Bone {}", i + 1)).Add(Samples::Cylinder(0.12f, 0, 0.8f, 24).Move(at), finish);
     }
     model.Present(Quaternion(), 1);
     return model;
@@ -116,8 +123,8 @@ LargeModelLibrary::LargeModelLibrary() {
 
 TexturedModelLibrary::TexturedModelLibrary() {
     WriteAsset(_folder.GetPath(), "skull", FirstId - 2, SkullTitle, Skull());
-    WriteAsset(_folder.GetPath(), "mapped", FirstId - 3, MappedTitle, Bones(true));
-    WriteAsset(_folder.GetPath(), "unmapped", FirstId - 4, UnmappedTitle, Bones(false));
+    WriteAsset(_folder.GetPath(), "mapped", FirstId - 3, MappedTitle, Skeleton(true));
+    WriteAsset(_folder.GetPath(), "unmapped", FirstId - 4, UnmappedTitle, Skeleton(false));
 }
 
 } // namespace VRK::Bench

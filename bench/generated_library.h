@@ -10,8 +10,8 @@ inline constexpr char GeneratedTopic[] = "Specimens";
 inline constexpr char LargeModelTitle[] = "Column of stones";
 /// The titles of the models of `TexturedModelLibrary`.
 inline constexpr char SkullTitle[] = "Skull of two shells";
-inline constexpr char MappedTitle[] = "Bones of a hundred maps";
-inline constexpr char UnmappedTitle[] = "Bones without their maps";
+inline constexpr char MappedTitle[] = "Skeleton of many maps";
+inline constexpr char UnmappedTitle[] = "Skeleton without its maps";
 
 /// A library of that many models in one topic, which all share the file and the picture of one sample. It is
 /// removed with the object.
@@ -39,11 +39,14 @@ private:
 };
 
 /// A library of models of the kinds that anatomy's makers export: a skull of some 170,000 triangles, a wall of two
-/// shells close together with openings through it, under a picture of 1,024 by 1,024; and a hundred bones, each with
-/// a normal map of its own of 1,024 by 1,024, beside the same bones without the maps. It is removed with the object.
+/// shells close together with openings through it, under a picture of 1,024 by 1,024; and a skeleton of 132 bones,
+/// each with a normal map of its own as JPEG, 94 of 512 by 512 and 38 of 1,024 by 1,024, beside the same skeleton
+/// without the maps. It is removed with the object.
 class TexturedModelLibrary {
 public:
-    static constexpr int Maps = 100;
+    static constexpr int Maps = 132;
+    static constexpr int SmallMaps = 94;
+    static constexpr int SmallMapSide = 512;
     static constexpr int MapSide = 1024;
 
     TexturedModelLibrary();
@@ -51,7 +54,9 @@ public:
     const Path& Folder() const { return _folder.GetPath(); }
     Path SkullFile() const { return _folder / "skull/model.glb"; }
     /// What the maps' pixels take as RGBA, in bytes.
-    static double MapBytes() { return 4.0 * Maps * MapSide * MapSide; }
+    static double MapBytes() {
+        return 4.0 * (SmallMaps * SmallMapSide * SmallMapSide + (Maps - SmallMaps) * MapSide * MapSide);
+    }
 
 private:
     TemporaryFolder _folder;

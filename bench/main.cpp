@@ -96,8 +96,8 @@ void AddDrawnAtRest(Table& table) {
                animated.underPanel.processorShare <= Cores});
 }
 
-/// The bench's skull and bones of many textures: the drafts of the skull and its turning, and what the bones' normal
-/// maps cost in memory and in opening time.
+/// The bench's skull and skeleton of many textures: the drafts of the skull and its turning, and what the skeleton's
+/// normal maps cost in memory and in opening time.
 void AddTextured(Table& table, const std::vector<Path>& libraries) {
     fmt::print("Making models of many textures.\n");
     const TexturedModelLibrary textured;
@@ -109,12 +109,16 @@ void AddTextured(Table& table, const std::vector<Path>& libraries) {
     fmt::print("Opening {}.\n", MappedTitle);
     const TexturedFigures figures = MeasureTexturedModels(libraries, textured);
     const double extra = figures.mappedPeak - figures.plainPeak;
-    table.Add({fmt::format("peak memory in the viewer with {} normal maps of {} by {}, against their pixels",
-                           TexturedModelLibrary::Maps, TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide),
-               fmt::format("{} against {} without them: {} more, {:.2f} times their {} as RGBA",
-                           Megabytes(figures.mappedPeak), Megabytes(figures.plainPeak), Megabytes(extra),
-                           extra / figures.mapBytes, Megabytes(figures.mapBytes)),
-               "1.3 times their pixels more", extra <= 1.3 * figures.mapBytes});
+    table.Add(
+        {fmt::format("peak memory in the viewer with {} normal maps, {} of {} by {} and {} of {} by {}, against "
+                     "their pixels",
+                     TexturedModelLibrary::Maps, TexturedModelLibrary::SmallMaps, TexturedModelLibrary::SmallMapSide,
+                     TexturedModelLibrary::SmallMapSide, TexturedModelLibrary::Maps - TexturedModelLibrary::SmallMaps,
+                     TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide),
+         fmt::format("{} against {} without them: {} more, {:.2f} times their {} as RGBA",
+                     Megabytes(figures.mappedPeak), Megabytes(figures.plainPeak), Megabytes(extra),
+                     extra / figures.mapBytes, Megabytes(figures.mapBytes)),
+         "1.3 times their pixels more", extra <= 1.3 * figures.mapBytes});
     table.Add({fmt::format("tap to a cached model of {} textures on screen, median of {}", TexturedModelLibrary::Maps,
                            figures.openings),
                fmt::format("{}, longest frame {}", Milliseconds(figures.cachedOpening),
@@ -380,7 +384,7 @@ int main(int argc, char** argv) {
     bool texturedOnly = false;
     commandLine.add_flag("--textured", texturedOnly,
                          "Take only the figures of the bench's models of many textures (a skull's drafts and turning, "
-                         "the memory and opening time of a hundred normal maps), of a blinking caret and of an "
+                         "the memory and opening time of 132 normal maps), of a blinking caret and of an "
                          "animated model");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");

@@ -4,9 +4,9 @@
 
 namespace VRK::Bench {
 
-/// What models of many textures cost in the viewer, from the bench's own bones of a hundred normal maps.
+/// What models of many textures cost in the viewer, from the bench's own skeleton of 132 normal maps.
 struct TexturedFigures {
-    /// The most that the process held while the bones were opened and turned without their maps, and with them.
+    /// The most that the process held while the skeleton was opened and turned without its maps, and with them.
     double plainPeak = 0;
     double mappedPeak = 0;
     /// What the maps' pixels take as RGBA.

@@ -13,6 +13,11 @@ constexpr std::size_t RememberedChanges = 256;
 Texture::Texture(Picture picture, Sampling sampling)
     : _size(picture.Size()), _format(picture.Format()), _sampling(sampling), _picture(std::move(picture)) {}
 
+Texture::Texture(Picture picture, std::vector<Picture> levels, Sampling sampling)
+    : Texture(std::move(picture), sampling) {
+    _levels = std::move(levels);
+}
+
 void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
     _format = picture.Format();
@@ -21,6 +26,7 @@ void Texture::SetPicture(Picture picture) {
 }
 
 void Texture::NoteSent() const {
+    _levels.clear();
     if (_letsGoOnceSent) _picture = Picture();
 }
 
@@ -48,6 +54,7 @@ PixelRect Texture::ChangesSince(std::uint64_t revision) const {
 }
 
 void Texture::NoteChange(const PixelRect& area, bool isSeen) {
+    _levels.clear();
     ++_revision;
     if (isSeen) ++_appearance;
     _latestChanges.push_front(area);
@@ -58,6 +65,14 @@ RenderTexture::RenderTexture(Vector2Int size) : Texture(size, {}) {
     if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > Picture::MaxSide) {
         throw Error("A render texture cannot be {}x{} pixels", size.x, size.y);
     }
+}
+
+std::vector<Picture> LevelsBelow(const Picture& picture) {
+    std::vector<Picture> levels;
+    for (const Picture* above = &picture; above->Size() != Vector2Int(1) && !above->IsEmpty(); above = &levels.back()) {
+        levels.push_back(above->Halved());
+    }
+    return levels;
 }
 
 void Read(const Value& value, std::shared_ptr<Texture>& out, const Reader&) {

@@ -29,6 +29,9 @@ struct Sampling {
 class Texture {
 public:
     explicit Texture(Picture picture, Sampling sampling = {});
+    /// With the levels below the picture that a texture of `TextureFilter::Mipmaps` is drawn with, made beforehand
+    /// (see `LevelsBelow`), so that a `Screen` only copies them. Levels that do not fit the picture are made again.
+    Texture(Picture picture, std::vector<Picture> levels, Sampling sampling);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
@@ -39,6 +42,8 @@ public:
     const Sampling& GetSampling() const { return _sampling; }
     /// Empty for a `RenderTexture`, and for one that has let its picture go.
     const Picture& GetPicture() const { return _picture; }
+    /// Those made beforehand; none once the picture changes or is let go.
+    std::span<const Picture> Levels() const { return _levels; }
 
     /// For a picture that is only shown, as a model's are: once a `Screen` has copied it to the GPU, the copy in main
     /// memory is let go, and the texture is drawn as it was. A picture set later is let go once it is sent in turn.
@@ -74,6 +79,7 @@ private:
     Sampling _sampling;
     /// Let go by a `const` texture that the GPU has, as a cache is: what is drawn with it stays as it was.
     mutable Picture _picture;
+    mutable std::vector<Picture> _levels;
     bool _letsGoOnceSent = false;
     std::uint64_t _revision = 1;
     std::uint64_t _appearance = 1;
@@ -89,6 +95,9 @@ public:
     /// Tells what shows this texture that it was drawn into.
     void NoteDrawn() { NoteChange({0, 0, Size().x, Size().y}); }
 };
+
+/// The levels of a mipmap below the picture, each `Halved` from the one before, down to one pixel.
+std::vector<Picture> LevelsBelow(const Picture& picture);
 
 /// In a scene, a texture is the path of a picture below resources/.
 void Read(const Value& value, std::shared_ptr<Texture>& out, const Reader&);

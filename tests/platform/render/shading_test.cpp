@@ -208,6 +208,27 @@ TEST_F(DrawingTest, AMipmappedPictureSeenSmallIsTheMeanOfItsPixels) {
     EXPECT_THAT(Shot().At(50, 50), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(DrawingTest, MipmapLevelsMadeBeforehandAreDrawnAndThoseThatDoNotFitAreMadeAgain) {
+    const Picture red({64, 64}, Red);
+    std::vector<Picture> green = LevelsBelow(Picture({64, 64}, Green));
+    ASSERT_EQ(green.size(), 6u);
+    const auto shown = [&](std::vector<Picture> levels) {
+        const auto material = Paint(Color::White);
+        material->Set("_MainTex", std::make_shared<Texture>(red, std::move(levels), Sampling{TextureFilter::Mipmaps}));
+        // Two pixels across: the smallest levels are what is drawn.
+        const auto shape = AddShape(Shapes::Quad(), material, 0.2f);
+        const Color color = Shot().At(50, 50);
+        shape->Object().DestroyImmediately();
+        return color;
+    };
+    EXPECT_THAT(shown(green), LooksLike(Green));
+    EXPECT_THAT(shown({}), LooksLike(Red));
+    // A level of the wrong size, and one of another format.
+    EXPECT_THAT(shown({Picture({16, 16}, Green)}), LooksLike(Red));
+    green[0] = Picture({32, 32}, PixelFormat::Grey);
+    EXPECT_THAT(shown(green), LooksLike(Red));
+}
+
 TEST_F(DrawingTest, APictureLetGoOnceSentIsDrawnAsItWasFrameAfterFrame) {
     const auto texture = std::make_shared<Texture>(Picture({8, 8}, Red));
     texture->LetGoOnceSent();

@@ -90,11 +90,12 @@ void MaterialImporter::SetTexture(Material& material, std::string_view property,
     if (!_textures.contains(key)) {
         const Sampling sampling = ToSampling(sampler ? At(_source->samplers, *sampler, "sampler") : Sampler());
         DecodeAll();
-        auto decoded = _decoded.extract({*image, format});
-        std::optional<Picture> picture = decoded ? std::move(decoded.mapped()) : DecodeImage({*image, format});
+        auto extracted = _decoded.extract({*image, format});
+        std::optional<Decoded> decoded = extracted ? std::move(extracted.mapped()) : DecodeImage({*image, format});
         std::shared_ptr<Texture> made;
-        if (picture) {
-            made = std::make_shared<Texture>(std::move(*picture), sampling);
+        if (decoded) {
+            if (sampling.filter != TextureFilter::Mipmaps) decoded->levels.clear();
+            made = std::make_shared<Texture>(std::move(decoded->picture), std::move(decoded->levels), sampling);
             // Nothing reads a model's pictures but the GPU.
             made->LetGoOnceSent();
         }
@@ -119,7 +120,7 @@ void MaterialImporter::DecodeAll() {
         want(record.emissiveTexture, PixelFormat::Rgba);
     }
     const std::vector<Wanted> pictures(wanted.begin(), wanted.end());
-    std::vector<std::optional<Picture>> decoded(pictures.size());
+    std::vector<std::optional<Decoded>> decoded(pictures.size());
     std::atomic<std::size_t> next = 0;
     std::mutex failing;
     std::exception_ptr failure;
@@ -144,10 +145,10 @@ void MaterialImporter::DecodeAll() {
     for (std::size_t i = 0; i < pictures.size(); ++i) _decoded.emplace(pictures[i], std::move(decoded[i]));
 }
 
-std::optional<Picture> MaterialImporter::DecodeImage(Wanted wanted) {
+std::optional<MaterialImporter::Decoded> MaterialImporter::DecodeImage(Wanted wanted) {
     const auto [image, format] = wanted;
     const std::string_view file = _source.BytesOfImage(image);
-    const auto leaveOut = [&](std::string_view reason) -> std::optional<Picture> {
+    const auto leaveOut = [&](std::string_view reason) -> std::optional<Decoded> {
         Log::Warning("Image {} of a model is left out: {}", image, reason);
         return std::nullopt;
     };
@@ -169,7 +170,9 @@ std::optional<Picture> MaterialImporter::DecodeImage(Wanted wanted) {
     }
     try {
         Picture picture = Picture::Decode(file);
-        return format == PixelFormat::Pair ? picture.Paired() : std::move(picture);
+        if (format == PixelFormat::Pair) picture = picture.Paired();
+        std::vector<Picture> levels = LevelsBelow(picture);
+        return Decoded{std::move(picture), std::move(levels)};
     } catch (const Error& error) {
         return leaveOut(error.what());
     }

@@ -53,19 +53,28 @@ void Upload(const Picture& picture, const PixelRect& area) {
                     GL_UNSIGNED_BYTE, &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
 }
 
-/// The levels below the picture's, made here: a software driver's own generation takes a tenth of a second for a
-/// large picture, much of it to compile what it draws them with.
-void UploadMipmaps(const Picture& picture) {
+/// The levels below the picture's, those made beforehand where they fit, else made here: a software driver's own
+/// generation takes a tenth of a second for a large picture, much of it to compile what it draws them with.
+void UploadMipmaps(const Picture& picture, std::span<const Picture> made) {
     if (picture.Size() == Vector2Int(1)) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLint internal = InternalFormatOf(picture.Format());
-    Picture level = picture.Halved();
-    for (GLint index = 1;; ++index) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, level.Width());
-        glTexImage2D(GL_TEXTURE_2D, index, internal, level.Width(), level.Height(), 0, FormatOf(level.Format()),
-                     GL_UNSIGNED_BYTE, level.Pixels().data());
-        if (level.Size() == Vector2Int(1)) return;
-        level = level.Halved();
+    Picture halved;
+    const Picture* level = &picture;
+    for (std::size_t index = 0; level->Size() != Vector2Int(1); ++index) {
+        const bool fits = index < made.size() && made[index].Size() == glm::max(level->Size() / 2, 1) &&
+                          made[index].Format() == level->Format();
+        if (fits) {
+            level = &made[index];
+        } else {
+            // Each from the one above, made or not; a level halved from itself is whole before it replaces it.
+            made = {};
+            halved = level->Halved();
+            level = &halved;
+        }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, level->Width());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), internal, level->Width(), level->Height(), 0,
+                     FormatOf(level->Format()), GL_UNSIGNED_BYTE, level->Pixels().data());
     }
 }
 
@@ -162,7 +171,7 @@ void TextureCopy::Update(const Texture& texture) {
     if (texture.GetSampling().filter == TextureFilter::Mipmaps) {
         // A picture that was cleared or made smaller to fit is left to the driver.
         if (picture.Size() == _size) {
-            UploadMipmaps(picture);
+            UploadMipmaps(picture, texture.Levels());
         } else {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
