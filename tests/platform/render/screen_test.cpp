@@ -408,6 +408,38 @@ TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
 }
 
+TEST_F(DrawingTest, ACameraThatMovesLessThanHalfAPixelLeavesThePictureUntilItsDriftAddsUpToHalfAPixel) {
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetMoving(true); // As a camera that follows a body is drawn.
+    AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4, {-2, 0, 0});
+    const auto block = AddShape(Shapes::Cube(), Paint(Green), 1, {3, 3, 0});
+    const Picture still = Shot();
+    const int drawn = _screen.Stats().framesDrawn;
+
+    // Ten pixels to the unit: a step of 0.03 is 0.3 pixels, and two of them are 0.6.
+    _camera->Object().SetPosition({0.03f, 0.01f, -10});
+    EXPECT_EQ(Shot(), still);
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn);
+    _camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(Shot(), still);
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn);
+
+    // While the camera drifts, what moves of its own is drawn again where it was and is, and nothing else.
+    _camera->Object().SetPosition({0.03f, 0, -10});
+    block->Object().SetPosition({3, 1, 0});
+    Shot();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
+    EXPECT_THAT(_screen.Stats().redrawnPixels, testing::Le(14 * 34));
+
+    _camera->Object().SetPosition({0.06f, 0, -10});
+    const Picture drifted = Shot();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 2) << "the drift adds up to 0.6 pixels";
+    block->Object().SetPosition({3, 3, 0});
+    _camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(Shot(), still) << "back where it was, drawn as a whole picture draws it";
+    EXPECT_NE(drifted, still);
+}
+
 TEST_F(DrawingTest, GreyScaleCoversTheOverlay) {
     Badge badge;
     badge.material->Set("_Color", Red);
