@@ -23,13 +23,15 @@ struct Badge : Owner, IDrawable {
                               .material = material,
                               .transform = ComposeMatrix({at, 20, 0}, {}, Vector3(40)),
                               .scissor = scissor,
-                              .needsAntialiasing = false});
+                              .needsAntialiasing = false,
+                              .opaqueAreas = opaqueAreas});
     }
 
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(Shapes::Quad());
     std::shared_ptr<Material> material = std::make_shared<Material>("Unlit");
     std::optional<Rect> scissor;
     float at = 20;
+    std::vector<Rect> opaqueAreas;
 };
 
 TEST_F(DrawingTest, DrawsAgainAfterEveryKindOfChangeAndOnlyThen) {
@@ -438,6 +440,40 @@ TEST_F(DrawingTest, ACameraThatMovesLessThanHalfAPixelLeavesThePictureUntilItsDr
     _camera->Object().SetPosition({0, 0, -10});
     EXPECT_EQ(Shot(), still) << "back where it was, drawn as a whole picture draws it";
     EXPECT_NE(drifted, still);
+}
+
+TEST_F(DrawingTest, NothingIsDrawnWhereAnOpaquePanelCoversIt) {
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetMoving(true); // As a model that moves of its own is drawn.
+    Badge panel;
+    panel.opaqueAreas = {Rect{-0.5f, -0.5f, 1, 1}};
+    panel.at = 80;
+    // Ten pixels to the unit: the ball lies within 10..32 across, under the panel once it is at 0..40.
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 2, {-2.8f, -3, 0});
+    const Picture moved = Shot();
+    ball->Object().SetPosition({-3, -3, 0});
+    Shot();
+
+    panel.at = 20;
+    Shot();
+    const int drawn = _screen.Stats().framesDrawn;
+    ball->Object().SetPosition({-2.8f, -3, 0});
+    Shot();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "a move under the panel";
+    panel.at = 80;
+    EXPECT_EQ(Shot(), moved) << "the ball where it moved to once the panel goes";
+
+    // A view that the panel hides whole draws none of its calls.
+    _camera->SetViewport({0, 0, 0.4f, 0.4f});
+    panel.at = 20;
+    Shot();
+    panel.material->Set("_Color", Green);
+    Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, 1);
+    panel.material->Set("_Color", Color::White);
+    panel.opaqueAreas.clear();
+    Shot();
+    EXPECT_GT(_screen.Stats().drawCalls, 1) << "a panel that lets what is under it show through";
 }
 
 TEST_F(DrawingTest, GreyScaleCoversTheOverlay) {

@@ -46,6 +46,8 @@ private:
             Matrix4 seen;
             Vector2 halfSize;
             std::optional<Bounds> box;
+            /// What it hides of the calls before it.
+            std::vector<PixelRect> covers;
         };
 
         std::string outline;
