@@ -42,6 +42,8 @@ struct Draw {
     float pixelMargin = 0;
     /// For a shader that ignores the transform, and may draw anywhere.
     bool coversView = false;
+    /// Upright parts of the mesh's space that it fills with opaque colour, so that nothing under them shows.
+    std::vector<Rect> opaqueAreas;
     /// May be drawn in one with other such draws of an equal material, as the text of many labels in the world is,
     /// wherever nothing drawn between them overlaps them.
     bool canJoin = false;

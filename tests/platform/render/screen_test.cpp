@@ -23,13 +23,15 @@ struct Badge : Owner, IDrawable {
                               .material = material,
                               .transform = ComposeMatrix({at, 20, 0}, {}, Vector3(40)),
                               .scissor = scissor,
-                              .needsAntialiasing = false});
+                              .needsAntialiasing = false,
+                              .opaqueAreas = opaqueAreas});
     }
 
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(Shapes::Quad());
     std::shared_ptr<Material> material = std::make_shared<Material>("Unlit");
     std::optional<Rect> scissor;
     float at = 20;
+    std::vector<Rect> opaqueAreas;
 };
 
 TEST_F(DrawingTest, DrawsAgainAfterEveryKindOfChangeAndOnlyThen) {
@@ -406,6 +408,72 @@ TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     _screen.SetGrayscale(false);
     EXPECT_EQ(Shot(), moved);
     EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
+}
+
+TEST_F(DrawingTest, ACameraThatMovesLessThanHalfAPixelLeavesThePictureUntilItsDriftAddsUpToHalfAPixel) {
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetMoving(true); // As a camera that follows a body is drawn.
+    AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4, {-2, 0, 0});
+    const auto block = AddShape(Shapes::Cube(), Paint(Green), 1, {3, 3, 0});
+    const Picture still = Shot();
+    const int drawn = _screen.Stats().framesDrawn;
+
+    // Ten pixels to the unit: a step of 0.03 is 0.3 pixels, and two of them are 0.6.
+    _camera->Object().SetPosition({0.03f, 0.01f, -10});
+    EXPECT_EQ(Shot(), still);
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn);
+    _camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(Shot(), still);
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn);
+
+    // While the camera drifts, what moves of its own is drawn again where it was and is, and nothing else.
+    _camera->Object().SetPosition({0.03f, 0, -10});
+    block->Object().SetPosition({3, 1, 0});
+    Shot();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
+    EXPECT_THAT(_screen.Stats().redrawnPixels, testing::Le(14 * 34));
+
+    _camera->Object().SetPosition({0.06f, 0, -10});
+    const Picture drifted = Shot();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 2) << "the drift adds up to 0.6 pixels";
+    block->Object().SetPosition({3, 3, 0});
+    _camera->Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(Shot(), still) << "back where it was, drawn as a whole picture draws it";
+    EXPECT_NE(drifted, still);
+}
+
+TEST_F(DrawingTest, NothingIsDrawnWhereAnOpaquePanelCoversIt) {
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetMoving(true); // As a model that moves of its own is drawn.
+    Badge panel;
+    panel.opaqueAreas = {Rect{-0.5f, -0.5f, 1, 1}};
+    panel.at = 80;
+    // Ten pixels to the unit: the ball lies within 10..32 across, under the panel once it is at 0..40.
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 2, {-2.8f, -3, 0});
+    const Picture moved = Shot();
+    ball->Object().SetPosition({-3, -3, 0});
+    Shot();
+
+    panel.at = 20;
+    Shot();
+    const int drawn = _screen.Stats().framesDrawn;
+    ball->Object().SetPosition({-2.8f, -3, 0});
+    Shot();
+    EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "a move under the panel";
+    panel.at = 80;
+    EXPECT_EQ(Shot(), moved) << "the ball where it moved to once the panel goes";
+
+    // A view that the panel hides whole draws none of its calls.
+    _camera->SetViewport({0, 0, 0.4f, 0.4f});
+    panel.at = 20;
+    Shot();
+    panel.material->Set("_Color", Green);
+    Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, 1);
+    panel.material->Set("_Color", Color::White);
+    panel.opaqueAreas.clear();
+    Shot();
+    EXPECT_GT(_screen.Stats().drawCalls, 1) << "a panel that lets what is under it show through";
 }
 
 TEST_F(DrawingTest, GreyScaleCoversTheOverlay) {

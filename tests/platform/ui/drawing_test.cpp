@@ -2,6 +2,7 @@
 
 #include "platform/scene/instantiate.h"
 #include "platform/ui/canvas/canvas.h"
+#include "platform/ui/canvas/canvas_system.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/selectable.h"
 #include "platform/ui/graphics/image.h"
@@ -156,6 +157,27 @@ TEST_F(UiDrawingTest, AButtonThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     _screen.SetGrayscale(false);
     EXPECT_EQ(_user.Look(), moved);
     EXPECT_EQ(_screen.Stats().redrawnPixels, 1280 * 800);
+}
+
+TEST_F(UiDrawingTest, APanelOfOpaqueColourTellsTheRendererWhatItHidesButForItsRoundedCorners) {
+    _user.Resize({1280, 800});
+    Show(R"([{name: Panel, rect: {size: 300, at: [-300, 0]}, image: {color: "#FFF", radius: 20}},
+             {name: Glass, rect: {size: 300, at: [100, 0]}, image: {color: "#FFFFFF80"}},
+             {name: Faded, rect: {size: 300, at: [400, 0]}, group: {alpha: 0.5}, image: {color: "#FFF"}}])");
+    _user.RunFrames();
+    View overlay = View::Overlay(_screen.Size());
+    Service<CanvasSystem>().CollectDraws(nullptr, overlay);
+    std::vector<Rect> opaque;
+    for (const Draw& draw : overlay.draws) std::ranges::copy(draw.opaqueAreas, std::back_inserter(opaque));
+    const auto hidden = [&](const std::string& name, Vector2 offset) {
+        const Vector2 point = Get<RectTransform>(name)->ScreenRect().Center() + offset;
+        return std::ranges::any_of(opaque, [&](const Rect& area) { return area.Contains(point); });
+    };
+    EXPECT_TRUE(hidden("Panel", {0, 0}));
+    EXPECT_TRUE(hidden("Panel", {140, 0}));
+    EXPECT_FALSE(hidden("Panel", {145, 145})) << "a rounded corner";
+    EXPECT_FALSE(hidden("Glass", {0, 0}));
+    EXPECT_FALSE(hidden("Faded", {0, 0}));
 }
 
 TEST_F(UiDrawingTest, ATextThatChangesIsDrawnAgainOnlyAroundItsGlyphsThoughItsBatchSpansThePage) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "platform/render/gl/software_driver.h"
 
@@ -36,9 +37,90 @@ constexpr int MostFramesWaited = 10;
 /// 30 to 50 ms at a high load.
 constexpr std::size_t PieceTriangles = 3 * SoftwareDriverBatch;
 
+/// The least move on the screen, in pixels, that a picture shows.
+constexpr float VisibleMove = 0.5f;
+
+/// At most how many pixels any point of a box in the world moves on the screen from one camera to the other, in
+/// views of the same size; infinity where the box reaches behind the eye. A point that is seen by either camera has
+/// its place within the view in that one's clip space, and the clip coordinates of the box's points, which change
+/// with the point as it does, are farthest apart and nearest the eye at corners.
+float PixelsMoved(const Bounds& box, const Matrix4& from, const Matrix4& to, Vector2 halfSize) {
+    if (from == to) return 0;
+    Vector2 moved(0);
+    float depthMoved = 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    int unseen = 0;
+    for (const Vector3& corner : box.Corners()) {
+        const Vector4 before = from * Vector4(corner, 1);
+        const Vector4 after = to * Vector4(corner, 1);
+        if (!(before.w > 0) && !(after.w > 0)) ++unseen;
+        nearest = std::min({nearest, before.w, after.w});
+        moved = glm::max(moved, glm::abs(Vector2(after) - Vector2(before)));
+        depthMoved = std::max(depthMoved, std::abs(after.w - before.w));
+    }
+    if (unseen == 8) return 0;
+    if (!(nearest > 0)) return std::numeric_limits<float>::infinity();
+    // A pixel's margin round the view, for what moves into it.
+    const Vector2 reach = 1.0f + 1.0f / glm::max(halfSize, Vector2(1));
+    const Vector2 pixels = (moved + reach * depthMoved) / nearest * halfSize;
+    return std::max(pixels.x, pixels.y);
+}
+
+/// The pixels that a call fills with opaque colour, whatever was drawn there before: the opaque parts of an upright
+/// draw in an orthographic view, as the UI's panels are, that no depth test or clip shape holds back.
+std::vector<PixelRect> CoveredBy(const View& view, const Call& call) {
+    const Draw& draw = *call.draw;
+    if (draw.opaqueAreas.empty() || view.projection[2][3] != 0 || call.state.depthTest != Comparison::Always ||
+        !draw.clip.empty())
+        return {};
+    const Matrix4 toClip = view.projection * view.worldToView * draw.transform;
+    if (toClip[0][1] != 0 || toClip[1][0] != 0) return {};
+    std::vector<PixelRect> covers;
+    for (const Rect& area : draw.opaqueAreas) {
+        const auto pixel = [&](Vector2 point) {
+            const Vector4 clip = toClip * Vector4(point, 0, 1);
+            return (Vector2(clip) / clip.w + 1.0f) / 2.0f * Vector2(view.viewport.Size()) +
+                   Vector2(view.viewport.x, view.viewport.y);
+        };
+        const Vector2 one = pixel(area.Min()), other = pixel(area.Max());
+        // Only the pixels that it fills whole, but for rounding errors.
+        constexpr float Slack = 1e-3f;
+        const Vector2Int low = glm::ceil(glm::min(one, other) - Slack), high = glm::floor(glm::max(one, other) + Slack);
+        const PixelRect cover = PixelRect{low.x, low.y, high.x - low.x, high.y - low.y}.Intersection(call.limit);
+        if (!cover.IsEmpty()) covers.push_back(cover);
+    }
+    return covers;
+}
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return outer.Intersection(inner) == inner;
+}
+
+/// Leaves out the calls of each view that an opaque part of a view over it hides whole, as a panel over all of a
+/// model's view does.
+void HideCovered(std::vector<Stretch>& plan) {
+    std::vector<PixelRect> covers;
+    std::vector<PixelRect> coversOfView;
+    const View* view = nullptr;
+    for (auto stretch = plan.rbegin(); stretch != plan.rend(); ++stretch) {
+        if (stretch->view != view) {
+            std::ranges::move(coversOfView, std::back_inserter(covers));
+            coversOfView.clear();
+            view = stretch->view;
+        }
+        if (std::ranges::any_of(covers, [&](const PixelRect& cover) { return Holds(cover, view->viewport); })) {
+            stretch->calls.clear();
+            stretch->multisampled = {};
+            continue;
+        }
+        for (const Call& call : stretch->calls)
+            std::ranges::move(CoveredBy(*view, call), std::back_inserter(coversOfView));
+    }
+}
+
 } // namespace
 
-std::optional<PixelRect> Compositor::Sketch::ChangedArea(const Sketch& next) const {
+std::optional<PixelRect> Compositor::Sketch::ChangedArea(Sketch& next) const {
     if (outline.empty() || outline != next.outline) return std::nullopt;
 
     // Calls that came or went lie between those that stayed, which are matched from either end.
@@ -51,17 +133,37 @@ std::optional<PixelRect> Compositor::Sketch::ChangedArea(const Sketch& next) con
     std::size_t last = 0;
     while (last < shorter - first && same(calls.size() - 1 - last, next.calls.size() - 1 - last)) ++last;
 
-    PixelRect area;
-    for (std::size_t i = first; i < calls.size() - last; ++i) area = area.Union(calls[i].area);
-    for (std::size_t i = first; i < next.calls.size() - last; ++i) area = area.Union(next.calls[i].area);
-    const auto compare = [&](const Call& before, const Call& call) {
-        if (before.meshRevision == call.meshRevision) return;
-        area = call.changedSince == before.meshRevision ? area.Union(call.changedArea)
-                                                        : area.Union(before.area).Union(call.area);
+    // What changed under an opaque part of a call drawn after it is hidden, as it was before.
+    const auto isHidden = [&](const PixelRect& changed, std::size_t drawnAt) {
+        for (std::size_t i = drawnAt + 1; i < next.calls.size(); ++i) {
+            if (std::ranges::any_of(next.calls[i].covers,
+                                    [&](const PixelRect& cover) { return Holds(cover, changed); }))
+                return true;
+        }
+        return false;
     };
-    for (std::size_t i = 0; i < first; ++i) compare(calls[i], next.calls[i]);
-    for (std::size_t i = 1; i <= last; ++i) compare(calls[calls.size() - i], next.calls[next.calls.size() - i]);
-    return area.IsEmpty() ? std::nullopt : std::optional(area);
+    PixelRect area;
+    const auto add = [&](const PixelRect& changed, std::size_t drawnAt) {
+        if (!changed.IsEmpty() && !isHidden(changed, drawnAt)) area = area.Union(changed);
+    };
+    // Those that went were drawn where the first that came is.
+    for (std::size_t i = first; i < calls.size() - last; ++i) add(calls[i].area, first);
+    for (std::size_t i = first; i < next.calls.size() - last; ++i) add(next.calls[i].area, i);
+    std::size_t drawnAt = 0;
+    const auto compare = [&](const Call& before, Call& call) {
+        const bool isMoved = call.box && PixelsMoved(*call.box, before.seen, call.seen, call.halfSize) >= VisibleMove;
+        const bool isRevised = before.meshRevision != call.meshRevision;
+        if (isMoved || (isRevised && call.changedSince != before.meshRevision))
+            return add(before.area.Union(call.area), drawnAt);
+        // Its pixels stay where the camera that drew them put them.
+        call.seen = before.seen;
+        call.area = before.area;
+        if (isRevised) add(call.changedArea, drawnAt);
+    };
+    for (std::size_t i = 0; i < first; ++i) compare(calls[i], next.calls[drawnAt = i]);
+    for (std::size_t i = 1; i <= last; ++i)
+        compare(calls[calls.size() - i], next.calls[drawnAt = next.calls.size() - i]);
+    return area;
 }
 
 bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) {
@@ -87,7 +189,8 @@ void Compositor::WarmUp() {
 }
 
 bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait) {
-    const std::vector<Stretch> plan = PlanOf(views, true);
+    std::vector<Stretch> plan = PlanOf(views, true);
+    HideCovered(plan);
     // The stretches up to the last multisampled one, and those after it.
     const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
                                        [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
@@ -119,19 +222,39 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
 
     Sketch sketch{.outline = fmt::format("{}x{}:{}", size.x, size.y, isGrey), .layer = layerFingerprint};
     for (const Stretch& stretch : plan) {
-        stretch.AddOutlineToFingerprint(sketch.outline);
+        const View& view = *stretch.view;
+        stretch.AddOutlineToFingerprint(sketch.outline, false);
         for (const Call& call : stretch.calls) {
+            const Draw& draw = *call.draw;
             Sketch::Call& noted = sketch.calls.emplace_back(Sketch::Call{
-                .meshRevision = call.draw->mesh->Revision(),
+                .meshRevision = draw.mesh->Revision(),
                 .area = call.area,
-                .changedSince = call.draw->change ? call.draw->change->since : 0,
+                .changedSince = draw.change ? draw.change->since : 0,
                 .changedArea = call.changedArea,
+                .seen = view.projection * view.worldToView,
+                .halfSize = Vector2(view.viewport.Size()) / 2.0f,
             });
-            AddToFingerprint(call, noted.fingerprint);
+            noted.covers = CoveredBy(view, call);
+            if (draw.coversView && draw.material == view.background) {
+                // A sky changes with the camera's turn alone.
+                AddBackgroundToFingerprint(view, call, noted.fingerprint);
+            } else if (draw.coversView) {
+                AddToFingerprint(call, noted.fingerprint);
+                noted.fingerprint.append(reinterpret_cast<const char*>(&noted.seen), sizeof(Matrix4));
+            } else {
+                AddToFingerprint(call, noted.fingerprint);
+                const Bounds box = draw.mesh->TrueBounds().Transformed(draw.transform);
+                noted.box = Bounds{box.min - draw.worldMargin, box.max + draw.worldMargin};
+            }
         }
     }
     const bool isKept = _picture && _picture->Size() == size && (!isGrey || _grey);
     const std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
+    // Nothing moved by half a pixel, though the camera did: the picture stays as it was drawn.
+    if (changed && changed->IsEmpty()) {
+        ++_framesSkipped;
+        return false;
+    }
     const bool mayClipLayer = changed && _sketch.layer == _painter.LayerFingerprint();
     // A first picture of a heavy model would take a frame as long as all its triangles and samples take a software
     // driver.

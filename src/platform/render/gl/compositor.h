@@ -6,7 +6,8 @@ namespace VRK::Gl {
 
 /// Makes the screen's picture with as little drawing as it can. A frame like the last is not drawn at all, one that
 /// differs only in the UI over its models starts from a copy of them, and one whose calls are those of the last but
-/// for some that changed, came or went is drawn again only where those lie, over the last picture.
+/// for some that changed, came or went is drawn again only where those lie, over the last picture. A camera's change
+/// counts for a call only once it has moved the call by half a pixel since the call was drawn.
 class Compositor {
 public:
     /// False when the picture is as it was. A picture that the driver is not ready for, as it would draw in ways that
@@ -39,6 +40,14 @@ private:
             PixelRect area;
             std::uint64_t changedSince = 0;
             PixelRect changedArea;
+            /// The camera that its pixels were drawn with, from the world to its view's clip space, half the size of
+            /// that view in pixels, and the box in the world that the pixels lie in. No box where the camera's change
+            /// is in its fingerprint, as a sky's is.
+            Matrix4 seen;
+            Vector2 halfSize;
+            std::optional<Bounds> box;
+            /// What it hides of the calls before it.
+            std::vector<PixelRect> covers;
         };
 
         std::string outline;
@@ -46,8 +55,10 @@ private:
         /// Of the stretch drawn through the painter's layer; empty for none.
         std::string layer;
 
-        /// Where the picture would change from this one's; none when it may change anywhere.
-        std::optional<PixelRect> ChangedArea(const Sketch& next) const;
+        /// Where the picture would change from this one's: empty where it would not, none when it may change
+        /// anywhere. The calls of `next` that the camera's change leaves where they were drawn keep the camera of
+        /// this one, so that a camera's drift counts once it adds up to half a pixel.
+        std::optional<PixelRect> ChangedArea(Sketch& next) const;
     };
 
     /// What was last drawn into a texture. It is forgotten after a frame without a drawing.

@@ -43,17 +43,17 @@ void Stretch::AddToFingerprint(std::string& fingerprint) const {
     }
 }
 
-void Stretch::AddOutlineToFingerprint(std::string& fingerprint) const {
+void Stretch::AddOutlineToFingerprint(std::string& fingerprint, bool withCamera) const {
     Append(fingerprint, multisampled);
     if (beginsView) {
         Append(fingerprint, view->clearColor.value_or(Color{-1}));
-        AddViewToFingerprint(fingerprint);
+        AddViewToFingerprint(fingerprint, withCamera);
     }
 }
 
-void Stretch::AddViewToFingerprint(std::string& fingerprint) const {
-    Append(fingerprint, view->viewport, view->worldToView, view->projection, view->ambient, view->isMoving,
-           view->lights.size());
+void Stretch::AddViewToFingerprint(std::string& fingerprint, bool withCamera) const {
+    if (withCamera) Append(fingerprint, view->worldToView, view->projection);
+    Append(fingerprint, view->viewport, view->ambient, view->isMoving, view->lights.size());
     for (const LightSource& light : view->lights) Append(fingerprint, light);
 }
 

@@ -34,10 +34,11 @@ struct Stretch {
     /// Adds all that the result depends on. Meshes, materials and textures count by address and revision, so a
     /// fingerprint is good only for as long as they are alive.
     void AddToFingerprint(std::string& fingerprint) const;
-    /// The same without the calls, and without their number.
-    void AddOutlineToFingerprint(std::string& fingerprint) const;
+    /// The same without the calls, and without their number. Without the camera, for one who weighs how far the
+    /// camera's change moves each call.
+    void AddOutlineToFingerprint(std::string& fingerprint, bool withCamera = true) const;
     /// What its calls' pixels depend on in their view, which is not the backdrop that the view clears to.
-    void AddViewToFingerprint(std::string& fingerprint) const;
+    void AddViewToFingerprint(std::string& fingerprint, bool withCamera = true) const;
 };
 
 /// Adds what a call's pixels depend on besides its view and its mesh's revision.

@@ -1,6 +1,8 @@
 #include "platform/ui/canvas/batcher.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "platform/ui/geometry.h"
 
@@ -125,6 +127,33 @@ std::optional<Bounds> ChangedPart(const MeshData& before, const MeshData& after)
     return part;
 }
 
+/// The parts of a box's quad, on the surface, that it fills with opaque colour: the box but for its rounded corners
+/// and its smoothed edge, within the clip. None for a quad that blends, blurs or is a border.
+std::vector<Rect> OpaquePartsOf(const GraphicPainter::Quad& quad, const Matrix4& toSurface, const Rect& clip,
+                                float alpha) {
+    const bool isOpaque =
+        std::ranges::all_of(quad.corners, [&](const Vertex& corner) { return corner.color.a * alpha >= 1; });
+    // A turned surface would need more than an upright rectangle.
+    if (!isOpaque || quad.blur != 0 || quad.border != 0 || toSurface[0][1] != 0 || toSurface[1][0] != 0) return {};
+    Vector2 low(std::numeric_limits<float>::max()), high = -low;
+    for (const Vertex& corner : quad.corners) {
+        low = glm::min(low, Vector2(corner.position));
+        high = glm::max(high, Vector2(corner.position));
+    }
+    const Vector2 middle = Vector2(quad.corners[0].position) - quad.corners[0].point;
+    const float radius = std::max({quad.radii.x, quad.radii.y, quad.radii.z, quad.radii.w});
+    std::vector<Rect> parts;
+    for (const Vector2& cut : {Vector2(0, radius), Vector2(radius, 0)}) {
+        const Vector2 from = glm::max(low, middle - quad.halfSize + cut);
+        const Vector2 to = glm::min(high, middle + quad.halfSize - cut);
+        const Vector2 one = TransformPoint(toSurface, Vector3(from, 0)),
+                      other = TransformPoint(toSurface, Vector3(to, 0));
+        const Rect part = Rect::FromCorners(glm::min(one, other) + 2.0f, glm::max(one, other) - 2.0f);
+        if (!part.IsEmpty() && part.Overlaps(clip)) parts.push_back(part.Intersection(clip));
+    }
+    return parts;
+}
+
 } // namespace
 
 void Batcher::Add(const GraphicPainter& painting, const Matrix4& toSurface, const Rect& clip, float alpha) {
@@ -135,8 +164,11 @@ void Batcher::Add(const GraphicPainter& painting, const Matrix4& toSurface, cons
 
         const bool isCut =
             glm::any(glm::lessThan(bounds.Min(), clip.Min())) || glm::any(glm::greaterThan(bounds.Max(), clip.Max()));
-        MeshData& data = BatchFor(run, isCut ? bounds.Intersection(clip) : bounds).data;
+        Batch& batch = BatchFor(run, isCut ? bounds.Intersection(clip) : bounds);
+        MeshData& data = batch.data;
         for (const GraphicPainter::Quad& quad : run.quads) {
+            if (run.kind == Kind::Shape && !run.texture)
+                std::ranges::move(OpaquePartsOf(quad, toSurface, clip, alpha), std::back_inserter(batch.opaque));
             polygon.count = 0;
             for (Vertex vertex : quad.corners) {
                 vertex.position = TransformPoint(toSurface, vertex.position);
@@ -170,7 +202,8 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
     _testsDepth = testsDepth;
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         Batch& batch = _batches[i];
-        const auto& [mesh, material] = _outputs[i];
+        auto& [mesh, material, opaque] = _outputs[i];
+        opaque = std::move(batch.opaque);
         const std::uint64_t revision = mesh->Revision();
         const std::optional<Bounds> changed = ChangedPart(mesh->Data(), batch.data);
         mesh->SetData(std::move(batch.data));
@@ -182,6 +215,7 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
         Draw& draw = draws.emplace_back(pattern);
         draw.mesh = mesh;
         draw.material = material;
+        draw.opaqueAreas = opaque;
         if (changed && mesh->Revision() != revision) draw.change = Draw::Change{revision, *changed};
     }
     _batches.clear();
@@ -189,11 +223,12 @@ void Batcher::Finish(const Draw& pattern, bool testsDepth, const std::shared_ptr
 
 void Batcher::Repeat(const Draw& pattern, bool testsDepth, DrawList& draws) {
     const bool isDepthNew = std::exchange(_testsDepth, testsDepth) != testsDepth;
-    for (const auto& [mesh, material] : _outputs) {
+    for (const auto& [mesh, material, opaque] : _outputs) {
         if (isDepthNew) material->Set("_ZTest", testsDepth ? Comparison::LessOrEqual : Comparison::Always);
         Draw& draw = draws.emplace_back(pattern);
         draw.mesh = mesh;
         draw.material = material;
+        draw.opaqueAreas = opaque;
     }
 }
 

@@ -22,11 +22,14 @@ private:
         std::shared_ptr<Texture> texture;
         MeshData data;
         std::vector<Rect> covered;
+        /// Where its boxes are filled with opaque colour.
+        std::vector<Rect> opaque;
     };
 
     struct Output {
         std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
         std::shared_ptr<Material> material = std::make_shared<Material>("UI");
+        std::vector<Rect> opaque;
     };
 
     Batch& BatchFor(const GraphicPainter::Run& run, const Rect& bounds);
