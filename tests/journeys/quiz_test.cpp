@@ -160,7 +160,8 @@ protected:
         EXPECT_TRUE(Backdrop()->IsActiveSelf()) << "the stage goes on behind the bars";
     }
 
-    /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card.
+    /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card. On a phone the
+    /// summary's card, while it shows, covers at most a quarter of it; the PC's wider screen shows it around the card.
     void ExpectModelInSight(const std::string& when) {
         User().Settle();
         const Rect view = Camera::Main()->PixelArea();
@@ -180,6 +181,11 @@ protected:
         EXPECT_GT(view.width * view.height,
                   0.2f * static_cast<float>(Service<Screen>().Size().x * Service<Screen>().Size().y))
             << "the model's view is small " << when;
+        if (!IsPhone() || !User().IsVisible("Panel_Popup/Info/Card")) return;
+        const Rect card = User().Expect("Panel_Popup/Info/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect covered = shown->Intersection(card);
+        EXPECT_LE(std::max(covered.width, 0.0f) * std::max(covered.height, 0.0f), 0.25f * shown->width * shown->height)
+            << "the card hides the model " << when;
     }
 
     static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
@@ -238,6 +244,12 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     }
     User().Expect(Text("You have finished the quiz"));
     ExpectModelInSight("behind the result");
+    if (IsPhone()) {
+        Turn();
+        ExpectModelInSight("behind the result, turned");
+        Turn();
+        ExpectModelInSight("behind the result, turned back");
+    }
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("2 right at the first attempt"));
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("1 wrong"));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -800,6 +812,8 @@ TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheMo
     // Two trees of groups, in metres, off the origin: its labelled parts lie deep in them.
     OpenLibraryQuiz("Parts of the female heart");
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // On a phone the run ends on its side, where the model has only a band of the screen.
+    if (IsPhone()) Turn();
     int asked = 0;
     while (Asked()) {
         ++asked;
