@@ -747,8 +747,13 @@ TEST_P(NarrowQuizzes, ANameThatWrapsHasARowAsTallAsItsLinesInEachShape) {
             ASSERT_TRUE(label);
             if (label->Layout().Lines().size() > 1) ++wrapped;
             EXPECT_LE(label->Layout().Area().height, label->GetRect().LocalRect().height + 1)
-                << layout << ": \"" << label->Text() << "\" runs out of its row";
+                << layout << ": \"" << label->Text() << "\" runs out of its label";
+            // The name's lines lie within its row, whose background and mark stand behind them.
             const Rect shown = row->Find<RectTransform>()->ScreenRect();
+            const Rect lines = label->GetRect().ScreenRect();
+            EXPECT_GE(lines.y, shown.y - 1) << layout << ": \"" << label->Text() << "\" runs out of its row";
+            EXPECT_LE(lines.Max().y, shown.Max().y + 1)
+                << layout << ": \"" << label->Text() << "\" runs out of its row";
             if (above) EXPECT_LE(shown.Max().y, above->y + 1) << layout << ": \"" << label->Text() << "\" overlaps";
             above = shown;
         }
