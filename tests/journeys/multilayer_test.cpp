@@ -191,6 +191,52 @@ TEST_P(MultilayerOnPhone, TurnedOnItsSideItsListsStandBesideTheModel) {
     EXPECT_LT(card().x, width * 0.25f) << "upright again";
 }
 
+TEST_P(Multilayer, EverySignStaysWholeOnTheScreenAndClearOfTheBarsAndTheOpenList) {
+    Start();
+    SignIn();
+    Open("Layers of the Earth");
+    User().Click(Tool("Toggle_Labels"));
+    User().Click(Text("Select all"));
+    // The phone's list lies over the whole model, and over its signs: it is closed again there.
+    if (IsPhone()) User().Click("Header/Button_Close");
+    const auto look = [&](const std::string& shape) {
+        SCOPED_TRACE(shape);
+        User().Wait(1);
+        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+        std::vector<Rect> bars;
+        for (const char* name : {"Panel_Application", "Panel_Scene", "Panel_Additional", "Panel_Informational",
+                                 "Portrait/Top", "Portrait/Bottom", "Landscape/Top", "Landscape/Bottom"}) {
+            for (const auto& bar : User().FindAll(name)) bars.push_back(bar->Get<RectTransform>()->ScreenRect());
+        }
+        if (Root()->Screens().Labels->IsVisible())
+            bars.push_back(Root()->Screens().Labels->Object().Get<RectTransform>("Card")->ScreenRect());
+        ASSERT_FALSE(bars.empty());
+        int shown = 0;
+        for (const char* part : {"Crust", "Upper mantle", "Lower mantle", "Outer core", "Inner core"}) {
+            if (!Sign(part)->IsActiveInTree()) continue;
+            ++shown;
+            const Rect sign = Sign(part)->Get<RectTransform>("Canvas/Header")->ScreenRect();
+            EXPECT_EQ(sign.Intersection(screen), sign) << part;
+            for (const Rect& bar : bars) EXPECT_FALSE(sign.Overlaps(bar)) << part << " under a bar";
+        }
+        EXPECT_EQ(shown, 5);
+    };
+    look("as it opens");
+    // Nearer, where the signs beside the model lie under the bars and beyond the edges.
+    for (int step = 0; step < 6; ++step) {
+        if (IsPhone()) {
+            User().Pinch(Vector2(Service<Screen>().Size()) / 2.0f, 40, 300);
+        } else {
+            User().Click("Panel_Scene/Button_ZoomIn");
+        }
+    }
+    look("nearer");
+    if (!IsPhone()) return;
+    Turn();
+    User().Settle();
+    look("on its side");
+}
+
 /// The phone's bar names both of its states in words.
 class MultilayerOnPc : public Multilayer {};
 VRK_JOURNEYS(MultilayerOnPc, Pc);

@@ -160,7 +160,8 @@ protected:
         EXPECT_TRUE(Backdrop()->IsActiveSelf()) << "the stage goes on behind the bars";
     }
 
-    /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card.
+    /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card. On a phone the
+    /// summary's card, while it shows, covers at most a quarter of it; the PC's wider screen shows it around the card.
     void ExpectModelInSight(const std::string& when) {
         User().Settle();
         const Rect view = Camera::Main()->PixelArea();
@@ -180,6 +181,11 @@ protected:
         EXPECT_GT(view.width * view.height,
                   0.2f * static_cast<float>(Service<Screen>().Size().x * Service<Screen>().Size().y))
             << "the model's view is small " << when;
+        if (!IsPhone() || !User().IsVisible("Panel_Popup/Info/Card")) return;
+        const Rect card = User().Expect("Panel_Popup/Info/Card")->Find<RectTransform>()->ScreenRect();
+        const Rect covered = shown->Intersection(card);
+        EXPECT_LE(std::max(covered.width, 0.0f) * std::max(covered.height, 0.0f), 0.25f * shown->width * shown->height)
+            << "the card hides the model " << when;
     }
 
     static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
@@ -238,6 +244,12 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     }
     User().Expect(Text("You have finished the quiz"));
     ExpectModelInSight("behind the result");
+    if (IsPhone()) {
+        Turn();
+        ExpectModelInSight("behind the result, turned");
+        Turn();
+        ExpectModelInSight("behind the result, turned back");
+    }
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("2 right at the first attempt"));
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("1 wrong"));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -735,8 +747,13 @@ TEST_P(NarrowQuizzes, ANameThatWrapsHasARowAsTallAsItsLinesInEachShape) {
             ASSERT_TRUE(label);
             if (label->Layout().Lines().size() > 1) ++wrapped;
             EXPECT_LE(label->Layout().Area().height, label->GetRect().LocalRect().height + 1)
-                << layout << ": \"" << label->Text() << "\" runs out of its row";
+                << layout << ": \"" << label->Text() << "\" runs out of its label";
+            // The name's lines lie within its row, whose background and mark stand behind them.
             const Rect shown = row->Find<RectTransform>()->ScreenRect();
+            const Rect lines = label->GetRect().ScreenRect();
+            EXPECT_GE(lines.y, shown.y - 1) << layout << ": \"" << label->Text() << "\" runs out of its row";
+            EXPECT_LE(lines.Max().y, shown.Max().y + 1)
+                << layout << ": \"" << label->Text() << "\" runs out of its row";
             if (above) EXPECT_LE(shown.Max().y, above->y + 1) << layout << ": \"" << label->Text() << "\" overlaps";
             above = shown;
         }
@@ -800,6 +817,8 @@ TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheMo
     // Two trees of groups, in metres, off the origin: its labelled parts lie deep in them.
     OpenLibraryQuiz("Parts of the female heart");
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // On a phone the run ends on its side, where the model has only a band of the screen.
+    if (IsPhone()) Turn();
     int asked = 0;
     while (Asked()) {
         ++asked;

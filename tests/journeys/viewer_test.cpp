@@ -505,11 +505,12 @@ protected:
         return folder.GetPath();
     }
 
-    /// What lies over the model: the PC's tool column and its bars above and below, the phone's bars.
+    /// What lies over the model: the PC's tool column and its bars above and below, the phone's bars, its card of the
+    /// label last chosen and its open list of labels.
     std::vector<Rect> Bars() {
         std::vector<Rect> bars;
         const std::vector<const char*> names =
-            IsPhone() ? std::vector<const char*>{"UI/Panel_Top", "UI/Panel_Bot"}
+            IsPhone() ? std::vector<const char*>{"UI/Panel_Top", "UI/Panel_Bot", "Screen_Label", "UI/Label_Panel"}
                       : std::vector<const char*>{"Panel_Top/Panel_TopLeft", "Panel_Top/Panel_TopRight", "Panel_Right",
                                                  "Panel_Bot/Panel_BotLeft", "Panel_BotRight/panel_Main"};
         for (const char* name : names) {
@@ -578,6 +579,10 @@ TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
     User().Resize({640, 360});
     User().Settle();
     look("on its side");
+    User().Resize({360, 640});
+    User().Settle();
+    User().Click("Toggle_LabelList");
+    look("upright, with the list open");
 }
 
 class PhoneViewer : public Viewer {};

@@ -7,6 +7,7 @@
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/labels/label_data.h"
 
 namespace VRK::Modules::Plexa {
 
@@ -150,6 +151,7 @@ Routine ModulePlexaInstaller::Start() {
             GuiBind<GuiColorPickerSimpleController>(_templates->GuiColorPicker, PATH_TO_CANVAS_OVERLAY);
         screens.Tooltip = GuiBind<GuiTooltipController>(_templates->GuiTooltip, PATH_TO_CANVAS_OVERLAY);
 
+        KeepSignsClearOfTheBars(screens);
         if (_camera) KeepSignsInView(*_camera, *_labels->ComponentVisibility());
         _fsm->RegisterStates<States::IFsmStatePlexa>();
         if (isPhone) {
@@ -162,6 +164,28 @@ Routine ModulePlexaInstaller::Start() {
         co_return;
     }
     _isStarted = true;
+}
+
+void ModulePlexaInstaller::KeepSignsClearOfTheBars(const GuiScreens& screens) {
+    std::vector<Ref<RectTransform>> bars;
+    const auto add = [&](const Ref<SceneObject>& top, std::initializer_list<std::string_view> paths) {
+        for (const std::string_view path : paths) {
+            if (const Ref<SceneObject> bar = top ? top->Child(path) : nullptr)
+                bars.push_back(bar->Find<RectTransform>());
+        }
+    };
+    const auto objectOf = [](const auto& screen) { return screen ? Ref<SceneObject>(&screen->Object()) : nullptr; };
+    add(objectOf(screens.ControlElementsSimple), {"Content/Panel_Application", "Content/Panel_Scene",
+                                                  "Content/Panel_Additional", "Content/Panel_Informational"});
+    add(objectOf(screens.ControlElementsMulti),
+        {"Landscape/Top", "Landscape/Bottom", "Portrait/Top", "Portrait/Bottom"});
+    // The lists and the colour card, while they are open.
+    for (const Ref<SceneObject>& panel : {objectOf(screens.Languages), objectOf(screens.Labels),
+                                          objectOf(screens.Layers), objectOf(screens.ColorPicker)}) {
+        add(panel, {"Card"});
+    }
+    std::erase_if(bars, [](const Ref<RectTransform>& bar) { return !bar; });
+    Views::LabelData::AddScreenBars(bars);
 }
 
 template <class T>

@@ -112,6 +112,8 @@ public:
 private:
     Routine Start();
     /// A screen from its template, under the object at the path.
+    /// The module's bars, lists and colour card are bars that its signs keep clear of while they are shown.
+    static void KeepSignsClearOfTheBars(const GuiScreens& screens);
     template <class T>
     Ref<T> GuiBind(const std::string& templateName, std::string_view parentGroup);
 

@@ -9,6 +9,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/component_type.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas/canvas.h"
+#include "viewer/labels/label_data.h"
 #include "viewer/requests/request_signals.h"
 
 namespace VRK::Modules::Plexa {
@@ -201,6 +203,7 @@ void ItemElementLabelController::CalculateLabelLinePosition() {
                                                  : MeshExtension::GetClosestPositionTo(header, nearest);
              _view.LineRenderer->SetWorldSpace(true);
              _view.LineRenderer->SetPoints({from, nearest});
+             _lineEnd = nearest;
              // The line's template marks the part's end with a dot.
              if (const Ref<SceneObject> dot = _view.LineRenderer->Object().FindChild("Dot")) dot->SetPosition(nearest);
              _isCalculatedLabelLinePosition = true;
@@ -215,6 +218,17 @@ bool ItemElementLabelController::IsCameraLookOnLabelFace(float value) const {
 
 void ItemElementLabelController::OnLateUpdate() {
     if (_isActiveLineRender && _isOnLabelLine) SetLabelLineSceneObjectActive(IsCameraLookOnLabelFace(0.2f), false);
+    // The viewer's signs keep their room so; these do the same.
+    if (!_view.Content || !_view.HeaderTransform || !_view.Content->IsActiveInTree()) return;
+    const Ref<Canvas> canvas = _view.Content->Find<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera) return;
+    if (!_signHome) _signHome = _view.Content->LocalPosition();
+    Views::LabelData::KeepSignInRoom(*camera, *_view.Content, *_signHome, *_view.HeaderTransform,
+                                     _view.DisplayText.Get());
+    // The line leaves the sign where it stands now.
+    if (_lineEnd && IsLineShown())
+        _view.LineRenderer->SetPoints({_view.HeaderTransform->ClosestWorldPoint(*_lineEnd), *_lineEnd});
 }
 
 void ItemElementLabelController::OnPointerEnter(const PointerEvent&) {

@@ -156,6 +156,10 @@ private:
     bool _isCalculatedLabelLinePosition = false;
     bool _isLinePending = false;
     bool _isMouseEnter = false;
+    /// Where the sign stands when nothing moves it.
+    std::optional<Vector3> _signHome;
+    /// Where its line meets its part, once that is known.
+    std::optional<Vector3> _lineEnd;
     VRK_COMPONENT(ItemElementLabelController, UiViewControllerBase)
 };
 

@@ -302,6 +302,11 @@ void QuizPartState::FitModelBetweenBars() {
     const Vector2 screen(Service<Screen>().Size());
     const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
     PlaceModelSelect(isSideways);
+    if (DeviceInfo::IsMobile() && CPopup->Controller().IsInfoShown()) {
+        // At the end of the frame, when the summary has its place in the new shape.
+        Defer(this, EndOfFrame{}, [this] { ShowModelBesideSummary(); });
+        return;
+    }
     if (!isSideways) {
         ShowInBand(std::nullopt);
         return FocusModel();
@@ -467,6 +472,17 @@ void QuizPartState::SelectEndGame(PartArray excellent, PartArray good, PartArray
     FocusModel();
     Panel().ResetAllModels();
     ShowCompleted(excellent, good, wrong);
+    if (DeviceInfo::IsMobile()) ShowModelBesideSummary();
+}
+
+void QuizPartState::ShowModelBesideSummary() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = screen.x > screen.y;
+    const std::optional<float> taken = CPopup->Controller().PlaceCompletedAtEdge(isSideways);
+    // A card that leaves too little of the screen stays where it is, over the model.
+    if (!taken || *taken >= 0.75f) return;
+    ShowInBand(isSideways ? Rect{*taken, 0, 1 - *taken, 1} : Rect{0, *taken, 1, 1 - *taken});
+    FocusModel();
 }
 
 } // namespace VRK::Quiz

@@ -118,6 +118,9 @@ private:
     void PlaceModelSelect(bool isOnTop);
     /// Once the camera has come to rest on a revealed part, the verdict's card moves where it leaves the part seen.
     void MoveVerdictAsideOf(const PartRef& part);
+    /// On a phone the summary at the end of a run would hide the model under its card: the card goes to the bottom of
+    /// an upright screen, or to the left of one on its side, and the model is framed in the rest, as in the menu.
+    void ShowModelBesideSummary();
 
     std::optional<RectTransform::Placement> _selectAtBottom;
 

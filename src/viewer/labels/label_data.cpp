@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/layout/layout_element.h"
 #include "ui/texts/click_text_event.h"
 #include "viewer/highlighting/object_highlighter.h"
@@ -22,12 +23,21 @@ struct LabelEvents {
     std::vector<Ref<RectTransform>> ScreenBars;
 };
 
+/// Active, and not faded out by a group above it: a panel that is put away may stay where it was, transparent.
+bool IsShown(const SceneObject& bar) {
+    if (!bar.IsActiveInTree()) return false;
+    for (Ref<SceneObject> each(const_cast<SceneObject*>(&bar)); each; each = each->Parent()) {
+        if (const Ref<CanvasGroup> group = each->Find<CanvasGroup>(); group && group->Alpha() <= 0.01f) return false;
+    }
+    return true;
+}
+
 /// The room that the screen's shown bars leave to the signs of what the camera draws, in its part of the screen.
 Rect SignRoom(const Camera& camera) {
     const Vector2 size(Service<Screen>().Size());
     std::vector<Rect> bars;
     for (const Ref<RectTransform>& bar : Service<LabelEvents>().ScreenBars) {
-        if (bar && bar->Object().IsActiveInTree()) bars.push_back(bar->ScreenRect());
+        if (bar && IsShown(bar->Object())) bars.push_back(bar->ScreenRect());
     }
     return RoomBesideBars(Rect::FromCorners({}, size).Intersection(camera.PixelArea()), bars).Expanded(-RoomMargin);
 }
@@ -112,31 +122,31 @@ void LabelData::OnLateUpdate() {
     if (!camera) return;
     const bool isSeenFromBehind = glm::dot(Object().Forward(), Object().Position() - camera->Object().Position()) < 0;
     _canvas->Object().SetLocalEulerAngles({0, isSeenFromBehind ? 180 : 0, 0});
-    KeepSignInRoom(*camera);
+    if (!_signHome) _signHome = _canvas->Object().LocalPosition();
+    KeepSignInRoom(*camera, _canvas->Object(), *_signHome, *_header, _headerLabel.Get());
 }
 
-void LabelData::KeepSignInRoom(const Camera& camera) {
-    SceneObject& sign = _canvas->Object();
-    if (!_signHome) _signHome = sign.LocalPosition();
-    sign.SetLocalPosition(*_signHome);
+void LabelData::KeepSignInRoom(const Camera& camera, SceneObject& sign, Vector3 home, RectTransform& header,
+                               Label* text) {
+    sign.SetLocalPosition(home);
     if (camera.WorldToScreenPoint(sign.Position()).z <= 0) return;
 
     const Rect room = SignRoom(camera);
-    _header->LayOutNow();
-    Rect header = _header->ScreenRect();
+    header.LayOutNow();
+    Rect card = header.ScreenRect();
     // Its text as long as it can be within the room's width.
-    if (const Ref<LayoutElement> limit = _headerLabel->Object().Find<LayoutElement>()) {
-        const float pixelsPerUnit = header.width / std::max(_header->LocalRect().width, 1.0f);
-        const float text = _headerLabel->PreferredWidth();
-        const float whole = header.width + (text - _headerLabel->GetRect().LocalRect().width) * pixelsPerUnit;
+    if (const Ref<LayoutElement> limit = text ? text->Object().Find<LayoutElement>() : nullptr) {
+        const float pixelsPerUnit = card.width / std::max(header.LocalRect().width, 1.0f);
+        const float preferred = text->PreferredWidth();
+        const float whole = card.width + (preferred - text->GetRect().LocalRect().width) * pixelsPerUnit;
         std::optional<float> width;
         if (whole > room.width && pixelsPerUnit > 0)
-            width = std::max(0.0f, text - (whole - room.width) / pixelsPerUnit);
+            width = std::max(0.0f, preferred - (whole - room.width) / pixelsPerUnit);
         limit->SetMaxWidth(width);
-        _header->LayOutNow();
-        header = _header->ScreenRect();
+        header.LayOutNow();
+        card = header.ScreenRect();
     }
-    const Vector2 shift = ShiftInto(header, room);
+    const Vector2 shift = ShiftInto(card, room);
     if (shift == Vector2(0)) return;
     const Vector3 from = camera.WorldToScreenPoint(sign.Position());
     sign.SetPosition(camera.ScreenToWorldPoint({Vector2(from) + shift, from.z}));

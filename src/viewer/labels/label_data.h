@@ -27,6 +27,11 @@ public:
     /// that are shown, and stays whole on the screen: it moves in, and its text ends in an ellipsis only where the room
     /// between them is too narrow for it.
     static void AddScreenBars(const std::vector<Ref<RectTransform>>& bars);
+    /// Puts a sign seen by `camera` where its card, `header`, lies whole in the room that the shown bars leave in the
+    /// camera's part of the screen, `text` shortened where that room is too narrow for it. `sign` is the object that
+    /// moves, back at its local position `home` first; a sign behind the camera stays there.
+    static void KeepSignInRoom(const Camera& camera, SceneObject& sign, Vector3 home, RectTransform& header,
+                               Label* text);
 
     void Inject(Models::AccessibilityModel& accessibility) { _accessibility = &accessibility; }
     void Construct(const std::string& text, Color color) { SetData(text, color); }
@@ -74,7 +79,6 @@ protected:
 
 private:
     void OnLateUpdate() override;
-    void KeepSignInRoom(const Camera& camera);
     void OnHeaderEnter();
     void OnHeaderExit();
     void OnHeaderClick();

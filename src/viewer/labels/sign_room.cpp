@@ -30,7 +30,10 @@ Rect RoomBesideBars(const Rect& screen, std::span<const Rect> bars) {
             Rect::FromCorners(room.Min(), {room.Max().x, covered.y}),
             Rect::FromCorners({room.x, covered.Max().y}, room.Max()),
         };
-        room = *std::ranges::max_element(strips, {}, Area);
+        const Rect& largest = *std::ranges::max_element(strips, {}, Area);
+        // What such a bar covers cannot be seen anyway; squeezed beside it, the signs would pile up at an edge.
+        if (Area(largest) < Area(room) / 4) continue;
+        room = largest;
     }
     return room;
 }

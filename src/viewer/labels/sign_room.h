@@ -7,7 +7,8 @@
 namespace VRK::Views {
 
 /// What is left of `screen` for a sign beside the bars that lie over it: for each bar in turn, the largest of the four
-/// strips beside it. Bars that cover none of the room leave it as it is.
+/// strips beside it. Bars that cover none of the room leave it as it is, and so do those that leave less than a quarter
+/// of it, such as a list over the whole view.
 Rect RoomBesideBars(const Rect& screen, std::span<const Rect> bars);
 
 /// How far to move `sign` so that it lies whole in `room`, or as far in as it can where it is the larger.

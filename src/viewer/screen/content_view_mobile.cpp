@@ -40,7 +40,9 @@ void ContentViewMobile::GetReference() {
     colorPicker = uiPanel->Get<HsvColorPicker>("UIColorPicker/ColorPicker 2.0");
     SearchGoButton = uiPanel->Get<Button>("X_Multimodel_Panel/Bot_Panel/Button_Find");
     NoSearchResultsFound = uiPanel->Get<Label>("X_Multimodel_Panel/X_NoSearchResultsText");
-    LabelData::AddScreenBars({top->Find<RectTransform>(), bottom->Find<RectTransform>()});
+    // The card of the label last chosen and the open list of labels stand over the model too.
+    LabelData::AddScreenBars({top->Find<RectTransform>(), bottom->Find<RectTransform>(),
+                              screenLabel->Find<RectTransform>(), uiPanel->Get<RectTransform>("Label_Panel")});
 }
 
 } // namespace VRK::Views

@@ -23,6 +23,7 @@ TEST(SignRoom, IsWhatTheBarsLeaveOfTheScreen) {
         {"a bar off the screen", {{1300, 0, 50, 720}}, Screen},
         {"a bar that hides nothing of what is left", {{0, 640, 1280, 80}, {0, 660, 200, 60}}, {0, 0, 1280, 640}},
         {"a phone's bars, above and below", {{0, 2200, 1080, 200}, {0, 0, 1080, 240}}, {0, 240, 1080, 1960}},
+        {"a list over nearly all that is left", {{0, 640, 1280, 80}, {20, 20, 1240, 600}}, {0, 0, 1280, 640}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -50,6 +50,31 @@ void ItemPopupCardViewBase::PlaceCardClearOf(std::optional<Rect> inSight) const 
     Card->SetAnchoredPosition(*_cardHome + (placed.Min() - card.Min()));
 }
 
+std::optional<float> ItemPopupCardViewBase::PlaceCardAtEdge(bool isBeside) const {
+    if (!Card) return std::nullopt;
+    const Ref<RectTransform> area = Card->Object().Parent() ? Card->Object().Parent()->Find<RectTransform>() : nullptr;
+    if (!area) return std::nullopt;
+    if (!_cardHome) _cardHome = Card->AnchoredPosition();
+    Card->SetAnchoredPosition(*_cardHome);
+    Card->LayOutNow();
+    // In the popup's own units, which its growth as it comes in leaves alone.
+    const Rect home = Card->LocalRect();
+    const Vector2 at(Card->Object().LocalPosition());
+    const Rect card{home.x + at.x, home.y + at.y, home.width, home.height};
+    const Rect room = area->LocalRect();
+    if (room.width <= 0 || room.height <= 0) return std::nullopt;
+    constexpr float Gap = 24;
+    Vector2 shift{};
+    if (isBeside) {
+        shift.x = room.x + Gap - card.x;
+    } else {
+        shift.y = room.y + Gap - card.y;
+    }
+    Card->SetAnchoredPosition(*_cardHome + shift);
+    const float taken = isBeside ? (card.width + 2 * Gap) / room.width : (card.height + 2 * Gap) / room.height;
+    return std::clamp(taken, 0.0f, 1.0f);
+}
+
 Rect ItemPopupCardViewBase::PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap) {
     if (!card.Overlaps(inSight.Expanded(gap))) return card;
     // Inside the area as far as it goes; a card wider or taller than the area keeps to its lower left.
@@ -91,6 +116,7 @@ void InfoPopupController<TView>::ShowInfoTitled(std::optional<std::string_view> 
     if (!info) return;
     if (titleKey && info->InfoTitleText) info->InfoTitleText->SetText(Text(*titleKey));
     info->SetDescription(description);
+    info->PlaceCardClearOf(std::nullopt);
     info->OkButton.RemoveAllListeners();
     info->OkButton.AddListener(this, [this, okAction = std::move(okAction)] { HideInfo(okAction); });
     info->SetVisibility(true);
@@ -211,6 +237,11 @@ void ComponentPopupController::ShowInfo(const std::string& description, PopupAct
 
 void ComponentPopupController::ShowCompleted(const std::string& description, PopupAction okAction) {
     ShowInfoTitled("Quiz.Popup.QuizCompleted", description, std::move(okAction));
+}
+
+std::optional<float> ComponentPopupController::PlaceCompletedAtEdge(bool isBeside) const {
+    const ItemPopupInfoView* info = Info();
+    return info && info->IsVisibility() ? info->PlaceCardAtEdge(isBeside) : std::nullopt;
 }
 
 void ComponentPopupController::ShowError(PopupAction okAction) {

@@ -28,6 +28,10 @@ public:
     /// Where the rectangle `card` goes so that it keeps `gap` from `inSight` and from the edges of `area`, all three
     /// in one space: unmoved when it is clear already or when no place beside or above or below is.
     static Rect PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap);
+    /// Puts the card against the left edge of the popup's rectangle (`isBeside`) or against its bottom edge, and tells
+    /// which share of that rectangle's width or height the card takes with its gaps: the rest is clear of it. None
+    /// when the popup has no card.
+    std::optional<float> PlaceCardAtEdge(bool isBeside) const;
 
     /// What moves aside, on the popup's full-screen rectangle.
     Ref<RectTransform> Card;
@@ -75,8 +79,8 @@ public:
                   ConfirmCancelText, ConfirmApplyText)
 };
 
-/// The same for all three families.
-class ItemPopupInfoView final : public ItemPopupViewBase {
+/// The same for all three families. The quiz's summary at the end of a run moves its card aside from the model.
+class ItemPopupInfoView final : public ItemPopupCardViewBase {
 public:
     void SetDescription(const std::string& description) const {
         if (InfoDescriptionText) InfoDescriptionText->SetText(description);
@@ -87,7 +91,7 @@ public:
     Ref<Label> InfoTitleText;
     Ref<Label> InfoOkText;
 
-    VRK_COMPONENT(ItemPopupInfoView, ItemPopupViewBase, OkButton, InfoDescriptionText, InfoTitleText, InfoOkText)
+    VRK_COMPONENT(ItemPopupInfoView, ItemPopupCardViewBase, OkButton, InfoDescriptionText, InfoTitleText, InfoOkText)
 };
 
 enum class PopupResultType { Completed = 0, WellDone = 1, WrongAnswer = 2, CorrectAnswer = 3 };
@@ -179,6 +183,10 @@ public:
     void ShowConfirm(PopupAction cancelAction, PopupAction applyAction, std::optional<Rect> inSight = std::nullopt);
     void ShowInfo(const std::string& description, PopupAction okAction);
     void ShowCompleted(const std::string& description, PopupAction okAction);
+    /// While the summary shows: its card goes to the left edge (`isBeside`) or to the bottom edge, and the share of
+    /// the screen's width or height that it takes is returned; none while it does not show.
+    std::optional<float> PlaceCompletedAtEdge(bool isBeside) const;
+    bool IsInfoShown() const { return Info() && Info()->IsVisibility(); }
     void ShowError(PopupAction okAction);
     std::string GetCompletedDescription(const std::string& time, int excellentAnswers, int goodAnswers,
                                         int wrongAnswers) const;

@@ -2,6 +2,7 @@
 
 #include "modules/framework/utilities/utilities.h"
 #include "platform/scene/component_type.h"
+#include "platform/ui/layout/layout_queue.h"
 
 namespace VRK::Module::Core {
 
@@ -29,6 +30,9 @@ void ComponentProgressStep::SetState(ProgressStateType state) {
 
 void ComponentSelectButton::Recalculate() {
     if (!_labelText || !_content || !_layoutElement) return;
+    // A button just made has not been given its width in the list yet, and a name measured across the template's
+    // width would not wrap.
+    Service<LayoutQueue>().Flush();
     const float wanted = _labelText->PreferredHeight();
     if (wanted > _content->Size().y) _layoutElement->SetPreferredHeight(wanted + std::abs(_content->SizeDelta().y) + 1);
 }
