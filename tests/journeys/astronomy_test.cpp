@@ -142,6 +142,37 @@ TEST_P(SkyView, ShowsTheSkyOverTheDesktopsPlaceAndFindsAStarByItsName) {
     EXPECT_EQ(Service<ILocationService>().GetStatus(), ILocationService::Status::Stopped);
 }
 
+TEST_P(SkyView, EachCardFitsTheScreenUprightTurnedAndSmall) {
+    SignInInNynorskAtTheLargeFont();
+    OpenAsset("Astronomi");
+    User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); }, "the sky");
+    const Vector2Int upright = Service<Screen>().Size();
+    const auto rectOf = [&](const std::string& path) {
+        return User().Expect(path)->Find<RectTransform>()->ScreenRect();
+    };
+    for (const Vector2Int& size : {upright, IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}}) {
+        User().Resize(size);
+        User().Settle();
+        const Rect screen{0, 0, float(size.x), float(size.y)};
+        for (const std::string& card : {"Panel_Find", "Panel_Date", "Panel_Map"}) {
+            OpenPanel(card == "Panel_Find" ? "Button_Find" : card == "Panel_Date" ? "Button_Date" : "Button_Place");
+            User().Settle();
+            const std::string where = fmt::format("{} at {}x{}", card, size.x, size.y);
+            EXPECT_EQ(rectOf(card).Intersection(screen), rectOf(card)) << where << " runs off the screen";
+            // A card squeezed below what it holds flattens its header first: the title is cut, the close button low.
+            const Rect close = rectOf(card + "/Header/Button_Close");
+            EXPECT_NEAR(close.height, close.width, 0.5f) << where;
+            User().Click(card + "/Header/Button_Close");
+            User().ExpectGone(card);
+        }
+    }
+    // On its side the date stands beside the time, and each still steps.
+    OpenPanel("Button_Date");
+    const std::string hour = User().TextOf("Panel_Date/Picker/Moment/Time/Hour/Value");
+    User().Click("Panel_Date/Picker/Moment/Time/Hour/Up");
+    EXPECT_NE(User().TextOf("Panel_Date/Picker/Moment/Time/Hour/Value"), hour);
+}
+
 TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
     Start();
@@ -170,7 +201,7 @@ TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
 TEST_P(SkyView, KeepsWhatTheUserSetWhenTheFocusGoesToAnotherWindowAndBack) {
     Open();
     OpenPanel("Button_Date");
-    User().Click("Panel_Date/Picker/Time/Hour/Up");
+    User().Click("Panel_Date/Picker/Moment/Time/Hour/Up");
     User().Click("Panel_Date/Button_Show");
     const Vector3 betelgeuse = ObjectOf("Betelgeuse")->Position();
     User().Click("Panel_GpsInfo/Button_Close");
@@ -253,8 +284,8 @@ TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
     OpenPanel("Button_Date");
     const auto picker =
         Service<World>().FindScene("Module_Astronomy")->Top().Get<DateTimePicker>("SkyScreen/Panel_Date/Picker");
-    User().Click("Panel_Date/Picker/Time/Hour/Up");
-    User().Click("Panel_Date/Picker/Time/Hour/Up");
+    User().Click("Panel_Date/Picker/Moment/Time/Hour/Up");
+    User().Click("Panel_Date/Picker/Moment/Time/Hour/Up");
     // Nothing moves until the sky is asked for.
     ExpectNear(ObjectOf("Betelgeuse")->Position(), before, 0.01f);
     User().Click("Panel_Date/Button_Show");
