@@ -313,5 +313,24 @@ TEST_P(Lesson, ReleasesTheOverlayWhateverFails) {
     User().Expect("Play_Button");
 }
 
+TEST_P(Lesson, ANarrationThatNeverComesHoldsTheStepForAMinuteOfSilenceAtMost) {
+    _server.SetFault(ServerPaths::Narrations, Fault::Stall());
+    TapAsset(Eye);
+    User().Click("Lesson_Button");
+    User().Expect("Label_Text");
+    User().Pass(3);
+    EXPECT_TRUE(IsBusy());
+    User().Pass(60);
+    User().Settle();
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(User().TextOf("Label_Text"), "Human eye");
+
+    _server.ClearFaults();
+    User().Click("Next_Button");
+    EXPECT_EQ(Step(), "Cornea");
+    User().Click("Play_Button");
+    EXPECT_TRUE(IsPlaying()) << "the next step's narration, once the server answers again";
+}
+
 } // namespace
 } // namespace VRK::Testing

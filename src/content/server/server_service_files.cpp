@@ -139,9 +139,11 @@ void ServerService::GetLabelDescription(const std::string& labelDescriptionUrl, 
 }
 
 void ServerService::GetAudioFile(const std::string& audioFileUrl, Callback<std::shared_ptr<AudioClip>> done) {
+    // A recording may take long on a slow line, but one that stays silent ends: the lesson and the description wait
+    // for it under the overlay.
     _api.Get(audioFileUrl)
         .Authorized()
-        .Within({.connect = {}, .processing = {}})
+        .Within({.processing = {}, .silence = FileTimeouts.silence})
         .OnSuccess(Decoding(_login, &AudioClip::Decode, done))
         .OnFailure([done](const HttpResponse*) { done(nullptr); })
         .Send();
