@@ -249,7 +249,9 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
         }
     }
     const bool isKept = _picture && _picture->Size() == size && (!isGrey || _grey);
-    const std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
+    std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
+    // All of it is drawn as a new picture is.
+    if (changed && Holds(*changed, {0, 0, size.x, size.y})) changed.reset();
     // Nothing moved by half a pixel, though the camera did: the picture stays as it was drawn.
     if (changed && changed->IsEmpty()) {
         ++_framesSkipped;

@@ -156,8 +156,13 @@ void Painter::PaintBackground(const Target& target, GLuint framebuffer, const Vi
     std::string fingerprint;
     AddBackgroundToFingerprint(view, call, fingerprint);
     Target& kept = _background.picture;
-    if (fingerprint == _background.kept && kept && kept->Size() == target->Size())
-        return DrawCopy(kept, Clipped(call.area), false);
+    if (fingerprint == _background.kept && kept && kept->Size() == target->Size()) {
+        // Its pixels as they are: a copy that a software driver makes in a fraction of the time that drawing them
+        // over the whole view takes it.
+        Blit(FramebufferOf(kept), framebuffer, Clipped(call.area));
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return;
+    }
 
     Submit(view, call, target.get());
     // A picture drawn only in part would hold another's pixels elsewhere.
