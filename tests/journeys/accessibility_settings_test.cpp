@@ -135,6 +135,21 @@ TEST_P(FontSteps, GiveTheirDivisorsWhichCompoundOnTheLoginScreen) {
     }
 }
 
+TEST_P(FontSteps, TheLoginScreenAfterASignOutHasTheSizesOfAFreshStart) {
+    Start();
+    const float normal = FontSizeOf("Panel_LoginOther/Title");
+    SignIn();
+    // The PC's sign-out puts the settings back to their defaults, whatever size was chosen in its menu meanwhile; the
+    // login screen's sizes, divided again at each step, come back to those of the normal size.
+    for (const char* entry : {"Small", "Large", "Small", "Normal"}) {
+        SCOPED_TRACE(entry);
+        ChooseInUserMenu("FontSizeDropdown", entry);
+        SignOut();
+        EXPECT_EQ(FontSizeOf("Panel_LoginOther/Title"), normal);
+        SignIn();
+    }
+}
+
 } // namespace
 
 } // namespace VRK::Testing

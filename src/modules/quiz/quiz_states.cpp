@@ -478,9 +478,9 @@ void QuizPartState::SelectEndGame(PartArray excellent, PartArray good, PartArray
 void QuizPartState::ShowModelBesideSummary() {
     const Vector2 screen(Service<Screen>().Size());
     const bool isSideways = screen.x > screen.y;
-    const std::optional<float> taken = CPopup->Controller().PlaceCompletedAtEdge(isSideways);
-    // A card that leaves too little of the screen stays where it is, over the model.
-    if (!taken || *taken >= 0.75f) return;
+    // A card that would leave too little of the screen stays where it is, over the model.
+    const std::optional<float> taken = CPopup->Controller().PlaceCompletedAtEdge(isSideways, 0.75f);
+    if (!taken) return;
     ShowInBand(isSideways ? Rect{*taken, 0, 1 - *taken, 1} : Rect{0, *taken, 1, 1 - *taken});
     FocusModel();
 }

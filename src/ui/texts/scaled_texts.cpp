@@ -30,8 +30,14 @@ void ScaledTexts::Apply() const {
     }
 }
 
-void ScaledTexts::Compound(float divisor) const {
+void ScaledTexts::OnEnabled() {
+    // Until a first division the sizes are the designed ones, which that division turns into those of the stored step.
+    if (_isDivided) Apply();
+}
+
+void ScaledTexts::Compound(float divisor) {
     if (divisor == 1) return;
+    _isDivided = true;
     for (const Text& text : _texts) {
         if (text.label) text.label->SetFontSize(std::nearbyint(text.label->FontSize() / divisor));
     }

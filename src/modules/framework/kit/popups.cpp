@@ -50,7 +50,7 @@ void ItemPopupCardViewBase::PlaceCardClearOf(std::optional<Rect> inSight) const 
     Card->SetAnchoredPosition(*_cardHome + (placed.Min() - card.Min()));
 }
 
-std::optional<float> ItemPopupCardViewBase::PlaceCardAtEdge(bool isBeside) const {
+std::optional<float> ItemPopupCardViewBase::PlaceCardAtEdge(bool isBeside, float most) const {
     if (!Card) return std::nullopt;
     const Ref<RectTransform> area = Card->Object().Parent() ? Card->Object().Parent()->Find<RectTransform>() : nullptr;
     if (!area) return std::nullopt;
@@ -64,6 +64,8 @@ std::optional<float> ItemPopupCardViewBase::PlaceCardAtEdge(bool isBeside) const
     const Rect room = area->LocalRect();
     if (room.width <= 0 || room.height <= 0) return std::nullopt;
     constexpr float Gap = 24;
+    const float taken = isBeside ? (card.width + 2 * Gap) / room.width : (card.height + 2 * Gap) / room.height;
+    if (taken > most) return std::nullopt;
     Vector2 shift{};
     if (isBeside) {
         shift.x = room.x + Gap - card.x;
@@ -71,8 +73,7 @@ std::optional<float> ItemPopupCardViewBase::PlaceCardAtEdge(bool isBeside) const
         shift.y = room.y + Gap - card.y;
     }
     Card->SetAnchoredPosition(*_cardHome + shift);
-    const float taken = isBeside ? (card.width + 2 * Gap) / room.width : (card.height + 2 * Gap) / room.height;
-    return std::clamp(taken, 0.0f, 1.0f);
+    return taken;
 }
 
 Rect ItemPopupCardViewBase::PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap) {
@@ -239,9 +240,9 @@ void ComponentPopupController::ShowCompleted(const std::string& description, Pop
     ShowInfoTitled("Quiz.Popup.QuizCompleted", description, std::move(okAction));
 }
 
-std::optional<float> ComponentPopupController::PlaceCompletedAtEdge(bool isBeside) const {
+std::optional<float> ComponentPopupController::PlaceCompletedAtEdge(bool isBeside, float most) const {
     const ItemPopupInfoView* info = Info();
-    return info && info->IsVisibility() ? info->PlaceCardAtEdge(isBeside) : std::nullopt;
+    return info && info->IsVisibility() ? info->PlaceCardAtEdge(isBeside, most) : std::nullopt;
 }
 
 void ComponentPopupController::ShowError(PopupAction okAction) {

@@ -29,9 +29,9 @@ public:
     /// in one space: unmoved when it is clear already or when no place beside or above or below is.
     static Rect PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap);
     /// Puts the card against the left edge of the popup's rectangle (`isBeside`) or against its bottom edge, and tells
-    /// which share of that rectangle's width or height the card takes with its gaps: the rest is clear of it. None
-    /// when the popup has no card.
-    std::optional<float> PlaceCardAtEdge(bool isBeside) const;
+    /// which share of that rectangle's width or height the card takes with its gaps: the rest is clear of it. None,
+    /// with the card at its own place, when the popup has no card or the card would take more than `most`.
+    std::optional<float> PlaceCardAtEdge(bool isBeside, float most) const;
 
     /// What moves aside, on the popup's full-screen rectangle.
     Ref<RectTransform> Card;
@@ -184,8 +184,9 @@ public:
     void ShowInfo(const std::string& description, PopupAction okAction);
     void ShowCompleted(const std::string& description, PopupAction okAction);
     /// While the summary shows: its card goes to the left edge (`isBeside`) or to the bottom edge, and the share of
-    /// the screen's width or height that it takes is returned; none while it does not show.
-    std::optional<float> PlaceCompletedAtEdge(bool isBeside) const;
+    /// the screen's width or height that it takes is returned; none while it does not show, or where it would take
+    /// more than `most`.
+    std::optional<float> PlaceCompletedAtEdge(bool isBeside, float most) const;
     bool IsInfoShown() const { return Info() && Info()->IsVisibility(); }
     void ShowError(PopupAction okAction);
     std::string GetCompletedDescription(const std::string& time, int excellentAnswers, int goodAnswers,
