@@ -96,6 +96,23 @@ void AddDrawnAtRest(Table& table) {
                animated.underPanel.processorShare <= Cores});
 }
 
+/// What the skeleton's maps cost beyond the skeleton without them, against their pixels; `where` says how it was shown.
+void AddTexturedPeak(Table& table, std::string_view where, const TexturedFigures& figures, double mostHeld = 0) {
+    const double extra = figures.mappedPeak - figures.plainPeak;
+    const bool holds = extra <= 1.3 * figures.mapBytes && (mostHeld == 0 || figures.mappedPeak <= mostHeld);
+    table.Add({fmt::format(
+                   "peak memory {} with {} normal maps, {} of {} by {} and {} of {} by {}, against their pixels", where,
+                   TexturedModelLibrary::Maps, TexturedModelLibrary::SmallMaps, TexturedModelLibrary::SmallMapSide,
+                   TexturedModelLibrary::SmallMapSide, TexturedModelLibrary::Maps - TexturedModelLibrary::SmallMaps,
+                   TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide),
+               fmt::format("{} against {} without them: {} more, {:.2f} times their {} as RGBA",
+                           Megabytes(figures.mappedPeak), Megabytes(figures.plainPeak), Megabytes(extra),
+                           extra / figures.mapBytes, Megabytes(figures.mapBytes)),
+               mostHeld == 0 ? "1.3 times their pixels more"
+                             : fmt::format("1.3 times their pixels more, {} at most", Megabytes(mostHeld)),
+               holds});
+}
+
 /// The bench's skull and skeleton of many textures: the drafts of the skull and its turning, and what the skeleton's
 /// normal maps cost in memory and in opening time.
 void AddTextured(Table& table, const std::vector<Path>& libraries) {
@@ -108,17 +125,7 @@ void AddTextured(Table& table, const std::vector<Path>& libraries) {
 
     fmt::print("Opening {}.\n", MappedTitle);
     const TexturedFigures figures = MeasureTexturedModels(libraries, textured);
-    const double extra = figures.mappedPeak - figures.plainPeak;
-    table.Add(
-        {fmt::format("peak memory in the viewer with {} normal maps, {} of {} by {} and {} of {} by {}, against "
-                     "their pixels",
-                     TexturedModelLibrary::Maps, TexturedModelLibrary::SmallMaps, TexturedModelLibrary::SmallMapSide,
-                     TexturedModelLibrary::SmallMapSide, TexturedModelLibrary::Maps - TexturedModelLibrary::SmallMaps,
-                     TexturedModelLibrary::MapSide, TexturedModelLibrary::MapSide),
-         fmt::format("{} against {} without them: {} more, {:.2f} times their {} as RGBA",
-                     Megabytes(figures.mappedPeak), Megabytes(figures.plainPeak), Megabytes(extra),
-                     extra / figures.mapBytes, Megabytes(figures.mapBytes)),
-         "1.3 times their pixels more", extra <= 1.3 * figures.mapBytes});
+    AddTexturedPeak(table, "in the viewer", figures);
     table.Add({fmt::format("tap to a cached model of {} textures on screen, median of {}", TexturedModelLibrary::Maps,
                            figures.openings),
                fmt::format("{}, longest frame {}", Milliseconds(figures.cachedOpening),
@@ -285,6 +292,17 @@ Table MeasureTextured(const std::vector<Path>& libraries) {
     return table;
 }
 
+Table MeasureInWindow(const std::vector<Path>& libraries) {
+    constexpr double MostHeld = 450 * MegaByte;
+    fmt::print("Making models of many textures.\n");
+    const TexturedModelLibrary textured;
+    fmt::print("Opening {} in a window.\n", MappedTitle);
+    Table table;
+    AddTexturedPeak(table, "in the viewer in a real window", MeasureTexturedPeaksInWindow(libraries, textured),
+                    MostHeld);
+    return table;
+}
+
 Table MeasureGrids() {
     Table table;
     const GridFigures grid = MeasureGrid(20);
@@ -386,6 +404,10 @@ int main(int argc, char** argv) {
                          "Take only the figures of the bench's models of many textures (a skull's drafts and turning, "
                          "the memory and opening time of 132 normal maps), of a blinking caret and of an "
                          "animated model");
+    bool inWindow = false;
+    commandLine.add_flag("--window", inWindow,
+                         "Take only the peak memory of the skeleton of 132 normal maps, and of it without them, in a "
+                         "real window on the display that DISPLAY names (Xvfb will do)");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;
@@ -404,6 +426,7 @@ int main(int argc, char** argv) {
         const Bench::Table table = isViewer          ? Bench::MeasureViewer(libraries, secondsBeforeMain)
                                    : gridsOnly       ? Bench::MeasureGrids()
                                    : texturedOnly    ? Bench::MeasureTextured(libraries)
+                                   : inWindow        ? Bench::MeasureInWindow(libraries)
                                    : turningOnly     ? Bench::MeasureTurnings(libraries, turned)
                                    : modules.empty() ? Bench::Measure(libraries, turned, secondsBeforeMain)
                                                      : Bench::MeasureOnly(libraries, modules);

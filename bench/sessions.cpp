@@ -35,9 +35,9 @@ constexpr int DragFrames = 40;
 /// A picture that has not changed for so many frames is at rest.
 constexpr int RestingFrames = 30;
 
-ApplicationOptions OptionsOfBench() {
+ApplicationOptions OptionsOfBench(bool inWindow) {
     ApplicationOptions options;
-    options.display = ApplicationOptions::Display::Offscreen;
+    options.display = inWindow ? ApplicationOptions::Display::Window : ApplicationOptions::Display::Offscreen;
     options.size = Vector2Int(1280, 800);
     return options;
 }
@@ -144,8 +144,9 @@ Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title
     throw Error("There is no 3D model called \"{}\"", title);
 }
 
-Session::Session(const LocalServer& server) {
-    _running.emplace(server, OptionsOfBench(), [](Runtime& runtime) { runtime.Provide<IClock, SteadyClock>(); });
+Session::Session(const LocalServer& server, bool inWindow) {
+    _running.emplace(
+        server, OptionsOfBench(inWindow), [](Runtime& runtime) { runtime.Provide<IClock, SteadyClock>(); }, inWindow);
 }
 
 double Session::Frame() {

@@ -24,7 +24,8 @@ Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title
 /// Rendering is paused while the driver steps, and resumed where frames are timed.
 class Session {
 public:
-    explicit Session(const LocalServer& server);
+    /// `inWindow`: in a real window on the display that DISPLAY names, rather than with none.
+    explicit Session(const LocalServer& server, bool inWindow = false);
 
     Drive::Driver& User() { return _running->GetDriver(); }
     Application& App() { return _running->GetApplication(); }

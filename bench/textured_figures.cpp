@@ -10,8 +10,8 @@ constexpr int Openings = 5;
 
 /// The most held from the tap on the model's tile until it has turned and come to rest, its file in the cache, in a
 /// session of its own.
-double PeakOfOpening(const LocalServer& server, const std::string& title) {
-    Session session(server);
+double PeakOfOpening(const LocalServer& server, const std::string& title, bool inWindow = false) {
+    Session session(server, inWindow);
     session.SignIn("pupil");
     session.User().Settle();
     // The first opening brings the file.
@@ -50,6 +50,16 @@ TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const 
     }
     figures.cachedOpening = openings.Median();
     figures.cachedLongestFrame = longest.Median();
+    return figures;
+}
+
+TexturedFigures MeasureTexturedPeaksInWindow(const std::vector<Path>& libraries, const TexturedModelLibrary& textured) {
+    TexturedFigures figures{.mapBytes = TexturedModelLibrary::MapBytes()};
+    std::vector<Path> all = libraries;
+    all.push_back(textured.Folder());
+    const LocalServer server({.libraries = all, .keepsRequests = false});
+    figures.plainPeak = PeakOfOpening(server, UnmappedTitle, true);
+    figures.mappedPeak = PeakOfOpening(server, MappedTitle, true);
     return figures;
 }
 

@@ -21,5 +21,8 @@ class TexturedModelLibrary;
 
 /// With the libraries and the bench's library of textured models.
 TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const TexturedModelLibrary& textured);
+/// Only the peaks, with the application in a real window on the display that DISPLAY names, whose GL driver may keep
+/// pictures otherwise than one with no display.
+TexturedFigures MeasureTexturedPeaksInWindow(const std::vector<Path>& libraries, const TexturedModelLibrary& textured);
 
 } // namespace VRK::Bench

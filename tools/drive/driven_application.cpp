@@ -7,11 +7,11 @@
 namespace VRK::Drive {
 
 DrivenApplication::DrivenApplication(const LocalServer& server, ApplicationOptions options,
-                                     const std::function<void(Runtime&)>& prepare) {
+                                     const std::function<void(Runtime&)>& prepare, bool keepsWindow) {
     const TemporaryFolder folder;
     server.WriteSettings(folder / "settings.yaml");
     options.settingsFiles.insert(options.settingsFiles.begin(), folder / "settings.yaml");
-    if (options.display == ApplicationOptions::Display::Window)
+    if (options.display == ApplicationOptions::Display::Window && !keepsWindow)
         options.display = ApplicationOptions::Display::Offscreen;
 
     _runtime.Provide<IClock, VirtualClock>();

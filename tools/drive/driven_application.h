@@ -14,9 +14,10 @@ namespace VRK::Drive {
 class DrivenApplication {
 public:
     /// Starts it with the settings that lead to `server`, under any that the options name. `prepare` may give the
-    /// runtime services before the application sees it.
+    /// runtime services before the application sees it. With `keepsWindow`, options that ask for a window get one, on
+    /// the display that DISPLAY names, and the driver's input joins the window's.
     DrivenApplication(const LocalServer& server, ApplicationOptions options,
-                      const std::function<void(Runtime&)>& prepare = {});
+                      const std::function<void(Runtime&)>& prepare = {}, bool keepsWindow = false);
 
     Runtime& GetRuntime() { return _runtime; }
     Application& GetApplication() { return *_application; }
