@@ -33,14 +33,14 @@ protected:
     }
 
     void SearchAddress(const std::string& address) {
-        if (!User().IsVisible("Panel_Map/SearchBar")) {
-            User().Click("Panel_Map/From");
+        if (!User().IsVisible("Panel_Map/Body/Place/SearchBar")) {
+            User().Click("Panel_Map/Body/Place/From");
             User().Click(Text("An address"));
         }
-        User().Click("Panel_Map/SearchBar/Field");
+        User().Click("Panel_Map/Body/Place/SearchBar/Field");
         User().Press("Ctrl+A");
         User().Type(address);
-        User().Click("Panel_Map/SearchBar/Button_Search");
+        User().Click("Panel_Map/Body/Place/SearchBar/Button_Search");
     }
 
     static DataKeeper& Keeper() { return *DataKeeper::Instance(); }
@@ -303,26 +303,27 @@ TEST_P(SkyView, ShowsTheSkyOfAnotherNightWithItsLinesFollowingTheStars) {
 TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     Open();
     OpenPanel("Button_Place");
-    User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Karl Johans gate, 0154 Oslo, Norway"; },
-                     "the desktop's address");
+    User().WaitUntil(
+        [&] { return User().TextOf("Panel_Map/Body/Found/Address") == "Karl Johans gate, 0154 Oslo, Norway"; },
+        "the desktop's address");
     // The first picture asked for has the proportions of the place it is shown in, its longer side 640.
     {
         const std::string target = _server.Requests("/maps/api/staticmap").front().target;
         int width = 0, height = 0;
         ASSERT_EQ(std::sscanf(target.c_str() + target.find("&size="), "&size=%dx%d", &width, &height), 2);
-        const Vector2 shown = User().Expect("Panel_Map/Map/Picture")->Get<RectTransform>()->Size();
+        const Vector2 shown = User().Expect("Panel_Map/Body/Map/Picture")->Get<RectTransform>()->Size();
         EXPECT_EQ(std::max(width, height), 640);
         EXPECT_NEAR(float(height) / float(width), shown.y / shown.x, 0.01f);
     }
     SearchAddress("Tromso");
-    User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway"; },
+    User().WaitUntil([&] { return User().TextOf("Panel_Map/Body/Found/Address") == "Storgata, 9008 Tromsø, Norway"; },
                      "the address found");
     User().WaitUntil(
         [] {
             return !Service<World>()
                         .FindScene("Module_Astronomy")
                         ->Top()
-                        .Child("SkyScreen/Panel_Map/Map/Loading")
+                        .Child("SkyScreen/Panel_Map/Body/Map/Loading")
                         ->IsActiveSelf();
         },
         "the map");
@@ -332,7 +333,7 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     ASSERT_FALSE(maps.empty());
     EXPECT_THAT(maps.back().target, testing::HasSubstr("markers=size:mid%7Ccolor:0xCACAFF%7C69.6492,18.9553&"));
 
-    User().Click("Panel_Map/Button_Show");
+    User().Click("Panel_Map/Body/Found/Button_Show");
     ExpectNear(
         ObjectOf("Vega")->Position(),
         StarAt("Vega", 69.6492, 18.9553, Keeper().dateTimeUTC == DateTime{} ? DateTime::Now() : Keeper().dateTimeUTC),
@@ -344,14 +345,14 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
         return Service<World>()
             .FindScene("Module_Astronomy")
             ->Top()
-            .Child("SkyScreen/Panel_Map/Map/Loading")
+            .Child("SkyScreen/Panel_Map/Body/Map/Loading")
             ->IsActiveSelf();
     };
     for (const Fault& fault : {Fault::Fail(), Fault::Garbage(), Fault::Stall()}) {
         _server.SetFault(ServerPaths::StaticMap, fault);
         SearchAddress("Bergen");
-        User().WaitUntil([&] { return User().IsVisible("Panel_Map/Problem"); }, "the problem");
-        EXPECT_EQ(User().TextOf("Panel_Map/Problem"),
+        User().WaitUntil([&] { return User().IsVisible("Panel_Map/Body/Found/Problem"); }, "the problem");
+        EXPECT_EQ(User().TextOf("Panel_Map/Body/Found/Problem"),
                   "The map cannot be loaded now. Check the connection and try again.");
         EXPECT_FALSE(loading());
         _server.ClearFaults();
@@ -360,11 +361,43 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     // An address that names no known place says so, and leaves the sky where it was.
     const Vector3 vega = ObjectOf("Vega")->Position();
     SearchAddress("Nowhere at all");
-    User().WaitUntil([&] { return User().IsVisible("Panel_Map/Problem"); }, "the problem");
-    EXPECT_EQ(User().TextOf("Panel_Map/Problem"), "No place was found for that address.");
-    EXPECT_EQ(User().TextOf("Panel_Map/Address"), "---");
-    User().Click("Panel_Map/Button_Show");
+    User().WaitUntil([&] { return User().IsVisible("Panel_Map/Body/Found/Problem"); }, "the problem");
+    EXPECT_EQ(User().TextOf("Panel_Map/Body/Found/Problem"), "No place was found for that address.");
+    EXPECT_EQ(User().TextOf("Panel_Map/Body/Found/Address"), "---");
+    User().Click("Panel_Map/Body/Found/Button_Show");
     ExpectNear(ObjectOf("Vega")->Position(), vega, 0.2f);
+}
+
+// Once an address is asked for, the map keeps room enough to read on the screen, beside the field on a phone on its
+// side and under it otherwise, and the whole card stays on the screen.
+TEST_P(SkyView, KeepsTheMapReadableBesideTheAddressFieldUprightAndTurned) {
+    Open();
+    OpenPanel("Button_Place");
+    User().Click("Panel_Map/Body/Place/From");
+    User().Click(Text("An address"));
+    User().Expect("Panel_Map/Body/Place/SearchBar/Field");
+    const auto rectOf = [&](const char* path) { return User().Expect(path)->Find<RectTransform>()->ScreenRect(); };
+    const auto expectReadable = [&](const char* how) {
+        User().Settle();
+        const Vector2 screen(Service<Screen>().Size());
+        const Rect map = rectOf("Panel_Map/Body/Map"), field = rectOf("Panel_Map/Body/Place/SearchBar/Field");
+        // Not squeezed to a strip in either direction, on the PC's window and on the phone either way up.
+        const float shorter = std::min(screen.x, screen.y);
+        EXPECT_GT(map.height, shorter / 8) << how;
+        EXPECT_GT(map.width, shorter / 5) << how;
+        EXPECT_GT(map.height, map.width / 3) << how;
+        EXPECT_FALSE(map.Overlaps(field)) << how;
+        const Rect card = rectOf("Panel_Map");
+        EXPECT_TRUE(Rect({0, 0, screen.x, screen.y}).Intersection(card) == card) << how << ": the card runs off";
+        for (const char* path : {"Panel_Map/Body/Place/SearchBar/Button_Search", "Panel_Map/Body/Found/Button_Show"})
+            EXPECT_TRUE(User().IsVisible(path)) << how << ": " << path;
+    };
+    expectReadable("as it opens");
+    const Vector2Int upright = Service<Screen>().Size();
+    User().Resize({upright.y, upright.x});
+    expectReadable("turned");
+    User().Resize(upright);
+    expectReadable("turned back");
 }
 
 TEST_P(SkyView, SpeaksTheApplicationsLanguageInNynorskToo) {

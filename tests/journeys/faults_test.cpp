@@ -293,27 +293,27 @@ public:
             OpenAsset("Astronomy");
             User().Expect("TopBar/Button_Close");
         }
-        if (!User().IsVisible("Panel_Map/Address")) User().Click("TopBar/Button_Place");
-        User().WaitUntil([&] { return User().TextOf("Panel_Map/Address") != ""; }, "an address");
+        if (!User().IsVisible("Panel_Map/Body/Found/Address")) User().Click("TopBar/Button_Place");
+        User().WaitUntil([&] { return User().TextOf("Panel_Map/Body/Found/Address") != ""; }, "an address");
         User().Settle();
-        if (!User().IsVisible("Panel_Map/SearchBar")) {
-            User().Click("Panel_Map/From");
+        if (!User().IsVisible("Panel_Map/Body/Place/SearchBar")) {
+            User().Click("Panel_Map/Body/Place/From");
             User().Click(Text("An address"));
         }
         User().Settle();
     }
 
     void SearchAddress(const std::string& address) {
-        User().Click("Panel_Map/SearchBar/Field");
+        User().Click("Panel_Map/Body/Place/SearchBar/Field");
         User().Press("Ctrl+A");
         User().Type(address);
-        User().Click("Panel_Map/SearchBar/Button_Search");
+        User().Click("Panel_Map/Body/Place/SearchBar/Button_Search");
     }
 
     /// The sky view looks for the answers of its requests once a second.
     bool IsMapShown() {
-        User().WaitUntil([&] { return !User().IsVisible("Panel_Map/Map/Loading"); }, "the map");
-        return !User().IsVisible("Panel_Map/Problem");
+        User().WaitUntil([&] { return !User().IsVisible("Panel_Map/Body/Map/Loading"); }, "the map");
+        return !User().IsVisible("Panel_Map/Body/Found/Problem");
     }
 
     /// The spot game's menu, once all its models have come.
@@ -769,8 +769,8 @@ public:
              .reach = [](Faults& test) { test.SkyPlaces(); },
              .act = [](Faults& test) { test.SearchAddress("Tromso"); },
              .isDone = [](Faults& test) { return test.IsMapShown(); },
-             .problem = "Panel_Map/Problem",
-             .busy = "Panel_Map/Map/Loading"},
+             .problem = "Panel_Map/Body/Found/Problem",
+             .busy = "Panel_Map/Body/Map/Loading"},
             {.name = "SkyGeocoding",
              .route = ServerPaths::Geocode,
              .timeout = 10,
@@ -778,10 +778,10 @@ public:
              .act = [](Faults& test) { test.SearchAddress("Tromso"); },
              .isDone =
                  [](Faults& test) {
-                     return test.User().TextOf("Panel_Map/Address") == "Storgata, 9008 Tromsø, Norway";
+                     return test.User().TextOf("Panel_Map/Body/Found/Address") == "Storgata, 9008 Tromsø, Norway";
                  },
-             .problem = "Panel_Map/Problem",
-             .busy = "Panel_Map/Map/Loading"},
+             .problem = "Panel_Map/Body/Found/Problem",
+             .busy = "Panel_Map/Body/Map/Loading"},
         };
     }
 };

@@ -116,14 +116,19 @@ TEST_P(Popups, EachRequestIsAnsweredOnce) {
     User().Click("Plus_Button");
     User().Wait(0.4);
 
+    // The OK button stands in one place whether the picture has come or not, so that it does not move as it arrives.
+    std::vector<Rect> okPlaces;
     for (const bool hasPicture : {true, false}) {
         if (!hasPicture) _server.SetFault(ServerPaths::Warning, Fault::Fail(500));
         Fire(PopupWarningARViewSignal{.OkCallback = {this, [this] { _answers.push_back("warned"); }}});
         User().Settle();
         User().Expect(hasPicture ? "Body/Image" : "Body/Warning");
+        User().Wait(0.4);
+        okPlaces.push_back(User().Expect("PopupWarningAR/Panel/Body/Ok_Button")->Find<RectTransform>()->ScreenRect());
         User().Click("Ok_Button");
         User().Wait(0.4);
     }
+    EXPECT_EQ(okPlaces.front(), okPlaces.back());
 
     EXPECT_THAT(_answers,
                 ElementsAre("help", "info true", "false ", "true Øye", "102 3d model true", "warned", "warned"));

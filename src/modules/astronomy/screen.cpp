@@ -16,6 +16,7 @@
 #include "platform/templates/templates.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layout/layout_element.h"
+#include "platform/ui/layout/line_layout.h"
 
 namespace VRK::Astronomic {
 
@@ -23,6 +24,7 @@ VRK_REGISTER_COMPONENT_NAMED(ArrowTarget, "Astronomy.ArrowTarget");
 VRK_REGISTER_COMPONENT_NAMED(TargetObject, "Astronomy.TargetObject");
 VRK_REGISTER_COMPONENT_NAMED(UIController, "Astronomy.UIController");
 VRK_REGISTER_COMPONENT_NAMED(SidewaysPlace, "Astronomy.SidewaysPlace");
+VRK_REGISTER_COMPONENT_NAMED(SidewaysRow, "Astronomy.SidewaysRow");
 VRK_REGISTER_COMPONENT_NAMED(LocalizationManager, "Astronomy.LocalizationManager");
 VRK_REGISTER_COMPONENT_NAMED(LocalizedText, "Astronomy.LocalizedText");
 
@@ -174,6 +176,14 @@ void SidewaysPlace::Follow() {
             rect.SetSizeDelta({_width, rect.SizeDelta().y});
     }
     rect.SetAnchoredPosition(_at);
+}
+
+void SidewaysRow::Follow() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    if (std::exchange(_isSideways, isSideways) == isSideways) return;
+    if (const Ref<RowLayout> row = Object().Find<RowLayout>()) row->SetEnabled(isSideways);
+    if (const Ref<ColumnLayout> column = Object().Find<ColumnLayout>()) column->SetEnabled(!isSideways);
 }
 
 void UIController::ApllyDescription(const CelestialBody& body) {

@@ -25,11 +25,15 @@ private:
     VRK_FIELDS(UiComponent, Component)
 };
 
-/// The first `T` on an object, unless it is disabled. Not to be stored.
+/// The first enabled `T` on an object, so that an object may carry two, such as a row and a column, and switch
+/// between them. Not to be stored.
 template <class T>
 T* FindEnabled(const SceneObject& object) {
-    T* component = object.Find<T>().Get();
-    return component && component->IsEnabled() ? component : nullptr;
+    T* found = nullptr;
+    object.ForEach<T>([&](T& match, const Component& component) {
+        if (!found && component.IsEnabled()) found = &match;
+    });
+    return found;
 }
 
 } // namespace VRK

@@ -2,6 +2,7 @@
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/layout_queue.h"
+#include "platform/ui/layout/line_layout.h"
 #include "platform/ui/text/label.h"
 #include "platform/ui/ui_test.h"
 
@@ -75,6 +76,18 @@ TEST_F(LayoutTest, SharesOutARow) {
     _user.Resize({340, 300});
     EXPECT_EQ(PlaceOf("Row/Grows"), "225 5 20 40") << "What grows gives way first";
     EXPECT_EQ(PlaceOf("Row/Last"), "255 10 80 30");
+}
+
+// An object may carry a column and a row and switch between them, its fitted size following the one that is on.
+TEST_F(LayoutTest, LaysOutByWhicheverOfItsGroupsIsOn) {
+    Show(R"([{name: Both, rect: {anchor: topLeft, width: 200}, fit: {height: true}, column: {}, row: {}, children: [
+        {name: A, layout: {preferredWidth: 50, preferredHeight: 30}},
+        {name: B, layout: {preferredWidth: 50, preferredHeight: 40}}]}])");
+    EXPECT_EQ(PlaceOf("Both/B"), "0 30 200 40");
+    Get<ColumnLayout>("Both")->SetEnabled(false);
+    _user.RunFrames();
+    EXPECT_EQ(PlaceOf("Both/B"), "50 0 50 40");
+    EXPECT_EQ(PlaceOf("Both"), "0 0 200 40");
 }
 
 TEST_F(LayoutTest, SharesARowEquallyWhileTheLongestFits) {
