@@ -514,6 +514,56 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     ExpectHome();
 }
 
+TEST_P(Quizzes, TheMenuOfAQuizOverSeveralModelsShowsEachApartInItsView) {
+    Arrive();
+    Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
+    ClickTile("Teeth");
+    ExpectMenu();
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    // Where each model is drawn on the screen, by its name: a model's two copies stand in one place.
+    const auto expectApart = [&](const std::string& shape) {
+        User().Wait(3);
+        std::map<std::string, Rect> shown;
+        for (const auto& container : Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->Children()) {
+            const std::string name = container->Name().substr(0, container->Name().rfind(" - "));
+            for (const auto& renderer : container->FindAllInChildren<Renderer>()) {
+                if (!renderer->Object().IsActiveInTree()) continue;
+                for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                    const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                    const auto known = shown.find(name);
+                    shown[name] = known == shown.end() ? Rect(point.x, point.y, 0, 0)
+                                                       : Rect::FromCorners(glm::min(known->second.Min(), point),
+                                                                           glm::max(known->second.Max(), point));
+                }
+            }
+        }
+        ASSERT_EQ(shown.size(), 2U) << shape;
+        const Rect view = Camera::Main()->PixelArea().Expanded(2);
+        for (const auto& [name, rect] : shown) {
+            EXPECT_TRUE(view.Contains(rect.Min()) && view.Contains(rect.Max()))
+                << shape << ": " << name << " is cut off";
+            EXPECT_GT(std::max(rect.width / view.width, rect.height / view.height), 0.2f)
+                << shape << ": " << name << " is small in its view";
+        }
+        const Rect both = shown.begin()->second.Intersection(shown.rbegin()->second);
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << shape << ": the models stand on each other";
+    };
+    expectApart("at first");
+    Turn();
+    expectApart("turned");
+    Turn();
+    expectApart("turned back");
+
+    // The play state shows one of them, in the middle of its view.
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    ExpectModelInSight("in the play state");
+    User().Click("Back/Button_Close");
+    ExpectMenu();
+    expectApart("back in the menu");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
     Arrive();
     Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
