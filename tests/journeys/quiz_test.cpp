@@ -161,7 +161,8 @@ protected:
     }
 
     /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card. On a phone the
-    /// summary's card, while it shows, covers at most a quarter of it; the PC's wider screen shows it around the card.
+    /// summary's or the question's card, while it shows, covers at most a quarter of it; the PC's wider screen shows it
+    /// around the card.
     void ExpectModelInSight(const std::string& when) {
         User().Settle();
         const Rect view = Camera::Main()->PixelArea();
@@ -181,11 +182,15 @@ protected:
         EXPECT_GT(view.width * view.height,
                   0.2f * static_cast<float>(Service<Screen>().Size().x * Service<Screen>().Size().y))
             << "the model's view is small " << when;
-        if (!IsPhone() || !User().IsVisible("Panel_Popup/Info/Card")) return;
-        const Rect card = User().Expect("Panel_Popup/Info/Card")->Find<RectTransform>()->ScreenRect();
-        const Rect covered = shown->Intersection(card);
-        EXPECT_LE(std::max(covered.width, 0.0f) * std::max(covered.height, 0.0f), 0.25f * shown->width * shown->height)
-            << "the card hides the model " << when;
+        if (!IsPhone()) return;
+        for (const std::string popup : {"Panel_Popup/Info/Card", "Panel_Popup/Confirm/Card"}) {
+            if (!User().IsVisible(popup)) continue;
+            const Rect card = User().Expect(popup)->Find<RectTransform>()->ScreenRect();
+            const Rect covered = shown->Intersection(card);
+            EXPECT_LE(std::max(covered.width, 0.0f) * std::max(covered.height, 0.0f),
+                      0.25f * shown->width * shown->height)
+                << popup << " hides the model " << when;
+        }
     }
 
     static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
@@ -319,6 +324,43 @@ TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
         << "the question hides the part that it asks about";
     User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
     User().ExpectGone("Panel_Popup/Confirm/Card");
+}
+
+TEST_P(Quizzes, TheQuestionBeforeAnAnswerLeavesTheModelInSightUprightAndTurned) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // The top of the tooth, whose question would stand below it, over the rest.
+    const auto tapTheTop = [&] {
+        User().Settle();
+        const Rect view = Camera::Main()->PixelArea();
+        for (float y = view.Max().y - 4; y > view.y; y -= 4) {
+            const Vector2 at(view.x + view.width / 2, y);
+            const auto hit = ColliderPointer::Pick(at);
+            if (!hit || !hit->FindInParents<Quiz::IModelPartHandlerNew>()) continue;
+            Tap({at.x, Service<Screen>().Size().y - at.y});
+            User().Expect("Panel_Popup/Confirm/Card");
+            return;
+        }
+        FAIL() << "no part at the middle of the view";
+    };
+    for (const std::string shape : {"upright", "turned"}) {
+        if (shape == "turned") Turn();
+        tapTheTop();
+        ExpectModelInSight("behind the question, " + shape);
+        User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
+        User().ExpectGone("Panel_Popup/Confirm/Card");
+        ExpectModelInSight("after the question, " + shape);
+    }
+    // Turned back while the question shows, and answered.
+    tapTheTop();
+    Turn();
+    ExpectModelInSight("behind the question, turned back");
+    User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Apply");
+    User().ExpectGone("Panel_Popup/Confirm/Card");
+    ExpectModelInSight("after the answer");
+    User().Click("Back/Button_Close");
+    ExpectMenu();
 }
 
 TEST_P(Quizzes, ATapAimedAtAVerdictAsItsCountdownEndsDoesNotPickThePartBehind) {
