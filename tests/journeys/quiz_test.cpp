@@ -34,6 +34,15 @@ protected:
 
     void ClickTile(const std::string& title) { User().Click(PartOf(title, "")); }
 
+    /// Signs in and opens the quiz over the two sample teeth, past the list of its models.
+    void ArriveAtTheMenuOfTheTeeth() {
+        Arrive();
+        Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
+        ClickTile("Teeth");
+        ExpectMenu();
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
+    }
+
     /// From the quiz list of an asset's tile.
     void OpenQuiz(const std::string& asset, const std::string& quiz) {
         OpenFromTile(asset, "Actions/Button_Quiz", quiz);
@@ -557,11 +566,7 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
 }
 
 TEST_P(Quizzes, TheMenuOfAQuizOverSeveralModelsShowsEachApartInItsView) {
-    Arrive();
-    Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
-    ClickTile("Teeth");
-    ExpectMenu();
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ArriveAtTheMenuOfTheTeeth();
     // Where each model is drawn on the screen, by its name: a model's two copies stand in one place.
     const auto expectApart = [&](const std::string& shape) {
         User().Wait(3);
@@ -607,11 +612,7 @@ TEST_P(Quizzes, TheMenuOfAQuizOverSeveralModelsShowsEachApartInItsView) {
 }
 
 TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
-    Arrive();
-    Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
-    ClickTile("Teeth");
-    ExpectMenu();
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ArriveAtTheMenuOfTheTeeth();
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     ASSERT_TRUE(IsIn<Quiz::MultiQuizPartState>());
     EXPECT_EQ(User().TextOf("Panel_MultiQuizPart/Select/Text"), "Model: A tooth");
