@@ -133,6 +133,20 @@ protected:
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
 
+    /// The pixels of the parts in the whole tiles, as `open` shows them, that `covered` shows unchanged: where a part
+    /// is drawn over what covers the list. Pixels too dark for a dimming to change are not counted.
+    int PartPixelsOverTheCover(const Picture& covered, const Picture& open) {
+        int over = 0;
+        for (const auto& name : WholeTiles()) {
+            EachPixel(open, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int at, Color pixel) {
+                const bool isPart = Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f &&
+                                    std::max({pixel.r, pixel.g, pixel.b}) > 0.1f;
+                if (isPart && Difference(pixel, covered.At(at.x, at.y)) < 0.02f) ++over;
+            });
+        }
+        return over;
+    }
+
     /// The tiles shown whole in the list, by their parts' names.
     std::vector<std::string> WholeTiles() {
         std::vector<std::string> names;
@@ -440,6 +454,25 @@ TEST_P(PuzzleJourney, TheGhostOfAPartStandsOutOnWhiteOnBlackAndOnAColour) {
     User().ClickAt({area.Max().x - 2, height - area.Max().y + 2});
     User().Click("Panel_ControlElements/" + layout + "Tools/Toggle_Color");
     expectGhostsSeen("red");
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, NoPartInATileIsDrawnOverTheListOfModelsUprightOrTurned) {
+    Browse({"Activities", "Multi-model puzzles"});
+    User().Click(Text("Engines and blossoms"));
+    WaitForGame();
+    User().Expect(Text("- Four-stroke engine - Flower"));
+    const Picture upright = User().Look();
+    Turn();
+    User().Settle();
+    const Picture turned = User().Look();
+    User().Click(Text("OK"));
+    User().ExpectGone(Text("- Four-stroke engine - Flower"));
+    User().Settle();
+    EXPECT_EQ(PartPixelsOverTheCover(turned, User().Look()), 0) << "turned";
+    Turn();
+    User().Settle();
+    EXPECT_EQ(PartPixelsOverTheCover(upright, User().Look()), 0) << "upright";
     CloseToHome();
 }
 

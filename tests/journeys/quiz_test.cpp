@@ -34,6 +34,15 @@ protected:
 
     void ClickTile(const std::string& title) { User().Click(PartOf(title, "")); }
 
+    /// Signs in and opens the quiz over the two sample teeth, past the list of its models.
+    void ArriveAtTheMenuOfTheTeeth() {
+        Arrive();
+        Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
+        ClickTile("Teeth");
+        ExpectMenu();
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
+    }
+
     /// From the quiz list of an asset's tile.
     void OpenQuiz(const std::string& asset, const std::string& quiz) {
         OpenFromTile(asset, "Actions/Button_Quiz", quiz);
@@ -161,7 +170,8 @@ protected:
     }
 
     /// The model shown is drawn on the screen, inside its camera's view, and not behind an opaque card. On a phone the
-    /// summary's card, while it shows, covers at most a quarter of it; the PC's wider screen shows it around the card.
+    /// summary's or the question's card, while it shows, covers at most a quarter of it; the PC's wider screen shows it
+    /// around the card.
     void ExpectModelInSight(const std::string& when) {
         User().Settle();
         const Rect view = Camera::Main()->PixelArea();
@@ -181,11 +191,15 @@ protected:
         EXPECT_GT(view.width * view.height,
                   0.2f * static_cast<float>(Service<Screen>().Size().x * Service<Screen>().Size().y))
             << "the model's view is small " << when;
-        if (!IsPhone() || !User().IsVisible("Panel_Popup/Info/Card")) return;
-        const Rect card = User().Expect("Panel_Popup/Info/Card")->Find<RectTransform>()->ScreenRect();
-        const Rect covered = shown->Intersection(card);
-        EXPECT_LE(std::max(covered.width, 0.0f) * std::max(covered.height, 0.0f), 0.25f * shown->width * shown->height)
-            << "the card hides the model " << when;
+        if (!IsPhone()) return;
+        for (const std::string popup : {"Panel_Popup/Info/Card", "Panel_Popup/Confirm/Card"}) {
+            if (!User().IsVisible(popup)) continue;
+            const Rect card = User().Expect(popup)->Find<RectTransform>()->ScreenRect();
+            const Rect covered = shown->Intersection(card);
+            EXPECT_LE(std::max(covered.width, 0.0f) * std::max(covered.height, 0.0f),
+                      0.25f * shown->width * shown->height)
+                << popup << " hides the model " << when;
+        }
     }
 
     static Ref<SceneObject> Backdrop() { return Service<World>().FindScene("Module_Quiz")->Top().Child("Backdrop"); }
@@ -319,6 +333,43 @@ TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
         << "the question hides the part that it asks about";
     User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
     User().ExpectGone("Panel_Popup/Confirm/Card");
+}
+
+TEST_P(Quizzes, TheQuestionBeforeAnAnswerLeavesTheModelInSightUprightAndTurned) {
+    Arrive();
+    OpenQuiz("A tooth", "One try each");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // The top of the tooth, whose question would stand below it, over the rest.
+    const auto tapTheTop = [&] {
+        User().Settle();
+        const Rect view = Camera::Main()->PixelArea();
+        for (float y = view.Max().y - 4; y > view.y; y -= 4) {
+            const Vector2 at(view.x + view.width / 2, y);
+            const auto hit = ColliderPointer::Pick(at);
+            if (!hit || !hit->FindInParents<Quiz::IModelPartHandlerNew>()) continue;
+            Tap({at.x, Service<Screen>().Size().y - at.y});
+            User().Expect("Panel_Popup/Confirm/Card");
+            return;
+        }
+        FAIL() << "no part at the middle of the view";
+    };
+    for (const std::string shape : {"upright", "turned"}) {
+        if (shape == "turned") Turn();
+        tapTheTop();
+        ExpectModelInSight("behind the question, " + shape);
+        User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
+        User().ExpectGone("Panel_Popup/Confirm/Card");
+        ExpectModelInSight("after the question, " + shape);
+    }
+    // Turned back while the question shows, and answered.
+    tapTheTop();
+    Turn();
+    ExpectModelInSight("behind the question, turned back");
+    User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Apply");
+    User().ExpectGone("Panel_Popup/Confirm/Card");
+    ExpectModelInSight("after the answer");
+    User().Click("Back/Button_Close");
+    ExpectMenu();
 }
 
 TEST_P(Quizzes, ATapAimedAtAVerdictAsItsCountdownEndsDoesNotPickThePartBehind) {
@@ -514,12 +565,54 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     ExpectHome();
 }
 
-TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
-    Arrive();
-    Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
-    ClickTile("Teeth");
+TEST_P(Quizzes, TheMenuOfAQuizOverSeveralModelsShowsEachApartInItsView) {
+    ArriveAtTheMenuOfTheTeeth();
+    // Where each model is drawn on the screen, by its name: a model's two copies stand in one place.
+    const auto expectApart = [&](const std::string& shape) {
+        User().Wait(3);
+        std::map<std::string, Rect> shown;
+        for (const auto& container : Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->Children()) {
+            const std::string name = container->Name().substr(0, container->Name().rfind(" - "));
+            for (const auto& renderer : container->FindAllInChildren<Renderer>()) {
+                if (!renderer->Object().IsActiveInTree()) continue;
+                for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                    const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                    const auto known = shown.find(name);
+                    shown[name] = known == shown.end() ? Rect(point.x, point.y, 0, 0)
+                                                       : Rect::FromCorners(glm::min(known->second.Min(), point),
+                                                                           glm::max(known->second.Max(), point));
+                }
+            }
+        }
+        ASSERT_EQ(shown.size(), 2U) << shape;
+        const Rect view = Camera::Main()->PixelArea().Expanded(2);
+        for (const auto& [name, rect] : shown) {
+            EXPECT_TRUE(view.Contains(rect.Min()) && view.Contains(rect.Max()))
+                << shape << ": " << name << " is cut off";
+            EXPECT_GT(std::max(rect.width / view.width, rect.height / view.height), 0.2f)
+                << shape << ": " << name << " is small in its view";
+        }
+        const Rect both = shown.begin()->second.Intersection(shown.rbegin()->second);
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << shape << ": the models stand on each other";
+    };
+    expectApart("at first");
+    Turn();
+    expectApart("turned");
+    Turn();
+    expectApart("turned back");
+
+    // The play state shows one of them, in the middle of its view.
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    ExpectModelInSight("in the play state");
+    User().Click("Back/Button_Close");
     ExpectMenu();
-    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    expectApart("back in the menu");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, FindThePartOverTwoModelsSwitchingBetweenThem) {
+    ArriveAtTheMenuOfTheTeeth();
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     ASSERT_TRUE(IsIn<Quiz::MultiQuizPartState>());
     EXPECT_EQ(User().TextOf("Panel_MultiQuizPart/Select/Text"), "Model: A tooth");

@@ -2,10 +2,12 @@
 
 #include "modules/framework/utilities/utilities.h"
 #include "modules/puzzle/part.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/random.h"
 #include "platform/text/unicode.h"
+#include "platform/ui/canvas/canvas.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layout/layout_queue.h"
 #include "ui/texts/click_text_event.h"
@@ -132,6 +134,11 @@ void ComponentViewPart::ShowPart(const SceneObject& tile) {
     }
     _part->GetOrAdd<LayoutElement>()->SetGrow(1);
     if (const auto handler = _part->FindInChildren<ModelPuzzlePartHandler>(Inactive::Include)) handler->Destroy();
+    // The view covers the list without testing depth: the copy of the part comes after it, or the card would hide it.
+    if (const auto cover = Object().Find<Canvas>()) {
+        for (const auto& renderer : _part->FindAllInChildren<Renderer>(Inactive::Include))
+            renderer->SetSortingOrder(cover->SortingOrder() + 1);
+    }
     // The copy fills the bigger card, and its part grows with it.
     Service<LayoutQueue>().Flush();
     const float after = content ? Utilities::Math::Min(content->LocalRect().Size()) : 0;

@@ -1,11 +1,18 @@
 #include "modules/quiz/menu_state.h"
 
+#include "core/services/device_info.h"
+#include "core/util/scene_object_extension.h"
 #include "modules/framework/kit/popups.h"
+#include "modules/framework/orientation/screen_orientation_controller.h"
 #include "modules/quiz/module_controller.h"
 #include "modules/quiz/quiz_states.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/routine.h"
+#include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Quiz {
+
+using Module::Core::ScreenOrientationController;
 
 VRK_REGISTER_COMPONENT(ComponentQuizMenu);
 VRK_REGISTER_COMPONENT(QuizMenuState);
@@ -64,6 +71,13 @@ void QuizMenuState::EnterState() {
     if (!HasTasks()) popup.ShowError([this] { CloseModule(); });
 
     _modelBesideCard.Show(CQuizMenu->View().ComponentContent, MainCamera, SmoothOrbitCam, Backdrop);
+    if (!_isModelSpecific) {
+        if (const auto orientation = ScreenOrientationController::Instance()) {
+            orientation->AddLandscapeListener(this, &QuizMenuState::FitModelsInView);
+            orientation->AddPortraitListener(this, &QuizMenuState::FitModelsInView);
+        }
+        FitModelsInView();
+    }
 }
 
 void QuizMenuState::ExitState() {
@@ -79,7 +93,68 @@ void QuizMenuState::ExitState() {
         view.SelectLabelingQuizButton.RemoveListener(this, &QuizMenuState::ActiveMultiQuizLabelState);
     }
     _modelBesideCard.Hide();
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->RemoveLandscapeListener(this, &QuizMenuState::FitModelsInView);
+        orientation->RemovePortraitListener(this, &QuizMenuState::FitModelsInView);
+    }
+    StopRoutines(this);
+    StandModelsApart(false);
     StateControllerBase::ExitState();
+}
+
+void QuizMenuState::FitModelsInView() {
+    // At the end of the frame, after the view beside the card has taken its new shape, and in place of the fit that it
+    // made for the models standing in one place.
+    Defer(this, EndOfFrame{}, [this] {
+        StandModelsApart(true);
+        if (SmoothOrbitCam) SmoothOrbitCam->AutoZoomOnTarget(false, false);
+    });
+}
+
+void QuizMenuState::StandModelsApart(bool isApart) const {
+    auto& models = ModelManager::Instance();
+    const std::size_t count = std::min(models.Quiz.ModelControllers.size(), models.Silhouette.ModelControllers.size());
+    // Each model's two copies, which stand in one place.
+    const auto containers = [&](std::size_t i) {
+        return std::array{models.Quiz.ModelControllers[i]->CurrentObjectHandler().ModelContainer(),
+                          models.Silhouette.ModelControllers[i]->CurrentObjectHandler().ModelContainer()};
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const Ref<SceneObject>& container : containers(i))
+            if (container) container->SetLocalPosition({});
+    }
+    if (!isApart || count < 2) return;
+    // A play state leaves only the model that it showed last.
+    for (std::size_t i = 0; i < count; ++i) {
+        models.Quiz.ModelControllers[i]->SetVisible(true);
+        models.Silhouette.ModelControllers[i]->SetVisible(true);
+    }
+
+    // Across the view as the camera looks now, level with the ground, from the left; from the top down a view much
+    // taller than wide, which a row would leave far away.
+    const bool isTall = MainCamera && MainCamera->Aspect() < 0.75f;
+    Vector3 across = MainCamera ? MainCamera->Object().Rotation() * (isTall ? Axis::Up : Axis::Right) : Axis::Right;
+    if (!isTall) across.y = 0;
+    across = glm::length(across) > 1e-4f ? glm::normalize(across) : Axis::Right;
+    std::vector<float> widths;
+    std::vector<float> middles;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Ref<SceneObject> container = containers(i)[0];
+        const Bounds bounds = container ? SceneObjectExtension::GetBounds(*container) : Bounds{};
+        const Vector3 size = bounds.Size();
+        widths.push_back(glm::dot(glm::abs(size), glm::abs(across)));
+        middles.push_back(glm::dot(bounds.Center(), across));
+    }
+    const float gap = 0.15f * *std::ranges::max_element(widths);
+    float total = gap * static_cast<float>(count - 1);
+    for (const float width : widths) total += width;
+    float left = -total / 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3 shift = across * (left + widths[i] / 2 - middles[i]);
+        for (const Ref<SceneObject>& container : containers(i))
+            if (container) container->SetPosition(container->Position() + shift);
+        left += widths[i] + gap;
+    }
 }
 
 void QuizMenuState::OnModelListConfirmed() {

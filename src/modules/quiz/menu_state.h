@@ -65,6 +65,11 @@ public:
 private:
     void CloseModule();
     void OnModelListConfirmed();
+    /// The models of a quiz over several stand side by side across the view while the menu shows them, each at the
+    /// size at which it was placed, and go back to the middle for the play states, which show one at a time.
+    void StandModelsApart(bool isApart) const;
+    /// Takes the row of models into the camera's view on a PC, whose menu does not fit the camera as a phone's does.
+    void FitModelsInView();
     Ref<ComponentQuizMenu> CQuizMenu;
     Ref<ComponentPopup> CPopup;
     bool _isTutorial = true;

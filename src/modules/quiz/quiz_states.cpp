@@ -307,6 +307,10 @@ void QuizPartState::FitModelBetweenBars() {
         Defer(this, EndOfFrame{}, [this] { ShowModelBesideSummary(); });
         return;
     }
+    if (DeviceInfo::IsMobile() && CPopup->Controller().IsConfirmShown()) {
+        Defer(this, EndOfFrame{}, [this] { ShowModelBesideConfirm(); });
+        return;
+    }
     if (!isSideways) {
         ShowInBand(std::nullopt);
         return FocusModel();
@@ -314,19 +318,24 @@ void QuizPartState::FitModelBetweenBars() {
     // At the end of the frame, when the bars of the new shape have their places.
     Defer(this, EndOfFrame{}, [this] {
         if (!MainCamera || !Panel().Task) return;
-        const Vector2 screen(Service<Screen>().Size());
-        float top = screen.y;
-        float bottom = 0;
-        if (const auto banner = Panel().BannerRestingRect()) top = banner->y;
-        // The model selector has gone up beside the back button, above the banner.
-        const auto& strip = CProgressStep->View().Landscape;
-        const Ref<RectTransform> below = strip ? strip->View().Fitter->Object().Find<RectTransform>() : nullptr;
-        if (below && below->Object().IsActiveInTree()) bottom = below->ScreenRect().Max().y;
-        // Bars that leave too little between them keep the whole screen for the model, under them.
-        ShowInBand(top - bottom > screen.y / 4 ? std::optional(Rect{0, bottom / screen.y, 1, (top - bottom) / screen.y})
-                                               : std::nullopt);
+        ShowInBand(BandBetweenBars());
         FocusModel();
     });
+}
+
+std::optional<Rect> QuizPartState::BandBetweenBars() const {
+    const Vector2 screen(Service<Screen>().Size());
+    if (!DeviceInfo::IsMobile() || screen.y >= screen.x) return std::nullopt;
+    float top = screen.y;
+    float bottom = 0;
+    if (const auto banner = Panel().BannerRestingRect()) top = banner->y;
+    // The model selector has gone up beside the back button, above the banner.
+    const auto& strip = CProgressStep->View().Landscape;
+    const Ref<RectTransform> below = strip ? strip->View().Fitter->Object().Find<RectTransform>() : nullptr;
+    if (below && below->Object().IsActiveInTree()) bottom = below->ScreenRect().Max().y;
+    // Bars that leave too little between them keep the whole screen for the model, under them.
+    if (top - bottom <= screen.y / 4) return std::nullopt;
+    return Rect{0, bottom / screen.y, 1, (top - bottom) / screen.y};
 }
 
 void QuizPartState::ShowInBand(std::optional<Rect> band) {
@@ -376,12 +385,25 @@ void QuizPartState::HitPart(const PointerEvent& eventData) {
     CPopup->Controller().ShowConfirm(WhileRunning([this] {
                                          SetSelectButtons(true);
                                          Panel().ResetAllModels();
+                                         if (DeviceInfo::IsMobile()) ShowInBand(BandBetweenBars());
                                      }),
                                      WhileRunning([this, part] {
                                          SetSelectButtons(true);
+                                         if (DeviceInfo::IsMobile()) ShowInBand(BandBetweenBars());
                                          Panel().Task->ProgressCorrectAnswer(part);
                                      }),
                                      PickedArea(MainCamera.Get(), *hit, eventData.position));
+    if (DeviceInfo::IsMobile()) ShowModelBesideConfirm();
+}
+
+void QuizPartState::ShowModelBesideConfirm() {
+    if (!CPopup->Controller().IsConfirmShown()) return;
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = screen.x > screen.y;
+    // A card that would leave too little of the screen stays aside from the part picked, over the rest of the model.
+    const std::optional<float> taken = CPopup->Controller().PlaceConfirmAtEdge(isSideways, 0.6f);
+    if (!taken) return CPopup->Controller().PlaceConfirmAside();
+    ShowInBand(isSideways ? Rect{*taken, 0, 1 - *taken, 1} : Rect{0, *taken, 1, 1 - *taken});
 }
 
 void QuizPartState::SelectNextTask(PartRef) {

@@ -121,6 +121,11 @@ private:
     /// On a phone the summary at the end of a run would hide the model under its card: the card goes to the bottom of
     /// an upright screen, or to the left of one on its side, and the model is framed in the rest, as in the menu.
     void ShowModelBesideSummary();
+    /// On a phone the question before an answer would stand over the model: its card goes to the bottom of an upright
+    /// screen, or to the left of one on its side, and the model is shown in the rest until the question is answered.
+    void ShowModelBesideConfirm();
+    /// The part of the screen between the bars of a phone on its side, where the model is shown; none for the whole.
+    std::optional<Rect> BandBetweenBars() const;
 
     std::optional<RectTransform::Placement> _selectAtBottom;
 

@@ -223,6 +223,7 @@ void ComponentPopupController::ShowConfirm(PopupAction cancelAction, PopupAction
                                            std::optional<Rect> inSight) {
     const auto& confirm = View().ConfirmView;
     if (!confirm) return;
+    _confirmInSight = inSight;
     confirm->PlaceCardClearOf(inSight);
     confirm->CancelButton.RemoveAllListeners();
     confirm->ApplyButton.RemoveAllListeners();
@@ -243,6 +244,14 @@ void ComponentPopupController::ShowCompleted(const std::string& description, Pop
 std::optional<float> ComponentPopupController::PlaceCompletedAtEdge(bool isBeside, float most) const {
     const ItemPopupInfoView* info = Info();
     return info && info->IsVisibility() ? info->PlaceCardAtEdge(isBeside, most) : std::nullopt;
+}
+
+std::optional<float> ComponentPopupController::PlaceConfirmAtEdge(bool isBeside, float most) const {
+    return IsConfirmShown() ? View().ConfirmView->PlaceCardAtEdge(isBeside, most) : std::nullopt;
+}
+
+void ComponentPopupController::PlaceConfirmAside() const {
+    if (IsConfirmShown()) View().ConfirmView->PlaceCardClearOf(_confirmInSight);
 }
 
 void ComponentPopupController::ShowError(PopupAction okAction) {

@@ -188,6 +188,11 @@ public:
     /// more than `most`.
     std::optional<float> PlaceCompletedAtEdge(bool isBeside, float most) const;
     bool IsInfoShown() const { return Info() && Info()->IsVisibility(); }
+    /// The same for the question before an answer, and its card's way back aside from the rectangle that it was shown
+    /// with.
+    std::optional<float> PlaceConfirmAtEdge(bool isBeside, float most) const;
+    void PlaceConfirmAside() const;
+    bool IsConfirmShown() const { return View().ConfirmView && View().ConfirmView->IsVisibility(); }
     void ShowError(PopupAction okAction);
     std::string GetCompletedDescription(const std::string& time, int excellentAnswers, int goodAnswers,
                                         int wrongAnswers) const;
@@ -210,6 +215,8 @@ private:
     float _timer = 0;
     bool _isStartTimer = false;
     float _sinceCountdownEnded = AfterCountdownGrace;
+    /// What the question before an answer was shown to stand aside from, in pixels of the screen.
+    std::optional<Rect> _confirmInSight;
 };
 
 /// The quiz's popup panel, which runs its controller's countdown every frame.
