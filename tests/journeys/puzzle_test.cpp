@@ -80,15 +80,19 @@ protected:
     }
 
     void PressAndMove(Vector2 from, Vector2 to) {
-        const auto flipped = [](Vector2 point) {
-            return Vector2(point.x, static_cast<float>(Service<Screen>().Size().y) - point.y);
-        };
-        IsPhone() ? User().Send({FingerChanged{0, TouchPhase::Began, flipped(from)}})
-                  : User().Send({MouseMoved{flipped(from)}, KeyPressed{Key::MouseLeft}});
+        IsPhone() ? User().Send({FingerChanged{0, TouchPhase::Began, Flipped(from)}})
+                  : User().Send({MouseMoved{Flipped(from)}, KeyPressed{Key::MouseLeft}});
+        MoveHeld(from, to);
+    }
+    /// With the pointer still pressed, in steps.
+    void MoveHeld(Vector2 from, Vector2 to) {
         for (int step = 1; step <= 12; ++step) {
-            const Vector2 at = flipped(Lerp(from, to, static_cast<float>(step) / 12));
+            const Vector2 at = Flipped(Lerp(from, to, static_cast<float>(step) / 12));
             IsPhone() ? User().Send({FingerChanged{0, TouchPhase::Moved, at}}) : User().Send({MouseMoved{at}});
         }
+    }
+    static Vector2 Flipped(Vector2 point) {
+        return {point.x, static_cast<float>(Service<Screen>().Size().y) - point.y};
     }
     void Release(Vector2 at) {
         const Vector2 flipped(at.x, static_cast<float>(Service<Screen>().Size().y) - at.y);
@@ -145,6 +149,22 @@ protected:
             });
         }
         return over;
+    }
+
+    /// Every tile shown whole in the list shows its part. Thin parts, such as a coronary artery, cover little of
+    /// their tiles, but they cover some.
+    void ExpectEveryWholeTileShowsItsPart(const std::string& shape) {
+        User().Settle();
+        const Picture picture = User().Look();
+        const std::vector<std::string> tiles = WholeTiles();
+        ASSERT_FALSE(tiles.empty()) << shape;
+        for (const auto& name : tiles) {
+            int drawn = 0;
+            EachPixel(picture, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int, Color pixel) {
+                if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++drawn;
+            });
+            EXPECT_GT(drawn, 50) << shape << ": the tile of " << name << " shows nothing";
+        }
     }
 
     /// The tiles shown whole in the list, by their parts' names.
@@ -527,6 +547,32 @@ TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, APartHeldWhileTheScreenTurnsLeavesNoEmptyTileAndCannotBeTakenFromItsPlaceAgain) {
+    StartPuzzle("Flower", "Build a flower");
+    // The first tile in either layout, which both show as the game begins.
+    const Vector2Int size = Service<Screen>().Size();
+    const Vector2 overTheView(static_cast<float>(size.x) * 0.3f, static_cast<float>(size.y) * 0.3f);
+    PressAndMove(TileOf("Leaves"), overTheView);
+    Turn();
+    User().Settle();
+    EXPECT_FALSE(User().IsVisible(Text("Leaves"))) << "the held part's tile in the new layout stands empty";
+    MoveHeld(overTheView, HomeOf("Leaves"));
+    User().Settle();
+    MoveHeld(HomeOf("Leaves"), HomeOf("Leaves"));
+    Release(HomeOf("Leaves"));
+    User().Settle();
+    const std::string turned = size.y > size.x ? "Landscape" : "Portrait";
+    EXPECT_EQ(User().TextOf(turned + "/Area/Card/Header/Count"), "1/5");
+    EXPECT_FALSE(User().IsVisible(Text("Leaves"))) << "a placed part's tile stands empty";
+    ExpectEveryWholeTileShowsItsPart("turned");
+    Turn();
+    User().Settle();
+    EXPECT_EQ(Count(), "1/5");
+    EXPECT_FALSE(User().IsVisible(Text("Leaves"))) << "turned back";
+    ExpectEveryWholeTileShowsItsPart("turned back");
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, AMultiPuzzleShowsItsModelsOneAtATimeToTheEnd) {
     Browse({"Activities", "Multi-model puzzles"});
     User().Click(Text("Engines and blossoms"));
@@ -775,26 +821,12 @@ TEST_P(LibraryPuzzle, AModelAsItsMakerExportedItIsPutTogetherFromItsLabelledPart
 TEST_P(LibraryPuzzle, EveryTileStillShowsItsPartAfterTheScreenIsTurnedAndBack) {
     if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
     OpenLibraryPuzzle("Build the female heart");
-    // Thin parts, such as a coronary artery, cover little of their tiles, but no tile is empty.
-    const auto expectPartsShown = [&](const std::string& shape) {
-        User().Settle();
-        const Picture picture = User().Look();
-        const std::vector<std::string> tiles = WholeTiles();
-        ASSERT_FALSE(tiles.empty()) << shape;
-        for (const auto& name : tiles) {
-            int drawn = 0;
-            EachPixel(picture, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int, Color pixel) {
-                if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++drawn;
-            });
-            EXPECT_GT(drawn, 50) << shape << ": the tile of " << name << " shows nothing";
-        }
-    };
-    expectPartsShown("at first");
+    ExpectEveryWholeTileShowsItsPart("at first");
     const Vector2Int size = Service<Screen>().Size();
     User().Resize({size.y, size.x});
-    expectPartsShown("turned");
+    ExpectEveryWholeTileShowsItsPart("turned");
     User().Resize(size);
-    expectPartsShown("turned back");
+    ExpectEveryWholeTileShowsItsPart("turned back");
     EXPECT_EQ(Count(), fmt::format("0/{}", PartNames().size()));
     CloseToHome();
 }

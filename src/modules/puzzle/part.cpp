@@ -229,6 +229,11 @@ Routine ModelPuzzlePartController::LoadData() {
     if (_partView->Object && !_partView->Object->IsActiveSelf()) MoveToScrollItemAndRecalculatePart();
 }
 
+bool ModelPuzzlePartController::IsInItsTile() const {
+    const Ref<ComponentScrollItemView> tile = _scrollItemView;
+    return tile && tile->PartContent && _partView->Object && _partView->Object->IsWithin(tile->PartContent->Object());
+}
+
 void ModelPuzzlePartController::ConnectScrollItem(const Ref<ComponentScrollItemView>& tile, bool isWired) {
     _scrollItemView = tile;
     if (!isWired || !tile) return;

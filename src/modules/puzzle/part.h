@@ -75,6 +75,8 @@ public:
     const DirectionCalculationInner& DirectionCalculation() const { return _direction; }
     Ref<ComponentScrollItemView> ScrollItem() const { return _scrollItemView; }
     bool IsPlaced() const { return _handler && _handler->PuttedDefaultModel; }
+    /// Whether it hangs in its tile, as it does from the game's start but while it is dragged or once it is placed.
+    bool IsInItsTile() const;
 
     void SetVisible(bool isVisible);
     /// Every material gets that shader, or its own one back, keeping its texture and colour.

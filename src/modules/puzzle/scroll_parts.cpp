@@ -238,7 +238,14 @@ void ContentScrollPartsController::RecalculateParts() const {
             if (tile) tile->SetActive(false);
             continue;
         }
+        // A part that the pointer holds stays in its hold, and its tile in this layout waits for it hidden, as the one
+        // that it left does: shown, the tile would stand empty, and stay so once the part is put at its place.
+        const bool isHeld = part->ScrollItem() && !part->IsInItsTile();
         part->ConnectScrollItem(tile, false);
+        if (isHeld) {
+            if (tile) tile->SetActive(false);
+            continue;
+        }
         part->MoveToScrollItemAndRecalculatePart();
     }
 }
