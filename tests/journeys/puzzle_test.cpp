@@ -477,6 +477,45 @@ TEST_P(PuzzleJourney, TheGhostOfAPartStandsOutOnWhiteOnBlackAndOnAColour) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, TheGhostOfPartsThatShareTheirSurfacesIsOneEvenFillUprightOrTurned) {
+    // The stem and the leaves are the same triangle at the same place, as an exporter leaves a part's copy in two
+    // groups; the ovary is a triangle of its own beside them. All face the front.
+    const Bytes buffer = Packed<float>({-1, -1, 0, 1, -1, 0, 0, 1, 0}) +
+                         Packed<float>({2, -0.5f, 0, 3, -0.5f, 0, 2.5f, 0.5f, 0}) +
+                         Packed<float>({0, 0, 1, 0, 0, 1, 0, 0, 1});
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(MakeGlb(R"({
+        "asset": {"version": "2.0"},
+        "buffers": [{"byteLength": 108}],
+        "bufferViews": [{"buffer": 0, "byteLength": 108}],
+        "accessors": [
+            {"bufferView": 0, "type": "VEC3", "componentType": 5126, "count": 3, "min": [-1, -1, 0], "max": [1, 1, 0]},
+            {"bufferView": 0, "byteOffset": 36, "type": "VEC3", "componentType": 5126, "count": 3,
+             "min": [2, -0.5, 0], "max": [3, 0.5, 0]},
+            {"bufferView": 0, "byteOffset": 72, "type": "VEC3", "componentType": 5126, "count": 3}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 2}}]},
+                   {"primitives": [{"attributes": {"POSITION": 1, "NORMAL": 2}}]}],
+        "nodes": [{"name": "Stem", "mesh": 0}, {"name": "Leaves", "mesh": 0}, {"name": "Ovary", "mesh": 1},
+                  {"name": "Flower", "children": [0, 1, 2], "translation": [-1, 0, 0]}],
+        "scenes": [{"nodes": [3]}]})",
+                                                                    buffer)));
+    StartPuzzle("Flower", "Build a flower");
+    const auto expectOneFill = [&](const std::string& shape) {
+        User().Settle();
+        const Picture picture = User().Look();
+        const auto at = [&](const Vector2 point) {
+            return picture.At(static_cast<int>(point.x), static_cast<int>(picture.Height() - point.y));
+        };
+        const Color shared = at(HomeOf("Stem")), alone = at(HomeOf("Ovary"));
+        EXPECT_GT(Difference(alone, Camera::Main()->BackgroundColor()), 0.3f) << shape << ": no ghost";
+        EXPECT_LT(Difference(shared, alone), 0.05f)
+            << shape << ": the shared surface is " << shared.ToHex() << ", a surface alone " << alone.ToHex();
+    };
+    expectOneFill("at first");
+    Turn();
+    expectOneFill("turned");
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, NoPartInATileIsDrawnOverTheListOfModelsUprightOrTurned) {
     Browse({"Activities", "Multi-model puzzles"});
     User().Click(Text("Engines and blossoms"));
