@@ -357,6 +357,13 @@ TEST_P(Quizzes, TheQuestionBeforeAnAnswerLeavesTheModelInSightUprightAndTurned) 
         if (shape == "turned") Turn();
         tapTheTop();
         ExpectModelInSight("behind the question, " + shape);
+        // At the edge, in the middle along it.
+        const Rect card = User().Expect("Panel_Popup/Confirm/Card")->Find<RectTransform>()->ScreenRect();
+        const Vector2 screen(Service<Screen>().Size());
+        const bool isAcross = shape == "turned" && IsPhone();
+        EXPECT_NEAR(isAcross ? card.Center().y : card.Center().x, (isAcross ? screen.y : screen.x) / 2,
+                    0.03f * (isAcross ? screen.y : screen.x))
+            << "the question stands off the middle, " << shape;
         User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
         User().ExpectGone("Panel_Popup/Confirm/Card");
         ExpectModelInSight("after the question, " + shape);
@@ -594,6 +601,26 @@ TEST_P(Quizzes, TheMenuOfAQuizOverSeveralModelsShowsEachApartInItsView) {
         }
         const Rect both = shown.begin()->second.Intersection(shown.rbegin()->second);
         EXPECT_TRUE(both.width <= 0 || both.height <= 0) << shape << ": the models stand on each other";
+        // Together they stand in the middle of what the menu's card leaves of the screen, neither high nor low, nor
+        // to a side: the pixels there that differ from the dark blue stage, from the bottom left.
+        if (!IsPhone()) return;
+        const Rect card = User().Expect("Panel_Menu/Card")->Find<RectTransform>()->ScreenRect();
+        const Vector2 screen(Service<Screen>().Size());
+        const Rect free = screen.y > screen.x ? Rect(0, card.Max().y, screen.x, screen.y - card.Max().y)
+                                              : Rect(card.Max().x, 0, screen.x - card.Max().x, screen.y);
+        const Picture picture = User().Look();
+        Vector2 low(free.Max()), high(free.Min());
+        for (int y = static_cast<int>(free.y) + 3; y < static_cast<int>(free.Max().y) - 3; ++y) {
+            for (int x = static_cast<int>(free.x) + 3; x < static_cast<int>(free.Max().x) - 3; ++x) {
+                const Color pixel = picture.At(x, y);
+                if (pixel.b > pixel.r + 0.08f && pixel.b > pixel.g + 0.06f && pixel.b < 0.6f) continue;
+                low = glm::min(low, Vector2(x, y));
+                high = glm::max(high, Vector2(x, y));
+            }
+        }
+        const Vector2 off = Rect::FromCorners(low, high).Center() - free.Center();
+        EXPECT_LT(std::abs(off.x), 0.03f * free.width) << shape << ": the models stand to a side by " << off.x;
+        EXPECT_LT(std::abs(off.y), 0.03f * free.height) << shape << ": the models stand off the middle by " << off.y;
     };
     expectApart("at first");
     Turn();

@@ -85,12 +85,14 @@ void ModelBesideCard::Fit() {
         if (!_camera || !_card) return;
         const Rect shown = _card->ScreenRect();
         const Vector2 screen(Service<Screen>().Size());
+        // From the card's edge on, so that the model, in the middle of its view, stands in the middle of what the
+        // card leaves of the screen, behind which the backdrop draws the stage.
         Rect area{0, 0, 1, 1};
         if (isBeside) {
-            area.x = std::min((shown.Max().x + shown.x) / screen.x, 1.0f);
+            area.x = std::clamp(shown.Max().x / screen.x, 0.0f, 1.0f);
             area.width = 1 - area.x;
         } else {
-            area.y = std::min((shown.Max().y + shown.y) / screen.y, 1.0f);
+            area.y = std::clamp(shown.Max().y / screen.y, 0.0f, 1.0f);
             area.height = 1 - area.y;
         }
         _backdrop.Narrow(_camera, _backdropCamera, area);

@@ -34,9 +34,9 @@ private:
     bool _isNarrow = false;
 };
 
-/// A module's menu shows its model in what the menu's card leaves of the screen: beside the card on the PC and on a
-/// phone turned sideways, above it on an upright phone, as far from the card as the card is from the edge. A menu state
-/// holds one, shows it on entry and hides it on exit.
+/// A module's menu shows its model in the middle of what the menu's card leaves of the screen: beside the card on the
+/// PC and on a phone turned sideways, above it on an upright phone. A menu state holds one, shows it on entry and hides
+/// it on exit.
 class ModelBesideCard final : public Owner {
 public:
     /// Fits the view at the end of this frame, when the card has its size, and again whenever the phone is turned.

@@ -66,7 +66,8 @@ std::optional<float> ItemPopupCardViewBase::PlaceCardAtEdge(bool isBeside, float
     constexpr float Gap = 24;
     const float taken = isBeside ? (card.width + 2 * Gap) / room.width : (card.height + 2 * Gap) / room.height;
     if (taken > most) return std::nullopt;
-    Vector2 shift{};
+    // At the edge, and in the middle along it.
+    Vector2 shift = room.Center() - card.Center();
     if (isBeside) {
         shift.x = room.x + Gap - card.x;
     } else {

@@ -28,9 +28,10 @@ public:
     /// Where the rectangle `card` goes so that it keeps `gap` from `inSight` and from the edges of `area`, all three
     /// in one space: unmoved when it is clear already or when no place beside or above or below is.
     static Rect PlaceClearOf(const Rect& card, const Rect& inSight, const Rect& area, float gap);
-    /// Puts the card against the left edge of the popup's rectangle (`isBeside`) or against its bottom edge, and tells
-    /// which share of that rectangle's width or height the card takes with its gaps: the rest is clear of it. None,
-    /// with the card at its own place, when the popup has no card or the card would take more than `most`.
+    /// Puts the card against the left edge of the popup's rectangle (`isBeside`) or against its bottom edge, in the
+    /// middle along that edge, and tells which share of that rectangle's width or height the card takes with its gaps:
+    /// the rest is clear of it. None, with the card at its own place, when the popup has no card or the card would take
+    /// more than `most`.
     std::optional<float> PlaceCardAtEdge(bool isBeside, float most) const;
 
     /// What moves aside, on the popup's full-screen rectangle.
