@@ -5,6 +5,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/selectable.h"
 #include "support/exported_model.h"
 #include "support/sample_assets.h"
@@ -587,6 +588,39 @@ TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
 
 class PhoneViewer : public Viewer {};
 VRK_JOURNEYS(PhoneViewer, Phone);
+
+TEST_P(PhoneViewer, NoBadgeHidesAnotherWithEveryLabelShownUprightAndTurned) {
+    Explore("Human eye");
+    User().Click("Toggle_LabelList");
+    for (const auto& entry : View().labelsListDropdownToggle->ToggleGroupContainer->Object().Children()) {
+        if (!entry->IsActiveSelf()) continue;
+        const Ref<SceneObject> list(&entry->FindInParents<ScrollView>()->Object());
+        for (int notch = 0; notch < 40 && !User().IsVisible(entry); ++notch) User().Scroll(list, notch < 20 ? -1 : 1);
+        User().Click(entry);
+    }
+    User().Click("Toggle_LabelList");
+    // The badges of the pupil, the iris and the lens would stand on one spot, as the camera first sees the eye.
+    const auto expectApart = [&](const std::string& shape) {
+        User().Wait(3);
+        std::vector<std::pair<std::string, Rect>> signs;
+        for (const auto& label : View().load3DModelContainer->Object().FindAllInChildren<Views::LabelData>()) {
+            if (label->Object().IsActiveInTree())
+                signs.emplace_back(label->LabelText(),
+                                   label->Object().Get<RectTransform>("Canvas/Header")->ScreenRect());
+        }
+        EXPECT_EQ(signs.size(), 10U) << shape;
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            for (std::size_t j = i + 1; j < signs.size(); ++j) {
+                EXPECT_FALSE(signs[i].second.Expanded(-1).Overlaps(signs[j].second.Expanded(-1)))
+                    << shape << ": " << signs[i].first << " and " << signs[j].first << " lie on each other";
+            }
+        }
+    };
+    expectApart("at first");
+    const Vector2Int size = Service<Screen>().Size();
+    User().Resize({size.y, size.x});
+    expectApart("turned");
+}
 
 TEST_P(PhoneViewer, NumbersALabelWhoseNameHasDotsOfItsOwn) {
     Explore("Human eye");

@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/layout/layout_element.h"
 #include "ui/texts/click_text_event.h"
@@ -18,9 +19,15 @@ constexpr Seconds SpeechDelay{1};
 /// Pixels kept between a sign and the edge of its room, for the slant of a sign that does not face the camera.
 constexpr float RoomMargin = 4;
 
+/// Pixels kept between two signs.
+constexpr float SignGap = 2;
+
 struct LabelEvents {
     Event<bool> SetActiveHotSpotAction;
     std::vector<Ref<RectTransform>> ScreenBars;
+    /// The cards of the signs put in their places in the frame `placedIn`, in pixels of the screen.
+    std::vector<Rect> Placed;
+    std::int64_t PlacedIn = 0;
 };
 
 /// Active, and not faded out by a group above it: a panel that is put away may stay where it was, transparent.
@@ -146,7 +153,16 @@ void LabelData::KeepSignInRoom(const Camera& camera, SceneObject& sign, Vector3 
         header.LayOutNow();
         card = header.ScreenRect();
     }
-    const Vector2 shift = ShiftInto(card, room);
+    // Clear of the signs put in their places before it in this frame, as badges on parts close together would
+    // otherwise hide each other's numbers; each frame begins from their homes, in the same order.
+    LabelEvents& events = Service<LabelEvents>();
+    if (std::exchange(events.PlacedIn, Time::Frame()) != Time::Frame()) events.Placed.clear();
+    Vector2 shift = ShiftInto(card, room);
+    card.x += shift.x;
+    card.y += shift.y;
+    const Vector2 clear = ShiftClearOf(card, events.Placed, room, SignGap);
+    shift += clear;
+    events.Placed.push_back({card.x + clear.x, card.y + clear.y, card.width, card.height});
     if (shift == Vector2(0)) return;
     const Vector3 from = camera.WorldToScreenPoint(sign.Position());
     sign.SetPosition(camera.ScreenToWorldPoint({Vector2(from) + shift, from.z}));

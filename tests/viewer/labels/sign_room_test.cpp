@@ -41,5 +41,30 @@ TEST(SignRoom, MovesASignInOnlyAsFarAsItMust) {
     EXPECT_EQ(ShiftInto({600, 100, 1500, 50}, room), Vector2(-600, 0));
 }
 
+TEST(SignRoom, MovesASignOffOthersToTheNearestPlaceBesideThemThatIsInTheRoom) {
+    using Views::ShiftClearOf;
+    const Rect room{0, 0, 400, 300};
+    const std::vector<Rect> others{{100, 100, 40, 40}, {140, 100, 40, 40}};
+    struct Case {
+        const char* what;
+        Rect sign;
+        Vector2 shift;
+    };
+    const Case cases[] = {
+        {"clear already", {10, 10, 40, 40}, {0, 0}},
+        {"a little over the first, below it", {105, 70, 40, 40}, {0, -10}},
+        {"on the first, up past it", {100, 110, 40, 40}, {0, 30}},
+        {"at the room's edge, to a side", {100, 0, 40, 105}, {-40, 0}},
+        {"beside the second, to its right", {170, 100, 40, 40}, {10, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(ShiftClearOf(each.sign, others, room, 0), each.shift);
+    }
+    // With a gap kept, and nowhere to go in a room full of others.
+    EXPECT_EQ(ShiftClearOf({100, 141, 40, 40}, others, room, 2), Vector2(0, 1));
+    EXPECT_EQ(ShiftClearOf({100, 100, 40, 40}, others, {90, 90, 100, 60}, 0), Vector2(0));
+}
+
 } // namespace
 } // namespace VRK::Testing
