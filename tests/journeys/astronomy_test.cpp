@@ -173,6 +173,36 @@ TEST_P(SkyView, EachCardFitsTheScreenUprightTurnedAndSmall) {
     EXPECT_NE(User().TextOf("Panel_Date/Picker/Moment/Time/Hour/Value"), hour);
 }
 
+TEST_P(SkyView, NoCardCoversPartOfTheNoticeWithoutGpsUprightOrTurned) {
+    Open();
+    const Vector2Int upright = Service<Screen>().Size();
+    for (const Vector2Int& size : {upright, IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}}) {
+        User().Resize(size);
+        User().Settle();
+        User().Expect("Panel_GpsInfo");
+        for (const std::string& card : {"Panel_Find", "Panel_Date", "Panel_Map"}) {
+            OpenPanel(card == "Panel_Find" ? "Button_Find" : card == "Panel_Date" ? "Button_Date" : "Button_Place");
+            User().Settle();
+            const std::string where = fmt::format("{} at {}x{}", card, size.x, size.y);
+            // Whole beside the card, or out of its way while the card is open.
+            if (User().IsVisible("Panel_GpsInfo")) {
+                const Rect notice = User().Expect("Panel_GpsInfo")->Find<RectTransform>()->ScreenRect();
+                EXPECT_FALSE(User().Expect(card)->Find<RectTransform>()->ScreenRect().Overlaps(notice))
+                    << where << " covers a part of the notice";
+            }
+            User().Click(card + "/Header/Button_Close");
+            User().ExpectGone(card);
+            User().Expect("Panel_GpsInfo");
+        }
+    }
+    // Put away, it stays away.
+    User().Click("Panel_GpsInfo/Button_Close");
+    OpenPanel("Button_Place");
+    User().Click("Panel_Map/Header/Button_Close");
+    User().ExpectGone("Panel_Map");
+    EXPECT_FALSE(User().IsVisible("Panel_GpsInfo"));
+}
+
 TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
     Start();

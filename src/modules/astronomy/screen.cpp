@@ -14,6 +14,7 @@
 #include "platform/scene/time.h"
 #include "platform/serial/json.h"
 #include "platform/templates/templates.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/line_layout.h"
@@ -25,6 +26,7 @@ VRK_REGISTER_COMPONENT_NAMED(TargetObject, "Astronomy.TargetObject");
 VRK_REGISTER_COMPONENT_NAMED(UIController, "Astronomy.UIController");
 VRK_REGISTER_COMPONENT_NAMED(SidewaysPlace, "Astronomy.SidewaysPlace");
 VRK_REGISTER_COMPONENT_NAMED(SidewaysRow, "Astronomy.SidewaysRow");
+VRK_REGISTER_COMPONENT_NAMED(MakesWay, "Astronomy.MakesWay");
 VRK_REGISTER_COMPONENT_NAMED(LocalizationManager, "Astronomy.LocalizationManager");
 VRK_REGISTER_COMPONENT_NAMED(LocalizedText, "Astronomy.LocalizedText");
 
@@ -176,6 +178,17 @@ void SidewaysPlace::Follow() {
             rect.SetSizeDelta({_width, rect.SizeDelta().y});
     }
     rect.SetAnchoredPosition(_at);
+}
+
+void MakesWay::OnUpdate() {
+    const Rect own = GetRect().ScreenRect();
+    const bool isCovered = std::ranges::any_of(_for, [&](const Ref<RectTransform>& card) {
+        return card && card->Object().IsActiveInTree() && card->ScreenRect().Overlaps(own);
+    });
+    const Ref<CanvasGroup> group = Object().GetOrAdd<CanvasGroup>();
+    group->SetAlpha(isCovered ? 0 : 1);
+    group->SetBlocksPointer(!isCovered);
+    group->SetInteractable(!isCovered);
 }
 
 void SidewaysRow::Follow() {

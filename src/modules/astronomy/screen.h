@@ -63,6 +63,18 @@ private:
     VRK_COMPONENT(SidewaysPlace, UiComponent, _corner, _at, _width)
 };
 
+/// `Astronomy.MakesWay: {_for: [/SkyScreen/Panel_Map]}` on a notice: while one of those cards is shown over a part of
+/// it, as they are on a phone on its side, the notice steps out of the card's way, faded out and letting taps through,
+/// and it comes back when the card goes. A notice that was put away stays away.
+class MakesWay final : public UiComponent {
+private:
+    void OnUpdate() override;
+
+    std::vector<Ref<RectTransform>> _for;
+
+    VRK_COMPONENT(MakesWay, UiComponent, _for)
+};
+
 /// `Astronomy.SidewaysRow: {}` beside a `column:` and a `row:`: on a phone turned on its side, where the screen is too
 /// short for the children to stand one over the other, they stand side by side in the row; otherwise in the column.
 class SidewaysRow final : public UiComponent {
