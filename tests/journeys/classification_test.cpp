@@ -442,5 +442,35 @@ TEST_P(ExportedClassification, AModelAsItsMakerExportedItStandsOnTheStageAndIsSo
     ExpectHomeWithout("Module_Classification");
 }
 
+TEST_P(ExportedClassification, OnAPhoneTurnedOnItsSideTheResultsShowEveryRowWholeInNynorskAtTheLargeFont) {
+    SignInInNynorskAtTheLargeFont();
+    Browse({"Kroppen", "Aktivitetar", "Sortering"});
+    User().Click(Text("Made or exported"));
+    User().Expect(Text("1/2"));
+    // The PC's window, as wide as a phone on its side, keeps its own shape.
+    if (IsPhone()) {
+        Turn();
+    } else {
+        User().Resize({1280, 720});
+    }
+    const bool isExportedFirst = User().IsVisible(Text("Exported Earth"));
+    const std::pair<std::string, std::string> subjects[] = {{"Exported Earth", "Exported"}, {"Blome", "Made"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& [name, category] = subjects[isExportedFirst ? i : 1 - i];
+        Sort(name, category);
+        User().Expect(Text("Rett!"));
+    }
+    const auto list = User().Expect("TableAchievements/Panel/List/Viewport");
+    const Rect shown = list->Get<RectTransform>()->ScreenRect();
+    const auto rows = User().FindAll("Viewport/Content/ClassificationAchievementRow");
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        const Rect rect = row->Get<RectTransform>()->ScreenRect();
+        EXPECT_EQ(rect.Intersection(shown), rect) << "a row cut by the list's edge";
+    }
+    User().Click("TableAchievements/Panel/Buttons/ButtonClose");
+    ExpectHomeWithout("Module_Classification");
+}
+
 } // namespace
 } // namespace VRK::Testing

@@ -30,7 +30,9 @@ protected:
 
     /// A tool of the bar that is shown.
     Drive::Target Tool(const std::string& name) const {
-        return IsPhone() ? "Portrait/Bottom/" + name : "Panel_Additional/" + name;
+        if (!IsPhone()) return "Panel_Additional/" + name;
+        const Vector2Int size = Service<Screen>().Size();
+        return (size.x < size.y ? "Portrait/Bottom/" : "Landscape/Bottom/") + name;
     }
     void Close() { User().Click(IsPhone() ? "Portrait/Top/Button_Close" : "Panel_Application/Button_Close"); }
 
@@ -50,6 +52,31 @@ protected:
         return nullptr;
     }
     std::string ShownText(const Ref<SceneObject>& sign) { return sign->Get<Label>("Canvas/Header/Text")->Text(); }
+    static constexpr std::array<const char*, 5> EarthParts = {"Crust", "Upper mantle", "Lower mantle", "Outer core",
+                                                              "Inner core"};
+    /// Every sign of these parts shown, whole on the screen and clear of the bars and of the open list.
+    void ExpectSignsWholeAndClear(const std::string& shape, std::span<const char* const> parts = EarthParts) {
+        SCOPED_TRACE(shape);
+        User().Wait(1);
+        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+        std::vector<Rect> bars;
+        for (const char* name : {"Panel_Application", "Panel_Scene", "Panel_Additional", "Panel_Informational",
+                                 "Portrait/Top", "Portrait/Bottom", "Landscape/Top", "Landscape/Bottom"}) {
+            for (const auto& bar : User().FindAll(name)) bars.push_back(bar->Get<RectTransform>()->ScreenRect());
+        }
+        if (Root()->Screens().Labels->IsVisible())
+            bars.push_back(Root()->Screens().Labels->Object().Get<RectTransform>("Card")->ScreenRect());
+        ASSERT_FALSE(bars.empty());
+        std::size_t shown = 0;
+        for (const char* part : parts) {
+            if (!Sign(part)->IsActiveInTree()) continue;
+            ++shown;
+            const Rect sign = Sign(part)->Get<RectTransform>("Canvas/Header")->ScreenRect();
+            EXPECT_EQ(sign.Intersection(screen), sign) << part;
+            for (const Rect& bar : bars) EXPECT_FALSE(sign.Overlaps(bar)) << part << " under a bar";
+        }
+        EXPECT_EQ(shown, parts.size());
+    }
 };
 VRK_JOURNEYS(Multilayer, Pc, Phone);
 
@@ -199,29 +226,7 @@ TEST_P(Multilayer, EverySignStaysWholeOnTheScreenAndClearOfTheBarsAndTheOpenList
     User().Click(Text("Select all"));
     // The phone's list lies over the whole model, and over its signs: it is closed again there.
     if (IsPhone()) User().Click("Header/Button_Close");
-    const auto look = [&](const std::string& shape) {
-        SCOPED_TRACE(shape);
-        User().Wait(1);
-        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
-        std::vector<Rect> bars;
-        for (const char* name : {"Panel_Application", "Panel_Scene", "Panel_Additional", "Panel_Informational",
-                                 "Portrait/Top", "Portrait/Bottom", "Landscape/Top", "Landscape/Bottom"}) {
-            for (const auto& bar : User().FindAll(name)) bars.push_back(bar->Get<RectTransform>()->ScreenRect());
-        }
-        if (Root()->Screens().Labels->IsVisible())
-            bars.push_back(Root()->Screens().Labels->Object().Get<RectTransform>("Card")->ScreenRect());
-        ASSERT_FALSE(bars.empty());
-        int shown = 0;
-        for (const char* part : {"Crust", "Upper mantle", "Lower mantle", "Outer core", "Inner core"}) {
-            if (!Sign(part)->IsActiveInTree()) continue;
-            ++shown;
-            const Rect sign = Sign(part)->Get<RectTransform>("Canvas/Header")->ScreenRect();
-            EXPECT_EQ(sign.Intersection(screen), sign) << part;
-            for (const Rect& bar : bars) EXPECT_FALSE(sign.Overlaps(bar)) << part << " under a bar";
-        }
-        EXPECT_EQ(shown, 5);
-    };
-    look("as it opens");
+    ExpectSignsWholeAndClear("as it opens");
     // Nearer, where the signs beside the model lie under the bars and beyond the edges.
     for (int step = 0; step < 6; ++step) {
         if (IsPhone()) {
@@ -230,11 +235,11 @@ TEST_P(Multilayer, EverySignStaysWholeOnTheScreenAndClearOfTheBarsAndTheOpenList
             User().Click("Panel_Scene/Button_ZoomIn");
         }
     }
-    look("nearer");
+    ExpectSignsWholeAndClear("nearer");
     if (!IsPhone()) return;
     Turn();
     User().Settle();
-    look("on its side");
+    ExpectSignsWholeAndClear("on its side");
 }
 
 /// The phone's bar names both of its states in words.
@@ -364,6 +369,59 @@ protected:
     }
 };
 VRK_JOURNEYS(ExportedLayers, Pc, Phone);
+
+/// The same Earth with its parts named at length, as exporters of anatomy name theirs.
+class LongNamedLayers : public Multilayer {
+protected:
+    LongNamedLayers() : Multilayer({.libraries = {Library()}}) {}
+
+    static constexpr std::array<const char*, 5> Parts = {"VH_F_outer_crust_of_earth_L", "VH_F_upper_mantle_of_earth_L",
+                                                         "VH_F_lower_mantle_of_earth_L", "VH_F_outer_core_of_earth_L",
+                                                         "VH_F_inner_core_of_earth_L"};
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "long-earth";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        std::map<std::string, std::string> renamed;
+        std::string names, labels;
+        for (std::size_t i = 0; i < Parts.size(); ++i) {
+            renamed[EarthParts[i]] = Parts[i];
+            names += fmt::format("{}{}", i ? ", " : "", Parts[i]);
+            labels += fmt::format("{}{{name: {{en-US: {}}}}}", i ? ", " : "", Parts[i]);
+        }
+        WriteFileAtomically(asset / "model.glb",
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb"), renamed));
+        WriteFileAtomically(asset / "asset.yaml",
+                            fmt::format("{{name: {{en-US: Long-named layers}}, type: multilayered, file: model.glb, "
+                                        "place: [Grade 8, Geography, The Earth], labels: [{}], "
+                                        "layers: [{{name: {{en-US: All}}, labels: [{}]}}]}}",
+                                        labels, names));
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(LongNamedLayers, Pc, Phone);
+
+TEST_P(LongNamedLayers, OpenedOnItsSideAndTurnedUprightTheCameraStandsBackForEverySign) {
+    SignInInNynorskAtTheLargeFont();
+    // The PC's window made narrow is the same.
+    const Vector2Int wide = Service<Screen>().Size();
+    if (IsPhone()) Turn();
+    Open("Long-named layers");
+    User().Click(Tool("Toggle_Labels"));
+    User().Click(Text("Vel alle"));
+    if (IsPhone()) User().Click("Header/Button_Close");
+    ExpectSignsWholeAndClear("on its side", Parts);
+    if (IsPhone()) {
+        Turn();
+    } else {
+        User().Resize({wide.y * 9 / 16, wide.y});
+    }
+    User().Settle();
+    ExpectSignsWholeAndClear("upright", Parts);
+    Close();
+    ExpectHome();
+}
 
 TEST_P(ExportedLayers, ListTheirLabelsAndSwitchTheModelOnTheScreen) {
     Start();

@@ -1,7 +1,10 @@
+#include "core/constants/accessibility_constants.h"
 #include "journeys/journey.h"
 #include "platform/device/browser.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "platform/serial/json.h"
+#include "platform/ui/canvas/mask.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/graphics/image.h"
@@ -219,6 +222,39 @@ TEST_P(SigningIn, TheBrowserIsSentForOrMissed) {
     User().Click("btn_OK");
     User().Click("CloseAppButton");
     EXPECT_TRUE(Runtime::Current().IsQuitting());
+}
+
+TEST_P(SigningIn, OnAPhoneOnItsSideTheWholeFormCanBeReachedInNynorskAtTheLargeFont) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
+    Start();
+    // The PC at the smallest window it is made for.
+    if (IsPhone()) {
+        const Vector2Int size = Service<Screen>().Size();
+        User().Resize({size.y, size.x});
+    } else {
+        User().Resize({1024, 600});
+    }
+    User().Click("Button_Varnek");
+    const auto whole = [&](const char* control) {
+        if (!User().IsVisible(control)) return false;
+        const RectTransform& rect = *User().FindAll(control).front()->Get<RectTransform>();
+        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+        const Rect shown = VisibleScreenRect(rect).Intersection(screen);
+        return shown.height >= rect.ScreenRect().height - 1 && shown.width >= rect.ScreenRect().width - 1;
+    };
+    // The form is pushed up as a finger would, where it goes on beyond the screen.
+    if (!whole("btn_forgotPassword")) {
+        const Rect form = User().Expect("X_Panel_LoginVarnek")->Get<RectTransform>()->ScreenRect();
+        const Vector2 middle(form.Center().x, static_cast<float>(Service<Screen>().Size().y) * 0.8f);
+        Stroke(middle, middle - Vector2(0, form.height));
+        User().Wait(1);
+    }
+    EXPECT_TRUE(whole("btn_forgotPassword"));
+    if (IsPhone()) EXPECT_TRUE(whole("X_Panel_LoginVarnek/LanguageDropdown/LanguageButton"));
+    User().Click("btn_forgotPassword");
+    EXPECT_THAT(Browser().Opened, ElementsAre(EndsWith("/Account/ForgotPassword")));
 }
 
 TEST_P(SigningIn, TheWaitForTheBrowserHasAWayOut) {

@@ -46,6 +46,9 @@ protected:
                 return glm::distance(Vector2(before), Vector2(screen)) < 0.5f;
             },
             "the camera to frame the model");
+        const Vector2 size(Service<Screen>().Size());
+        EXPECT_TRUE(screen.x >= 0 && screen.x < size.x && screen.y >= 0 && screen.y < size.y)
+            << "the spot stands off the screen, at " << screen.x << ", " << screen.y;
         if (IsPhone()) {
             User().Send({FingerChanged{0, TouchPhase::Began, {screen.x, screen.y}}});
             User().Send({FingerChanged{0, TouchPhase::Ended, {screen.x, screen.y}}});
@@ -219,6 +222,30 @@ TEST_P(ExportedSpotGames, RoundTheRingByTheSpotOfAModelAsItsMakerExportedIt) {
     User().Click("Panel_Menu/Card/Buttons/Button_Spot");
     // Each spot is tapped where it shows on the screen: the exported model stands framed, whole enough to be hit.
     for (const char* next : {"Build a flower", "Build the exported globe", "Build a flower"}) {
+        TapSpot();
+        EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), fmt::format("Model: {}", next));
+    }
+    User().Click("Panel_ControlElements/Bar/Back/Button_Close");
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHomeWithout("Module_Hopscotch");
+}
+
+TEST_P(ExportedSpotGames, PlayedOnItsSideAndTurnedUprightTheSpotStaysInSight) {
+    Start();
+    SignIn();
+    // The PC's window made narrow is the same.
+    const Vector2Int wide = Service<Screen>().Size();
+    Browse({"Exported games", "Hopscotch"});
+    User().WaitUntil([&] { return Root() && Root()->IsStarted(); }, "the spot game");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    if (IsPhone()) Turn();
+    User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+    for (const char* next : {"Build a flower", "Build the exported globe"}) {
+        if (IsPhone()) {
+            Turn();
+        } else {
+            User().Resize(std::string_view(next) == "Build a flower" ? Vector2Int(wide.y * 9 / 16, wide.y) : wide);
+        }
         TapSpot();
         EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), fmt::format("Model: {}", next));
     }

@@ -4,6 +4,7 @@
 #include "core/services/async_processor_service.h"
 #include "core/services/device_info.h"
 #include "modules/framework/utilities/utilities.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "viewer/camera/smooth_orbit_cam.h"
@@ -152,7 +153,13 @@ Routine ModulePlexaInstaller::Start() {
         screens.Tooltip = GuiBind<GuiTooltipController>(_templates->GuiTooltip, PATH_TO_CANVAS_OVERLAY);
 
         KeepSignsClearOfTheBars(screens);
-        if (_camera) KeepSignsInView(*_camera, *_labels->ComponentVisibility());
+        if (_camera) {
+            KeepSignsInView(*_camera, *_labels->ComponentVisibility());
+            // A phone turned upright narrows the view, and the signs beside the model need the camera further back.
+            Service<Screen>().Resized.Add(this, [this](Vector2Int) {
+                if (_camera) KeepSignsInView(*_camera, *_labels->ComponentVisibility());
+            });
+        }
         _fsm->RegisterStates<States::IFsmStatePlexa>();
         if (isPhone) {
             _fsm->SetState<States::FsmStatePlexaMainMobile>();
@@ -212,6 +219,7 @@ Ref<SceneObject> ModulePlexaInstaller::MakeLabel(const std::shared_ptr<const Cor
 }
 
 void ModulePlexaInstaller::Release() {
+    Service<Screen>().Resized.RemoveAllOf(this);
     _model->Dispose();
     ModuleControllerBase::Release();
 }

@@ -10,6 +10,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "platform/di/signal_bus.h"
 #include "platform/physics/physics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/random.h"
 #include "ui/widgets/hsv_color_picker.h"
@@ -278,9 +279,12 @@ void UniversalGameState::EnterState() {
     }
     CColorPicker->Controller().Reset();
     FocusModel();
+    // A phone turned upright narrows the view, and the model with its spot needs the camera further back.
+    Service<Screen>().Resized.Add(this, [this](Vector2Int) { KeepFramed(); });
 }
 
 void UniversalGameState::ExitState() {
+    Service<Screen>().Resized.RemoveAllOf(this);
     CUniversalGame->SetStateComponent(false);
     CControlInputs->SetStateComponent(false);
     CControlElements->SetStateComponent(false);
@@ -316,8 +320,21 @@ void UniversalGameState::ExitState() {
 
 void UniversalGameState::FocusModel() {
     if (!SmoothOrbitCam || !SmoothOrbitCam->target) return;
+    const std::optional<float> distance = FramingDistance();
+    if (!distance) return SmoothOrbitCam->FocusModel();
+    SmoothOrbitCam->ResetFocus();
+    SmoothOrbitCam->SetZoomDistance(*distance);
+}
+
+void UniversalGameState::KeepFramed() {
+    if (!SmoothOrbitCam || !SmoothOrbitCam->target) return;
+    if (const std::optional<float> distance = FramingDistance(); distance && *distance > SmoothOrbitCam->distance)
+        SmoothOrbitCam->SetZoomDistance(*distance);
+}
+
+std::optional<float> UniversalGameState::FramingDistance() const {
     const Ref<Camera> camera = SmoothOrbitCam->GetMyCamera();
-    if (!camera) return SmoothOrbitCam->FocusModel();
+    if (!camera) return std::nullopt;
     // A spot may stand well off to one side of its model, beside which its label was put: the camera backs off until
     // every corner of the model with its spot is in view, on a narrow screen too, with room for the bars.
     constexpr float Margin = 1.15f;
@@ -330,8 +347,7 @@ void UniversalGameState::FocusModel() {
         distance =
             std::max({distance, std::abs(p.x) / (tangent * camera->Aspect()) - p.z, std::abs(p.y) / tangent - p.z});
     }
-    SmoothOrbitCam->ResetFocus();
-    SmoothOrbitCam->SetZoomDistance(std::clamp(distance, SmoothOrbitCam->distanceMin, SmoothOrbitCam->distanceMax));
+    return std::clamp(distance, SmoothOrbitCam->distanceMin, SmoothOrbitCam->distanceMax);
 }
 
 void UniversalGameState::HitPart(const PointerEvent& event) {

@@ -186,6 +186,10 @@ public:
     void HitPart(const PointerEvent& event);
     void SelectModel(int modelId);
     void FocusModel();
+    /// Backs off where the screen's new shape leaves the model or its spot out of view.
+    void KeepFramed();
+    /// How far back the camera sees the whole model with its spot; none without a camera.
+    std::optional<float> FramingDistance() const;
 
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
     Ref<Camera> MainCamera;

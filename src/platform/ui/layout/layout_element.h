@@ -72,7 +72,7 @@ private:
     bool _ignore = false;
 
     VRK_COMPONENT(LayoutElement, LayoutComponent, _minWidth, _minHeight, _preferredWidth, _preferredHeight, _maxWidth,
-                  _maxHeight, _grow, _ignore)
+                  _maxHeight, _grow, _ignore, SetPreferredWidth)
 };
 
 /// Whether an enabled `LayoutElement` on the object sets it outside its parent's layout group.

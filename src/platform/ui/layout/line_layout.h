@@ -16,6 +16,7 @@ public:
 
 protected:
     LineLayout(Dimension direction, Anchor alignment, bool stretches);
+    void SetDirection(Dimension direction) { SetAndLayOut(_direction, direction); }
 
 private:
     float GapsBetween(std::size_t count) const;
@@ -42,7 +43,11 @@ class ColumnLayout : public LineLayout {
 public:
     ColumnLayout() : LineLayout(Dimension::Vertical, Anchor::TopLeft, true) {}
 
-    VRK_COMPONENT(ColumnLayout, LineLayout)
+    /// From left to right instead, with the children as tall as itself, while asked: for a screen on its side, which
+    /// has room across and little down.
+    void SetSideways(bool isSideways) { SetDirection(isSideways ? Dimension::Horizontal : Dimension::Vertical); }
+
+    VRK_COMPONENT(ColumnLayout, LineLayout, SetSideways)
 };
 
 } // namespace VRK
