@@ -595,11 +595,13 @@ TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
         ASSERT_TRUE(Part(name).ScrollItem()) << name;
         EXPECT_TRUE(Part(name).ScrollItem()->Object().IsWithin(list.Object())) << name << " is in the new layout";
     }
+    ExpectEveryWholeTileShowsItsPart("turned");
     DragPart("Leaves", HomeOf("Leaves"));
     EXPECT_EQ(User().TextOf(layout + "/Area/Card/Header/Count"), "2/5");
     User().Resize(size);
     User().Settle();
     EXPECT_EQ(Count(), "2/5");
+    ExpectEveryWholeTileShowsItsPart("turned back");
     CloseToHome();
 }
 
