@@ -160,11 +160,38 @@ protected:
         ASSERT_FALSE(tiles.empty()) << shape;
         for (const auto& name : tiles) {
             int drawn = 0;
-            EachPixel(picture, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int, Color pixel) {
+            // The hint in the corner of the part's area is no part.
+            const Rect hint =
+                Part(name).ScrollItem()->ButtonPlacePart.GetButton()->Object().Find<RectTransform>()->ScreenRect();
+            EachPixel(picture, Part(name).ScrollItem()->PartContent->ScreenRect(), [&](Vector2Int at, Color pixel) {
+                if (hint.Expanded(2).Contains(Vector2(at))) return;
                 if (Difference(pixel, Color::FromBytes(0xF4, 0xF6, 0xFB)) > 0.1f) ++drawn;
             });
             EXPECT_GT(drawn, 50) << shape << ": the tile of " << name << " shows nothing";
         }
+    }
+
+    /// A flower of three flat triangles that face the front: the stem and the leaves are the same triangle at the same
+    /// place, as an exporter leaves a part's copy in two groups; the ovary is a triangle of its own beside them.
+    static Bytes FlatFlower() {
+        const Bytes buffer = Packed<float>({-1, -1, 0, 1, -1, 0, 0, 1, 0}) +
+                             Packed<float>({2, -0.5f, 0, 3, -0.5f, 0, 2.5f, 0.5f, 0}) +
+                             Packed<float>({0, 0, 1, 0, 0, 1, 0, 0, 1});
+        return MakeGlb(R"({
+            "asset": {"version": "2.0"},
+            "buffers": [{"byteLength": 108}],
+            "bufferViews": [{"buffer": 0, "byteLength": 108}],
+            "accessors": [
+                {"bufferView": 0, "type": "VEC3", "componentType": 5126, "count": 3, "min": [-1, -1, 0], "max": [1, 1, 0]},
+                {"bufferView": 0, "byteOffset": 36, "type": "VEC3", "componentType": 5126, "count": 3,
+                 "min": [2, -0.5, 0], "max": [3, 0.5, 0]},
+                {"bufferView": 0, "byteOffset": 72, "type": "VEC3", "componentType": 5126, "count": 3}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 2}}]},
+                       {"primitives": [{"attributes": {"POSITION": 1, "NORMAL": 2}}]}],
+            "nodes": [{"name": "Stem", "mesh": 0}, {"name": "Leaves", "mesh": 0}, {"name": "Ovary", "mesh": 1},
+                      {"name": "Flower", "children": [0, 1, 2], "translation": [-1, 0, 0]}],
+            "scenes": [{"nodes": [3]}]})",
+                       buffer);
     }
 
     /// The tiles shown whole in the list, by their parts' names.
@@ -478,26 +505,7 @@ TEST_P(PuzzleJourney, TheGhostOfAPartStandsOutOnWhiteOnBlackAndOnAColour) {
 }
 
 TEST_P(PuzzleJourney, TheGhostOfPartsThatShareTheirSurfacesIsOneEvenFillUprightOrTurned) {
-    // The stem and the leaves are the same triangle at the same place, as an exporter leaves a part's copy in two
-    // groups; the ovary is a triangle of its own beside them. All face the front.
-    const Bytes buffer = Packed<float>({-1, -1, 0, 1, -1, 0, 0, 1, 0}) +
-                         Packed<float>({2, -0.5f, 0, 3, -0.5f, 0, 2.5f, 0.5f, 0}) +
-                         Packed<float>({0, 0, 1, 0, 0, 1, 0, 0, 1});
-    _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(MakeGlb(R"({
-        "asset": {"version": "2.0"},
-        "buffers": [{"byteLength": 108}],
-        "bufferViews": [{"buffer": 0, "byteLength": 108}],
-        "accessors": [
-            {"bufferView": 0, "type": "VEC3", "componentType": 5126, "count": 3, "min": [-1, -1, 0], "max": [1, 1, 0]},
-            {"bufferView": 0, "byteOffset": 36, "type": "VEC3", "componentType": 5126, "count": 3,
-             "min": [2, -0.5, 0], "max": [3, 0.5, 0]},
-            {"bufferView": 0, "byteOffset": 72, "type": "VEC3", "componentType": 5126, "count": 3}],
-        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 2}}]},
-                   {"primitives": [{"attributes": {"POSITION": 1, "NORMAL": 2}}]}],
-        "nodes": [{"name": "Stem", "mesh": 0}, {"name": "Leaves", "mesh": 0}, {"name": "Ovary", "mesh": 1},
-                  {"name": "Flower", "children": [0, 1, 2], "translation": [-1, 0, 0]}],
-        "scenes": [{"nodes": [3]}]})",
-                                                                    buffer)));
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(FlatFlower()));
     StartPuzzle("Flower", "Build a flower");
     const auto expectOneFill = [&](const std::string& shape) {
         User().Settle();
@@ -513,6 +521,15 @@ TEST_P(PuzzleJourney, TheGhostOfPartsThatShareTheirSurfacesIsOneEvenFillUprightO
     expectOneFill("at first");
     Turn();
     expectOneFill("turned");
+    CloseToHome();
+}
+
+TEST_P(PuzzleJourney, APartAsFlatAsASheetShowsInItsTileUprightAndTurned) {
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(FlatFlower()));
+    StartPuzzle("Flower", "Build a flower");
+    ExpectEveryWholeTileShowsItsPart("at first");
+    Turn();
+    ExpectEveryWholeTileShowsItsPart("turned");
     CloseToHome();
 }
 
@@ -578,11 +595,13 @@ TEST_P(PuzzleJourney, TurningTheScreenInTheMiddleOfAGameKeepsItsProgress) {
         ASSERT_TRUE(Part(name).ScrollItem()) << name;
         EXPECT_TRUE(Part(name).ScrollItem()->Object().IsWithin(list.Object())) << name << " is in the new layout";
     }
+    ExpectEveryWholeTileShowsItsPart("turned");
     DragPart("Leaves", HomeOf("Leaves"));
     EXPECT_EQ(User().TextOf(layout + "/Area/Card/Header/Count"), "2/5");
     User().Resize(size);
     User().Settle();
     EXPECT_EQ(Count(), "2/5");
+    ExpectEveryWholeTileShowsItsPart("turned back");
     CloseToHome();
 }
 

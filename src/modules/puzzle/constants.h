@@ -33,6 +33,8 @@ inline constexpr float DoubleTapReach = 50;
 inline constexpr float DragDecision = 20;
 /// What a part takes of its tile's side.
 inline constexpr float TileFill = 0.8f;
+/// How far in front of its tile a part stands, beyond its own depth, as a share of its size across the tile.
+inline constexpr float TileClearance = 0.02f;
 
 inline constexpr float ZoomStep = 0.1f;
 

@@ -286,10 +286,14 @@ void ModelPuzzlePartController::MoveToScrollItemAndRecalculatePart() {
         const float across = std::max(shown.x, shown.y);
         if (across > 0) part.SetLocalScale(part.LocalScale() * (side * Data::TileFill / across));
     }
+    // Wholly in front of the tile, and a little more: the back of a part, and all of a flat one, would otherwise lie in
+    // the tile's own plane, where the depth that the tile is drawn with decides by rounding which of the two is seen,
+    // and decides it anew whenever the screen's shape changes the tile's place.
     if (const auto bounds = WorldBounds()) {
         const Vector3 p = part.Position();
         const Vector3 centre = bounds->Center();
-        part.SetPosition(p + Vector3(p.x - centre.x, p.y - centre.y, p.z - centre.z - bounds->Extents().z));
+        const float clearance = Data::TileClearance * std::max(bounds->Size().x, bounds->Size().y);
+        part.SetPosition(p + Vector3(p.x - centre.x, p.y - centre.y, p.z - centre.z - bounds->Extents().z - clearance));
     }
 
     tile->SetLoadingActive(false);

@@ -75,7 +75,7 @@ public:
     const DirectionCalculationInner& DirectionCalculation() const { return _direction; }
     Ref<ComponentScrollItemView> ScrollItem() const { return _scrollItemView; }
     bool IsPlaced() const { return _handler && _handler->PuttedDefaultModel; }
-    /// Whether it hangs in its tile, as it does from the game's start but while it is dragged or once it is placed.
+    /// Whether it hangs in its tile; not while it is dragged, nor once it is placed.
     bool IsInItsTile() const;
 
     void SetVisible(bool isVisible);

@@ -25,7 +25,7 @@ constexpr float SignGap = 2;
 struct LabelEvents {
     Event<bool> SetActiveHotSpotAction;
     std::vector<Ref<RectTransform>> ScreenBars;
-    /// The cards of the signs put in their places in the frame `placedIn`, in pixels of the screen.
+    /// The cards of the signs put in their places in the frame `PlacedIn`, in pixels of the screen.
     std::vector<Rect> Placed;
     std::int64_t PlacedIn = 0;
 };

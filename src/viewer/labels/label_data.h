@@ -28,8 +28,9 @@ public:
     /// between them is too narrow for it.
     static void AddScreenBars(const std::vector<Ref<RectTransform>>& bars);
     /// Puts a sign seen by `camera` where its card, `header`, lies whole in the room that the shown bars leave in the
-    /// camera's part of the screen, `text` shortened where that room is too narrow for it. `sign` is the object that
-    /// moves, back at its local position `home` first; a sign behind the camera stays there.
+    /// camera's part of the screen, clear of the signs put in their places before it in the frame where the room has a
+    /// place for it, `text` shortened where that room is too narrow for it. `sign` is the object that moves, back at
+    /// its local position `home` first; a sign behind the camera stays there.
     static void KeepSignInRoom(const Camera& camera, SceneObject& sign, Vector3 home, RectTransform& header,
                                Label* text);
 
