@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/layout/layout_element.h"
 #include "ui/texts/click_text_event.h"
@@ -21,7 +22,38 @@ constexpr float RoomMargin = 4;
 struct LabelEvents {
     Event<bool> SetActiveHotSpotAction;
     std::vector<Ref<RectTransform>> ScreenBars;
+    /// Where the signs already placed in this frame stand on the screen.
+    std::vector<Rect> Placed;
+    std::int64_t PlacedFrame = -1;
 };
+
+/// Pixels kept between two signs that had to be moved apart.
+constexpr float SignGap = 2;
+
+Rect Moved(const Rect& rect, Vector2 by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+/// How far to move `card`, which `shift` puts in `room`, further up or down so that it covers none of `placed`, within
+/// the room: past the others on the side of the first that it would cover, else on the other side, else not at all.
+Vector2 ShiftClear(const Rect& card, Vector2 shift, const Rect& room, std::span<const Rect> placed) {
+    const auto firstCovered = [&](Vector2 by) {
+        const Rect moved = Moved(card, by);
+        return std::ranges::find_if(placed, [&](const Rect& other) { return moved.Overlaps(other); });
+    };
+    const auto first = firstCovered(shift);
+    if (first == placed.end()) return shift;
+    const bool isBelowFirst = Moved(card, shift).Center().y < first->Center().y;
+    for (const bool isDownwards : {isBelowFirst, !isBelowFirst}) {
+        Vector2 next = shift;
+        for (auto hit = first; hit != placed.end(); hit = firstCovered(next)) {
+            next.y = isDownwards ? hit->y - SignGap - card.height - card.y : hit->Max().y + SignGap - card.y;
+            if (ShiftInto(Moved(card, next), room) != Vector2(0)) break;
+        }
+        if (ShiftInto(Moved(card, next), room) == Vector2(0) && firstCovered(next) == placed.end()) return next;
+    }
+    return shift;
+}
 
 /// Active, and not faded out by a group above it: a panel that is put away may stay where it was, transparent.
 bool IsShown(const SceneObject& bar) {
@@ -146,7 +178,12 @@ void LabelData::KeepSignInRoom(const Camera& camera, SceneObject& sign, Vector3 
         header.LayOutNow();
         card = header.ScreenRect();
     }
-    const Vector2 shift = ShiftInto(card, room);
+    LabelEvents& events = Service<LabelEvents>();
+    if (std::exchange(events.PlacedFrame, Time::Frame()) != Time::Frame()) events.Placed.clear();
+    Vector2 shift = ShiftInto(card, room);
+    // A sign moved off its place may land on another, which then gives way.
+    shift = ShiftClear(card, shift, room, events.Placed);
+    events.Placed.push_back(Moved(card, shift));
     if (shift == Vector2(0)) return;
     const Vector3 from = camera.WorldToScreenPoint(sign.Position());
     sign.SetPosition(camera.ScreenToWorldPoint({Vector2(from) + shift, from.z}));
