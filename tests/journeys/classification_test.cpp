@@ -411,6 +411,8 @@ protected:
         EXPECT_LE(subject.Max().x, screen.x);
         EXPECT_GE(subject.y, 0);
         EXPECT_LE(subject.Max().y, screen.y - tiles) << "it stands behind the tiles";
+        const Rect card = User().Expect("ClassificationScreen/Subject")->Find<RectTransform>()->ScreenRect();
+        EXPECT_GE(subject.y, screen.y - card.y) << "it stands behind its name";
         EXPECT_GT(std::max(subject.width / screen.x, subject.height / screen.y), 0.15f) << "it is small on the stage";
         // What is drawn in its middle is the model, not the stage behind it.
         const Color middle =

@@ -54,7 +54,7 @@ protected:
     std::string ShownText(const Ref<SceneObject>& sign) { return sign->Get<Label>("Canvas/Header/Text")->Text(); }
     static constexpr std::array<const char*, 5> EarthParts = {"Crust", "Upper mantle", "Lower mantle", "Outer core",
                                                               "Inner core"};
-    /// Every sign of these parts shown, whole on the screen and clear of the bars and of the open list.
+    /// Every sign of these parts shown, whole on the screen and clear of each other, of the bars and of the open list.
     void ExpectSignsWholeAndClear(const std::string& shape, std::span<const char* const> parts = EarthParts) {
         SCOPED_TRACE(shape);
         User().Wait(1);
@@ -67,15 +67,16 @@ protected:
         if (Root()->Screens().Labels->IsVisible())
             bars.push_back(Root()->Screens().Labels->Object().Get<RectTransform>("Card")->ScreenRect());
         ASSERT_FALSE(bars.empty());
-        std::size_t shown = 0;
+        std::vector<std::pair<std::string, Rect>> shown;
         for (const char* part : parts) {
             if (!Sign(part)->IsActiveInTree()) continue;
-            ++shown;
             const Rect sign = Sign(part)->Get<RectTransform>("Canvas/Header")->ScreenRect();
             EXPECT_EQ(sign.Intersection(screen), sign) << part;
             for (const Rect& bar : bars) EXPECT_FALSE(sign.Overlaps(bar)) << part << " under a bar";
+            for (const auto& [other, rect] : shown) EXPECT_FALSE(sign.Overlaps(rect)) << part << " over " << other;
+            shown.emplace_back(part, sign);
         }
-        EXPECT_EQ(shown, parts.size());
+        EXPECT_EQ(shown.size(), parts.size());
     }
 };
 VRK_JOURNEYS(Multilayer, Pc, Phone);
@@ -410,6 +411,7 @@ TEST_P(LongNamedLayers, OpenedOnItsSideAndTurnedUprightTheCameraStandsBackForEve
     Open("Long-named layers");
     User().Click(Tool("Toggle_Labels"));
     User().Click(Text("Vel alle"));
+    ExpectSignsWholeAndClear("beside the open list", Parts);
     if (IsPhone()) User().Click("Header/Button_Close");
     ExpectSignsWholeAndClear("on its side", Parts);
     if (IsPhone()) {

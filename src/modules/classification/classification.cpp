@@ -59,6 +59,27 @@ void Focus(const Ref<SceneObject>& object) {
     if (object) Service<EventSystem>().Select(object);
 }
 
+/// Where `camera` must stand to show the whole of `bounds` in the middle of the band between the screen heights `top`
+/// and `bottom` (pixels from the foot of the screen): how far back, and how far below the model's middle. None where
+/// the band leaves no room.
+std::optional<std::pair<float, float>> StandToShowBetween(const Camera& camera, const Bounds& bounds, float top,
+                                                          float bottom) {
+    const Rect area = camera.PixelArea();
+    const float half = (top - bottom) / 2;
+    if (half <= area.height * 0.1f) return std::nullopt;
+    const float tangent = std::tan(Radians(camera.FieldOfView() / 2));
+    const float upwards = tangent * half / (area.height / 2);
+    const float sideways = tangent * camera.Aspect();
+    float distance = 0;
+    for (const Vector3& corner : bounds.Corners()) {
+        const Vector3 p = corner - bounds.Center();
+        distance = std::max({distance, std::abs(p.x) / sideways - p.z, std::abs(p.y) / upwards - p.z});
+    }
+    // The band's middle above the view's, in units at the model's middle.
+    const float above = (bottom + half - (area.y + area.height / 2)) / (area.height / 2) * distance * tangent;
+    return std::pair(distance, above);
+}
+
 } // namespace
 
 // The game
@@ -264,7 +285,23 @@ Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
     if (SmoothOrbitCam) {
         SmoothOrbitCam->ResetMainValues();
         const Vector2Int size = Service<Screen>().Size();
-        SmoothOrbitCam->distance = size.x > size.y ? SmoothOrbitCam->distanceMin : SmoothOrbitCam->distanceMax;
+        float distance = size.x > size.y ? SmoothOrbitCam->distanceMin : SmoothOrbitCam->distanceMax;
+        // On a phone on its side the name above and the tiles below leave a low stage: the camera stands back until
+        // the subject fits between them, and looks at the middle of that band.
+        const Ref<Camera> camera = SmoothOrbitCam->GetMyCamera();
+        const Ref<RectTransform> name =
+            TextNameModel ? TextNameModel->Object().Parent()->Find<RectTransform>() : nullptr;
+        const Ref<RectTransform> tiles = PanelCategorys ? PanelCategorys->Find<RectTransform>() : nullptr;
+        SmoothOrbitCam->yOffset = *(_restingYOffset ? _restingYOffset : _restingYOffset = SmoothOrbitCam->yOffset);
+        if (bounds && camera && name && tiles && size.x > size.y) {
+            if (const auto stand =
+                    StandToShowBetween(*camera, *bounds, name->ScreenRect().y, tiles->ScreenRect().Max().y);
+                stand && stand->first > distance) {
+                distance = std::min(stand->first, SmoothOrbitCam->distanceMax);
+                SmoothOrbitCam->yOffset = -stand->second * distance / stand->first;
+            }
+        }
+        SmoothOrbitCam->distance = std::clamp(distance, SmoothOrbitCam->distanceMin, SmoothOrbitCam->distanceMax);
     }
     view->RememberColors();
     view->Model = Data.SubjectModels[static_cast<std::size_t>(Data.CounterModels)];

@@ -201,6 +201,8 @@ private:
     Models::DownloadModel* _downloads = nullptr;
 
     std::shared_ptr<Module::Bundle::ICurrentObjectHandler> _subjectHandler;
+    /// The camera's height above its target as the scene set it, which a subject framed on a low stage changes.
+    std::optional<float> _restingYOffset;
     /// The models read at the start, by their files, until each is shown.
     std::map<std::string, std::shared_ptr<Module::Bundle::ICurrentObjectHandler>> _checked;
     /// The assets whose models could not be shown, which no game of this scene offers.
