@@ -19,41 +19,16 @@ constexpr Seconds SpeechDelay{1};
 /// Pixels kept between a sign and the edge of its room, for the slant of a sign that does not face the camera.
 constexpr float RoomMargin = 4;
 
+/// Pixels kept between two signs.
+constexpr float SignGap = 2;
+
 struct LabelEvents {
     Event<bool> SetActiveHotSpotAction;
     std::vector<Ref<RectTransform>> ScreenBars;
-    /// Where the signs already placed in this frame stand on the screen.
+    /// The cards of the signs put in their places in the frame `placedIn`, in pixels of the screen.
     std::vector<Rect> Placed;
-    std::int64_t PlacedFrame = -1;
+    std::int64_t PlacedIn = 0;
 };
-
-/// Pixels kept between two signs that had to be moved apart.
-constexpr float SignGap = 2;
-
-Rect Moved(const Rect& rect, Vector2 by) {
-    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
-}
-
-/// How far to move `card`, which `shift` puts in `room`, further up or down so that it covers none of `placed`, within
-/// the room: past the others on the side of the first that it would cover, else on the other side, else not at all.
-Vector2 ShiftClear(const Rect& card, Vector2 shift, const Rect& room, std::span<const Rect> placed) {
-    const auto firstCovered = [&](Vector2 by) {
-        const Rect moved = Moved(card, by);
-        return std::ranges::find_if(placed, [&](const Rect& other) { return moved.Overlaps(other); });
-    };
-    const auto first = firstCovered(shift);
-    if (first == placed.end()) return shift;
-    const bool isBelowFirst = Moved(card, shift).Center().y < first->Center().y;
-    for (const bool isDownwards : {isBelowFirst, !isBelowFirst}) {
-        Vector2 next = shift;
-        for (auto hit = first; hit != placed.end(); hit = firstCovered(next)) {
-            next.y = isDownwards ? hit->y - SignGap - card.height - card.y : hit->Max().y + SignGap - card.y;
-            if (ShiftInto(Moved(card, next), room) != Vector2(0)) break;
-        }
-        if (ShiftInto(Moved(card, next), room) == Vector2(0) && firstCovered(next) == placed.end()) return next;
-    }
-    return shift;
-}
 
 /// Active, and not faded out by a group above it: a panel that is put away may stay where it was, transparent.
 bool IsShown(const SceneObject& bar) {
@@ -178,12 +153,16 @@ void LabelData::KeepSignInRoom(const Camera& camera, SceneObject& sign, Vector3 
         header.LayOutNow();
         card = header.ScreenRect();
     }
+    // Clear of the signs put in their places before it in this frame, as badges on parts close together would
+    // otherwise hide each other's numbers; each frame begins from their homes, in the same order.
     LabelEvents& events = Service<LabelEvents>();
-    if (std::exchange(events.PlacedFrame, Time::Frame()) != Time::Frame()) events.Placed.clear();
+    if (std::exchange(events.PlacedIn, Time::Frame()) != Time::Frame()) events.Placed.clear();
     Vector2 shift = ShiftInto(card, room);
-    // A sign moved off its place may land on another, which then gives way.
-    shift = ShiftClear(card, shift, room, events.Placed);
-    events.Placed.push_back(Moved(card, shift));
+    card.x += shift.x;
+    card.y += shift.y;
+    const Vector2 clear = ShiftClearOf(card, events.Placed, room, SignGap);
+    shift += clear;
+    events.Placed.push_back({card.x + clear.x, card.y + clear.y, card.width, card.height});
     if (shift == Vector2(0)) return;
     const Vector3 from = camera.WorldToScreenPoint(sign.Position());
     sign.SetPosition(camera.ScreenToWorldPoint({Vector2(from) + shift, from.z}));
