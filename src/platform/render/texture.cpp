@@ -18,6 +18,38 @@ Texture::Texture(Picture picture, std::vector<Picture> levels, Sampling sampling
     _levels = std::move(levels);
 }
 
+Texture::Texture(Picture standIn, std::shared_ptr<PictureSource> source, Sampling sampling)
+    : Texture(std::move(standIn), sampling) {
+    _source = std::move(source);
+    _letsGoOnceSent = true;
+}
+
+Texture::~Texture() {
+    if (_holdsArrival) _source->NoteLetGo();
+}
+
+void Texture::Want() const {
+    if (IsToCome()) _source->Want();
+}
+
+void Texture::WaitForPicture() const {
+    if (IsToCome()) _source->Wait();
+    Arrive();
+}
+
+void Texture::TakeArrived() const {
+    _hasArrived = true;
+    std::optional<PictureSource::Made> made = _source->Take();
+    if (!made) return;
+    _holdsArrival = true;
+    _size = made->picture.Size();
+    _picture = std::move(made->picture);
+    // Nothing has been drawn with the stand-in, as a `Screen` waits for a picture to come before it draws it.
+    NoteChange(_picture.Area(), false);
+    // After the change, which forgets the levels of the stand-in.
+    _levels = std::move(made->levels);
+}
+
 void Texture::SetPicture(Picture picture) {
     _size = picture.Size();
     _format = picture.Format();
@@ -27,7 +59,9 @@ void Texture::SetPicture(Picture picture) {
 
 void Texture::NoteSent() const {
     _levels.clear();
-    if (_letsGoOnceSent) _picture = Picture();
+    if (!_letsGoOnceSent) return;
+    _picture = Picture();
+    if (std::exchange(_holdsArrival, false)) _source->NoteLetGo();
 }
 
 void Texture::Write(const Picture& part, Vector2Int corner) {
@@ -53,7 +87,7 @@ PixelRect Texture::ChangesSince(std::uint64_t revision) const {
     return area.Intersection(_picture.Area());
 }
 
-void Texture::NoteChange(const PixelRect& area, bool isSeen) {
+void Texture::NoteChange(const PixelRect& area, bool isSeen) const {
     _levels.clear();
     ++_revision;
     if (isSeen) ++_appearance;

@@ -121,12 +121,18 @@ Bytes TriangleOfManyPictures(int count) {
                                      fmt::join(primitives, ",")));
 }
 
-TEST_F(BundleTest, TheMaterialsPicturesAreDecodedTogetherAndANormalMapKeepsTwoChannels) {
+TEST_F(BundleTest, TheMaterialsPicturesArriveOnceWantedAndANormalMapKeepsTwoChannels) {
     constexpr int Count = 12;
     const auto content = BundleContent::Parse(TriangleOfManyPictures(Count));
     const auto& materials = content.nodes.at(0).materials;
     ASSERT_EQ(materials.size(), std::size_t{Count});
     for (const auto& material : materials) {
+        EXPECT_TRUE(material->GetTexture()->IsToCome());
+        material->GetTexture()->Want();
+    }
+    for (const auto& material : materials) {
+        material->GetTexture()->WaitForPicture();
+        EXPECT_FALSE(material->GetTexture()->IsToCome());
         const Picture& picture = material->GetTexture()->GetPicture();
         EXPECT_EQ(picture.Format(), PixelFormat::Rgba);
         EXPECT_EQ(picture.At(0, 7), Color(1, 0, 0));
@@ -134,10 +140,11 @@ TEST_F(BundleTest, TheMaterialsPicturesAreDecodedTogetherAndANormalMapKeepsTwoCh
     }
     const auto normals = materials[0]->GetTexture("_BumpMap");
     ASSERT_TRUE(normals);
+    normals->WaitForPicture();
     EXPECT_EQ(normals->Format(), PixelFormat::Pair);
     EXPECT_EQ(normals->GetPicture().At(0, 7), Color(1, 0, 0));
 
-    // Beyond the allowance on any of the threads that decode them, the model is refused whole.
+    // Beyond the allowance, which counts them all as the file is read, the model is refused whole.
     EXPECT_THAT([] { BundleContent::Parse(TriangleOfManyPictures(Count), {.memory = 8 << 10}); },
                 FailsWith("too much memory"));
 }

@@ -136,20 +136,33 @@ TEST(ExportedBundleTest, DamagedCompressionIsRefusedWithItsReason) {
     EXPECT_THAT([&] { BundleContent::Parse(view); }, FailsWith("has the mode ATTRIBUTEZ"));
 }
 
+BundleContent WithPicture(const Bytes& file) {
+    return BundleContent::Parse(
+        TriangleModel(fmt::format(R"({{"images": [{{"uri": "data:image/png;base64,{}"}}]}})", ToBase64(file))));
+}
+
 TEST(ExportedBundleTest, APictureThatCannotBeDecodedIsLeftOutWithAWarning) {
     Picture picture({8, 8}, Color{1, 0, 0});
-    Bytes damaged = picture.EncodePng();
-    damaged.resize(damaged.size() / 2);
     Bytes vast = picture.EncodePng();
     vast.replace(16, 8, std::string("\x7f\0\0\0\0\0\0\1", 8));
-
-    for (const Bytes& file : {Bytes("GIF89a"), damaged, vast}) {
+    for (const Bytes& file : {Bytes("GIF89a"), vast}) {
         const LogWatch log;
-        const auto content = BundleContent::Parse(
-            TriangleModel(fmt::format(R"({{"images": [{{"uri": "data:image/png;base64,{}"}}]}})", ToBase64(file))));
-        EXPECT_FALSE(content.nodes.at(0).materials.at(0)->GetTexture());
+        EXPECT_FALSE(WithPicture(file).nodes.at(0).materials.at(0)->GetTexture());
         EXPECT_THAT(log.Text(), HasSubstr("Image 0 of a model is left out")) << log.Text();
     }
+
+    // Damaged past its size, which is read with the file, it is found out only as it is decoded: the model shows the
+    // stand-in, as it would without the picture.
+    Bytes damaged = picture.EncodePng();
+    damaged.resize(damaged.size() / 2);
+    const LogWatch log;
+    const auto texture = WithPicture(damaged).nodes.at(0).materials.at(0)->GetTexture();
+    ASSERT_TRUE(texture);
+    texture->WaitForPicture();
+    EXPECT_FALSE(texture->IsToCome());
+    EXPECT_EQ(texture->Size(), Vector2Int(1, 1));
+    EXPECT_EQ(texture->GetPicture().At(0, 0), Color::White);
+    EXPECT_THAT(log.Text(), HasSubstr("Image 0 of a model is left out")) << log.Text();
 }
 
 } // namespace

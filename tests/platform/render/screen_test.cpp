@@ -4,6 +4,7 @@
 #include "platform/render/drawing_test.h"
 #include "platform/render/gl/software_driver.h"
 #include "platform/render/light.h"
+#include "platform/render/picture_decoder.h"
 #include "platform/render/rendering.h"
 
 namespace VRK::Testing {
@@ -198,6 +199,33 @@ TEST_F(DrawingTest, APictureThatTheDriverIsNotReadyForWaitsUntilItIsAndIsThenDra
     material->Set("_MainTex", std::make_shared<Texture>(Picture({512, 512}, Color::White)));
     expectWaiting(5, "a large texture");
     expectWhole(6, "once it is sent");
+}
+
+TEST_F(DrawingTest, APictureStillToComeIsWaitedForAndNeverDrawnAsItsStandIn) {
+    const auto decoder = std::make_shared<PictureDecoder>();
+    const auto toCome = [&](Color color) {
+        return std::make_shared<Texture>(Picture({1, 1}, Red),
+                                         PictureDecoder::Add(decoder, Picture({512, 512}, color).EncodePng(),
+                                                             {512, 512}, PixelFormat::Rgba, false, "A picture"),
+                                         Sampling{});
+    };
+    const auto material = Paint(Color::White);
+    auto texture = toCome(Green);
+    material->Set("_MainTex", texture);
+    AddShape(Shapes::Cube(), material, 6);
+    // With no picture before it to stand in, the first is drawn at once, when the texture's has come.
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Green));
+    EXPECT_TRUE(texture->GetPicture().IsEmpty()) << "let go once sent";
+
+    // With one, the screen waits for it; a picture read meanwhile is drawn whole at once, with it too.
+    material->Set("_MainTex", toCome(Blue));
+    RunFrames();
+    EXPECT_THAT(_screen.ReadPicture().At(50, 50), LooksLike(Blue));
+    material->Set("_MainTex", toCome(Green));
+    RunFrames();
+    RunUntil([&] { return !_screen.IsWaiting(); });
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Green));
+    EXPECT_EQ(decoder->Held(), 0u);
 }
 
 TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {

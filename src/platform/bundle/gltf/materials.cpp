@@ -1,10 +1,5 @@
 #include "platform/bundle/gltf/materials.h"
 
-#include <atomic>
-#include <mutex>
-#include <set>
-#include <thread>
-
 #include "platform/base/log.h"
 #include "platform/bundle/gltf/space.h"
 
@@ -54,6 +49,8 @@ std::shared_ptr<Material> MaterialImporter::MakeSprite(Index texture) {
     material->SetRenderMode(RenderMode::Fade);
     material->Set("_Cull", Culling::Off);
     SetTexture(*material, "_MainTex", texture);
+    // Few and small, and laid out by their size, which only the picture gives.
+    if (const auto made = material->GetTexture()) made->WaitForPicture();
     return material;
 }
 
@@ -89,68 +86,16 @@ void MaterialImporter::SetTexture(Material& material, std::string_view property,
     const auto key = std::tuple(*image, sampler, format);
     if (!_textures.contains(key)) {
         const Sampling sampling = ToSampling(sampler ? At(_source->samplers, *sampler, "sampler") : Sampler());
-        DecodeAll();
-        auto extracted = _decoded.extract({*image, format});
-        std::optional<Decoded> decoded = extracted ? std::move(extracted.mapped()) : DecodeImage({*image, format});
-        std::shared_ptr<Texture> made;
-        if (decoded) {
-            if (sampling.filter != TextureFilter::Mipmaps) decoded->levels.clear();
-            made = std::make_shared<Texture>(std::move(decoded->picture), std::move(decoded->levels), sampling);
-            // Nothing reads a model's pictures but the GPU.
-            made->LetGoOnceSent();
-        }
-        _textures[key] = std::move(made);
+        _textures[key] = MakeTexture(*image, format, sampling);
     }
     if (const auto& made = _textures[key]) material.Set(property, made);
 }
 
-void MaterialImporter::DecodeAll() {
-    if (std::exchange(_isDecoded, true)) return;
-
-    std::set<Wanted> wanted;
-    const auto want = [&](const TextureUse& use, PixelFormat format) {
-        if (!use.index) return;
-        if (const auto& image = At(_source->textures, *use.index, "texture").source) wanted.insert({*image, format});
-    };
-    for (const MaterialRecord& record : _source->materials) {
-        want(record.pbrMetallicRoughness.baseColorTexture, PixelFormat::Rgba);
-        want(record.pbrMetallicRoughness.metallicRoughnessTexture, PixelFormat::Rgba);
-        want(record.normalTexture, PixelFormat::Pair);
-        want(record.occlusionTexture, PixelFormat::Rgba);
-        want(record.emissiveTexture, PixelFormat::Rgba);
-    }
-    const std::vector<Wanted> pictures(wanted.begin(), wanted.end());
-    std::vector<std::optional<Decoded>> decoded(pictures.size());
-    std::atomic<std::size_t> next = 0;
-    std::mutex failing;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < pictures.size(); i = next++) {
-            try {
-                decoded[i] = DecodeImage(pictures[i]);
-            } catch (...) {
-                // Running out of the allowance refuses the model; the others go on only to end.
-                const std::scoped_lock lock(failing);
-                if (!failure) failure = std::current_exception();
-            }
-        }
-    };
-    {
-        const std::size_t threads = std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency());
-        std::vector<std::jthread> helpers;
-        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
-        work();
-    }
-    if (failure) std::rethrow_exception(failure);
-    for (std::size_t i = 0; i < pictures.size(); ++i) _decoded.emplace(pictures[i], std::move(decoded[i]));
-}
-
-std::optional<MaterialImporter::Decoded> MaterialImporter::DecodeImage(Wanted wanted) {
-    const auto [image, format] = wanted;
+std::shared_ptr<Texture> MaterialImporter::MakeTexture(Index image, PixelFormat format, const Sampling& sampling) {
     const std::string_view file = _source.BytesOfImage(image);
-    const auto leaveOut = [&](std::string_view reason) -> std::optional<Decoded> {
+    const auto leaveOut = [&](std::string_view reason) -> std::shared_ptr<Texture> {
         Log::Warning("Image {} of a model is left out: {}", image, reason);
-        return std::nullopt;
+        return nullptr;
     };
     if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) return leaveOut("it is neither PNG nor JPEG");
 
@@ -164,18 +109,17 @@ std::optional<MaterialImporter::Decoded> MaterialImporter::DecodeImage(Wanted wa
         return leaveOut(fmt::format("it is too large, at {}x{} pixels", size.x, size.y));
     }
     // The file counts too: many images can name the same long one. A model beyond its allowance is refused whole.
-    {
-        const std::scoped_lock lock(_spending);
-        _source.Memory().Spend(file.size() + std::size_t{4} * size.x * size.y);
-    }
-    try {
-        Picture picture = Picture::Decode(file);
-        if (format == PixelFormat::Pair) picture = picture.Paired();
-        std::vector<Picture> levels = LevelsBelow(picture);
-        return Decoded{std::move(picture), std::move(levels)};
-    } catch (const Error& error) {
-        return leaveOut(error.what());
-    }
+    _source.Memory().Spend(file.size() + std::size_t{4} * size.x * size.y);
+
+    if (!_decoder) _decoder = std::make_shared<PictureDecoder>();
+    // What every map shows where it has no picture: white for colour, occlusion and the factors, flat for a normal.
+    const Picture standIn = format == PixelFormat::Pair ? Picture({1, 1}, Color::FromBytes(128, 128, 255)).Paired()
+                                                        : Picture({1, 1}, Color::White);
+    return std::make_shared<Texture>(
+        standIn,
+        PictureDecoder::Add(_decoder, std::string(file), size, format, sampling.filter == TextureFilter::Mipmaps,
+                            fmt::format("Image {} of a model", image)),
+        sampling);
 }
 
 } // namespace VRK::Gltf

@@ -115,6 +115,7 @@ void Painter::Prepare(View& view) {
 }
 
 void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
+    WaitForPictures(stretches);
     for (const Stretch& stretch : stretches) {
         if (stretch.multisampled.IsEmpty()) {
             PaintStretch(target, stretch);
@@ -312,8 +313,9 @@ bool Painter::IsReadyFor(std::span<const Stretch> stretches) {
             const Program* program = ProgramFor(*call.draw, *call.pass, Lighting(*stretch.view, call.draw->layer));
             if (!program || call.area.IsEmpty()) continue;
             if (!_ways.contains(WayOf(call, *program, isMultisampled))) return false;
-            if (std::ranges::any_of(program->TexturesOf(*call.draw),
-                                    [&](const auto& texture) { return IsLarge(texture) && !_textures.Has(texture); }))
+            if (std::ranges::any_of(program->TexturesOf(*call.draw), [&](const auto& texture) {
+                    return texture && (texture->IsToCome() || (IsLarge(texture) && !IsSent(texture)));
+                }))
                 return false;
         }
     }
@@ -338,6 +340,9 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
         _marked.clear();
         return isReady;
     };
+    // All at once, before the time runs out on the first: they are decoded meanwhile, while the driver gets ready.
+    for (const auto& texture : TexturesToCome(stretches)) texture->Want();
+    bool isReady = true;
     for (const Stretch& stretch : stretches) {
         const bool isMultisampled = !stretch.multisampled.IsEmpty();
         if (isMultisampled && !_hasResolved) {
@@ -347,10 +352,21 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
         for (const Call& call : stretch.calls) {
             const Program* program = ProgramFor(*call.draw, *call.pass, Lighting(*stretch.view, call.draw->layer));
             if (!program || call.area.IsEmpty()) continue;
+            bool isComing = false;
             for (const std::shared_ptr<Texture>& texture : program->TexturesOf(*call.draw)) {
-                if (!IsLarge(texture) || _textures.Has(texture)) continue;
+                if (texture && texture->IsToCome()) {
+                    // Sent in a later call, once it has arrived; it is not waited for here.
+                    isComing = true;
+                    continue;
+                }
+                if (!IsLarge(texture) || IsSent(texture)) continue;
                 _textures.Of(texture);
                 if (isDue()) return finish(false);
+            }
+            // Tried once its textures are there: the driver's code for a way of drawing depends on their formats.
+            if (isComing) {
+                isReady = false;
+                continue;
             }
             std::string way = WayOf(call, *program, isMultisampled);
             if (_ways.contains(way)) continue;
@@ -364,7 +380,35 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
             if (isDue()) return finish(false);
         }
     }
-    return finish(true);
+    return finish(isReady);
+}
+
+bool Painter::IsSent(const std::shared_ptr<Texture>& texture) const {
+    const TextureCopy* copy = _textures.Find(texture);
+    return copy && copy->Revision() == texture->Revision();
+}
+
+std::vector<std::shared_ptr<Texture>> Painter::TexturesToCome(std::span<const Stretch> stretches) {
+    std::vector<std::shared_ptr<Texture>> toCome;
+    for (const Stretch& stretch : stretches) {
+        for (const Call& call : stretch.calls) {
+            for (const auto& [property, value] : call.draw->material->Properties()) {
+                const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+                if (texture && *texture && (*texture)->IsToCome()) toCome.push_back(*texture);
+            }
+        }
+    }
+    return toCome;
+}
+
+void Painter::WaitForPictures(std::span<const Stretch> stretches) {
+    const std::vector<std::shared_ptr<Texture>> toCome = TexturesToCome(stretches);
+    for (const auto& texture : toCome) texture->Want();
+    for (const auto& texture : toCome) {
+        texture->WaitForPicture();
+        // Sent at once, which lets its picture go and makes room for the next.
+        _textures.Of(texture);
+    }
 }
 
 bool Painter::WarmUp(const Target& like) {

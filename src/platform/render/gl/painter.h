@@ -30,6 +30,7 @@ public:
     /// Readies a view for `Plan`: sorts its draws, puts its background before them, and gives a moving view the
     /// drafts of its large meshes that are ready.
     void Prepare(View& view);
+    /// Waits first for the pictures of textures that are still to come, sending each as it arrives.
     void Paint(const Target& target, std::span<const Stretch> stretches);
     /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
     void SetClip(std::optional<PixelRect> area) { _clip = area; }
@@ -47,7 +48,8 @@ public:
     /// longer than drawing it.
     bool IsReadyFor(std::span<const Stretch> stretches);
     /// Has the driver compile what those calls, drawn on `target`, and their resolve take, and sends their meshes and
-    /// textures, until `seconds` have gone by. Each new way is tried with one triangle over one pixel: of the
+    /// textures, until `seconds` have gone by: the pictures of textures that are still to come are asked for, and sent
+    /// as they arrive in this call or a later one. Each new way is tried with one triangle over one pixel: of the
     /// multisample buffer, which a multisampled stretch clears and covers before its calls, or of a picture of its
     /// own. True once none is left.
     bool GetReadyFor(const Target& target, std::span<const Stretch> stretches, double seconds);
@@ -88,6 +90,10 @@ public:
     RenderStats Stats() const;
 
 private:
+    /// Whether the GPU has it as it is now.
+    bool IsSent(const std::shared_ptr<Texture>& texture) const;
+    static std::vector<std::shared_ptr<Texture>> TexturesToCome(std::span<const Stretch> stretches);
+    void WaitForPictures(std::span<const Stretch> stretches);
     void PaintStretch(const Target& target, const Stretch& stretch);
     void PaintMultisampled(const Target& target, const Stretch& stretch);
     void PaintLayered(const Target& target, const Stretch& stretch);
