@@ -314,7 +314,7 @@ bool Painter::IsReadyFor(std::span<const Stretch> stretches) {
             if (!program || call.area.IsEmpty()) continue;
             if (!_ways.contains(WayOf(call, *program, isMultisampled))) return false;
             if (std::ranges::any_of(program->TexturesOf(*call.draw), [&](const auto& texture) {
-                    return texture && (texture->IsToCome() || (IsLarge(texture) && !IsSent(texture)));
+                    return texture && (texture->IsToCome() || (IsLarge(texture) && !_textures.Has(texture)));
                 }))
                 return false;
         }
@@ -359,7 +359,7 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
                     isComing = true;
                     continue;
                 }
-                if (!IsLarge(texture) || IsSent(texture)) continue;
+                if (!IsLarge(texture) || _textures.Has(texture)) continue;
                 _textures.Of(texture);
                 if (isDue()) return finish(false);
             }
@@ -381,11 +381,6 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
         }
     }
     return finish(isReady);
-}
-
-bool Painter::IsSent(const std::shared_ptr<Texture>& texture) const {
-    const TextureCopy* copy = _textures.Find(texture);
-    return copy && copy->Revision() == texture->Revision();
 }
 
 std::vector<std::shared_ptr<Texture>> Painter::TexturesToCome(std::span<const Stretch> stretches) {

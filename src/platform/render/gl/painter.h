@@ -90,8 +90,6 @@ public:
     RenderStats Stats() const;
 
 private:
-    /// Whether the GPU has it as it is now.
-    bool IsSent(const std::shared_ptr<Texture>& texture) const;
     static std::vector<std::shared_ptr<Texture>> TexturesToCome(std::span<const Stretch> stretches);
     void WaitForPictures(std::span<const Stretch> stretches);
     void PaintStretch(const Target& target, const Stretch& stretch);

@@ -32,8 +32,6 @@ class TextureCopy {
 public:
     /// Leaves it bound to the active unit.
     void Update(const Texture& texture);
-    /// That of the texture that it was last brought up to date with.
-    std::uint64_t Revision() const { return _revision; }
     /// What draws into it. Made at the first call, and given a depth and stencil buffer when one is first needed.
     GLuint Framebuffer(bool needsDepth);
 
