@@ -622,6 +622,22 @@ TEST_P(PhoneViewer, NoBadgeHidesAnotherWithEveryLabelShownUprightAndTurned) {
     expectApart("turned");
 }
 
+TEST_P(PhoneViewer, TheChosenLabelsCardStandsBesideTheOpenListWhenThePhoneIsTurned) {
+    Explore("Human eye");
+    const Vector2Int size = Service<Screen>().Size();
+    User().Resize({size.y, size.x});
+    User().Click("Toggle_LabelList");
+    User().Click("Content/Cornea");
+    User().Wait(1);
+    const auto card = [&] { return User().Expect("Screen_Label")->Get<RectTransform>()->ScreenRect(); };
+    EXPECT_EQ(card().Intersection(ScreenRect()), card());
+    EXPECT_FALSE(card().Overlaps(LabelListRect()));
+
+    User().Click("Toggle_LabelList");
+    User().Wait(1);
+    EXPECT_NEAR(card().Center().x, ScreenRect().Center().x, 1);
+}
+
 TEST_P(PhoneViewer, NumbersALabelWhoseNameHasDotsOfItsOwn) {
     Explore("Human eye");
     User().Click("btn_Back");

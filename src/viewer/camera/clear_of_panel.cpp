@@ -36,8 +36,8 @@ std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& pane
     return free.Center() - Vector2(0.5f);
 }
 
-ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener)
-    : _camera(std::move(camera)), _opener(std::move(opener)) {
+ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener, Ref<RectTransform> follower)
+    : _camera(std::move(camera)), _opener(std::move(opener)), _follower(std::move(follower)) {
     _opener->ValueChanged.Add(this, &ClearOfPanel::Follow);
     Service<Screen>().Resized.Add(this, [this](Vector2Int) { _isResized = true; });
     // The panel's place on the new screen is known only once the canvases have been laid out for it.
@@ -49,7 +49,11 @@ ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener)
 void ClearOfPanel::Follow(bool isOpen) {
     if (!_camera) return;
     const Ref<RectTransform> panel = isOpen ? Panel() : nullptr;
-    _camera->SetLensShift(panel ? ClearViewBeside(*_camera, *panel).value_or(Vector2()) : Vector2());
+    const Vector2 shift = panel ? ClearViewBeside(*_camera, *panel).value_or(Vector2()) : Vector2();
+    _camera->SetLensShift(shift);
+    if (!_follower) return;
+    const float middle = 0.5f + shift.x;
+    _follower->SetAnchors({middle, _follower->AnchorMin().y}, {middle, _follower->AnchorMax().y});
 }
 
 Ref<RectTransform> ClearOfPanel::Panel() const {

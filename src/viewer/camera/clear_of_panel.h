@@ -16,10 +16,11 @@ std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& pane
 /// Keeps what a camera looks at clear of the panel that a toggle opens over it: while the panel is open, the middle of
 /// the picture stands in the middle of the largest part of the viewport beside it (`ClearViewBeside`), found again
 /// whenever the screen changes its size or is turned. Closing the panel puts it back. The picture still fills the
-/// viewport, its background too.
+/// viewport, its background too. A follower, a card that stands under the middle of a camera whose viewport is the
+/// whole screen, moves across with the picture, so that the panel does not cover it either.
 class ClearOfPanel : public Owner {
 public:
-    ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener);
+    ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener, Ref<RectTransform> follower = nullptr);
 
 private:
     void Follow(bool isOpen);
@@ -28,6 +29,7 @@ private:
 
     const Ref<Camera> _camera;
     const Ref<Toggle> _opener;
+    const Ref<RectTransform> _follower;
     /// The screen has a new size, and the shift is found again once the canvases have been fitted to it.
     bool _isResized = false;
 };

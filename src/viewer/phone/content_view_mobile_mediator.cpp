@@ -39,7 +39,8 @@ void ContentViewMobileMediator::Initialize() {
 
     _stage.emplace(_viewer, _labels, MainPlace(screen));
     _labelList.emplace(_viewer.texts, screen.labelsListDropdownToggle, LabelList::Style::Numbered);
-    _clearOfLabels.emplace(screen.model3DCamera, screen.labelsListDropdownToggle->DropdownListToggle);
+    _clearOfLabels.emplace(screen.model3DCamera, screen.labelsListDropdownToggle->DropdownListToggle,
+                           screen.screenLabel->Find<RectTransform>());
     _addModel.emplace(_viewer, screen);
 
     SetStudentNoteVisibility(screen);
