@@ -395,6 +395,53 @@ TEST_P(PuzzleJourney, AHintFliesAPartHomeAndADoubleTapShowsItsTileLarger) {
     CloseToHome();
 }
 
+TEST_P(PuzzleJourney, TheEnlargedTileStandsWholeOnTheScreenAndClosesByItsButtonUprightTurnedAndTurnedOpen) {
+    StartPuzzle("Flower", "Build a flower");
+    const auto open = [&] {
+        const std::vector<std::string> tiles = WholeTiles();
+        ASSERT_FALSE(tiles.empty());
+        const Ref<SceneObject> tile(&Part(tiles.front()).ScrollItem()->Object());
+        User().Click(tile);
+        User().Click(tile);
+        User().Expect("ViewPart/Card");
+    };
+    const auto expectWhole = [&](const std::string& shape) {
+        User().Settle();
+        const Rect screen(0, 0, static_cast<float>(Service<Screen>().Size().x),
+                          static_cast<float>(Service<Screen>().Size().y));
+        for (const std::string target : {"ViewPart/Card", "ViewPart/Card/Button_Close"}) {
+            const Rect rect = User().Expect(target)->Find<RectTransform>()->ScreenRect();
+            EXPECT_EQ(rect.Intersection(screen), rect) << shape << ": " << target << " is cut off";
+        }
+    };
+    const auto close = [&] {
+        User().Click("ViewPart/Card/Button_Close");
+        User().ExpectGone("ViewPart/Card");
+    };
+    open();
+    expectWhole("at first");
+    close();
+    if (IsPhone()) {
+        Turn();
+        open();
+        expectWhole("turned");
+        Turn();
+        expectWhole("turned upright while open");
+        close();
+        open();
+        Turn();
+        expectWhole("turned on its side while open");
+        close();
+    } else {
+        // A small window, as a small laptop has, is the same.
+        User().Resize({1024, 600});
+        open();
+        expectWhole("in a small window");
+        close();
+    }
+    CloseToHome();
+}
+
 TEST_P(PuzzleJourney, ThePartsInTheTilesStandBehindTheDimmingAndBehindTheirHints) {
     StartPuzzle("Flower", "Build a flower");
     const Picture shown = User().Look();

@@ -1,5 +1,6 @@
 #include "content/catalogue/content_model.h"
 #include "content/localization/localization_model.h"
+#include "core/util/scene_object_extension.h"
 #include "journeys/grid_journey.h"
 #include "modules/spot/spot_game.h"
 #include "platform/render/screen.h"
@@ -31,8 +32,8 @@ protected:
     }
     const Universal::ModelMainController& Shown() const { return *Game().Selected()->Model; }
 
-    /// Taps the one spot of the model shown, once the camera has framed it.
-    void TapSpot() {
+    /// Taps the one spot of the model shown, once the camera has framed it, `aside` pixels from its middle.
+    void TapSpot(Vector2 aside = {}) {
         const auto& spots = Shown().SpotDataToControllerArray;
         ASSERT_EQ(spots.size(), 1u);
         const auto sphere = spots.begin()->second->View().Object;
@@ -49,6 +50,7 @@ protected:
         const Vector2 size(Service<Screen>().Size());
         EXPECT_TRUE(screen.x >= 0 && screen.x < size.x && screen.y >= 0 && screen.y < size.y)
             << "the spot stands off the screen, at " << screen.x << ", " << screen.y;
+        screen += Vector3(aside, 0);
         if (IsPhone()) {
             User().Send({FingerChanged{0, TouchPhase::Began, {screen.x, screen.y}}});
             User().Send({FingerChanged{0, TouchPhase::Ended, {screen.x, screen.y}}});
@@ -171,6 +173,39 @@ TEST_P(SpotGames, TheHintKeepsToALineOnThePcAndTwoOnAPhoneInNynorsk) {
     User().Click("Panel_ControlElements/Bar/Back/Button_Close");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHomeWithout("Module_Hopscotch");
+}
+
+TEST_P(SpotGames, TheHintStandsClearOfTheModelAndTheSpotTakesATapBesideItUprightAndOnItsSide) {
+    Arrive();
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    const auto camera = Root()->Get<Universal::UniversalGameState>()->MainCamera;
+    const auto expectClear = [&](const std::string& shape) {
+        User().Wait(3);
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vector3& corner :
+             SceneObjectExtension::GetBounds(*Shown().CurrentObjectHandler().ModelContainer()).Corners()) {
+            low = glm::min(low, Vector2(camera->WorldToScreenPoint(corner)));
+            high = glm::max(high, Vector2(camera->WorldToScreenPoint(corner)));
+        }
+        const Rect hint = User().Expect("Panel_Game/Hint")->Find<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(hint.Overlaps(Rect::FromCorners(low, high))) << shape << ": the hint covers the model";
+    };
+    // A phone turned before the game begins, and turned while it goes on; the PC's window, which is wide, is the same.
+    if (IsPhone()) Turn();
+    User().Click("Panel_Menu/Card/Buttons/Button_Spot");
+    expectClear("wide");
+    // A finger is no finer than a tap target: it hits the spot a little beside it too.
+    TapSpot({0, 20});
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Fill the cell");
+    if (!IsPhone()) return;
+    Turn();
+    expectClear("upright");
+    TapSpot({20, 0});
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build the eye");
+    Turn();
+    expectClear("turned while playing");
+    TapSpot({-20, 0});
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build a flower");
 }
 
 TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {

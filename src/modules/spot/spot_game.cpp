@@ -5,6 +5,7 @@
 #include "content/downloads/download_model.h"
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
+#include "core/services/device_info.h"
 #include "core/signals/popup_signals.h"
 #include "core/util/scene_object_extension.h"
 #include "modules/framework/utilities/utilities.h"
@@ -13,6 +14,8 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/random.h"
+#include "platform/scene/routine.h"
+#include "platform/ui/canvas/canvas.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
@@ -279,12 +282,17 @@ void UniversalGameState::EnterState() {
     }
     CColorPicker->Controller().Reset();
     FocusModel();
+    PlaceHint(true);
     // A phone turned upright narrows the view, and the model with its spot needs the camera further back.
-    Service<Screen>().Resized.Add(this, [this](Vector2Int) { KeepFramed(); });
+    Service<Screen>().Resized.Add(this, [this](Vector2Int) {
+        KeepFramed();
+        PlaceHint(false);
+    });
 }
 
 void UniversalGameState::ExitState() {
     Service<Screen>().Resized.RemoveAllOf(this);
+    StopRoutines(this);
     CUniversalGame->SetStateComponent(false);
     CControlInputs->SetStateComponent(false);
     CControlElements->SetStateComponent(false);
@@ -314,8 +322,49 @@ void UniversalGameState::ExitState() {
         input->PointerDownEvent.RemoveListenersOf(this);
     }
     if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    _background.Widen();
     if (MainCamera) Module::Core::Utilities::Camera::ResetViewPort(*MainCamera);
     StateControllerBase::ExitState();
+}
+
+void UniversalGameState::PlaceHint(bool isFocused) {
+    const Ref<Label>& text = CUniversalGame->View().PartInfoText;
+    const Ref<SceneObject> pill = text ? text->Object().Parent() : nullptr;
+    const Ref<RectTransform> hint = pill ? pill->Find<RectTransform>() : nullptr;
+    const Ref<LayoutElement> width = text ? text->Object().Find<LayoutElement>() : nullptr;
+    if (!hint || !width) return;
+    if (!_hintPlacement) {
+        _hintPlacement = hint->GetPlacement();
+        _hintWidth = width->MaxWidth();
+    }
+    // On its side a phone is too low for a hint above the model, and as wide as a PC: the hint stands beside it, as
+    // far from the left edge as the bar above it, and its text keeps to the strip that the model leaves.
+    constexpr float Edge = 24;
+    constexpr float BesideWidth = 520;
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isBeside = DeviceInfo::IsMobile() && screen.x > screen.y;
+    if (isBeside) {
+        hint->SetAnchor(Anchor::TopLeft);
+        hint->SetAnchoredPosition({Edge, _hintPlacement->position.y});
+        width->SetMaxWidth(BesideWidth);
+    } else {
+        // Anchors and position alone: the pill's size follows its text.
+        hint->SetAnchors(_hintPlacement->anchorMin, _hintPlacement->anchorMax);
+        hint->SetPivot(_hintPlacement->pivot);
+        hint->SetAnchoredPosition(_hintPlacement->position);
+        width->SetMaxWidth(_hintWidth);
+    }
+    Defer(this, EndOfFrame{}, [this, hint, width, isBeside, isFocused] {
+        if (isBeside) {
+            // The model stands in the middle of what the hint leaves on its right.
+            const Vector2 screen(Service<Screen>().Size());
+            const float left = std::clamp(hint->ScreenRect().Max().x / screen.x, 0.0f, 1.0f);
+            _background.Narrow(MainCamera, Backdrop, Rect{left, 0, 1 - left, 1});
+        } else {
+            _background.Widen();
+        }
+        isFocused ? FocusModel() : KeepFramed();
+    });
 }
 
 void UniversalGameState::FocusModel() {
@@ -352,11 +401,28 @@ std::optional<float> UniversalGameState::FramingDistance() const {
 
 void UniversalGameState::HitPart(const PointerEvent& event) {
     if (!MainCamera) return;
-    const auto hit = Physics::Raycast(MainCamera->ScreenPointToRay(event.position));
-    if (!hit) return;
-    const auto handler = hit->collider->Object().FindInParents<GameElements::ModelSpotsPartHandler>();
+    Ref<GameElements::ModelSpotsPartHandler> handler;
+    if (const auto hit = Physics::Raycast(MainCamera->ScreenPointToRay(event.position)))
+        handler = hit->collider->Object().FindInParents<GameElements::ModelSpotsPartHandler>();
+    if (!handler) handler = SpotNear(event.position);
     if (handler && handler->Data() && !handler->Data()->ModelIds.empty())
         SelectModel(handler->Data()->ModelIds.front());
+}
+
+Ref<GameElements::ModelSpotsPartHandler> UniversalGameState::SpotNear(Vector2 point) const {
+    const ModelProgressController* shown = CUniversalGame->Controller().Selected();
+    const auto canvas = CUniversalGame->Object().FindInParents<Canvas>();
+    if (!shown || !canvas) return nullptr;
+    // A spot drawn smaller than a finger, as on a phone, where the whole model must fit, takes a tap as a button would.
+    const float reach = SpotTarget * canvas->ScaleFactor() / 2;
+    for (const auto& [data, spot] : shown->Model->SpotDataToControllerArray) {
+        const Ref<SceneObject>& sphere = spot->View().Object;
+        if (!sphere || !sphere->IsActiveInTree()) continue;
+        const Vector3 middle = MainCamera->WorldToScreenPoint(sphere->Position());
+        if (middle.z > 0 && glm::distance(Vector2(middle), point) <= reach)
+            return sphere->Find<GameElements::ModelSpotsPartHandler>();
+    }
+    return nullptr;
 }
 
 void UniversalGameState::SelectModel(int modelId) {

@@ -11,6 +11,8 @@
 #include "modules/framework/ui/ui_components.h"
 #include "modules/spot/spot_models.h"
 #include "platform/di/fwd.h"
+#include "platform/ui/layout/layout_element.h"
+#include "platform/ui/rect_transform.h"
 #include "viewer/fwd.h"
 
 /// The spot game: the models of a puzzle activity shown one at a time and linked in a ring, where tapping a model's
@@ -194,6 +196,11 @@ public:
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
     Ref<Camera> MainCamera;
     Ref<VRK::SmoothOrbitCam> SmoothOrbitCam;
+    /// Draws the stage behind the whole screen while the hint stands beside the model.
+    Ref<Camera> Backdrop;
+    /// The side of a tap target, in the units of the game panel's canvas: a tap this near the middle of the shown
+    /// model's spot hits it, however small the spot is drawn.
+    float SpotTarget = 72;
 
 private:
     void ChangeCameraColor(Color color);
@@ -201,6 +208,12 @@ private:
     void ShowColorPicker(bool isOn);
     void ZoomIn();
     void ZoomOut();
+    /// The spot of the shown model whose tap target holds the screen point; none when none does.
+    Ref<GameElements::ModelSpotsPartHandler> SpotNear(Vector2 point) const;
+    /// On a phone on its side the hint stands at the left, below the bar, and the model in the middle of what it
+    /// leaves of the screen; elsewhere the hint stands above the model, which has the whole screen. At the end of the
+    /// frame the camera frames the model anew with `isFocused`, and otherwise only backs off where it must.
+    void PlaceHint(bool isFocused);
 
     Ref<ComponentUniversalGame> CUniversalGame;
     Ref<ComponentControlInputs> CControlInputs;
@@ -208,8 +221,12 @@ private:
     Ref<ComponentColorPicker> CColorPicker;
     /// The colour that the picker reports stands behind the model while its toggle is on, the stage while it is off.
     Module::Kit::ModelBackdrop _background;
+    /// Where the scene put the hint, and how wide its text may grow there.
+    std::optional<RectTransform::Placement> _hintPlacement;
+    LayoutElement::Length _hintWidth;
 
-    VRK_COMPONENT(UniversalGameState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam)
+    VRK_COMPONENT(UniversalGameState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam, Backdrop,
+                  SpotTarget)
 };
 
 } // namespace VRK::Universal

@@ -45,6 +45,7 @@ public:
     Length MinHeight() const { return _minHeight; }
     Length PreferredWidth() const { return _preferredWidth; }
     Length PreferredHeight() const { return _preferredHeight; }
+    Length MaxWidth() const { return _maxWidth; }
     void SetMinWidth(Length width) { SetAndLayOut(_minWidth, width); }
     void SetMinHeight(Length height) { SetAndLayOut(_minHeight, height); }
     void SetPreferredWidth(Length width) { SetAndLayOut(_preferredWidth, width); }
