@@ -135,6 +135,34 @@ TEST_P(FontSteps, GiveTheirDivisorsWhichCompoundOnTheLoginScreen) {
     }
 }
 
+TEST_P(FontSteps, EachSizeChosenAtHomeLooksAsItWillAfterARestartInNynorsk) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    // A tab, the menu's own texts and its chooser: the home screen's, the menu's and a control's sizes.
+    const auto sizes = [&] {
+        OpenUserMenu();
+        return std::vector{FontSizeOf("FavouritesTab"), FontSizeOf("RightMenu/Header"),
+                           FontSizeOf("Accessibility/Heading"), FontSizeOf("FontSizeDropdown")};
+    };
+    const auto normal = sizes();
+    // Each step from each other one, and one chosen again.
+    for (const char* entry : {"Stor", "Liten", "Stor", "Stor", "Normal", "Liten", "Normal"}) {
+        SCOPED_TRACE(entry);
+        ChooseInUserMenu("FontSizeDropdown", entry);
+        const auto chosen = sizes();
+        if (std::string_view(entry) == "Stor") {
+            EXPECT_GT(chosen, normal);
+            ExpectNothingClippedIn("RightMenu/Header");
+            ExpectNothingClippedIn("OptionsPanel/Viewport/Content/Accessibility");
+        }
+        Start();
+        SignIn();
+        EXPECT_EQ(sizes(), chosen);
+    }
+    EXPECT_EQ(sizes(), normal);
+}
+
 TEST_P(FontSteps, TheLoginScreenAfterASignOutHasTheSizesOfAFreshStart) {
     Start();
     const float normal = FontSizeOf("Panel_LoginOther/Title");
