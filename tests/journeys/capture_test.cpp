@@ -195,6 +195,33 @@ TEST_P(Capture, ARecordingIsPreviewedSavedUploadedAndOpenedFromMyContent) {
     EXPECT_FALSE(fs::exists(recordings.back()));
 }
 
+TEST_P(Capture, EachRecordingAfterAClosedPreviewPlaysInAPreviewOfItsOwn) {
+    Start();
+    SignIn();
+    OpenAsset(101);
+    const char* recorder = IsPhone() ? "tgl_VideoRecording" : "Toggle_Recorder";
+    const char* const playPauseToggle = "Video/Controls/Transport/Toggle_PlayPause";
+    // The second on a phone turned on its side, where the preview is laid out anew.
+    for (int take = 0; take < 3; ++take) {
+        SCOPED_TRACE(take);
+        if (IsPhone() && take == 1) User().Resize({640, 360});
+        User().Click(recorder);
+        User().Expect("X_RecordingFrame");
+        User().Wait(1.5 + take);
+        User().Click(recorder);
+        const auto preview = User().Expect("Video/Picture")->Get<VideoPlayer>();
+        User().WaitUntil([&] { return preview->Position() > 0.3; }, "the preview to play");
+        EXPECT_NEAR(preview->Info().duration, 1.7 + take, 0.4) << "the recording just made";
+        User().Click(playPauseToggle);
+        EXPECT_FALSE(preview->IsPlaying());
+        User().Click(playPauseToggle);
+        EXPECT_TRUE(preview->IsPlaying());
+        User().Click("Buttons/Button_Close");
+        User().ExpectGone("Video/Picture");
+        EXPECT_TRUE(IsEnabled("btn_Back"));
+    }
+}
+
 class MyContent : public Capture {};
 VRK_JOURNEYS(MyContent, Pc);
 
