@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/serial/json.h"
+#include "platform/ui/events/event_system.h"
 #include "server/paths.h"
 
 namespace VRK::Testing {
@@ -148,6 +149,16 @@ void JourneyBase::Stroke(Vector2 from, Vector2 to) {
     finger(TouchPhase::Began, from);
     for (int step = 1; step <= 10; ++step) finger(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
     finger(TouchPhase::Ended, to);
+}
+
+void JourneyBase::TabTo(const Drive::Target& control) {
+    const Ref<SceneObject> target = User().Expect(control);
+    const auto isFocused = [&] {
+        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
+        return selected && (selected == target || target->IsWithin(*selected) || selected->IsWithin(*target));
+    };
+    for (int press = 0; press < 30 && !isFocused(); ++press) User().Press("Tab");
+    ASSERT_TRUE(isFocused()) << "Tab does not reach it";
 }
 
 void JourneyBase::ChooseLanguage(const std::string& name) {

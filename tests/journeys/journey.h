@@ -94,6 +94,9 @@ protected:
     /// Presses, moves in steps and lets go, as the interface's user does: with the mouse on the PC, with the first
     /// finger on the phone. Points are screen pixels from the top left.
     void Stroke(Vector2 from, Vector2 to);
+    /// Presses Tab until the keyboard's focus, which its ring shows, is on the control; fails where thirty presses do
+    /// not take it there.
+    void TabTo(const Drive::Target& control);
 
     /// Stands in for the activities' modules, the quiz's included, so that a journey sees what each was started with.
     /// Each notes that ("Quiz 3001") in `_startedActivities`, and lets the overlay go.

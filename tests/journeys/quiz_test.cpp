@@ -13,6 +13,7 @@
 #include "platform/serial/json.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/text/label.h"
 #include "support/exported_model.h"
 #include "ui/accessibility/accessibility_model.h"
@@ -772,6 +773,29 @@ TEST_P(Quizzes, AnotherModuleAskedForWhileAQuizIsOpenIsNotOpenedOverIt) {
     EXPECT_FALSE(Service<World>().FindScene("Module_Puzzle"));
     ExpectMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
+TEST_P(Quizzes, KeysPressedWhileAQuizIsOpenReachNoControlOfTheHomeScreenBehindIt) {
+    Arrive();
+    OpenQuiz("A tooth", "Parts of a tooth");
+    const std::size_t asked = _server.Requests(ServerPaths::AssetDetails).size();
+    // Before any Tab the focus was last on the home screen's controls that opened the quiz.
+    User().Press("Return");
+    User().Press("Space");
+    User().Settle();
+    ExpectMenu();
+    // And Tab goes round the quiz's menu only, its ring on nothing of the home screen.
+    for (int tab = 0; tab < 8; ++tab) {
+        User().Press("Tab");
+        const Ref<SceneObject> focused = Service<EventSystem>().Selected();
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(focused->IsWithin(*User().Expect("QuizScreen"))) << focused->FullPath();
+    }
+    EXPECT_EQ(_server.Requests(ServerPaths::AssetDetails).size(), asked);
+    EXPECT_FALSE(Service<World>().FindScene("Module_Puzzle"));
+    TabTo("Panel_Menu/Card/Buttons/Button_Close");
+    User().Press("Return");
     ExpectHome();
 }
 
