@@ -229,7 +229,7 @@ TEST_P(PcPopups, FeedbackThatDoesNotArriveIsKeptForAnotherTry) {
     User().Click("Button_Feedback");
     EXPECT_FALSE(IsUsable("SendButton")) << "the text sent is not offered again";
     User().Click("CancelButton");
-    // What a module's own feedback asks for, which no module of ours offers.
+    // The viewer's own kind, which it asks for with no wait for details and no control of the home screen asks for.
     DoWithDetails(ShowMainFeedbackPanelCommandSignal{.Id = Eye, .Type = Models::FeedbackType::Module});
     User().Settle();
     EXPECT_FALSE(User().IsVisible("Main_Panel"));

@@ -1,8 +1,11 @@
+#include "core/constants/accessibility_constants.h"
 #include "core/constants/preference_constants.h"
 #include "core/signals/accessibility_signals.h"
 #include "core/signals/description_signals.h"
 #include "journeys/journey.h"
 #include "platform/serial/json.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/descriptions/description_view.h"
 #include "ui/speech/synthesize_controller.h"
@@ -123,12 +126,41 @@ TEST_P(Descriptions, PlayTheirRecordingAndFollowTheLanguage) {
     User().Click("Buttons/Close");
     User().ExpectGone("PopupDescriptionPC");
 
-    // The pupils' description stays theirs, even for a teacher: the window that the viewer's button for it opens,
-    // here over the home screen, whose menu changes the language.
+    // The pupils' description stays theirs, even for a teacher, when the home screen's menu changes the language: no
+    // screen leaves the window that the viewer's button opens over the home screen, so the journey asks for one.
     App().Get<SignalBus>().Fire(CreateDescriptionViewCommandSignal{.AssetId = "101", .CultureCode = "nn-NO"});
     _window = User().Expect("PopupDescriptionPC");
     ChangeLanguageAtHome("English");
     EXPECT_THAT(Description(), testing::StartsWith("The eye works like a camera."));
+}
+
+TEST_P(Descriptions, TheViewersButtonOpensThePupilsTextWholeInEachLanguageOfTheView) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
+    Start();
+    SignIn("teacher");
+    OpenAsset(101);
+    User().Click("Button_Description");
+    _window = User().Expect("PopupDescriptionPC");
+    const auto expectWhole = [&](std::string_view title, std::string_view opening) {
+        User().Settle();
+        EXPECT_EQ(User().TextOf("PopupDescriptionPC/TopPanel/Title"), title);
+        EXPECT_THAT(Description(), testing::StartsWith(opening)) << "the pupils' text, even for a teacher";
+        for (const auto& label : _window->FindAllInChildren<Label>()) {
+            if (label->Text().empty() || !label->Object().IsActiveInTree()) continue;
+            SCOPED_TRACE(label->Object().FullPath());
+            EXPECT_TRUE(label->Layout().IsWhole() || label->Object().FindInParents<ScrollView>());
+            EXPECT_LE(label->Layout().Area().width, label->GetRect().LocalRect().width + 1);
+        }
+    };
+    expectWhole("Auget", "Auget verkar som eit kamera.");
+    User().Click("Toggle_Languages");
+    User().Click(Text("English"));
+    expectWhole("Human eye", "The eye works like a camera.");
+    Play();
+    User().Click("Buttons/Close");
+    User().ExpectGone("PopupDescriptionPC");
 }
 
 TEST_P(Descriptions, AreSpokenWithoutARecordingAndRecoverFromAFailure) {
