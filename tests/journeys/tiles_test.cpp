@@ -154,6 +154,32 @@ TEST_P(Tiles, ADownloadShowsItsBarAndCanBeCancelledAndRepeated) {
     EXPECT_TRUE(IsOn(Cell, Download) && IsCellCached());
 }
 
+TEST_P(Tiles, ACancelWhoseDetailsFailedDeletesNothingLater) {
+    ArriveAtFavourites();
+    Tap(Cell, Download);
+    User().Settle();
+    ASSERT_TRUE(IsOn(Cell, Download) && IsCellCached());
+    _server.SetFault(ServerPaths::AssetDetails, Fault::Fail().Once());
+    Tap(Cell, Download);
+    User().Click("btn_OK");
+    _log.TakeExceptions();
+    EXPECT_TRUE(IsOn(Cell, Download) && IsCellCached());
+
+    // The file kept is the one the viewer then shows, and it is there still when the viewer closes.
+    _server.ClearRequests();
+    OpenAsset(CellId);
+    User().Click("btn_Back");
+    ShowFavourites();
+    User().Settle();
+    EXPECT_THAT(_server.Requests(ServerPaths::AssetFiles), IsEmpty());
+    EXPECT_TRUE(IsOn(Cell, Download) && IsCellCached());
+
+    // The cancel asked for now deletes it.
+    Tap(Cell, Download);
+    User().Settle();
+    EXPECT_FALSE(IsOn(Cell, Download) || IsCellCached());
+}
+
 TEST_P(Tiles, CategoriesCountTheirAssetsAndTitlesFollowTheFontSize) {
     Start();
     SignIn();
@@ -275,6 +301,31 @@ TEST_P(PcTiles, TheMenuOffersWhatSuitsTheUserAndClosesEveryWay) {
     User().ExpectGone("AssetMenu");
     User().Settle();
     EXPECT_TRUE(IsOn(Cell, Favourite) && IsOn(Cell, Download) && IsCellCached());
+}
+
+TEST_P(PcTiles, WhatATeacherSharedOffersNoDeleteFromItsTabOrTheMenu) {
+    Start();
+    SignIn();
+    _server.SetFault(ServerPaths::TeacherContent, Fault::Answer(R"({"Success": true, "UserAssignedContent": [
+        {"Id": 1, "Name": "Shared", "ContentTypeId": 100}, {"Id": 3, "Name": "Also shared", "ContentTypeId": 200}]})"));
+    _server.SetFault(ServerPaths::UserContent, Fault::Answer(R"([{"Id": 2, "Name": "Mine", "ContentTypeId": 100}])"));
+    // Back and forth, so that the tiles of one list come out of the pool for the other.
+    const auto expectShared = [&] {
+        User().Expect(Text("Also shared"));
+        EXPECT_THAT(Titles(), ElementsAre("Shared", "Also shared"));
+        for (const std::string& title : Titles())
+            EXPECT_FALSE(User().IsVisible(PartOf(title, "Actions/Button_Delete"))) << title;
+    };
+    User().Click("MyTeacherTab");
+    expectShared();
+    User().Click("MyContentTab");
+    User().Expect(Text("Mine"));
+    User().Expect(PartOf("Mine", "Actions/Button_Delete"));
+    OpenUserMenu();
+    User().Click("RightMenu/OptionsPanel/Viewport/Content/MyTeacher");
+    expectShared();
+    User().Click("MyContentTab");
+    User().Expect(PartOf("Mine", "Actions/Button_Delete"));
 }
 
 TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {
