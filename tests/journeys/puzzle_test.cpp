@@ -754,9 +754,11 @@ TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) 
     EXPECT_FALSE(Part("Stem").IsPlaced());
     EXPECT_EQ(Count(), "0/5");
 
+    // Chosen with the keys while the pointer holds the part: the interface follows one pointer, so no second finger
+    // can tap it meanwhile.
     PressAndMove(TileOf("Stem"), HomeOf("Stem"));
-    const auto close = User().Expect("Back/Button_Close");
-    close->Find<Button>()->Clicked.Fire();
+    TabTo("Back/Button_Close");
+    User().Press("Return");
     ExpectHome();
     Release({10, 10});
     User().Settle();
