@@ -108,6 +108,45 @@ TEST_P(AccessibilitySettings, TheLargeFontFitsInNynorsk) {
     _log.TakeExceptions();
 }
 
+class PhoneFontSizes : public AccessibilitySettings {};
+VRK_JOURNEYS(PhoneFontSizes, Phone);
+
+TEST_P(PhoneFontSizes, TheHomeScreensOwnTextsFollowTheLargeFontWholeUprightAndOnItsSide) {
+    // The title over the grid, the user's name, a crumb and an entry of the menu.
+    const auto sizes = [&] {
+        User().Click("HomeToggle");
+        std::vector found{FontSizeOf("Content/TabTitle")};
+        Browse({"Kroppen"});
+        found.push_back(FontSizeOf("BreadcrumbsPanel/Names/Grade"));
+        User().Click("RightMenuToggle");
+        found.push_back(FontSizeOf("TopMenu/User/UserName"));
+        found.push_back(FontSizeOf("RightMenu/Viewport/Content/SignOut"));
+        User().Click("HomeToggle");
+        return found;
+    };
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    const auto normal = sizes();
+    StoreFontSize(FontSizeLarge200);
+    Start();
+    SignIn();
+    const auto large = sizes();
+    for (std::size_t text = 0; text < normal.size(); ++text) {
+        EXPECT_NEAR(large[text], normal[text] / 0.755f, 1) << text;
+    }
+    for (const Vector2Int& size : {Vector2Int{360, 640}, Vector2Int{640, 360}}) {
+        SCOPED_TRACE(size.x);
+        User().Resize(size);
+        Browse({"Kroppen"});
+        ExpectNothingClippedIn("HomeScreenMobile/TopMenu");
+        ExpectNothingClippedIn("BreadcrumbsPanel");
+        User().Click("RightMenuToggle");
+        ExpectNothingClippedIn("RightMenu/Viewport/Content/LanguageButton");
+        User().Click("HomeToggle");
+    }
+}
+
 class FontSteps : public AccessibilitySettings {};
 VRK_JOURNEYS(FontSteps, Pc);
 
