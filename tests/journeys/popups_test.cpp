@@ -1,6 +1,7 @@
 #include "content/catalogue/content_model.h"
 #include "content/downloads/download_model.h"
 #include "content/popups/notifier.h"
+#include "core/constants/accessibility_constants.h"
 #include "core/signals/activity_signals.h"
 #include "core/signals/asset_signals.h"
 #include "core/signals/download_signals.h"
@@ -169,6 +170,33 @@ TEST_P(Popups, ADownloadShowsItsProgressAndGoesOnUnlessCancelled) {
     EXPECT_FALSE(downloads.IsDownloading(Eye));
     EXPECT_FALSE(selected->IsQuizSelected);
     User().Click("RightMenuToggle");
+}
+
+TEST_P(Popups, TheFilesOfAnActivityShareABarThatNeverRunsBackwards) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
+    Start();
+    SignIn();
+    // Both models of the quiz, each slowly enough for the bar to be seen at several places; on a phone on its side.
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Throttle(1'500'000));
+    Browse({"Tenner", "Quizar med fleire modellar"}, "Grade 10");
+    if (IsPhone()) User().Resize({640, 360});
+    User().Click("Tenner/Thumbnail");
+    std::vector<int> shown;
+    User().WaitUntil(
+        [&] {
+            if (!User().IsVisible("ProgressPanel")) return !shown.empty();
+            const std::string text = User().TextOf("ProgressPanel/ProgressValue");
+            const int percent = std::stoi(text);
+            if (shown.empty() || shown.back() != percent) shown.push_back(percent);
+            return false;
+        },
+        "the download");
+    EXPECT_GT(shown.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_THAT(_server.Requests(ServerPaths::AssetFiles), SizeIs(2));
+    User().Expect("Panel_Menu/Card/Buttons/Button_Part");
 }
 
 TEST_P(Popups, EscapeCancelsADownloadThatHasNotYetBegunToCome) {
