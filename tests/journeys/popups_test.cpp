@@ -199,6 +199,36 @@ TEST_P(Popups, TheFilesOfAnActivityShareABarThatNeverRunsBackwards) {
     User().Expect("Panel_Menu/Card/Buttons/Button_Part");
 }
 
+TEST_P(Popups, AQuizCancelledWhileItsModelComesLeavesTheModelToOpenAsItself) {
+    Start();
+    SignIn();
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Stall());
+    const std::string tooth = "A tooth";
+    Search(tooth);
+    User().Click(tooth + (IsPhone() ? "/Actions/Button_More" : "/Actions/Button_Quiz"));
+    if (IsPhone()) User().Click(Text("Quiz"));
+    User().Click(Text("Parts of a tooth"));
+    User().Expect(Text("0 %"));
+    User().Click("CancelProgressButton");
+    User().ExpectGone("ProgressPanel");
+
+    // And a quiz over it and another model.
+    Browse({"Teeth", "Multi-model quizzes"}, "Grade 10");
+    User().Click("Teeth/Thumbnail");
+    User().Expect(Text("0 %"));
+    User().Click("CancelProgressButton");
+    User().ExpectGone("ProgressPanel");
+
+    // Tapped then, its tile opens the model, not a quiz that was given up.
+    _server.ClearFaults();
+    Search(tooth);
+    User().Click(tooth + "/Thumbnail");
+    if (!IsPhone()) User().Click("Explore_Button");
+    User().Expect("btn_Reset");
+    EXPECT_TRUE(Service<World>().FindScene("Module_3DModel"));
+    EXPECT_FALSE(Service<World>().FindScene("Module_Quiz"));
+}
+
 TEST_P(Popups, EscapeCancelsADownloadThatHasNotYetBegunToCome) {
     Start();
     SignIn();
