@@ -6,6 +6,7 @@
 #include "platform/media/video_player.h"
 #include "platform/media/video_reader.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas/mask.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/image.h"
@@ -212,6 +213,16 @@ TEST_P(Capture, EachRecordingAfterAClosedPreviewPlaysInAPreviewOfItsOwn) {
         const auto preview = User().Expect("Video/Picture")->Get<VideoPlayer>();
         User().WaitUntil([&] { return preview->Position() > 0.3; }, "the preview to play");
         EXPECT_NEAR(preview->Info().duration, 1.7 + take, 0.4) << "the recording just made";
+        // The third is turned back upright while its preview plays.
+        if (IsPhone() && take == 2) {
+            User().Resize({360, 640});
+            User().Settle();
+            for (const char* control : {"Video/Picture", playPauseToggle, "Buttons/Button_Close", "Button_Send"}) {
+                const auto rect = User().Expect(control)->Find<RectTransform>();
+                EXPECT_NEAR(VisibleScreenRect(*rect).width, rect->ScreenRect().width, 1) << control;
+                EXPECT_NEAR(VisibleScreenRect(*rect).height, rect->ScreenRect().height, 1) << control;
+            }
+        }
         User().Click(playPauseToggle);
         EXPECT_FALSE(preview->IsPlaying());
         User().Click(playPauseToggle);
