@@ -799,6 +799,22 @@ TEST_P(Quizzes, KeysPressedWhileAQuizIsOpenReachNoControlOfTheHomeScreenBehindIt
     ExpectHome();
 }
 
+TEST_P(Quizzes, ATileTappedAgainWhileItsQuizOpensOpensOneQuiz) {
+    Arrive();
+    Search("A tooth");
+    User().Click(PartOf("A tooth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
+    if (IsPhone()) User().Click(Text("Quiz"));
+    const Vector2 choice = User().PointOf(Text("Parts of a tooth"));
+    for (int tap = 0; tap < 3; ++tap) User().ClickAt(choice);
+    ExpectMenu();
+    User().Settle();
+    EXPECT_EQ(FindAllInScenes<Quiz::Core::ModuleController>().size(), 1u);
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+    User().Settle();
+    EXPECT_FALSE(Service<World>().FindScene("Module_Quiz"));
+}
+
 TEST_P(Quizzes, TheSearchThatFoundTheQuizTakesTheFirstKeyTypedOnceItCloses) {
     Arrive();
     OpenQuiz("A tooth", "Parts of a tooth");
