@@ -233,6 +233,34 @@ TEST_P(Capture, EachRecordingAfterAClosedPreviewPlaysInAPreviewOfItsOwn) {
     }
 }
 
+class PcCapture : public Capture {};
+VRK_JOURNEYS(PcCapture, Pc);
+
+TEST_P(PcCapture, ARecordingOfALayeredModelIsUploadedUnderThatModel) {
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    // The layered model's module has a recorder of its own, which the phone's does not offer.
+    TapAsset(131);
+    User().Click("Toggle_Recorder");
+    User().Expect("X_RecordingFrame");
+    User().Wait(1.5);
+    User().Click("Toggle_Recorder");
+    const auto preview = User().Expect("Video/Picture")->Get<VideoPlayer>();
+    User().WaitUntil([&] { return preview->Position() > 0.3; }, "the preview to play");
+    Name("Button_Send", "Laga");
+    User().Expect(Text("Lagra i Mitt innhald."));
+    User().Click("btn_OK");
+    EXPECT_EQ(_server.Requests(ServerPaths::SaveUserContent).back().Field("assetid"), "131");
+    User().Click("Buttons/Button_Close");
+    User().ExpectGone("Video/Picture");
+    User().Click("Toggle_Recorder");
+    User().Expect("X_RecordingFrame");
+    User().Click("Toggle_Recorder");
+    User().Expect("Video/Picture");
+    User().Click("Buttons/Button_Close");
+}
+
 class MyContent : public Capture {};
 VRK_JOURNEYS(MyContent, Pc);
 
