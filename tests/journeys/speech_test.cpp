@@ -4,6 +4,7 @@
 #include "core/signals/description_signals.h"
 #include "journeys/journey.h"
 #include "platform/serial/json.h"
+#include "platform/ui/canvas/mask.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/text/label.h"
 #include "ui/accessibility/accessibility_model.h"
@@ -159,6 +160,25 @@ TEST_P(Descriptions, TheViewersButtonOpensThePupilsTextWholeInEachLanguageOfTheV
     User().Click(Text("English"));
     expectWhole("Human eye", "The eye works like a camera.");
     Play();
+    User().Click("Buttons/Close");
+    User().ExpectGone("PopupDescriptionPC");
+}
+
+TEST_P(Descriptions, StayWholeOnTheScreenWhenTheWindowIsMadeSmaller) {
+    Start();
+    SignIn("teacher");
+    Search("eye");
+    OpenDescription("Human eye");
+    // Into the far corner, which a smaller window of another shape leaves further out than the screen goes.
+    User().Drag(User().PointOf("Buttons/Move"), {1275, 795});
+    for (const Vector2Int& size : {Vector2Int{1024, 600}, Vector2Int{800, 600}, Vector2Int{1280, 800}}) {
+        SCOPED_TRACE(size.x);
+        User().Resize(size);
+        User().Settle();
+        const RectTransform& rect = *_window->Get<RectTransform>();
+        EXPECT_NEAR(VisibleScreenRect(rect).width, rect.ScreenRect().width, 1);
+        EXPECT_NEAR(VisibleScreenRect(rect).height, rect.ScreenRect().height, 1);
+    }
     User().Click("Buttons/Close");
     User().ExpectGone("PopupDescriptionPC");
 }

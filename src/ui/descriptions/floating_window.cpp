@@ -48,6 +48,12 @@ void FloatingWindow::OnUpdate() {
         _grip.reset();
     }
 
+    // A window made smaller, or of another shape, would leave the panel where it no longer shows whole.
+    if (const Rect room = GetRect().ParentRect(); room != _room) {
+        _room = room;
+        ClampToWindow();
+    }
+
     _wasScrolled |= _isMouseOver && input.WheelDelta().y != 0;
     SetBusy(_grip || _wasScrolled || (_isPressed && !_isMouseOver));
 }

@@ -5,7 +5,7 @@
 
 namespace VRK::Views {
 
-/// Lets a panel be dragged by a handle, within its parent.
+/// Lets a panel be dragged by a handle, within its parent, and keeps it there when the parent changes its size.
 class FloatingWindow final : public UiComponent, public IHoverHandler {
 public:
     void ClampToWindow() const;
@@ -30,6 +30,7 @@ private:
 
     Ref<SceneObject> _handle;
     std::optional<Vector2> _grip; ///< From the pointer to the panel, during a drag.
+    Rect _room;                   ///< The parent's rectangle when the panel was last kept within it.
     bool _isMouseOver = false;
     bool _isPressed = false;
     bool _wasScrolled = false;
