@@ -183,6 +183,28 @@ TEST_P(Descriptions, StayWholeOnTheScreenWhenTheWindowIsMadeSmaller) {
     User().ExpectGone("PopupDescriptionPC");
 }
 
+TEST_P(Descriptions, FollowEachTextSizeChosenWhileTheyAreOpen) {
+    Start();
+    SignIn("teacher");
+    Search("eye");
+    OpenDescription("Human eye");
+    const auto sizes = [&] {
+        return std::pair{_window->Get<Label>("TopPanel/Title")->FontSize(),
+                         _window->Get<InputField>("ContentPanel/InputField")->TextLabel()->FontSize()};
+    };
+    const auto normal = sizes();
+    std::map<std::string, std::pair<float, float>> seen{{"Normal", normal}};
+    for (const char* entry : {"Large", "Small", "Large", "Normal", "Small", "Normal"}) {
+        SCOPED_TRACE(entry);
+        ChooseInUserMenu("FontSizeDropdown", entry);
+        const auto now = sizes();
+        if (const auto before = seen.find(entry); before != seen.end()) EXPECT_EQ(now, before->second);
+        seen.emplace(entry, now);
+    }
+    EXPECT_GT(seen["Large"].second, normal.second);
+    EXPECT_LT(seen["Small"].second, normal.second);
+}
+
 TEST_P(Descriptions, AreSpokenWithoutARecordingAndRecoverFromAFailure) {
     Start();
     SignIn();

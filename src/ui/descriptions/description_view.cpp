@@ -1,5 +1,7 @@
 #include "ui/descriptions/description_view.h"
 
+#include <cmath>
+
 #include "content/popups/failure_keys.h"
 #include "core/signals/description_signals.h"
 #include "core/signals/popup_signals.h"
@@ -53,8 +55,9 @@ void DescriptionView::SetLanguage(std::string cultureCode, std::string audioFile
 }
 
 void DescriptionView::SetFontSize(float divisor) {
+    if (divisor <= 0 || divisor == 1) return;
     for (const Ref<Label>& label : {_title, _text->TextLabel(), _noTranslation}) {
-        label->SetFontSize(label->FontSize() / divisor);
+        label->SetFontSize(std::nearbyint(label->FontSize() / divisor));
     }
 }
 

@@ -28,7 +28,8 @@ public:
     void SetDescription(const std::string& text) { ShowTexts(text, ""); }
     /// Takes the description's place.
     void SetNoTranslationText(const std::string& text) { ShowTexts("", text); }
-    /// Divides the sizes that the title and the text have now.
+    /// Divides the sizes that the title and the text have now, to whole sizes, so that steps chosen one after another
+    /// come back to the sizes they had. A divisor of 1, or none yet (0), changes nothing.
     void SetFontSize(float divisor);
     /// Fits the window to its text, up to a height beyond which that scrolls.
     void ResizeView();
