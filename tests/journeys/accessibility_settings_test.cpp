@@ -178,11 +178,16 @@ TEST_P(FontSteps, EachSizeChosenAtHomeLooksAsItWillAfterARestartInNynorsk) {
     Start();
     ChooseLanguage("Norsk nynorsk");
     SignIn();
-    // A tab, the menu's own texts and its chooser: the home screen's, the menu's and a control's sizes.
+    // A tab, the user menu's own texts and its chooser, and the grades and subjects of the menu on the left.
     const auto sizes = [&] {
+        User().Click("LeftMenuToggle");
+        std::vector found{FontSizeOf("GradeMenuItem | Grade 8"),
+                          FontSizeOf("GradeMenuItem | Grade 8/Subjects/SubjectMenuItem | Science")};
+        User().Click("LeftMenuToggle");
         OpenUserMenu();
-        return std::vector{FontSizeOf("FavouritesTab"), FontSizeOf("RightMenu/Header"),
-                           FontSizeOf("Accessibility/Heading"), FontSizeOf("FontSizeDropdown")};
+        for (const char* text : {"FavouritesTab", "RightMenu/Header", "Accessibility/Heading", "FontSizeDropdown"})
+            found.push_back(FontSizeOf(text));
+        return found;
     };
     const auto normal = sizes();
     // Each step from each other one, and one chosen again.
