@@ -200,6 +200,7 @@ TEST_P(Popups, TheFilesOfAnActivityShareABarThatNeverRunsBackwards) {
 }
 
 TEST_P(Popups, AQuizCancelledWhileItsModelComesLeavesTheModelToOpenAsItself) {
+    if (IsPhone()) _options.size = Vector2Int{360, 640};
     Start();
     SignIn();
     _server.SetFault(ServerPaths::AssetFiles, Fault::Stall());

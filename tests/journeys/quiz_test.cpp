@@ -777,6 +777,7 @@ TEST_P(Quizzes, AnotherModuleAskedForWhileAQuizIsOpenIsNotOpenedOverIt) {
 }
 
 TEST_P(Quizzes, KeysPressedWhileAQuizIsOpenReachNoControlOfTheHomeScreenBehindIt) {
+    if (IsPhone()) _options.size = Vector2Int{360, 640};
     Arrive();
     OpenQuiz("A tooth", "Parts of a tooth");
     const std::size_t asked = _server.Requests(ServerPaths::AssetDetails).size();
@@ -800,6 +801,7 @@ TEST_P(Quizzes, KeysPressedWhileAQuizIsOpenReachNoControlOfTheHomeScreenBehindIt
 }
 
 TEST_P(Quizzes, ATileTappedAgainWhileItsQuizOpensOpensOneQuiz) {
+    if (IsPhone()) _options.size = Vector2Int{360, 640};
     Arrive();
     Search("A tooth");
     User().Click(PartOf("A tooth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));

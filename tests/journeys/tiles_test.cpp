@@ -155,6 +155,7 @@ TEST_P(Tiles, ADownloadShowsItsBarAndCanBeCancelledAndRepeated) {
 }
 
 TEST_P(Tiles, ACancelWhoseDetailsFailedDeletesNothingLater) {
+    if (IsPhone()) _options.size = Vector2Int{360, 640};
     ArriveAtFavourites();
     Tap(Cell, Download);
     User().Settle();
