@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/serial/json.h"
+#include "platform/ui/controls/selectable.h"
 #include "platform/ui/events/event_system.h"
 #include "server/paths.h"
 
@@ -152,10 +153,12 @@ void JourneyBase::Stroke(Vector2 from, Vector2 to) {
 }
 
 void JourneyBase::TabTo(const Drive::Target& control) {
-    const Ref<SceneObject> target = User().Expect(control);
+    // The control that takes the focus for it: itself, or the one it is drawn on, as a text is on its button.
+    const Ref<Selectable> target = User().Expect(control)->FindInParents<Selectable>();
+    ASSERT_TRUE(target) << "it takes no focus";
     const auto isFocused = [&] {
         const Ref<SceneObject> selected = Service<EventSystem>().Selected();
-        return selected && (selected == target || target->IsWithin(*selected) || selected->IsWithin(*target));
+        return selected && selected->Find<Selectable>() == target;
     };
     for (int press = 0; press < 30 && !isFocused(); ++press) User().Press("Tab");
     ASSERT_TRUE(isFocused()) << "Tab does not reach it";

@@ -800,6 +800,26 @@ TEST_P(Quizzes, KeysPressedWhileAQuizIsOpenReachNoControlOfTheHomeScreenBehindIt
     ExpectHome();
 }
 
+TEST_P(Quizzes, AQuizOpenedWithTheKeysTakesTheNextKeysItself) {
+    if (IsPhone()) _options.size = Vector2Int{360, 640};
+    Arrive();
+    Search("A tooth");
+    TabTo(PartOf("A tooth", IsPhone() ? "Actions/Button_More" : "Actions/Button_Quiz"));
+    User().Press("Return");
+    TabTo(Text("Parts of a tooth"));
+    User().Press("Return");
+    ExpectMenu();
+    const std::size_t asked = _server.Requests(ServerPaths::AssetDetails).size();
+    // The focus is left on the entry that opened it, which the quiz now covers.
+    for (int press = 0; press < 2; ++press) User().Press("Return");
+    User().Settle();
+    EXPECT_EQ(_server.Requests(ServerPaths::AssetDetails).size(), asked);
+    EXPECT_EQ(FindAllInScenes<Quiz::Core::ModuleController>().size(), 1u);
+    TabTo("Panel_Menu/Card/Buttons/Button_Close");
+    User().Press("Return");
+    ExpectHome();
+}
+
 TEST_P(Quizzes, ATileTappedAgainWhileItsQuizOpensOpensOneQuiz) {
     if (IsPhone()) _options.size = Vector2Int{360, 640};
     Arrive();
