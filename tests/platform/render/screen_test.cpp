@@ -127,6 +127,26 @@ TEST_F(DrawingTest, AMovingCameraDrawsADraftAndOnceItStopsTheFullPictureOnce) {
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
 }
 
+TEST_F(DrawingTest, AMovingCameraDrawsTheWholeModelAsAtRestUntilItsDraftIsThere) {
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);
+    const int whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    Shot();
+
+    // Drawn whole without multisampling, the driver would take more memory than for any picture at rest.
+    _camera->SetMoving(true);
+    int wholePictures = 0;
+    RunUntil([&] {
+        _camera->SetOrthographicSize(_camera->OrthographicSize() == 5 ? 5.01f : 5);
+        if (_screen.Stats().triangles < whole) return true;
+        ++wholePictures;
+        EXPECT_GT(_screen.Stats().multisampledPixels, 0) << "picture " << wholePictures;
+        return false;
+    });
+    EXPECT_LT(_screen.Stats().triangles, whole / 4);
+    EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
+}
+
 TEST_F(DrawingTest, AModelThatMovesOfItsOwnIsDrawnAsAMovingCameraDrawsIt) {
     _camera->SetClearMode(ClearMode::Stage);
     const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);

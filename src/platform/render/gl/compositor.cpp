@@ -183,6 +183,7 @@ void Compositor::Complete() {
 }
 
 void Compositor::WarmUp() {
+    _painter.MakeDraftsAhead();
     if (!_picture || _painter.WarmUp(_picture)) return;
     if (_backdrop && _backdrop->Size() == _picture->Size()) return;
     _painter.Clear(Sized(_backdrop, _picture->Size()), Color::Black);

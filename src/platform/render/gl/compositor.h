@@ -20,7 +20,8 @@ public:
     bool IsWaiting() const { return _waiting.has_value(); }
     /// Draws at once a picture that is held back.
     void Complete();
-    /// Does one piece of what the first multisampled picture would otherwise do in its frame. For frames at rest.
+    /// Does one piece of what the first multisampled picture would otherwise do in its frame, and begins the drafts of
+    /// the large meshes at rest. For frames at rest.
     void WarmUp();
     /// Null until something has been composed.
     const Target& Result() const { return _grey ? _grey : _picture; }

@@ -15,8 +15,35 @@ std::shared_ptr<const Mesh> Drafts::Of(const std::shared_ptr<const Mesh>& mesh) 
         entry = {.mesh = mesh, .revision = mesh->Revision()};
         return nullptr;
     }
-    if (entry.draft || entry.isMaking || _isMaking) return entry.draft;
+    entry.isNoted = !entry.hasFailed;
+    return entry.draft;
+}
 
+bool Drafts::IsToCome(const std::shared_ptr<const Mesh>& mesh) const {
+    const auto entry = _entries.find(mesh.get());
+    return entry != _entries.end() && entry->second.isNoted && !entry->second.draft &&
+           entry->second.revision == mesh->Revision();
+}
+
+bool Drafts::MakeNext() {
+    if (_isMaking) return true;
+    Entry* largest = nullptr;
+    std::shared_ptr<const Mesh> largestMesh;
+    for (auto& [key, entry] : _entries) {
+        if (!entry.isNoted || entry.draft || entry.isMaking) continue;
+        std::shared_ptr<const Mesh> mesh = entry.mesh.lock();
+        if (!mesh || mesh->Revision() != entry.revision) continue;
+        if (!largestMesh || mesh->Data().indices.size() > largestMesh->Data().indices.size()) {
+            largest = &entry;
+            largestMesh = std::move(mesh);
+        }
+    }
+    if (!largest) return false;
+    Make(largestMesh, *largest);
+    return true;
+}
+
+void Drafts::Make(const std::shared_ptr<const Mesh>& mesh, Entry& entry) {
     entry.isMaking = _isMaking = true;
     const int triangles = static_cast<int>(mesh->Data().indices.size() / 3) / Reduction;
     RunInBackground(
@@ -27,9 +54,13 @@ std::shared_ptr<const Mesh> Drafts::Of(const std::shared_ptr<const Mesh>& mesh) 
             const auto entry = _entries.find(key);
             if (entry == _entries.end() || entry->second.revision != revision) return;
             entry->second.isMaking = false;
-            if (made) entry->second.draft = made.Take();
+            if (made) {
+                entry->second.draft = made.Take();
+            } else {
+                entry->second.hasFailed = true;
+                entry->second.isNoted = false;
+            }
         });
-    return nullptr;
 }
 
 void Drafts::Sweep() {

@@ -8,10 +8,15 @@
 namespace VRK::Gl {
 
 /// Coarser copies of the large meshes, for the pictures of a moving camera. Each is made once, on a thread of its own,
-/// from the mesh's shared data, which is not copied as the first drag begins; one whose mesh has changed meanwhile is
-/// thrown away. A mesh that changes from one
-/// picture to the next, as a skinned one does, gets none. They are made one at a time: a scene that opens with many
-/// large meshes would otherwise hold a copy of each at once, and have them all compete with its first pictures.
+/// from the mesh's shared data, which is not copied; one whose mesh has changed meanwhile is thrown away. A mesh that
+/// changes from one picture to the next, as a skinned one does, gets none. They are made one at a time, the largest
+/// first: a scene that opens with many large meshes would otherwise hold a copy of each at once, and have them all
+/// compete with its first pictures.
+///
+/// The drafts of what a view at rest shows are made in the frames that draw nothing, so that they are there when the
+/// camera first moves; until a moving view has the drafts of its meshes, it is drawn as at rest. Made while the whole
+/// meshes were drawn without multisampling, a draft's working memory came on top of the 12 MB that the driver took
+/// for those pictures of the library's brain.
 class Drafts : public Owner {
 public:
     /// Meshes of fewer triangles are drawn as they are.
@@ -19,8 +24,14 @@ public:
     /// A draft has about this share of its mesh's triangles.
     static constexpr int Reduction = 6;
 
-    /// The draft of a mesh, which is made at the first call; null until it is there.
+    /// The draft of a mesh, null until it is there. A mesh that was the same in the last picture is noted for
+    /// `MakeNext`.
     std::shared_ptr<const Mesh> Of(const std::shared_ptr<const Mesh>& mesh);
+    /// Whether a draft of the mesh is to come: it is large, was the same in the last picture, and its draft is being
+    /// made or waits to be.
+    bool IsToCome(const std::shared_ptr<const Mesh>& mesh) const;
+    /// Begins the draft of the largest mesh noted, unless one is being made. False when none is left to begin.
+    bool MakeNext();
     /// Forgets the drafts of the meshes that are gone.
     void Sweep();
 
@@ -29,8 +40,12 @@ private:
         std::weak_ptr<const Mesh> mesh;
         std::uint64_t revision = 0;
         std::shared_ptr<const Mesh> draft;
+        bool isNoted = false;
         bool isMaking = false;
+        bool hasFailed = false;
     };
+
+    void Make(const std::shared_ptr<const Mesh>& mesh, Entry& entry);
 
     std::unordered_map<const Mesh*, Entry> _entries;
     bool _isMaking = false;

@@ -106,10 +106,22 @@ Painter::Painter()
 void Painter::Prepare(View& view) {
     view.CullAndSort();
     JoinAlike(view);
-    if (view.isMoving) {
-        for (Draw& draw : view.draws) {
-            if (auto draft = draw.draft ? draw.draft : _drafts.Of(draw.mesh)) draw.mesh = std::move(draft);
+    bool isWaiting = false;
+    for (Draw& draw : view.draws) {
+        if (draw.draft) {
+            if (view.isMoving) draw.mesh = draw.draft;
+        } else if (auto draft = _drafts.Of(draw.mesh); draft && view.isMoving) {
+            draw.mesh = std::move(draft);
+        } else {
+            isWaiting |= view.isMoving && _drafts.IsToCome(draw.mesh);
         }
+    }
+    if (isWaiting) {
+        // Until then it is drawn as at rest, which takes the driver no more memory than the pictures at rest took:
+        // the whole meshes drawn without multisampling took it 12 MB more for the library's brain, on top of what
+        // the drafts take to make.
+        _drafts.MakeNext();
+        view.isMoving = false;
     }
     if (view.background) view.draws.insert(view.draws.begin(), Covering(view.background));
 }

@@ -28,8 +28,10 @@ public:
     Painter();
 
     /// Readies a view for `Plan`: sorts its draws, puts its background before them, and gives a moving view the
-    /// drafts of its large meshes that are ready.
+    /// drafts of its large meshes. A moving view is drawn as at rest while a draft of its meshes is still to come.
     void Prepare(View& view);
+    /// For a frame that draws nothing: begins the draft of a large mesh that a view showed.
+    void MakeDraftsAhead() { _drafts.MakeNext(); }
     /// Waits first for the pictures of textures that are still to come, sending each as it arrives.
     void Paint(const Target& target, std::span<const Stretch> stretches);
     /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
