@@ -385,6 +385,47 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     EXPECT_FALSE(Data().IsOpenUIPanel);
 }
 
+TEST_P(LensBench, TheObjectsPanelFitsTheScreenInNynorskAtTheLargeFontUprightTurnedAndBack) {
+    SignInInNynorskAtTheLargeFont();
+    OpenAsset("Konkave og konvekse linser");
+    User().WaitUntil([] { return Root() && Root()->IsStarted(); }, "the lens bench");
+    User().Settle();
+    const Vector2Int upright = Service<Screen>().Size();
+    const auto rectOf = [&](const std::string& path) {
+        return User().Expect(path)->Find<RectTransform>()->ScreenRect();
+    };
+    const auto isWithin = [](const Rect& inner, const Rect& outer) {
+        return inner.Intersection(outer.Expanded(0.5f)) == inner;
+    };
+    User().Click("Tools/Button_Objects");
+    for (const Vector2Int& size : {IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}, upright}) {
+        User().Resize(size);
+        User().Settle();
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        const Rect screen{0, 0, float(size.x), float(size.y)};
+        EXPECT_TRUE(isWithin(rectOf("PanelUI"), screen)) << where << ", the panel runs off";
+        EXPECT_NEAR(rectOf("PanelUI").y, 0, 0.5f) << where << ", the panel stands on the bottom edge";
+        for (const std::string& part :
+             {"Title", "ContentStandart", "ContentOther", "Background/Picker", "Toggle_ShowRays", "Toggle_DynamicGrid"})
+            EXPECT_TRUE(isWithin(rectOf(part), rectOf("PanelUI"))) << where << ", " << part << " cut off";
+        // Each switch's words stand beside it, whole words on their lines.
+        for (const std::string& toggle : {"Toggle_ShowRays", "Toggle_ShowGrid", "Toggle_DynamicGrid"}) {
+            const auto label = User().Expect(toggle + "/Text")->Find<Label>();
+            EXPECT_TRUE(label->Layout().IsWhole()) << where << ", " << label->Text();
+        }
+        // Every shape is there to be tapped, and the panel goes down and comes up again.
+        User().Click("ContentOther/LensObjectItem0");
+        User().Click("ContentStandart/LensObjectItem0");
+        User().Click("PanelUI/Button_HidePanel");
+        User().ExpectGone("PanelUI/Title");
+        EXPECT_LE(User().FindAll("PanelUI").empty() ? 0 : rectOf("PanelUI").Max().y, 0.5f)
+            << where << ", something of the panel is left over";
+        User().Click("Tools/Button_Objects");
+        User().Settle();
+    }
+    EXPECT_TRUE(Data().IsOpenUIPanel);
+}
+
 TEST_P(LensBench, EachOpeningStartsAfresh) {
     Open();
     SetFocus(-4);

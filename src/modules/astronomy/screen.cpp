@@ -25,7 +25,6 @@ VRK_REGISTER_COMPONENT_NAMED(ArrowTarget, "Astronomy.ArrowTarget");
 VRK_REGISTER_COMPONENT_NAMED(TargetObject, "Astronomy.TargetObject");
 VRK_REGISTER_COMPONENT_NAMED(UIController, "Astronomy.UIController");
 VRK_REGISTER_COMPONENT_NAMED(SidewaysPlace, "Astronomy.SidewaysPlace");
-VRK_REGISTER_COMPONENT_NAMED(SidewaysRow, "Astronomy.SidewaysRow");
 VRK_REGISTER_COMPONENT_NAMED(MakesWay, "Astronomy.MakesWay");
 VRK_REGISTER_COMPONENT_NAMED(LocalizationManager, "Astronomy.LocalizationManager");
 VRK_REGISTER_COMPONENT_NAMED(LocalizedText, "Astronomy.LocalizedText");
@@ -189,14 +188,6 @@ void MakesWay::OnUpdate() {
     group->SetAlpha(isCovered ? 0 : 1);
     group->SetBlocksPointer(!isCovered);
     group->SetInteractable(!isCovered);
-}
-
-void SidewaysRow::Follow() {
-    const Vector2 screen(Service<Screen>().Size());
-    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
-    if (std::exchange(_isSideways, isSideways) == isSideways) return;
-    if (const Ref<RowLayout> row = Object().Find<RowLayout>()) row->SetEnabled(isSideways);
-    if (const Ref<ColumnLayout> column = Object().Find<ColumnLayout>()) column->SetEnabled(!isSideways);
 }
 
 void UIController::ApllyDescription(const CelestialBody& body) {

@@ -75,19 +75,6 @@ private:
     VRK_COMPONENT(MakesWay, UiComponent, _for)
 };
 
-/// `Astronomy.SidewaysRow: {}` beside a `column:` and a `row:`: on a phone turned on its side, where the screen is too
-/// short for the children to stand one over the other, they stand side by side in the row; otherwise in the column.
-class SidewaysRow final : public UiComponent {
-private:
-    void OnEnabled() override { Follow(); }
-    void OnUpdate() override { Follow(); }
-    void Follow();
-
-    std::optional<bool> _isSideways;
-
-    VRK_COMPONENT(SidewaysRow, UiComponent)
-};
-
 /// The sky view's screen: the notice of an unreliable position, the name of what is aimed at, the description of what
 /// is selected, the find buttons, the moment and the place that the sky is shown for.
 class UIController final : public Component {

@@ -7,11 +7,13 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/layout/line_layout.h"
 
 namespace VRK::Views {
 
 VRK_REGISTER_COMPONENT(UiScreenOrientation, "edgeBar");
 VRK_REGISTER_COMPONENT(ScreenOrientationEvents, "orientationEvents");
+VRK_REGISTER_COMPONENT(SidewaysRow, "sidewaysRow");
 VRK_REGISTER_COMPONENT(NotchedPanel, "safeArea");
 VRK_REGISTER_COMPONENT(DisableOnEnable, "disableOn");
 
@@ -31,6 +33,14 @@ void UiScreenOrientation::FollowScreen() {
         rect.SetPivot({1, 0.5f});
         rect.SetSizeDelta({_rightSizeX, 0});
     }
+}
+
+void SidewaysRow::Follow() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    if (std::exchange(_isSideways, isSideways) == isSideways) return;
+    if (const Ref<RowLayout> row = Object().Find<RowLayout>()) row->SetEnabled(isSideways);
+    if (const Ref<ColumnLayout> column = Object().Find<ColumnLayout>()) column->SetEnabled(!isSideways);
 }
 
 void ScreenOrientationEvents::CheckOrientation() {

@@ -43,6 +43,19 @@ private:
                   _invokeOnEnable, OnPortraitOrientation, OnLandscapeOrientation, CheckOrientation)
 };
 
+/// `sidewaysRow: {}` beside a `column:` and a `row:`: on a phone turned on its side, where the screen is too short for
+/// the children to stand one over the other, they stand side by side in the row; otherwise in the column.
+class SidewaysRow final : public UiComponent {
+private:
+    void OnEnabled() override { Follow(); }
+    void OnUpdate() override { Follow(); }
+    void Follow();
+
+    std::optional<bool> _isSideways;
+
+    VRK_COMPONENT(SidewaysRow, UiComponent)
+};
+
 /// `safeArea`: keeps a panel that fills the screen clear of its notches.
 class NotchedPanel final : public UiComponent {
 private:
