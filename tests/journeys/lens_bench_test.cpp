@@ -426,6 +426,43 @@ TEST_P(LensBench, TheObjectsPanelFitsTheScreenInNynorskAtTheLargeFontUprightTurn
     EXPECT_TRUE(Data().IsOpenUIPanel);
 }
 
+TEST_P(LensBench, TurnedOnItsSideInTheMiddleOfADragTheBenchStillFillsTheScreenAndItsWordsCanBeRead) {
+    if (!IsPhone()) GTEST_SKIP() << "A window is not turned.";
+    Open();
+    const Vector2Int upright = Service<Screen>().Size();
+    const auto finger = [&](TouchPhase phase, Vector2 point) {
+        User().Send({FingerChanged{0, phase, {point.x, static_cast<float>(Service<Screen>().Size().y) - point.y}}});
+    };
+    const auto distanceBox = [](const Ref<Label>& distance) {
+        return ScreenRectOf(*distance->Object().Parent()->Get<Image>());
+    };
+    const float uprightHeight = distanceBox(State().DistanceSourceObject).height;
+    // The object is taken towards 2F, and the phone turned before it is let go.
+    const Vector2 from = ScreenPointOf(Object()->Position());
+    finger(TouchPhase::Began, from);
+    for (int step = 1; step <= 5; ++step) finger(TouchPhase::Moved, Lerp(from, ScreenPointOf({0, 0, 6}), step / 5.0f));
+    User().Resize({upright.y, upright.x});
+    User().RunFrames(2);
+    const Vector2 there = ScreenPointOf({0, 0, 6});
+    for (int step = 1; step <= 5; ++step) finger(TouchPhase::Moved, there);
+    finger(TouchPhase::Ended, there);
+    User().Wait(1.5);
+    EXPECT_NEAR(Object()->Position().z, 6, 0.3f);
+    EXPECT_TRUE(Data().SmoothOrbitCamera->IsEnabled());
+    // On its side the screen is as tall as it was wide: the bench's words are as large as they were.
+    for (const auto& [size, what] : {std::pair{Vector2Int{upright.y, upright.x}, "on its side"}, {upright, "back"}}) {
+        User().Resize(size);
+        User().Wait(1.5);
+        for (const auto& distance : {State().DistanceMirrorObject, State().DistanceSourceObject}) {
+            EXPECT_NEAR(distanceBox(distance).height, uprightHeight, uprightHeight * 0.1f)
+                << what << ", " << distance->Text();
+        }
+        const Rect screen{0, 0, float(size.x), float(size.y)};
+        for (const auto& mark : {Data().MarksF, Data().Marks2F, Data().MarksF_Mirror, Data().Marks2F_Mirror})
+            EXPECT_TRUE(screen.Contains(ScreenPointOf(mark->Position()))) << what << ", " << mark->Name();
+    }
+}
+
 TEST_P(LensBench, EachOpeningStartsAfresh) {
     Open();
     SetFocus(-4);

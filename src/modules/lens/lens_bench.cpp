@@ -267,6 +267,7 @@ void ApplicationView::Release() {
 void ApplicationView::OnUpdate() {
     if (!_isStarted) return;
     CameraController::SetDefaultSettings();
+    CameraController::FollowScreenShape();
     CameraController::ShowGrid();
 }
 

@@ -202,6 +202,9 @@ public:
     static bool CompareTarget(const SceneObject& target);
     static void SetDefaultTarget();
     static void SetDefaultSettings();
+    /// Run once per frame: when the screen changes shape, as a phone does when it is turned, the camera moves nearer or
+    /// farther so that the screen's shorter side still shows as much of the bench.
+    static void FollowScreenShape();
     static void DontMoveCamera();
     static void ShowGrid();
     static void RotationGrid(Vector3 rotation, Vector3 rotationNumbers);
