@@ -46,10 +46,14 @@ protected:
     }
 
     /// A control of the side panel, scrolled into sight where the screen is short.
-    void ClickSetting(const std::string& name) {
+    void ShowSetting(const std::string& name) {
         OpenSettings();
         for (int turn = 0; turn < 24 && !User().IsVisible(name); ++turn)
             User().Scroll("Settings/Scroll", turn < 8 ? -2 : 2);
+    }
+
+    void ClickSetting(const std::string& name) {
+        ShowSetting(name);
         User().Click(name);
         User().Settle();
     }
@@ -244,9 +248,11 @@ TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
     SignIn();
     ChangeLanguageAtHome("Norsk nynorsk");
     Open("Solsystemet");
-    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0.2 dagar");
-    EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");
-    EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10.00");
+    // With the decimal comma, as the lens bench and the periodic table write their numbers.
+    ShowSetting("TimeWorldValue");
+    EXPECT_EQ(User().TextOf("TimeWorldValue"), "1 sek ~ 0,2 dagar");
+    EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1,40");
+    EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10,00");
     // The list names the sun as the title over it does.
     EXPECT_EQ(View()->DropdownListPlanet->Options().at(1), "Sola");
 }

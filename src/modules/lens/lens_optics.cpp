@@ -20,10 +20,7 @@ void LensController::ChangeFocus() {
 }
 
 std::string LensController::FormatNumber(float value) {
-    std::string text = fmt::format("{:.2f}", value);
-    const Language language = LocalizationController::CurrentLanguage();
-    if (language == Language::Norwegian_NB || language == Language::Norwegian_NN) std::ranges::replace(text, '.', ',');
-    return text;
+    return Module::Texts::WithDecimalMark(LocalizationController::CurrentLanguage(), fmt::format("{:.2f}", value));
 }
 
 std::optional<float> LensController::ParseNumber(std::string_view text) {
