@@ -217,6 +217,26 @@ TEST_P(SolarJourney, TheOpenSettingsMoveThePictureBesideThemAndLeaveItsBodiesRou
     EXPECT_NEAR(seen().Center().x, before.Center().x, 3);
 }
 
+TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack) {
+    SignInInNynorskAtTheLargeFont();
+    Open("Solsystemet");
+    ClickSetting("ShowDescription");
+    User().Wait(1);
+    const Vector2Int upright = Service<Screen>().Size();
+    for (const Vector2Int& size :
+         {upright, IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}, upright}) {
+        User().Resize(size);
+        User().Wait(1);
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        const Rect card = User().Expect("Description")->Find<RectTransform>()->ScreenRect();
+        EXPECT_EQ(card.Intersection({0, 0, float(size.x), float(size.y)}), card) << where << ", the card runs off";
+        EXPECT_GT(card.height, User().Expect("Description/Text")->Find<RectTransform>()->ScreenRect().height)
+            << where << ", the words stand out of the card";
+        const Vector3 earth = View()->Camera->WorldToScreenPoint(Planet("Earth")->Position());
+        EXPECT_FALSE(card.Contains(Vector2(earth))) << where << ", the Earth is hidden under its description";
+    }
+}
+
 TEST_P(SolarJourney, TheStartPositionLooksAtTheEarthAgainEvenWhenItIsStillChosen) {
     Start();
     SignIn();
