@@ -237,6 +237,33 @@ TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack
     }
 }
 
+TEST_P(SolarJourney, WhileTheDescriptionIsReadAloudItsStopButtonShowsItsIcon) {
+    if (IsPhone()) GTEST_SKIP() << "The phone reads nothing aloud.";
+    Start();
+    SignIn();
+    TurnOnSpeech();
+    Open();
+    ClickSetting("ShowDescription");
+    User().Wait(1);
+    HoverFirstLink("Description/Text");
+    User().WaitUntil([&] { return !User().IsVisible("Speech/Loading"); }, "the reading");
+    const Rect button = User().Expect("Speech/Button_Stop")->Find<RectTransform>()->ScreenRect();
+    const Picture seen = User().Look();
+    const auto brightness = [&](Vector2 at) {
+        const std::size_t i = (static_cast<std::size_t>(at.y) * seen.Width() + static_cast<std::size_t>(at.x)) * 4;
+        return (seen.Pixels()[i] + seen.Pixels()[i + 1] + seen.Pixels()[i + 2]) / 3;
+    };
+    // A light icon on the dark glass of the screen's other tool buttons.
+    int lightest = 0;
+    for (float y = button.y + 2; y < button.Max().y - 2; ++y) {
+        for (float x = button.x + 2; x < button.Max().x - 2; ++x) lightest = std::max(lightest, brightness({x, y}));
+    }
+    EXPECT_LT(brightness(button.Min() + Vector2(4)), 100) << "the button's fill";
+    EXPECT_GT(lightest, 200) << "its icon";
+    User().Click("Speech/Button_Stop");
+    User().ExpectGone("Speech/Button_Stop");
+}
+
 TEST_P(SolarJourney, TheStartPositionLooksAtTheEarthAgainEvenWhenItIsStillChosen) {
     Start();
     SignIn();
