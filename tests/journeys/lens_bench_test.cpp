@@ -240,7 +240,7 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_EQ(Data().InputFocus->Text(), "2,50");
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
     // No lens has a focal length of 0, and the slider's range holds the others: each says so, and the lens stays.
-    for (const std::string& refused : {"0", "-0", "1e9", "-11"}) {
+    for (const std::string& refused : {"0", "-0", "0,001", "-0,004", "1e9", "-11"}) {
         TypeFocus(refused);
         EXPECT_FLOAT_EQ(Data().Focus, 2.5f) << refused;
         EXPECT_EQ(Data().TextTypeLens->Text(), "Konveks linse") << refused;

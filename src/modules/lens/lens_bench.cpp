@@ -282,9 +282,9 @@ void ApplicationView::ChangeFocusText(const std::string& text) {
 
 void ApplicationView::ChangeFocusSlider(float value) {
     // The slider passes 0 on its way from one kind of lens to the other; there is no lens there.
-    if (value == 0 && SliderFocus) {
+    if (const std::string problem = LensController::RefusalOf(value); !problem.empty() && SliderFocus) {
         SliderFocus->SetValueSilently(Data().Focus);
-        return LensController::ShowProblem(LensController::RefusalOf(0));
+        return LensController::ShowProblem(problem);
     }
     LensController::ChangeFocus();
     LensController::ShowProblem({});
