@@ -173,6 +173,39 @@ TEST_P(SkyView, EachCardFitsTheScreenUprightTurnedAndSmall) {
     EXPECT_NE(User().TextOf("Panel_Date/Picker/Moment/Time/Hour/Value"), hour);
 }
 
+TEST_P(SkyView, TheDescriptionLeavesTheAimTheArrowAndTheSelectButtonInSightOnASmallOrTurnedScreen) {
+    SignInInNynorskAtTheLargeFont();
+    OpenAsset("Astronomi");
+    User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); }, "the sky");
+    const Vector2Int upright = Service<Screen>().Size();
+    const Vector2Int size = IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600};
+    User().Resize(size);
+    User().Settle();
+    const auto rectOf = [&](const std::string& path) {
+        return User().Expect(path)->Find<RectTransform>()->ScreenRect();
+    };
+    // The longest of the descriptions, and a short one.
+    for (const std::string& body : {"Rigil Kentaurus", "Jupiter"}) {
+        OpenPanel("Button_Find");
+        User().Scroll("Panel_Find/List", 40);
+        for (int i = 0; i < 8 && !User().IsVisible("Panel_Find/List/Viewport/Content/" + body); ++i)
+            User().Scroll("Panel_Find/List", -3);
+        User().Click("Panel_Find/List/Viewport/Content/" + body);
+        User().ExpectGone("Panel_Find");
+        User().Settle();
+        const Rect card = rectOf("Panel_Description");
+        EXPECT_EQ(card.Intersection({0, 0, float(size.x), float(size.y)}), card) << body << ": the card runs off";
+        for (const char* other : {"Centre", "Button_Select", "TopBar"})
+            EXPECT_FALSE(card.Overlaps(rectOf(other))) << body << ": the card covers " << other;
+        // The arrow turns about the aim: wherever it points, it stays within this square.
+        const Rect icon = rectOf("Centre/Arrow/Icon");
+        const Vector2 aim = rectOf("Centre").Center();
+        const float reach = glm::distance(icon.Center(), aim) + std::max(icon.width, icon.height) / 2;
+        EXPECT_FALSE(card.Overlaps(Rect::FromCorners(aim - Vector2(reach), aim + Vector2(reach))))
+            << body << ": the card can cover the arrow";
+    }
+}
+
 TEST_P(SkyView, NoCardCoversPartOfTheNoticeWithoutGpsUprightOrTurned) {
     Open();
     const Vector2Int upright = Service<Screen>().Size();

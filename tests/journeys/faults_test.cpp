@@ -337,23 +337,7 @@ public:
     }
 
     /// Points at the first link of the description, and waits for it to be read.
-    void HoverLink() {
-        const Ref<SceneObject> text = User().Expect("SolarScreen/Description/Text");
-        const Ref<Label> label = text->Get<Label>();
-        const Rect rect = text->Get<RectTransform>()->ScreenRect();
-        // From outside the text, so that the link is come to afresh.
-        User().Send({MouseMoved{rect.Min() - Vector2(8)}});
-        User().RunFrames(2);
-        for (float y = rect.Min().y; y < rect.Max().y; y += 4) {
-            for (float x = rect.Min().x; x < rect.Max().x; x += 4) {
-                if (!label->LinkAt({x, y})) continue;
-                User().Send({MouseMoved{{x, y}}});
-                User().Wait(0.8);
-                return;
-            }
-        }
-        FAIL() << "the description has no link";
-    }
+    void HoverLink() { HoverFirstLink("SolarScreen/Description/Text"); }
 
     bool IsSpeaking() {
         return User().IsVisible("SolarScreen/Speech/Button_Stop") && !User().IsVisible("SolarScreen/Speech/Loading");

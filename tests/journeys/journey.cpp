@@ -10,6 +10,8 @@
 #include "platform/serial/json.h"
 #include "platform/ui/controls/selectable.h"
 #include "platform/ui/events/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text/label.h"
 #include "server/paths.h"
 
 namespace VRK::Testing {
@@ -139,6 +141,24 @@ void JourneyBase::Browse(const std::vector<std::string>& titles, const std::stri
     }
     for (const std::string& title : titles) User().Click(Text(title));
     User().Settle();
+}
+
+void JourneyBase::HoverFirstLink(const std::string& text) {
+    const Ref<SceneObject> shown = User().Expect(text);
+    const Ref<Label> label = shown->Get<Label>();
+    const Rect rect = shown->Get<RectTransform>()->ScreenRect();
+    // From outside the text, so that the link is come to afresh.
+    User().Send({MouseMoved{rect.Min() - Vector2(8)}});
+    User().RunFrames(2);
+    for (float y = rect.Min().y; y < rect.Max().y; y += 4) {
+        for (float x = rect.Min().x; x < rect.Max().x; x += 4) {
+            if (!label->LinkAt({x, y})) continue;
+            User().Send({MouseMoved{{x, y}}});
+            User().Wait(0.8);
+            return;
+        }
+    }
+    FAIL() << text << " has no link";
 }
 
 void JourneyBase::Stroke(Vector2 from, Vector2 to) {

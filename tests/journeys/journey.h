@@ -91,6 +91,10 @@ protected:
     /// Goes to a grade's Science, and from there through the tiles with these titles.
     void Browse(const std::vector<std::string>& titles, const std::string& gradeName = "Grade 8");
 
+    /// Points the mouse at the first link of a text, coming to it from outside, and waits as long as a reader pauses
+    /// before reading it aloud.
+    void HoverFirstLink(const std::string& text);
+
     /// Presses, moves in steps and lets go, as the interface's user does: with the mouse on the PC, with the first
     /// finger on the phone. Points are screen pixels from the top left.
     void Stroke(Vector2 from, Vector2 to);

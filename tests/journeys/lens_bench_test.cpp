@@ -240,7 +240,7 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_EQ(Data().InputFocus->Text(), "2,50");
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
     // No lens has a focal length of 0, and the slider's range holds the others: each says so, and the lens stays.
-    for (const std::string& refused : {"0", "-0", "1e9", "-11"}) {
+    for (const std::string& refused : {"0", "-0", "0,001", "-0,004", "1e9", "-11"}) {
         TypeFocus(refused);
         EXPECT_FLOAT_EQ(Data().Focus, 2.5f) << refused;
         EXPECT_EQ(Data().TextTypeLens->Text(), "Konveks linse") << refused;
@@ -383,6 +383,84 @@ TEST_P(LensBench, RaysAreHiddenAndShownAndANewObjectBringsOnlyItsOwn) {
     User().ClickAt(
         {hide.x + hide.width / 2, static_cast<float>(Service<Screen>().Size().y) - (hide.y + hide.height / 2)});
     EXPECT_FALSE(Data().IsOpenUIPanel);
+}
+
+TEST_P(LensBench, TheObjectsPanelFitsTheScreenInNynorskAtTheLargeFontUprightTurnedAndBack) {
+    SignInInNynorskAtTheLargeFont();
+    OpenAsset("Konkave og konvekse linser");
+    User().WaitUntil([] { return Root() && Root()->IsStarted(); }, "the lens bench");
+    User().Settle();
+    const Vector2Int upright = Service<Screen>().Size();
+    const auto rectOf = [&](const std::string& path) {
+        return User().Expect(path)->Find<RectTransform>()->ScreenRect();
+    };
+    const auto isWithin = [](const Rect& inner, const Rect& outer) {
+        return inner.Intersection(outer.Expanded(0.5f)) == inner;
+    };
+    User().Click("Tools/Button_Objects");
+    for (const Vector2Int& size : {IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}, upright}) {
+        User().Resize(size);
+        User().Settle();
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        const Rect screen{0, 0, float(size.x), float(size.y)};
+        EXPECT_TRUE(isWithin(rectOf("PanelUI"), screen)) << where << ", the panel runs off";
+        EXPECT_NEAR(rectOf("PanelUI").y, 0, 0.5f) << where << ", the panel stands on the bottom edge";
+        for (const std::string& part :
+             {"Title", "ContentStandart", "ContentOther", "Background/Picker", "Toggle_ShowRays", "Toggle_DynamicGrid"})
+            EXPECT_TRUE(isWithin(rectOf(part), rectOf("PanelUI"))) << where << ", " << part << " cut off";
+        // Each switch's words stand beside it, whole words on their lines.
+        for (const std::string& toggle : {"Toggle_ShowRays", "Toggle_ShowGrid", "Toggle_DynamicGrid"}) {
+            const auto label = User().Expect(toggle + "/Text")->Find<Label>();
+            EXPECT_TRUE(label->Layout().IsWhole()) << where << ", " << label->Text();
+        }
+        // Every shape is there to be tapped, and the panel goes down and comes up again.
+        User().Click("ContentOther/LensObjectItem0");
+        User().Click("ContentStandart/LensObjectItem0");
+        User().Click("PanelUI/Button_HidePanel");
+        User().ExpectGone("PanelUI/Title");
+        EXPECT_LE(User().FindAll("PanelUI").empty() ? 0 : rectOf("PanelUI").Max().y, 0.5f)
+            << where << ", something of the panel is left over";
+        User().Click("Tools/Button_Objects");
+        User().Settle();
+    }
+    EXPECT_TRUE(Data().IsOpenUIPanel);
+}
+
+TEST_P(LensBench, TurnedOnItsSideInTheMiddleOfADragTheBenchStillFillsTheScreenAndItsWordsCanBeRead) {
+    if (!IsPhone()) GTEST_SKIP() << "A window is not turned.";
+    Open();
+    const Vector2Int upright = Service<Screen>().Size();
+    const auto finger = [&](TouchPhase phase, Vector2 point) {
+        User().Send({FingerChanged{0, phase, {point.x, static_cast<float>(Service<Screen>().Size().y) - point.y}}});
+    };
+    const auto distanceBox = [](const Ref<Label>& distance) {
+        return ScreenRectOf(*distance->Object().Parent()->Get<Image>());
+    };
+    const float uprightHeight = distanceBox(State().DistanceSourceObject).height;
+    // The object is taken towards 2F, and the phone turned before it is let go.
+    const Vector2 from = ScreenPointOf(Object()->Position());
+    finger(TouchPhase::Began, from);
+    for (int step = 1; step <= 5; ++step) finger(TouchPhase::Moved, Lerp(from, ScreenPointOf({0, 0, 6}), step / 5.0f));
+    User().Resize({upright.y, upright.x});
+    User().RunFrames(2);
+    const Vector2 there = ScreenPointOf({0, 0, 6});
+    for (int step = 1; step <= 5; ++step) finger(TouchPhase::Moved, there);
+    finger(TouchPhase::Ended, there);
+    User().Wait(1.5);
+    EXPECT_NEAR(Object()->Position().z, 6, 0.3f);
+    EXPECT_TRUE(Data().SmoothOrbitCamera->IsEnabled());
+    // On its side the screen is as tall as it was wide: the bench's words are as large as they were.
+    for (const auto& [size, what] : {std::pair{Vector2Int{upright.y, upright.x}, "on its side"}, {upright, "back"}}) {
+        User().Resize(size);
+        User().Wait(1.5);
+        for (const auto& distance : {State().DistanceMirrorObject, State().DistanceSourceObject}) {
+            EXPECT_NEAR(distanceBox(distance).height, uprightHeight, uprightHeight * 0.1f)
+                << what << ", " << distance->Text();
+        }
+        const Rect screen{0, 0, float(size.x), float(size.y)};
+        for (const auto& mark : {Data().MarksF, Data().Marks2F, Data().MarksF_Mirror, Data().Marks2F_Mirror})
+            EXPECT_TRUE(screen.Contains(ScreenPointOf(mark->Position()))) << what << ", " << mark->Name();
+    }
 }
 
 TEST_P(LensBench, EachOpeningStartsAfresh) {

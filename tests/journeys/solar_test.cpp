@@ -46,10 +46,14 @@ protected:
     }
 
     /// A control of the side panel, scrolled into sight where the screen is short.
-    void ClickSetting(const std::string& name) {
+    void ShowSetting(const std::string& name) {
         OpenSettings();
         for (int turn = 0; turn < 24 && !User().IsVisible(name); ++turn)
             User().Scroll("Settings/Scroll", turn < 8 ? -2 : 2);
+    }
+
+    void ClickSetting(const std::string& name) {
+        ShowSetting(name);
         User().Click(name);
         User().Settle();
     }
@@ -213,6 +217,53 @@ TEST_P(SolarJourney, TheOpenSettingsMoveThePictureBesideThemAndLeaveItsBodiesRou
     EXPECT_NEAR(seen().Center().x, before.Center().x, 3);
 }
 
+TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack) {
+    SignInInNynorskAtTheLargeFont();
+    Open("Solsystemet");
+    ClickSetting("ShowDescription");
+    User().Wait(1);
+    const Vector2Int upright = Service<Screen>().Size();
+    for (const Vector2Int& size :
+         {upright, IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}, upright}) {
+        User().Resize(size);
+        User().Wait(1);
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        const Rect card = User().Expect("Description")->Find<RectTransform>()->ScreenRect();
+        EXPECT_EQ(card.Intersection({0, 0, float(size.x), float(size.y)}), card) << where << ", the card runs off";
+        EXPECT_GT(card.height, User().Expect("Description/Text")->Find<RectTransform>()->ScreenRect().height)
+            << where << ", the words stand out of the card";
+        const Vector3 earth = View()->Camera->WorldToScreenPoint(Planet("Earth")->Position());
+        EXPECT_FALSE(card.Contains(Vector2(earth))) << where << ", the Earth is hidden under its description";
+    }
+}
+
+TEST_P(SolarJourney, WhileTheDescriptionIsReadAloudItsStopButtonShowsItsIcon) {
+    if (IsPhone()) GTEST_SKIP() << "The phone reads nothing aloud.";
+    Start();
+    SignIn();
+    TurnOnSpeech();
+    Open();
+    ClickSetting("ShowDescription");
+    User().Wait(1);
+    HoverFirstLink("Description/Text");
+    User().WaitUntil([&] { return !User().IsVisible("Speech/Loading"); }, "the reading");
+    const Rect button = User().Expect("Speech/Button_Stop")->Find<RectTransform>()->ScreenRect();
+    const Picture seen = User().Look();
+    const auto brightness = [&](Vector2 at) {
+        const std::size_t i = (static_cast<std::size_t>(at.y) * seen.Width() + static_cast<std::size_t>(at.x)) * 4;
+        return (seen.Pixels()[i] + seen.Pixels()[i + 1] + seen.Pixels()[i + 2]) / 3;
+    };
+    // A light icon on the dark glass of the screen's other tool buttons.
+    int lightest = 0;
+    for (float y = button.y + 2; y < button.Max().y - 2; ++y) {
+        for (float x = button.x + 2; x < button.Max().x - 2; ++x) lightest = std::max(lightest, brightness({x, y}));
+    }
+    EXPECT_LT(brightness(button.Min() + Vector2(4)), 100) << "the button's fill";
+    EXPECT_GT(lightest, 200) << "its icon";
+    User().Click("Speech/Button_Stop");
+    User().ExpectGone("Speech/Button_Stop");
+}
+
 TEST_P(SolarJourney, TheStartPositionLooksAtTheEarthAgainEvenWhenItIsStillChosen) {
     Start();
     SignIn();
@@ -244,9 +295,11 @@ TEST_P(SolarJourney, ItsReadoutsAreInTheApplicationsLanguage) {
     SignIn();
     ChangeLanguageAtHome("Norsk nynorsk");
     Open("Solsystemet");
-    EXPECT_EQ(View()->TimeWorldValueText->Text(), "1 sek ~ 0.2 dagar");
-    EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1.40");
-    EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10.00");
+    // With the decimal comma, as the lens bench and the periodic table write their numbers.
+    ShowSetting("TimeWorldValue");
+    EXPECT_EQ(User().TextOf("TimeWorldValue"), "1 sek ~ 0,2 dagar");
+    EXPECT_EQ(View()->LightText->Text(), "Lysstyrken til sola - 1,40");
+    EXPECT_EQ(View()->LensText->Text(), "Lysstyrken til linserefleksane - 10,00");
     // The list names the sun as the title over it does.
     EXPECT_EQ(View()->DropdownListPlanet->Options().at(1), "Sola");
 }

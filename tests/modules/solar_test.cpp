@@ -94,6 +94,8 @@ TEST(SolarMotion, TheReadoutSaysHowFarTheEarthGoes) {
     EXPECT_EQ(WorldTimeReadout(0.5f), "1 sec ~ 90 days");
     EXPECT_EQ(WorldTimeReadout(1), "1 sec ~ 180 days");
     EXPECT_EQ(WorldTimeReadout(1.5f), "1 sec ~ 180 days");
+    EXPECT_EQ(WorldTimeReadout(0.025f, "1 sek ~ {0} dagar", Module::Texts::Language::Norwegian_NN),
+              "1 sek ~ 4,5 dagar");
     EXPECT_TRUE(IsCreeping(0.005f));
     EXPECT_FALSE(IsCreeping(0.006f));
 }

@@ -24,8 +24,6 @@ namespace VRK::Astronomic {
 VRK_REGISTER_COMPONENT_NAMED(ArrowTarget, "Astronomy.ArrowTarget");
 VRK_REGISTER_COMPONENT_NAMED(TargetObject, "Astronomy.TargetObject");
 VRK_REGISTER_COMPONENT_NAMED(UIController, "Astronomy.UIController");
-VRK_REGISTER_COMPONENT_NAMED(SidewaysPlace, "Astronomy.SidewaysPlace");
-VRK_REGISTER_COMPONENT_NAMED(SidewaysRow, "Astronomy.SidewaysRow");
 VRK_REGISTER_COMPONENT_NAMED(MakesWay, "Astronomy.MakesWay");
 VRK_REGISTER_COMPONENT_NAMED(LocalizationManager, "Astronomy.LocalizationManager");
 VRK_REGISTER_COMPONENT_NAMED(LocalizedText, "Astronomy.LocalizedText");
@@ -153,33 +151,6 @@ void UIController::TurnOnArrowAndTargetObject() {
     }
 }
 
-void SidewaysPlace::Follow() {
-    const Vector2 screen(Service<Screen>().Size());
-    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
-    if (std::exchange(_isSideways, isSideways) == isSideways) return;
-    RectTransform& rect = GetRect();
-    const Ref<LayoutElement> layout = Object().Find<LayoutElement>();
-    if (!_upright) {
-        _upright = rect.GetPlacement();
-        _uprightWidth = layout ? layout->PreferredWidth() : std::nullopt;
-    }
-    if (!isSideways) {
-        rect.SetPlacement(*_upright);
-        if (layout) layout->SetPreferredWidth(_uprightWidth);
-        return;
-    }
-    rect.SetAnchors(_corner, _corner);
-    rect.SetPivot(_corner);
-    if (_width > 0) {
-        // A width of its own where its layout gives one, else the rectangle's.
-        if (layout && layout->PreferredWidth())
-            layout->SetPreferredWidth(_width);
-        else
-            rect.SetSizeDelta({_width, rect.SizeDelta().y});
-    }
-    rect.SetAnchoredPosition(_at);
-}
-
 void MakesWay::OnUpdate() {
     const Rect own = GetRect().ScreenRect();
     const bool isCovered = std::ranges::any_of(_for, [&](const Ref<RectTransform>& card) {
@@ -189,14 +160,6 @@ void MakesWay::OnUpdate() {
     group->SetAlpha(isCovered ? 0 : 1);
     group->SetBlocksPointer(!isCovered);
     group->SetInteractable(!isCovered);
-}
-
-void SidewaysRow::Follow() {
-    const Vector2 screen(Service<Screen>().Size());
-    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
-    if (std::exchange(_isSideways, isSideways) == isSideways) return;
-    if (const Ref<RowLayout> row = Object().Find<RowLayout>()) row->SetEnabled(isSideways);
-    if (const Ref<ColumnLayout> column = Object().Find<ColumnLayout>()) column->SetEnabled(!isSideways);
 }
 
 void UIController::ApllyDescription(const CelestialBody& body) {

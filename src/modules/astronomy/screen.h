@@ -43,26 +43,6 @@ protected:
     VRK_COMPONENT(TargetObject, Component, scale)
 };
 
-/// `Astronomy.SidewaysPlace: {corner: [1, 1], at: [-16, -180]}`: on a phone turned on its side, where the screen is
-/// too short for the notice and a card to stand one over the other, the object stands at that corner instead, as on
-/// the PC, `width` wide when one is given; upright it keeps the place that its template gives it.
-class SidewaysPlace final : public UiComponent {
-private:
-    void OnEnabled() override { Follow(); }
-    void OnUpdate() override { Follow(); }
-    void Follow();
-
-    /// In the canvas's units, as the template's are.
-    Vector2 _corner{1, 1};
-    Vector2 _at{0, 0};
-    float _width = 0; ///< None when 0.
-    std::optional<RectTransform::Placement> _upright;
-    std::optional<float> _uprightWidth;
-    std::optional<bool> _isSideways;
-
-    VRK_COMPONENT(SidewaysPlace, UiComponent, _corner, _at, _width)
-};
-
 /// `Astronomy.MakesWay: {_for: [/SkyScreen/Panel_Map]}` on a notice: while one of those cards is shown over a part of
 /// it, as they are on a phone on its side, the notice steps out of the card's way, faded out and letting taps through,
 /// and it comes back when the card goes. A notice that was put away stays away.
@@ -73,19 +53,6 @@ private:
     std::vector<Ref<RectTransform>> _for;
 
     VRK_COMPONENT(MakesWay, UiComponent, _for)
-};
-
-/// `Astronomy.SidewaysRow: {}` beside a `column:` and a `row:`: on a phone turned on its side, where the screen is too
-/// short for the children to stand one over the other, they stand side by side in the row; otherwise in the column.
-class SidewaysRow final : public UiComponent {
-private:
-    void OnEnabled() override { Follow(); }
-    void OnUpdate() override { Follow(); }
-    void Follow();
-
-    std::optional<bool> _isSideways;
-
-    VRK_COMPONENT(SidewaysRow, UiComponent)
 };
 
 /// The sky view's screen: the notice of an unreliable position, the name of what is aimed at, the description of what

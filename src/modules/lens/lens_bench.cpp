@@ -135,13 +135,10 @@ void UIController::ClosePanelUI() {
 
 void UIController::MoveUIPanel(bool isOpen) {
     DataModel& data = Data();
-    if (data.PanelUI) {
-        const auto rect = data.PanelUI->Find<RectTransform>();
-        if (rect) {
-            const float height = rect->LocalRect().height > 0 ? rect->LocalRect().height : rect->SizeDelta().y;
-            const float shift = isOpen ? -height : height;
-            rect->SetOffsets({0, rect->OffsetMin().y + shift}, {0, rect->OffsetMax().y + shift});
-        }
+    // The panel is as tall as what it holds, which changes when the phone turns: it stands on the screen's bottom edge
+    // while it is up and hangs from it, out of sight, while it is down, whatever its height.
+    if (const auto rect = data.PanelUI ? data.PanelUI->Find<RectTransform>() : nullptr) {
+        rect->SetPivot({rect->Pivot().x, isOpen ? 1.0f : 0.0f});
     }
     data.IsOpenUIPanel = !data.IsOpenUIPanel;
 }
@@ -270,6 +267,7 @@ void ApplicationView::Release() {
 void ApplicationView::OnUpdate() {
     if (!_isStarted) return;
     CameraController::SetDefaultSettings();
+    CameraController::FollowScreenShape();
     CameraController::ShowGrid();
 }
 
@@ -284,9 +282,9 @@ void ApplicationView::ChangeFocusText(const std::string& text) {
 
 void ApplicationView::ChangeFocusSlider(float value) {
     // The slider passes 0 on its way from one kind of lens to the other; there is no lens there.
-    if (value == 0 && SliderFocus) {
+    if (const std::string problem = LensController::RefusalOf(value); !problem.empty() && SliderFocus) {
         SliderFocus->SetValueSilently(Data().Focus);
-        return LensController::ShowProblem(LensController::RefusalOf(0));
+        return LensController::ShowProblem(problem);
     }
     LensController::ChangeFocus();
     LensController::ShowProblem({});

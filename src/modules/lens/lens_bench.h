@@ -135,8 +135,8 @@ public:
     /// A number as the user writes it, with a point or in their language a comma, and a "+" if they like; none for
     /// anything else.
     static std::optional<float> ParseNumber(std::string_view text);
-    /// Why a focal length cannot be taken, in the user's words; empty where it can: a lens has none of 0, and the
-    /// slider's range holds the others.
+    /// Why a focal length cannot be taken, in the user's words; empty where it can: a lens has none of 0, nor one that
+    /// would be written 0.00, and the slider's range holds the others.
     static std::string RefusalOf(float focalLength);
     /// Shows why the last focal length asked for was not taken, or hides the words for one that was.
     static void ShowProblem(const std::string& problem);
@@ -202,6 +202,9 @@ public:
     static bool CompareTarget(const SceneObject& target);
     static void SetDefaultTarget();
     static void SetDefaultSettings();
+    /// Run once per frame: when the screen changes shape, as a phone does when it is turned, the camera moves nearer or
+    /// farther so that the screen's shorter side still shows as much of the bench.
+    static void FollowScreenShape();
     static void DontMoveCamera();
     static void ShowGrid();
     static void RotationGrid(Vector3 rotation, Vector3 rotationNumbers);

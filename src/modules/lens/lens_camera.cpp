@@ -56,6 +56,19 @@ void CameraController::SetDefaultSettings() {
     }
 }
 
+void CameraController::FollowScreenShape() {
+    DataModel& data = Data();
+    if (!data.SmoothOrbitCamera || !data.MainCamera) return;
+    const float aspect = data.MainCamera->Aspect();
+    const std::optional<float> before = std::exchange(data.ShownAspect, aspect);
+    if (!before || *before == aspect) return;
+    // The view's height is a fixed angle; its width is that times the aspect. What the shorter side shows grows with
+    // the distance times the smaller of 1 and the aspect.
+    SmoothOrbitCam& camera = *data.SmoothOrbitCamera;
+    camera.distance = std::clamp(camera.distance * std::min(1.0f, *before) / std::min(1.0f, aspect), camera.distanceMin,
+                                 camera.distanceMax);
+}
+
 void CameraController::DontMoveCamera() {
     DataModel& data = Data();
     data.CurentTimeLimitToMoveCamera = 0.2f;

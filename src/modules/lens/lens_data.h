@@ -100,6 +100,8 @@ struct DataModel {
     bool DynamicGrid = true;
     bool VisibilityRays = true;
     float CurentTimeLimitToMoveCamera = 0;
+    /// The camera's width over its height when the bench was last fitted to it; none before the first frame.
+    std::optional<float> ShownAspect;
     float Focus = 3;
     float DefaultFocus = 3;
     std::string DefaultNameModels;

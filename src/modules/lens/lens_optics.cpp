@@ -20,10 +20,7 @@ void LensController::ChangeFocus() {
 }
 
 std::string LensController::FormatNumber(float value) {
-    std::string text = fmt::format("{:.2f}", value);
-    const Language language = LocalizationController::CurrentLanguage();
-    if (language == Language::Norwegian_NB || language == Language::Norwegian_NN) std::ranges::replace(text, '.', ',');
-    return text;
+    return Module::Texts::WithDecimalMark(LocalizationController::CurrentLanguage(), fmt::format("{:.2f}", value));
 }
 
 std::optional<float> LensController::ParseNumber(std::string_view text) {
@@ -41,7 +38,8 @@ std::optional<float> LensController::ParseNumber(std::string_view text) {
 std::string LensController::RefusalOf(float focalLength) {
     const DataModel& data = Data();
     const std::string kept = FormatNumber(data.Focus) + " " + Word("mm");
-    if (focalLength == 0) return fmt::format(fmt::runtime(Word("FocalLengthNotZero")), kept);
+    // What would be written 0.00 is no lens either: its marks would all stand on it.
+    if (std::abs(focalLength) < 0.005f) return fmt::format(fmt::runtime(Word("FocalLengthNotZero")), kept);
     if (data.SliderFocus && (focalLength < data.SliderFocus->Min() || focalLength > data.SliderFocus->Max())) {
         return fmt::format(fmt::runtime(Word("FocalLengthRange")), FormatNumber(data.SliderFocus->Min()),
                            FormatNumber(data.SliderFocus->Max()), kept);

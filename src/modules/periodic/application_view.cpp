@@ -295,9 +295,7 @@ void ApplicationView::CreateDefaultProperties(const Ref<SceneObject>& grid, cons
 }
 
 std::string ApplicationView::SeparatorLanguage(std::string value) {
-    const Language language = LocalizationController::CurrentLanguage();
-    if (language == Language::Norwegian_NB || language == Language::Norwegian_NN) std::ranges::replace(value, '.', ',');
-    return value;
+    return Module::Texts::WithDecimalMark(LocalizationController::CurrentLanguage(), std::move(value));
 }
 
 void ApplicationView::SetLocalizationProperties() {

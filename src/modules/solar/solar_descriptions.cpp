@@ -5,7 +5,7 @@
 #include "modules/solar/solar_controllers.h"
 #include "platform/input/input.h"
 #include "platform/scene/component_type.h"
-#include "platform/ui/graphics/image.h"
+#include "platform/ui/text/icon.h"
 #include "ui/speech/synthesize_controller.h"
 
 namespace VRK::SolarSystem {
@@ -64,6 +64,12 @@ void StepFlip(float seconds) {
 
 void ResetFlip() {
     CurrentFlip.reset();
+}
+
+/// The stop button's graphic is its icon: its fill stays as the screen's other tool buttons have it.
+void PaintSpeechButton(const SolarSystemView& view, Color color) {
+    if (!view.ActiveSynthesizeTextButton) return;
+    if (const auto icon = view.ActiveSynthesizeTextButton->Object().FindInChildren<Icon>()) icon->SetColor(color);
 }
 
 void HideSpeechStatus() {
@@ -144,8 +150,7 @@ void StartLoadingEvent() {
         return UnsubscribeSynthesize();
     if (view->ActiveSynthesizeTextButton) {
         view->ActiveSynthesizeTextButton->Object().SetActive(true);
-        if (const auto image = view->ActiveSynthesizeTextButton->Object().Find<Image>())
-            image->SetColor(Color(1, 1, 1, 0.2f));
+        PaintSpeechButton(*view, Color(1, 1, 1, 0.2f));
     }
     if (view->IconLoadingSynthesizeText) view->IconLoadingSynthesizeText->SetActive(true);
 }
@@ -155,9 +160,7 @@ void StartPlayingEvent() {
     if (!view || (!view->ActiveSynthesizeTextButton && !view->IconLoadingSynthesizeText))
         return UnsubscribeSynthesize();
     if (view->IconLoadingSynthesizeText) view->IconLoadingSynthesizeText->SetActive(false);
-    if (view->ActiveSynthesizeTextButton) {
-        if (const auto image = view->ActiveSynthesizeTextButton->Object().Find<Image>()) image->SetColor(Color::White);
-    }
+    PaintSpeechButton(*view, Color::White);
 }
 
 } // namespace DescriptionController

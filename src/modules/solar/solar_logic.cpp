@@ -183,7 +183,7 @@ float MoonSpinStep(float worldTime, float days, float seconds) {
     return -(1.0f / 20) * days * 3650 * worldTime * ReferenceFrameRate * seconds;
 }
 
-std::string WorldTimeReadout(float worldTime, std::string_view pattern) {
+std::string WorldTimeReadout(float worldTime, std::string_view pattern, Module::Texts::Language language) {
     // Linear, as the motion is: the Earth's period in its table makes a second of world time 1 half a year.
     const float days = Lerp(0.0f, DaysPerSecondAtFullTime, worldTime);
     // Whole days from ten on; below, as many decimals as show its first digit, and one at least.
@@ -198,7 +198,7 @@ std::string WorldTimeReadout(float worldTime, std::string_view pattern) {
         while (shown.back() == '0') shown.pop_back();
         if (shown.back() == '.') shown.pop_back();
     }
-    return fmt::format(fmt::runtime(pattern), shown);
+    return fmt::format(fmt::runtime(pattern), Module::Texts::WithDecimalMark(language, shown));
 }
 
 bool IsCreeping(float worldTime) {

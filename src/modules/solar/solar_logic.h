@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modules/framework/texts/module_texts.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 
@@ -93,8 +94,10 @@ float MoonOrbitStep(float worldTime, float years, float seconds);
 float PlanetSpinStep(float worldTime, float days, float seconds);
 float MoonSpinStep(float worldTime, float days, float seconds);
 /// The world time readout: how many days the Earth travels in a second at this world time, put in the place of "{0}"
-/// in the pattern: whole from ten on, and below that with the decimals that its first digit needs ("0.2", "4.5").
-std::string WorldTimeReadout(float worldTime, std::string_view pattern = "1 sec ~ {0} days");
+/// in the pattern: whole from ten on, and below that with the decimals that its first digit needs ("0.2", "4.5"), with
+/// the language's decimal mark.
+std::string WorldTimeReadout(float worldTime, std::string_view pattern = "1 sec ~ {0} days",
+                             Module::Texts::Language language = Module::Texts::Language::English);
 /// Whether the Earth goes less than a day in a second: the system creeps.
 bool IsCreeping(float worldTime);
 

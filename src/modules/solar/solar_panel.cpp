@@ -103,7 +103,8 @@ void SolarSystemView::ChangeWorldTime(float value) {
     DataModel& data = Data();
     if (IsPlayAnimationToggle) IsPlayAnimationToggle->SetOn(value > 0);
     if (TimeWorldValueText)
-        TimeWorldValueText->SetText(WorldTimeReadout(value, SystemText("Solar.TimeReadout", "1 sec ~ {0} days")));
+        TimeWorldValueText->SetText(WorldTimeReadout(value, SystemText("Solar.TimeReadout", "1 sec ~ {0} days"),
+                                                     Module::Texts::LanguageOf(CultureCode())));
     data.WorldTime = value;
     data.LastWorldTime = value;
 }
@@ -128,9 +129,9 @@ void SolarSystemView::ChangeScaleSystem(float value) {
 void SolarSystemView::ChangeLightBrightness(float value) {
     if (Light) Light->SetIntensity(value);
     if (LightText)
-        LightText->SetText(
-            fmt::format(fmt::runtime(SystemText("Solar.SunBrightness", "The brightness of the sun - {0}")),
-                        fmt::format("{:.2f}", value)));
+        LightText->SetText(fmt::format(
+            fmt::runtime(SystemText("Solar.SunBrightness", "The brightness of the sun - {0}")),
+            Module::Texts::WithDecimalMark(Module::Texts::LanguageOf(CultureCode()), fmt::format("{:.2f}", value))));
 }
 
 void SolarSystemView::ChangeLensBrightness(float value) {
@@ -138,8 +139,9 @@ void SolarSystemView::ChangeLensBrightness(float value) {
         if (const auto lens = Light->Object().Find<LensView>()) lens->sizeBrightness = value;
     }
     if (LensText)
-        LensText->SetText(fmt::format(fmt::runtime(SystemText("Solar.LensBrightness", "Lens flare brightness - {0}")),
-                                      fmt::format("{:.2f}", value)));
+        LensText->SetText(fmt::format(
+            fmt::runtime(SystemText("Solar.LensBrightness", "Lens flare brightness - {0}")),
+            Module::Texts::WithDecimalMark(Module::Texts::LanguageOf(CultureCode()), fmt::format("{:.2f}", value))));
 }
 
 void SolarSystemView::IsShowOrbits(bool value) {

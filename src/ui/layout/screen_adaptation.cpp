@@ -7,11 +7,15 @@
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/layout/layout_element.h"
+#include "platform/ui/layout/line_layout.h"
 
 namespace VRK::Views {
 
 VRK_REGISTER_COMPONENT(UiScreenOrientation, "edgeBar");
 VRK_REGISTER_COMPONENT(ScreenOrientationEvents, "orientationEvents");
+VRK_REGISTER_COMPONENT(SidewaysPlace, "sidewaysPlace");
+VRK_REGISTER_COMPONENT(SidewaysRow, "sidewaysRow");
 VRK_REGISTER_COMPONENT(NotchedPanel, "safeArea");
 VRK_REGISTER_COMPONENT(DisableOnEnable, "disableOn");
 
@@ -31,6 +35,46 @@ void UiScreenOrientation::FollowScreen() {
         rect.SetPivot({1, 0.5f});
         rect.SetSizeDelta({_rightSizeX, 0});
     }
+}
+
+void SidewaysPlace::Follow() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    if (std::exchange(_isSideways, isSideways) == isSideways) return;
+    RectTransform& rect = GetRect();
+    const Ref<LayoutElement> layout = Object().Find<LayoutElement>();
+    if (!_upright) {
+        _upright = rect.GetPlacement();
+        _uprightWidth = layout ? layout->PreferredWidth() : std::nullopt;
+    }
+    if (!isSideways) {
+        // Its height is what it holds, which the layout measures: only the width goes back.
+        rect.SetPlacement({_upright->anchorMin,
+                           _upright->anchorMax,
+                           _upright->pivot,
+                           _upright->position,
+                           {_upright->sizeDelta.x, rect.SizeDelta().y}});
+        if (layout) layout->SetPreferredWidth(_uprightWidth);
+        return;
+    }
+    rect.SetAnchors(_corner, _corner);
+    rect.SetPivot(_corner);
+    if (_width > 0) {
+        // A width of its own where its layout gives one, else the rectangle's.
+        if (layout && layout->PreferredWidth())
+            layout->SetPreferredWidth(_width);
+        else
+            rect.SetSizeDelta({_width, rect.SizeDelta().y});
+    }
+    rect.SetAnchoredPosition(_at);
+}
+
+void SidewaysRow::Follow() {
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isSideways = DeviceInfo::IsMobile() && screen.x > screen.y;
+    if (std::exchange(_isSideways, isSideways) == isSideways) return;
+    if (const Ref<RowLayout> row = Object().Find<RowLayout>()) row->SetEnabled(isSideways);
+    if (const Ref<ColumnLayout> column = Object().Find<ColumnLayout>()) column->SetEnabled(!isSideways);
 }
 
 void ScreenOrientationEvents::CheckOrientation() {

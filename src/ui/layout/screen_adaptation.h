@@ -43,6 +43,39 @@ private:
                   _invokeOnEnable, OnPortraitOrientation, OnLandscapeOrientation, CheckOrientation)
 };
 
+/// `sidewaysPlace: {_corner: [1, 1], _at: [-16, -180], _width: 700}`: on a phone turned on its side, where the screen
+/// is too short for what stands one over the other upright, the object stands at that corner instead, `width` wide
+/// when one is given; upright it keeps the place that its template gives it.
+class SidewaysPlace final : public UiComponent {
+private:
+    void OnEnabled() override { Follow(); }
+    void OnUpdate() override { Follow(); }
+    void Follow();
+
+    /// In the canvas's units, as the template's are.
+    Vector2 _corner{1, 1};
+    Vector2 _at{0, 0};
+    float _width = 0; ///< None when 0.
+    std::optional<RectTransform::Placement> _upright;
+    std::optional<float> _uprightWidth;
+    std::optional<bool> _isSideways;
+
+    VRK_COMPONENT(SidewaysPlace, UiComponent, _corner, _at, _width)
+};
+
+/// `sidewaysRow: {}` beside a `column:` and a `row:`: on a phone turned on its side, where the screen is too short for
+/// the children to stand one over the other, they stand side by side in the row; otherwise in the column.
+class SidewaysRow final : public UiComponent {
+private:
+    void OnEnabled() override { Follow(); }
+    void OnUpdate() override { Follow(); }
+    void Follow();
+
+    std::optional<bool> _isSideways;
+
+    VRK_COMPONENT(SidewaysRow, UiComponent)
+};
+
 /// `safeArea`: keeps a panel that fills the screen clear of its notches.
 class NotchedPanel final : public UiComponent {
 private:

@@ -1,5 +1,7 @@
 #include "modules/framework/texts/module_texts.h"
 
+#include <algorithm>
+
 #include "platform/base/error.h"
 #include "platform/serial/xml.h"
 
@@ -9,6 +11,12 @@ Language LanguageOf(std::string_view cultureCode) {
     if (cultureCode == "nb-NO") return Language::Norwegian_NB;
     if (cultureCode == "nn-NO") return Language::Norwegian_NN;
     return Language::English;
+}
+
+std::string WithDecimalMark(Language language, std::string number) {
+    if (language == Language::Norwegian_NB || language == Language::Norwegian_NN)
+        std::ranges::replace(number, '.', ',');
+    return number;
 }
 
 std::string_view NameOf(Language language) {

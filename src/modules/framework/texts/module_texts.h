@@ -20,6 +20,8 @@ enum class Language { English = 0, Norwegian_NB = 1, Norwegian_NN = 2 };
 /// "nb-NO" and "nn-NO" exactly give the Norwegian languages; any other culture, English.
 Language LanguageOf(std::string_view cultureCode);
 std::string_view NameOf(Language language);
+/// A number written with a point, as the language writes it: the Norwegian languages put a comma in its place.
+std::string WithDecimalMark(Language language, std::string number);
 
 /// One loaded table.
 class ModuleTextTable {
