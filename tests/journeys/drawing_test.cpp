@@ -167,13 +167,7 @@ TEST_P(DrawingTools, APictureThatCannotBeSavedIsToldOf) {
 /// Over a model as thorough exporters leave one, on a screen that turns in the middle of a stroke.
 class DrawingOverExported : public DrawingTools {
 protected:
-    DrawingOverExported() : DrawingTools({.libraries = {Library()}}) {}
-
-    static Path Library() {
-        static const TemporaryFolder folder;
-        if (!std::filesystem::exists(folder.GetPath() / "compressed-earth")) WriteCompressedEarth(folder.GetPath());
-        return folder.GetPath();
-    }
+    DrawingOverExported() : DrawingTools({.libraries = {CompressedEarthLibrary()}}) {}
 
     /// Presses, or moves while pressed, or lets go, at a point from the top left: with the mouse on the PC, with a
     /// finger on the phone.

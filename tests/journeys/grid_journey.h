@@ -34,6 +34,13 @@ inline void WriteCompressedEarth(const Path& library) {
                         "quizzes: [{name: {en-US: Parts of the compressed Earth}}]}");
 }
 
+/// A library of that Earth alone, made once for the test program.
+inline Path CompressedEarthLibrary() {
+    static const TemporaryFolder folder;
+    if (!std::filesystem::exists(folder.GetPath() / "compressed-earth")) WriteCompressedEarth(folder.GetPath());
+    return folder.GetPath();
+}
+
 /// A journey that stays on the home screen, and looks at its grid.
 class GridJourneyBase : public JourneyBase {
 protected:

@@ -855,13 +855,7 @@ TEST_P(NarrowPuzzle, TheResultFitsItsCardInEachShapeInNynorskAtTheLargeFont) {
 /// groups down, its meshes compressed and its surface painted with several maps.
 class CompressedPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
-    CompressedPuzzle() : PuzzleJourneyBase(GetParam(), {.libraries = {Library()}}) {}
-
-    static Path Library() {
-        static const TemporaryFolder folder;
-        if (!std::filesystem::exists(folder.GetPath() / "compressed-earth")) WriteCompressedEarth(folder.GetPath());
-        return folder.GetPath();
-    }
+    CompressedPuzzle() : PuzzleJourneyBase(GetParam(), {.libraries = {CompressedEarthLibrary()}}) {}
 };
 VRK_JOURNEYS(CompressedPuzzle, Pc, Phone);
 

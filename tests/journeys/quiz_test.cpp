@@ -888,13 +888,7 @@ TEST_P(NarrowQuizzes, ANameThatWrapsHasARowAsTallAsItsLinesInEachShape) {
 /// groups down, its meshes compressed and its surface painted with several maps.
 class CompressedQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
-    CompressedQuiz() : QuizJourneyBase(GetParam(), {.libraries = {Library()}}) {}
-
-    static Path Library() {
-        static const TemporaryFolder folder;
-        if (!std::filesystem::exists(folder.GetPath() / "compressed-earth")) WriteCompressedEarth(folder.GetPath());
-        return folder.GetPath();
-    }
+    CompressedQuiz() : QuizJourneyBase(GetParam(), {.libraries = {CompressedEarthLibrary()}}) {}
 };
 VRK_JOURNEYS(CompressedQuiz, Pc, Phone);
 
