@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "journeys/journey.h"
+#include "journeys/grid_journey.h"
 #include "modules/drawing/draw_script.h"
 #include "modules/drawing/drawing_tool.h"
 #include "platform/console/developer_console.h"
@@ -15,6 +15,8 @@ namespace {
 /// A developer opening the drawing tool over the viewer from the console, drawing and writing on it, and saving it.
 class DrawingTools : public Journey {
 protected:
+    explicit DrawingTools(const LocalServer::Options& server = {}) : Journey(server) {}
+
     /// Signs in with the console's button shown, and opens the eye in the viewer.
     void Arrive() {
         ArriveHome();
@@ -160,6 +162,80 @@ TEST_P(DrawingTools, APictureThatCannotBeSavedIsToldOf) {
     User().Click("Bar/Button_Save");
     User().Expect(Text("We could not save it. Check that there is room on the device, and try again."));
     _log.TakeExceptions();
+}
+
+/// Over a model as thorough exporters leave one, on a screen that turns in the middle of a stroke.
+class DrawingOverExported : public DrawingTools {
+protected:
+    DrawingOverExported() : DrawingTools({.libraries = {CompressedEarthLibrary()}}) {}
+
+    /// Presses, or moves while pressed, or lets go, at a point from the top left: with the mouse on the PC, with a
+    /// finger on the phone.
+    void Touch(TouchPhase phase, Vector2 point) {
+        const Vector2 at(point.x, static_cast<float>(Service<Screen>().Size().y) - point.y);
+        if (IsPhone()) return User().Send({FingerChanged{0, phase, at}});
+        if (phase == TouchPhase::Began) return User().Send({MouseMoved{at}, KeyPressed{Key::MouseLeft}});
+        if (phase == TouchPhase::Ended) return User().Send({MouseMoved{at}, KeyReleased{Key::MouseLeft}});
+        User().Send({MouseMoved{at}});
+    }
+    /// Moves while pressed from one point to another in steps.
+    void MoveHeld(Vector2 from, Vector2 to) {
+        for (int step = 1; step <= 10; ++step) Touch(TouchPhase::Moved, Lerp(from, to, static_cast<float>(step) / 10));
+    }
+
+    Rect ScreenRectOf(const std::string& target) { return User().Expect(target)->Get<RectTransform>()->ScreenRect(); }
+    /// Every stamp of every stroke, on the screen.
+    std::vector<Rect> Stamps() {
+        std::vector<Rect> stamps;
+        for (const auto& stroke : Board()->History()) {
+            for (const auto& stamp : stroke->Children()) stamps.push_back(stamp->Get<RectTransform>()->ScreenRect());
+        }
+        return stamps;
+    }
+};
+VRK_JOURNEYS(DrawingOverExported, Pc, Phone);
+
+TEST_P(DrawingOverExported, TurnedInTheMiddleOfAStrokeThePictureKeepsItsShapeAndTheDrawingStaysOnIt) {
+    ArriveHome();
+    OpenAsset("Compressed Earth");
+    if (!IsPhone()) User().Click("Explore_Button");
+    User().Expect("btn_Reset");
+    User().Settle();
+    OpenFromConsole();
+    const Vector2 upright(Service<Screen>().Size());
+    const Rect screen = Rect::FromCorners({}, upright);
+    EXPECT_EQ(ScreenRectOf("DrawingSheet/Page"), screen) << "the picture fills the screen it was taken of";
+    // A stroke across the middle, turned as it is drawn: the PC's window is made as tall as a phone.
+    Touch(TouchPhase::Began, upright * Vector2(0.3f, 0.5f));
+    MoveHeld(upright * Vector2(0.3f, 0.5f), upright * Vector2(0.5f, 0.5f));
+    User().Resize({static_cast<int>(upright.y), static_cast<int>(upright.x)});
+    User().Settle();
+    const Vector2 turned(Service<Screen>().Size());
+    const Rect page = ScreenRectOf("DrawingSheet/Page");
+    SCOPED_TRACE(fmt::format("the page at ({}, {}), {} by {}", page.x, page.y, page.width, page.height));
+    EXPECT_EQ(page.Intersection(Rect::FromCorners({}, turned)), page) << "the picture is cut by the screen's edge";
+    EXPECT_NEAR(page.width / page.height, upright.x / upright.y, 0.02f) << "the picture is stretched";
+    EXPECT_GE(std::max(page.width / turned.x, page.height / turned.y), 0.99f) << "the picture is not fitted to it";
+    // The turn ends the stroke, as lifting the finger would: the finger, still down, draws nothing until it is put
+    // down again.
+    MoveHeld(page.Center(), page.Center() + Vector2(page.width * 0.3f, 0));
+    Touch(TouchPhase::Ended, page.Center() + Vector2(page.width * 0.3f, 0));
+    ASSERT_EQ(Board()->History().size(), 1u);
+    const std::size_t uprightStamps = Stamps().size();
+    Touch(TouchPhase::Began, page.Center());
+    MoveHeld(page.Center(), page.Center() + Vector2(page.width * 0.3f, page.height * 0.2f));
+    Touch(TouchPhase::Ended, page.Center() + Vector2(page.width * 0.3f, page.height * 0.2f));
+    ASSERT_EQ(Board()->History().size(), 2u);
+    EXPECT_GT(Stamps().size(), uprightStamps + 5);
+    for (const Rect& stamp : Stamps())
+        EXPECT_TRUE(page.Contains(stamp.Center())) << "a stamp off the picture at " << stamp.x << ", " << stamp.y;
+    // Upright again, the picture fills the screen, and all that was drawn on it turned is on it.
+    User().Resize({static_cast<int>(upright.x), static_cast<int>(upright.y)});
+    User().Settle();
+    EXPECT_EQ(ScreenRectOf("DrawingSheet/Page"), screen);
+    for (const Rect& stamp : Stamps()) EXPECT_TRUE(screen.Contains(stamp.Center())) << "a stamp off the screen";
+    User().Click("Bar/Button_Close");
+    User().Expect("btn_Reset");
 }
 
 } // namespace

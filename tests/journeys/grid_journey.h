@@ -13,9 +13,33 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/slider.h"
+#include "support/compressed_model.h"
 #include "support/exported_model.h"
 
 namespace VRK::Testing {
+
+/// The same Earth as thorough exporters leave it, in "compressed-earth", "Compressed Earth": its meshes compressed,
+/// its parts dealt out between two roots of their own, and its picture laid on again as three more maps; with a
+/// puzzle and a quiz of its own.
+inline void WriteCompressedEarth(const Path& library) {
+    const Path asset = library / "compressed-earth";
+    WriteFileAtomically(asset / "model.glb",
+                        WithCompressedMeshes(WithMaterialMaps(
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb"), {}, 2))));
+    WriteFileAtomically(asset / "asset.yaml",
+                        "{name: {en-US: Compressed Earth}, type: 3d model, file: model.glb, "
+                        "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "
+                        "{name: {en-US: Upper mantle}}, {name: {en-US: Lower mantle}}, {name: {en-US: Outer core}}, "
+                        "{name: {en-US: Inner core}}], puzzles: [{name: {en-US: Build the compressed Earth}}], "
+                        "quizzes: [{name: {en-US: Parts of the compressed Earth}}]}");
+}
+
+/// A library of that Earth alone, made once for the test program.
+inline Path CompressedEarthLibrary() {
+    static const TemporaryFolder folder;
+    if (!std::filesystem::exists(folder.GetPath() / "compressed-earth")) WriteCompressedEarth(folder.GetPath());
+    return folder.GetPath();
+}
 
 /// A journey that stays on the home screen, and looks at its grid.
 class GridJourneyBase : public JourneyBase {

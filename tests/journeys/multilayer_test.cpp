@@ -34,7 +34,11 @@ protected:
         const Vector2Int size = Service<Screen>().Size();
         return (size.x < size.y ? "Portrait/Bottom/" : "Landscape/Bottom/") + name;
     }
-    void Close() { User().Click(IsPhone() ? "Portrait/Top/Button_Close" : "Panel_Application/Button_Close"); }
+    void Close() {
+        if (!IsPhone()) return User().Click("Panel_Application/Button_Close");
+        const Vector2Int size = Service<Screen>().Size();
+        User().Click(size.x < size.y ? "Portrait/Top/Button_Close" : "Landscape/Top/Button_Close");
+    }
 
     /// The object of that name in the module's scene.
     Ref<SceneObject> Named(std::string_view name) const {
@@ -445,6 +449,63 @@ TEST_P(ExportedLayers, ListTheirLabelsAndSwitchTheModelOnTheScreen) {
     User().Expect(Text("Inner core"));
     User().Expect(Text("Outer core"));
     EXPECT_TRUE(Sign("Inner core")->IsActiveInTree());
+    Close();
+    ExpectHome();
+}
+
+TEST_P(ExportedLayers, TheModelStandsWholeBesideEachOpenListOnEveryShapeOfTheScreen) {
+    Start();
+    SignIn();
+    if (IsPhone()) Turn();
+    Open("Exported layers");
+    const auto camera = Named("ModuleCamera")->Get<Camera>();
+    // Where the model is drawn, from the bottom left: the Earth's layers are balls, each seen as the round outline of
+    // a ball as wide as its box.
+    const auto modelOnScreen = [&] {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const auto& renderer : Named("PlexaModels")->FindAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            const float reach = std::max({bounds.Extents().x, bounds.Extents().y, bounds.Extents().z});
+            const float away = glm::length(bounds.Center() - camera->Object().Position());
+            // Lines from the eye that touch the ball pass that far from its middle, across the view.
+            const float outline = reach * away / std::sqrt(std::max(away * away - reach * reach, 1e-3f));
+            for (const Vector3& across : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0), Vector3(0, -1, 0)}) {
+                const Vector3 point =
+                    camera->WorldToScreenPoint(bounds.Center() + camera->Object().Rotation() * across * outline);
+                low = glm::min(low, Vector2(point));
+                high = glm::max(high, Vector2(point));
+            }
+        }
+        return Rect::FromCorners(low, high);
+    };
+    const auto expectBeside = [&](const Ref<SceneObject>& list, const std::string& shape) {
+        SCOPED_TRACE(fmt::format("{} {}", list->Name(), shape));
+        User().Wait(1);
+        User().Settle();
+        const Rect card = list->Get<RectTransform>("Card")->ScreenRect();
+        const Rect model = modelOnScreen();
+        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+        EXPECT_EQ(model.Intersection(screen), model) << "cut by the screen's edge";
+        EXPECT_FALSE(model.Overlaps(card))
+            << "behind the list: the model reaches " << model.Max().x << ", the list begins at " << card.x;
+    };
+    const Ref<SceneObject> layers(&Root()->Screens().Layers->Object());
+    const Ref<SceneObject> labels(&Root()->Screens().Labels->Object());
+    // The PC opens with the list of layers.
+    if (IsPhone()) User().Click(Tool("Toggle_Layers"));
+    expectBeside(layers, "on its side");
+    User().Click(Tool("Toggle_Labels"));
+    expectBeside(labels, "on its side");
+    if (!IsPhone()) return;
+    // Upright the list lies across the model; turned back, the model stands beside it again.
+    Turn();
+    User().Settle();
+    Turn();
+    expectBeside(labels, "turned upright and back");
+    User().Click("Header/Button_Close");
+    User().Wait(1);
+    User().Settle();
+    EXPECT_EQ(camera->LensShift(), Vector2()) << "the model stays aside with the list closed";
     Close();
     ExpectHome();
 }

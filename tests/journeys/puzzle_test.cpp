@@ -853,6 +853,36 @@ TEST_P(NarrowPuzzle, TheResultFitsItsCardInEachShapeInNynorskAtTheLargeFont) {
     }
 }
 
+/// A puzzle of a model as thorough exporters leave one: in metres, off the origin, under two roots, its parts three
+/// groups down, its meshes compressed and its surface painted with several maps.
+class CompressedPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    CompressedPuzzle() : PuzzleJourneyBase(GetParam(), {.libraries = {CompressedEarthLibrary()}}) {}
+};
+VRK_JOURNEYS(CompressedPuzzle, Pc, Phone);
+
+TEST_P(CompressedPuzzle, ItIsPutTogetherByADragAndHintsWhileThePhoneTurns) {
+    Start();
+    SignIn();
+    StartPuzzle("Compressed Earth", "Build the compressed Earth");
+    EXPECT_THAT(PartNames(),
+                testing::UnorderedElementsAre("Crust", "Upper mantle", "Lower mantle", "Outer core", "Inner core"));
+    ExpectEveryWholeTileShowsItsPart("at first");
+    if (IsPhone()) Turn();
+    User().Settle();
+    ExpectEveryWholeTileShowsItsPart("turned");
+    DragPart("Inner core", HomeOf("Inner core"));
+    EXPECT_TRUE(Part("Inner core").IsPlaced());
+    if (IsPhone()) Turn();
+    User().Settle();
+    ExpectEveryWholeTileShowsItsPart("turned back");
+    for (const auto& name : PartNames()) {
+        if (!Part(name).IsPlaced()) Hint(name);
+    }
+    User().Expect(Text("5/5"));
+    CloseToHome();
+}
+
 class LibraryPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();

@@ -946,6 +946,49 @@ TEST_P(NarrowQuizzes, ANameThatWrapsHasARowAsTallAsItsLinesInEachShape) {
     ExpectHome();
 }
 
+/// A quiz on a model as thorough exporters leave one: in metres, off the origin, under two roots, its parts three
+/// groups down, its meshes compressed and its surface painted with several maps.
+class CompressedQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    CompressedQuiz() : QuizJourneyBase(GetParam(), {.libraries = {CompressedEarthLibrary()}}) {}
+};
+VRK_JOURNEYS(CompressedQuiz, Pc, Phone);
+
+TEST_P(CompressedQuiz, BothWaysRunToTheirEndsByTapsWithTheModelInSightOnEveryShape) {
+    Arrive();
+    OpenQuiz("Compressed Earth", "Parts of the compressed Earth");
+    ExpectModelBesideMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    // Turned on its side before the first answer, and upright again after it.
+    if (IsPhone()) Turn();
+    int asked = 0;
+    while (Asked()) {
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        CloseResult();
+        if (IsPhone() && ++asked == 1) Turn();
+    }
+    User().Expect(Text("You have finished the quiz"));
+    ExpectModelInSight("behind the result");
+    // Nothing was missed, so there is nothing to look at again: the menu follows.
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectMenu();
+    if (IsPhone()) Turn();
+    ExpectModelBesideMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Name");
+    while (Asked()) {
+        Pick(Asked()->ModelName);
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    User().Expect(Text("You have finished the quiz"));
+    ExpectModelInSight("behind the result, on its side");
+    User().Click("Panel_Popup/Info/Card/Button_Ok");
+    ExpectMenu();
+    User().Click("Panel_Menu/Card/Buttons/Button_Close");
+    ExpectHome();
+}
+
 class LibraryQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();

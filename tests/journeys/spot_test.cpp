@@ -220,7 +220,8 @@ TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     ExpectHomeWithout("Module_Hopscotch");
 }
 
-/// A spot game on a model as its maker exported it, which it shows: in metres, off the origin and three groups down.
+/// A spot game on a model as its maker exported it, which it shows: in metres, off the origin, three groups down under
+/// two roots, its meshes compressed and its surface painted with several maps.
 class ExportedSpotGames : public SpotGameJourney {
 protected:
     ExportedSpotGames() : SpotGameJourney({.libraries = {Library()}}) {}
@@ -230,7 +231,8 @@ protected:
         const Path globe = folder.GetPath() / "exported-globe";
         if (std::filesystem::exists(globe)) return folder.GetPath();
         WriteFileAtomically(globe / "model.glb",
-                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb")));
+                            WithCompressedMeshes(WithMaterialMaps(
+                                AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb"), {}, 2))));
         WriteFileAtomically(globe / "asset.yaml",
                             "{name: {en-US: Exported globe}, type: 3d model, file: model.glb, "
                             "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "

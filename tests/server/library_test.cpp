@@ -236,6 +236,40 @@ TEST(ModelPreparation, LabelledPartsAreBroughtUpToTheRootWhereTheyStood) {
                 testing::Not(testing::Contains(testing::HasSubstr("labelled parts"))));
 }
 
+TEST(ModelPreparation, AnAnimatedPartBroughtUpToTheRootIsAnimatedWhereItStood) {
+    // The kidney's cortex slides between two places that the groups above it scale and move, as an exporter of a
+    // moving machine leaves its parts; its keys are numbers that the file holds already.
+    const TemporaryFolder folder;
+    Value animated = ParseJson(DeepKidney);
+    animated.Merge(ParseJson(R"({
+        "accessors": [
+            {"bufferView": 0, "type": "VEC3", "componentType": 5126, "count": 3,
+             "min": [0.04, 0.18, -0.14], "max": [0.11, 0.30, -0.06]},
+            {"bufferView": 0, "byteOffset": 36, "type": "VEC3", "componentType": 5126, "count": 3,
+             "min": [0.08, 0.22, -0.10], "max": [0.10, 0.25, -0.09]},
+            {"bufferView": 0, "type": "SCALAR", "componentType": 5126, "count": 2, "min": [0.04], "max": [0.18]},
+            {"bufferView": 0, "type": "VEC3", "componentType": 5126, "count": 2}],
+        "animations": [{"channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}],
+                        "samplers": [{"input": 2, "output": 3}]}]})"));
+    WriteFileAtomically(folder / "exported.glb", Testing::ExportedModel(ToJson(animated)));
+    PrepareModel(folder / "exported.glb", folder / "prepared.glb", "Left kidney", {}, {"Cortex"});
+    const BundleContent content = BundleContent::Parse(ReadFile(folder / "prepared.glb"));
+    const auto named = [&](std::string_view name) { return std::ranges::find(content.nodes, name, &BundleNode::name); };
+    EXPECT_EQ(content.nodes[*named("Cortex")->parent].name, "Left kidney");
+    std::vector<Vector4> keys;
+    for (const BundleNode& node : content.nodes) {
+        for (const auto& clip : node.clips) {
+            for (const AnimationTrack& track : clip->tracks)
+                keys.insert(keys.end(), track.values.begin(), track.values.end());
+        }
+    }
+    // The groups above it put its first key, (0.04, 0.18, -0.14) among them, at (40.2, 4.8, -7.2) under the root, as
+    // they put its own place; the bundle's Z runs the other way.
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NEAR(glm::distance(Vector3(keys[0]), Vector3(40.2f, 4.8f, 7.2f)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(Vector3(keys[1]), Vector3(45.8f, 4.8f, 7.2f)), 0, 1e-3f);
+}
+
 TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {
     ModelOutline model{.meshes = {{{-2, -3, -1}, {2, 3, 1}}}};
     std::vector<LabelRecord> labels;

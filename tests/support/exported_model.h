@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "platform/serial/json.h"
@@ -30,45 +31,89 @@ inline Bytes ExportedModel(std::string_view changes = "{}") {
     return MakeGlb(ToJson(document), buffer);
 }
 
-/// A model of the samples, which are made as the viewer shows them, as a real exporter would leave it: in metres, a
-/// metre and a half off the origin, and its parts three groups down, under one root of the exporter's own ("Scene").
-/// Nodes named in `renamed` take the names given there, as exporters that name parts at length do.
-inline Bytes AsExported(const Bytes& model, const std::map<std::string, std::string>& renamed = {}) {
-    const auto number = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        std::memcpy(&value, model.data() + at, sizeof(value));
-        return std::size_t{value};
-    };
-    // The header, then the document's chunk, then the buffer's, which is kept as it is.
-    const std::size_t length = number(12);
+/// A binary glTF file whose document `change` rewrites; its buffer is kept as it is.
+inline Bytes WithDocument(const Bytes& model, const std::function<void(Value&)>& change) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, model.data() + 12, sizeof(length));
+    // The header, then the document's chunk, then the buffer's.
     Value document = ParseJson(model.substr(20, length));
-    std::vector<Value>& nodes = document.Find("nodes")->Items();
-    for (Value& node : nodes) {
-        const Value* name = node.Find("name");
-        if (!name) continue;
-        if (const auto to = renamed.find(name->AsText()); to != renamed.end())
-            node.Set("name", Value::Text(to->second));
-    }
-    Value& scene = document.Find("scenes")->Items().at(0);
-    Value children = scene["nodes"];
-    for (const char* group : {"Inner group", "Group", "Scene"}) {
-        Value node = Value::Map();
-        node.Set("name", Value::Text(group));
-        node.Set("children", std::move(children));
-        if (std::string_view(group) == "Scene") {
-            node.Set("scale", ParseJson("[0.01, 0.01, 0.01]"));
-            node.Set("translation", ParseJson("[1.2, 0.9, -0.4]"));
-        }
-        children = ParseJson(fmt::format("[{}]", nodes.size()));
-        nodes.push_back(std::move(node));
-    }
-    scene.Set("nodes", std::move(children));
+    change(document);
     Bytes json = ToJson(document);
     json.append(-json.size() % 4, ' ');
     const std::string_view rest = std::string_view(model).substr(20 + length);
     const auto packed = [](std::size_t value) { return Packed({static_cast<std::uint32_t>(value)}); };
     return "glTF" + packed(2) + packed(12 + 8 + json.size() + rest.size()) + packed(json.size()) + "JSON" + json +
            std::string(rest);
+}
+
+/// A model of the samples, which are made as the viewer shows them, as a real exporter would leave it: in metres, a
+/// metre and a half off the origin, and its parts three groups down, under one root of the exporter's own ("Scene").
+/// Nodes named in `renamed` take the names given there, as exporters that name parts at length do. With several
+/// `roots`, the parts are dealt out in turn among that many such roots ("Scene", "Scene.001", ...), each with the same
+/// groups and place, as exporters that keep each object's own root leave them.
+inline Bytes AsExported(const Bytes& model, const std::map<std::string, std::string>& renamed = {}, int roots = 1) {
+    return WithDocument(model, [&](Value& document) {
+        std::vector<Value>& nodes = document.Find("nodes")->Items();
+        for (Value& node : nodes) {
+            const Value* name = node.Find("name");
+            if (!name) continue;
+            if (const auto to = renamed.find(name->AsText()); to != renamed.end())
+                node.Set("name", Value::Text(to->second));
+        }
+        Value& scene = document.Find("scenes")->Items().at(0);
+        // The samples' one root, copied for each further root, which takes a share of its children.
+        const std::size_t root = scene["nodes"].Items().at(0).AsInteger();
+        std::vector<std::size_t> tops = {root};
+        const std::vector<Value> parts = nodes.at(root)["children"].Items();
+        for (int k = 1; k < roots; ++k) {
+            Value copy = nodes.at(root);
+            copy.Set("name", Value::Text(fmt::format("{}.{:03}", copy["name"].AsText(), k)));
+            nodes.push_back(std::move(copy));
+            tops.push_back(nodes.size() - 1);
+        }
+        for (const std::size_t top : tops) nodes.at(top).Set("children", Value::List());
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            nodes.at(tops[i % tops.size()]).Find("children")->Items().push_back(parts[i]);
+        Value chosen = Value::List();
+        for (std::size_t k = 0; k < tops.size(); ++k) {
+            std::size_t child = tops[k];
+            for (const char* group : {"Inner group", "Group", "Scene"}) {
+                Value node = Value::Map();
+                node.Set("name", Value::Text(k == 0 ? std::string(group) : fmt::format("{}.{:03}", group, k)));
+                node.Set("children", ParseJson(fmt::format("[{}]", child)));
+                if (std::string_view(group) == "Scene") {
+                    node.Set("scale", ParseJson("[0.01, 0.01, 0.01]"));
+                    node.Set("translation", ParseJson("[1.2, 0.9, -0.4]"));
+                }
+                nodes.push_back(std::move(node));
+                child = nodes.size() - 1;
+            }
+            chosen.Items().push_back(ParseJson(std::to_string(child)));
+        }
+        scene.Set("nodes", std::move(chosen));
+    });
+}
+
+/// The same model with the picture of each material that has one laid on again as its normal, occlusion and
+/// metallic-roughness maps, each a picture of its own in the file, as exporters of surfaces painted in full leave them.
+inline Bytes WithMaterialMaps(const Bytes& model) {
+    return WithDocument(model, [](Value& document) {
+        std::vector<Value>& images = document.Find("images")->Items();
+        std::vector<Value>& textures = document.Find("textures")->Items();
+        for (Value& material : document.Find("materials")->Items()) {
+            const Value& base = material["pbrMetallicRoughness"]["baseColorTexture"];
+            if (base.IsNull()) continue;
+            const Value picture = images.at(textures.at(base["index"].AsInteger())["source"].AsInteger());
+            const auto another = [&] {
+                images.push_back(picture);
+                textures.push_back(ParseJson(fmt::format(R"({{"source": {}}})", images.size() - 1)));
+                return ParseJson(fmt::format(R"({{"index": {}}})", textures.size() - 1));
+            };
+            material.Set("normalTexture", another());
+            material.Set("occlusionTexture", another());
+            material.Find("pbrMetallicRoughness")->Set("metallicRoughnessTexture", another());
+        }
+    });
 }
 
 /// The exported model's capsule alone, its one primitive listed `times` times over, as a broken exporter left one: a

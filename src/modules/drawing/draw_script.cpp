@@ -3,6 +3,7 @@
 #include "modules/framework/utilities/utilities.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "platform/ui/events/event_system.h"
@@ -44,6 +45,11 @@ void DrawScript::OnCreated() {
 
 void DrawScript::OnStart() {
     if (!DrawingBoard) DrawingBoard = Ref<SceneObject>(&Object());
+    // A turned screen lays the board out anew, and the pointer's last place on the old screen lies elsewhere on it: a
+    // stroke ends there as if the finger had been lifted, and what is drawn after it is a stroke of its own.
+    Service<Screen>().Resized.Add(this, [this](Vector2Int) {
+        if (_isDrawing && !_isTextTool) StopDrawing();
+    });
     if (!historyHolder) historyHolder = NewUIObject("DrawHistory", DrawingBoard);
     if (!brushHolder) brushHolder = NewUIObject("BrushHolder", DrawingBoard);
 

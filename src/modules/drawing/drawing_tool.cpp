@@ -21,6 +21,7 @@ namespace VRK::DrawingTool {
 VRK_REGISTER_COMPONENT(ComponentBackground, "DrawingTool.ComponentBackground");
 VRK_REGISTER_COMPONENT(ComponentControlElements, "DrawingTool.ComponentControlElements");
 VRK_REGISTER_COMPONENT(StateDrawing, "DrawingTool.StateDrawing");
+VRK_REGISTER_COMPONENT(PageFit, "DrawingTool.PageFit");
 
 using namespace Constants::Data;
 
@@ -70,6 +71,22 @@ void ComponentBackgroundController::SetBackground(std::shared_ptr<Texture> textu
     View().BackgroundImage->SetColor(Color::White);
     View().BackgroundImage->SetEndColor(std::nullopt);
     View().BackgroundImage->SetTexture(std::move(texture));
+}
+
+void PageFit::OnUpdate() {
+    const Ref<RectTransform> rect = Object().Find<RectTransform>();
+    if (!rect) return;
+    const Vector2 sheet = rect->ParentRect().Size();
+    if (sheet.x <= 0 || sheet.y <= 0) return;
+    if (!_size) {
+        _size = sheet;
+        rect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+        rect->SetPivot(Vector2(0.5f));
+        rect->SetSizeDelta(*_size);
+        rect->SetAnchoredPosition({});
+    }
+    const float scale = std::min(sheet.x / _size->x, sheet.y / _size->y);
+    if (Object().LocalScale() != Vector3(scale, scale, 1)) Object().SetLocalScale({scale, scale, 1});
 }
 
 void ComponentControlElementsController::Initialize() {

@@ -76,6 +76,21 @@ class ComponentBackground final
     VRK_COMPONENT(ComponentBackground, ComponentVCBase)
 };
 
+/// The still picture and the board over it, as one page. It keeps the size that it has when it is first laid out, in
+/// the shape of the screen that the picture was taken of, and is scaled evenly to stand whole in the middle of the
+/// sheet whatever shape the screen turns to afterwards: the picture is never stretched, and the strokes and texts on
+/// the board stay where they were drawn on it.
+class PageFit final : public Component {
+protected:
+    void OnUpdate() override;
+
+private:
+    /// In the sheet's units; none until the sheet has been laid out.
+    std::optional<Vector2> _size;
+
+    VRK_COMPONENT(PageFit, Component)
+};
+
 struct ComponentControlElementsView {
     Module::Core::UIComponent::ComponentButton CloseButton;
     Module::Core::UIComponent::ComponentButton SaveButton;

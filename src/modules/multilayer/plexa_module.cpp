@@ -17,6 +17,25 @@ VRK_REGISTER_COMPONENT(ModulePlexaInstaller);
 
 using Module::Core::Utilities::Component::SetActiveCanvasGroup;
 
+namespace {
+
+Ref<SceneObject> ObjectOf(const auto& screen) {
+    return screen ? Ref<SceneObject>(&screen->Object()) : nullptr;
+}
+
+/// The cards of the lists and of the colour card, which open over the model.
+std::vector<Ref<RectTransform>> OpeningCards(const GuiScreens& screens) {
+    std::vector<Ref<RectTransform>> cards;
+    for (const Ref<SceneObject>& panel : {ObjectOf(screens.Languages), ObjectOf(screens.Labels),
+                                          ObjectOf(screens.Layers), ObjectOf(screens.ColorPicker)}) {
+        if (const Ref<SceneObject> card = panel ? panel->Child("Card") : nullptr)
+            cards.push_back(card->Find<RectTransform>());
+    }
+    return cards;
+}
+
+} // namespace
+
 namespace States {
 
 void FsmStatePlexa::EnterState() {
@@ -154,6 +173,7 @@ Routine ModulePlexaInstaller::Start() {
 
         KeepSignsClearOfTheBars(screens);
         if (_camera) {
+            _clearOfLists.emplace(_camera->Object().FindInChildren<Camera>(), OpeningCards(screens));
             KeepSignsInView(*_camera, *_labels->ComponentVisibility());
             // A phone turned upright narrows the view, and the signs beside the model need the camera further back.
             Service<Screen>().Resized.Add(this, [this](Vector2Int) {
@@ -181,16 +201,13 @@ void ModulePlexaInstaller::KeepSignsClearOfTheBars(const GuiScreens& screens) {
                 bars.push_back(bar->Find<RectTransform>());
         }
     };
-    const auto objectOf = [](const auto& screen) { return screen ? Ref<SceneObject>(&screen->Object()) : nullptr; };
-    add(objectOf(screens.ControlElementsSimple), {"Content/Panel_Application", "Content/Panel_Scene",
+    add(ObjectOf(screens.ControlElementsSimple), {"Content/Panel_Application", "Content/Panel_Scene",
                                                   "Content/Panel_Additional", "Content/Panel_Informational"});
-    add(objectOf(screens.ControlElementsMulti),
+    add(ObjectOf(screens.ControlElementsMulti),
         {"Landscape/Top", "Landscape/Bottom", "Portrait/Top", "Portrait/Bottom"});
     // The lists and the colour card, while they are open.
-    for (const Ref<SceneObject>& panel : {objectOf(screens.Languages), objectOf(screens.Labels),
-                                          objectOf(screens.Layers), objectOf(screens.ColorPicker)}) {
-        add(panel, {"Card"});
-    }
+    const auto cards = OpeningCards(screens);
+    bars.insert(bars.end(), cards.begin(), cards.end());
     std::erase_if(bars, [](const Ref<RectTransform>& bar) { return !bar; });
     Views::LabelData::AddScreenBars(bars);
 }
@@ -220,6 +237,7 @@ Ref<SceneObject> ModulePlexaInstaller::MakeLabel(const std::shared_ptr<const Cor
 
 void ModulePlexaInstaller::Release() {
     Service<Screen>().Resized.RemoveAllOf(this);
+    _clearOfLists.reset();
     _model->Dispose();
     ModuleControllerBase::Release();
 }

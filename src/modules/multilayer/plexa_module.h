@@ -7,6 +7,7 @@
 #include "modules/multilayer/plexa_lists.h"
 #include "modules/multilayer/plexa_panels.h"
 #include "platform/di/command.h"
+#include "viewer/camera/clear_of_panel.h"
 
 /// The start of the multilayer module, its states and the commands of the phone bar's panels.
 namespace VRK::Modules::Plexa {
@@ -128,6 +129,8 @@ private:
     GuiTemplates* _templates = nullptr;
     GuiItemTemplates* _items = nullptr;
     std::shared_ptr<Module::Bundle::ICurrentObjectHandler> _handler;
+    /// The model stands beside the list or the colour card that is open, where there is room beside it.
+    std::optional<Views::ClearOfShownPanels> _clearOfLists;
     bool _isStarted = false;
 
     VRK_COMPONENT(ModulePlexaInstaller, ModuleControllerBase)

@@ -5,6 +5,7 @@
 
 #include "platform/render/screen.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/canvas/canvas_group.h"
 
 namespace VRK::Views {
 
@@ -62,6 +63,28 @@ Ref<RectTransform> ClearOfPanel::Panel() const {
         if (Ref<RectTransform> rect = panel->Find<RectTransform>()) return rect;
     }
     return nullptr;
+}
+
+ClearOfShownPanels::ClearOfShownPanels(Ref<Camera> camera, std::vector<Ref<RectTransform>> panels)
+    : _camera(std::move(camera)), _panels(std::move(panels)) {
+    Runtime::Current().On(Phase::Layout).Add(this, &ClearOfShownPanels::Follow);
+}
+
+void ClearOfShownPanels::Follow() {
+    if (!_camera) return;
+    Vector2 shift;
+    for (const Ref<RectTransform>& panel : _panels) {
+        if (!panel || !panel->Object().IsActiveInTree()) continue;
+        if (CanvasGroup::EffectOn(Ref<SceneObject>(&panel->Object())).alpha <= 0.01f) continue;
+        // One put away beyond the screen's edge covers nothing.
+        const std::optional<Vector2> beside = ClearViewBeside(*_camera, *panel);
+        if (!beside) continue;
+        // The free strip's middle lies half its width from the edge: a quarter of the viewport leaves it within 0.375
+        // of the middle.
+        if (std::max(std::abs(beside->x), std::abs(beside->y)) <= 0.375f) shift = *beside;
+        break;
+    }
+    if (_camera->LensShift() != shift) _camera->SetLensShift(shift);
 }
 
 } // namespace VRK::Views

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/ui/controls/toggle.h"
@@ -32,6 +33,23 @@ private:
     const Ref<RectTransform> _follower;
     /// The screen has a new size, and the shift is found again once the canvases have been fitted to it.
     bool _isResized = false;
+};
+
+/// Keeps what a camera looks at clear of whichever of several panels is shown, for a screen whose panels open by more
+/// than one control and close one another: once the canvases are laid out each frame, the middle of the picture stands
+/// beside the first panel that is active, not faded out and over some of it (`ClearViewBeside`), and in the middle when
+/// none is. A panel
+/// that leaves less than a quarter of the viewport beside it, as a list across an upright phone does, is lain over the
+/// picture instead: what stands beside it would be too small to see.
+class ClearOfShownPanels : public Owner {
+public:
+    ClearOfShownPanels(Ref<Camera> camera, std::vector<Ref<RectTransform>> panels);
+
+private:
+    void Follow();
+
+    const Ref<Camera> _camera;
+    const std::vector<Ref<RectTransform>> _panels;
 };
 
 } // namespace VRK::Views
