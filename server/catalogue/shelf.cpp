@@ -133,7 +133,8 @@ Path Shelf::ServedFile(const AssetRecord& asset) const {
         const std::vector<std::string> parts = AskedLabels(asset, {});
         const Path prepared =
             _cacheFolder /
-            (StampOf(file) + (layers.empty() ? "" : fmt::format("-layers-{:016x}", Fingerprint(layout))) +
+            (fmt::format("{}-r{}", StampOf(file), PreparationRevision) +
+             (layers.empty() ? "" : fmt::format("-layers-{:016x}", Fingerprint(layout))) +
              (parts.empty() ? ""
                             : fmt::format("-parts-{:016x}", Fingerprint(fmt::format("{}", fmt::join(parts, "\n"))))) +
              ".glb");

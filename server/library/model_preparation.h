@@ -12,6 +12,10 @@ namespace VRK::Serving {
 /// where that just fills the view, and the samples are made to it.
 inline constexpr float ModelReach = 3;
 
+/// Named in a prepared copy's file name, and raised whenever preparing gives another file for the same model, so that
+/// a copy made the earlier way is not served again.
+inline constexpr int PreparationRevision = 2;
+
 /// Makes a .glb file into what a library serves: one root, with the middle of the model at the origin and a size that
 /// the viewer's camera shows whole. The new root holds the file's own roots, so every node keeps its name and every
 /// mesh its data, and the labels still find their parts.
