@@ -38,9 +38,8 @@ private:
 /// Keeps what a camera looks at clear of whichever of several panels is shown, for a screen whose panels open by more
 /// than one control and close one another: once the canvases are laid out each frame, the middle of the picture stands
 /// beside the first panel that is active, not faded out and over some of it (`ClearViewBeside`), and in the middle when
-/// none is. A panel
-/// that leaves less than a quarter of the viewport beside it, as a list across an upright phone does, is lain over the
-/// picture instead: what stands beside it would be too small to see.
+/// none is. A panel that leaves less than a quarter of the viewport beside it, as a list across an upright phone does,
+/// lies over the picture instead: what stood beside it would be too small to see.
 class ClearOfShownPanels : public Owner {
 public:
     ClearOfShownPanels(Ref<Camera> camera, std::vector<Ref<RectTransform>> panels);
