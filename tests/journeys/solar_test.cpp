@@ -107,6 +107,8 @@ TEST_P(SolarJourney, AtRestABodyIsShownAgainOnlyWhereItsPlaceOrItsTurnChangedByH
     Start();
     SignIn();
     Open();
+    // Once the moving camera has the coarser copies of the small bodies, which each take a picture as they come.
+    User().Live(1);
     // Far off, Saturn's place creeps by a few thousandths of a pixel a frame, while its quick turn shows.
     const Ref<SceneObject> saturn = Planet("Saturn");
     const Vector3 place = saturn->Position();

@@ -28,6 +28,20 @@ MeshData RibbonThrough(const std::vector<Vector3>& points, float width, bool isL
     return ribbon;
 }
 
+/// A moving camera draws a line of so many points or more through every other one, as it draws a coarser copy of a
+/// large mesh: each point costs two long thin triangles, which a software driver takes longer over than their pixels,
+/// and the orbits of the solar system have 501 points each.
+constexpr std::size_t SmallestDrafted = 64;
+
+std::vector<Vector3> EveryOther(const std::vector<Vector3>& points) {
+    std::vector<Vector3> kept;
+    kept.reserve(points.size() / 2 + 1);
+    for (std::size_t i = 0; i < points.size(); i += 2) kept.push_back(points[i]);
+    // Where it ends: a closed line's last point is its first.
+    if (points.size() % 2 == 0) kept.push_back(points.back());
+    return kept;
+}
+
 } // namespace
 
 VRK_REGISTER_COMPONENT(LineRenderer, "line");
@@ -54,7 +68,12 @@ void LineRenderer::SetLoop(bool isLoop) {
 }
 
 std::shared_ptr<const Mesh> LineRenderer::ShownMesh() const {
-    if (std::exchange(_isStale, false)) _ribbon->SetData(RibbonThrough(_points, _width, _loop));
+    if (std::exchange(_isStale, false)) {
+        _ribbon->SetData(RibbonThrough(_points, _width, _loop));
+        _draft = _points.size() >= SmallestDrafted
+                     ? std::make_shared<const Mesh>(RibbonThrough(EveryOther(_points), _width, _loop))
+                     : nullptr;
+    }
     return _ribbon;
 }
 
@@ -64,7 +83,8 @@ Draw LineRenderer::Place() const {
     return {.mesh = ShownMesh(),
             .transform = _worldSpace ? Matrix4() : Object().LocalToWorld(),
             .worldMargin = _width / 2,
-            .pixelMargin = std::max(1.0f, pixels / 2)};
+            .pixelMargin = std::max(1.0f, pixels / 2),
+            .draft = _draft};
 }
 
 void LineRenderer::OnAttached() {

@@ -36,6 +36,8 @@ private:
     bool _worldSpace = true;
 
     std::shared_ptr<Mesh> _ribbon = std::make_shared<Mesh>();
+    /// Through every other point, for a moving camera; none for a short line.
+    mutable std::shared_ptr<const Mesh> _draft;
     mutable bool _isStale = true;
 
     VRK_COMPONENT(LineRenderer, Renderer, _points, _width, _loop, _worldSpace)

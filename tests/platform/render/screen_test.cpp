@@ -147,6 +147,42 @@ TEST_F(DrawingTest, AMovingCameraDrawsTheWholeModelAsAtRestUntilItsDraftIsThere)
     EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
 }
 
+TEST_F(DrawingTest, AMovingCameraDrawsASmallModelWithNoMoreTrianglesThanItsPixelsShow) {
+    _camera->SetClearMode(ClearMode::Stage);
+    // Some 2,300 triangles in a square of 20 by 20 pixels; a moon, a few pixels across, has about 1,000.
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 2);
+    const int whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    const Picture atRest = Shot();
+
+    _camera->SetMoving(true);
+    const auto stir = [&] { _camera->SetOrthographicSize(_camera->OrthographicSize() == 5 ? 5.01f : 5); };
+    stir();
+    Shot();
+    ASSERT_GE(_screen.Stats().triangles, whole) << "drawn whole until its copy is there";
+    _camera->SetOrthographicSize(5);
+    const Picture drawnWhole = Shot();
+    RunUntil([&] {
+        stir();
+        return _screen.Stats().triangles < whole;
+    });
+    EXPECT_LT(_screen.Stats().triangles, whole / 2);
+    _camera->SetOrthographicSize(5);
+    const Picture drawnSmall = Shot();
+    // As round as it was, and shaded alike: a pixel or two of its edge differ by more than a shade.
+    int differing = 0;
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 100; ++y) {
+            const Color small = drawnSmall.At(x, y), shown = drawnWhole.At(x, y);
+            differing += std::max({std::abs(small.r - shown.r), std::abs(small.g - shown.g),
+                                   std::abs(small.b - shown.b)}) > 0.1f;
+        }
+    }
+    EXPECT_LT(differing, 12);
+
+    _camera->SetMoving(false);
+    EXPECT_EQ(Shot(), atRest);
+}
+
 TEST_F(DrawingTest, AModelThatMovesOfItsOwnIsDrawnAsAMovingCameraDrawsIt) {
     _camera->SetClearMode(ClearMode::Stage);
     const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);
@@ -461,7 +497,8 @@ TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
 TEST_F(DrawingTest, ACameraThatMovesLessThanHalfAPixelLeavesThePictureUntilItsDriftAddsUpToHalfAPixel) {
     _camera->SetClearMode(ClearMode::Stage);
     _camera->SetMoving(true); // As a camera that follows a body is drawn.
-    AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 4, {-2, 0, 0});
+    // With no more triangles than its pixels show, it has no coarser copy to be drawn with once that is made.
+    AddShape(Shapes::Sphere(12), Paint(Red, "Standard"), 4, {-2, 0, 0});
     const auto block = AddShape(Shapes::Cube(), Paint(Green), 1, {3, 3, 0});
     const Picture still = Shot();
     const int drawn = _screen.Stats().framesDrawn;
@@ -496,8 +533,9 @@ TEST_F(DrawingTest, NothingIsDrawnWhereAnOpaquePanelCoversIt) {
     Badge panel;
     panel.opaqueAreas = {Rect{-0.5f, -0.5f, 1, 1}};
     panel.at = 80;
-    // Ten pixels to the unit: the ball lies within 10..32 across, under the panel once it is at 0..40.
-    const auto ball = AddShape(Shapes::Sphere(), Paint(Red, "Standard"), 2, {-2.8f, -3, 0});
+    // Ten pixels to the unit: the ball lies within 10..32 across, under the panel once it is at 0..40. With no more
+    // triangles than its pixels show, it has no coarser copy to be drawn with once that is made.
+    const auto ball = AddShape(Shapes::Sphere(12), Paint(Red, "Standard"), 2, {-2.8f, -3, 0});
     const Picture moved = Shot();
     ball->Object().SetPosition({-3, -3, 0});
     Shot();

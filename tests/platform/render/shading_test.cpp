@@ -183,6 +183,45 @@ TEST_F(DrawingTest, ALineOfPixelsKeepsItsWidthAndBorderAtAnyZoom) {
     }
 }
 
+TEST_F(DrawingTest, AMovingCameraDrawsALongLineThroughEveryOtherPointAlongTheSamePath) {
+    const auto line = SceneObject::Create("Line")->Add<LineRenderer>();
+    std::vector<Vector3> circle;
+    for (int i = 0; i <= 500; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / 500;
+        circle.emplace_back(4 * std::cos(angle), 4 * std::sin(angle), 0);
+    }
+    line->SetPoints(circle);
+    line->SetWidth(0);
+    line->OwnMaterial()->Set("_Pixels", 2);
+    const Picture atRest = Shot();
+    const int whole = _screen.Stats().triangles;
+
+    _camera->SetMoving(true);
+    _camera->SetOrthographicSize(5.01f);
+    Shot();
+    _camera->SetOrthographicSize(5);
+    const Picture moving = Shot();
+    EXPECT_LE(_screen.Stats().triangles, whole / 2 + 2);
+    // Each bright pixel of either picture lies beside one of the other.
+    const auto isNear = [](const Picture& picture, int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (picture.At(std::clamp(x + dx, 0, 99), std::clamp(y + dy, 0, 99)).r > 0.25f) return true;
+            }
+        }
+        return false;
+    };
+    int bright = 0;
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 100; ++y) {
+            if (moving.At(x, y).r > 0.75f) EXPECT_TRUE(isNear(atRest, x, y)) << x << ", " << y;
+            if (atRest.At(x, y).r > 0.75f) EXPECT_TRUE(isNear(moving, x, y)) << x << ", " << y;
+            bright += moving.At(x, y).r > 0.75f;
+        }
+    }
+    EXPECT_GT(bright, 200) << "a ring of 80 pixels across";
+}
+
 TEST_F(DrawingTest, AnOutlineSurroundsASeeThroughShapeWithoutFillingIt) {
     const auto glass = Paint(Red.WithAlpha(0.2f));
     glass->SetRenderMode(RenderMode::Fade);

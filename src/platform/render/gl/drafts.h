@@ -1,9 +1,10 @@
 #pragma once
 
-#include <unordered_map>
+#include <map>
 
 #include "platform/base/owner.h"
 #include "platform/render/mesh.h"
+#include "platform/render/picture.h"
 
 namespace VRK::Gl {
 
@@ -27,6 +28,10 @@ public:
     /// The draft of a mesh, null until it is there. A mesh that was the same in the last picture is noted for
     /// `MakeNext`.
     std::shared_ptr<const Mesh> Of(const std::shared_ptr<const Mesh>& mesh);
+    /// For a mesh too small for a draft that covers so few pixels that it has more triangles than they show: a copy of
+    /// a quarter, a sixteenth... of them, as many as they show, or null until it is there. A sphere of 4,096
+    /// triangles ten pixels across, as a moon is in a view of the solar system, shows no more than a hundred.
+    std::shared_ptr<const Mesh> OfSmall(const std::shared_ptr<const Mesh>& mesh, const PixelRect& area);
     /// Whether a draft of the mesh is to come: it is large, was the same in the last picture, and its draft is being
     /// made or waits to be.
     bool IsToCome(const std::shared_ptr<const Mesh>& mesh) const;
@@ -39,15 +44,20 @@ private:
     struct Entry {
         std::weak_ptr<const Mesh> mesh;
         std::uint64_t revision = 0;
+        int triangles = 0;
         std::shared_ptr<const Mesh> draft;
         bool isNoted = false;
         bool isMaking = false;
         bool hasFailed = false;
     };
 
-    void Make(const std::shared_ptr<const Mesh>& mesh, Entry& entry);
+    /// Of the mesh, or of its copy with a quarter of its triangles so many times.
+    using Key = std::pair<const Mesh*, int>;
 
-    std::unordered_map<const Mesh*, Entry> _entries;
+    std::shared_ptr<const Mesh> Find(const std::shared_ptr<const Mesh>& mesh, int quarters, int triangles);
+    void Make(const std::shared_ptr<const Mesh>& mesh, const Key& key, Entry& entry);
+
+    std::map<Key, Entry> _entries;
     bool _isMaking = false;
 };
 

@@ -112,10 +112,14 @@ void Painter::Prepare(View& view) {
             if (view.isMoving) draw.mesh = draw.draft;
         } else if (auto draft = _drafts.Of(draw.mesh); draft && view.isMoving) {
             draw.mesh = std::move(draft);
-        } else {
-            isWaiting |= view.isMoving && _drafts.IsToCome(draw.mesh);
+        } else if (view.isMoving) {
+            isWaiting |= _drafts.IsToCome(draw.mesh);
+            // Until its copy is there, it is drawn whole.
+            if (auto small = _drafts.OfSmall(draw.mesh, view.AreaOf(draw))) draw.mesh = std::move(small);
         }
     }
+    // Those of small meshes take little time and memory to make.
+    if (view.isMoving && !isWaiting) _drafts.MakeNext();
     if (isWaiting) {
         // Until then it is drawn as at rest, which takes the driver no more memory than the pictures at rest took:
         // the whole meshes drawn without multisampling took it 12 MB more for the library's brain, on top of what
