@@ -145,6 +145,15 @@ TEST_P(PhoneFontSizes, TheHomeScreensOwnTextsFollowTheLargeFontWholeUprightAndOn
         ExpectNothingClippedIn("RightMenu/Viewport/Content/LanguageButton");
         User().Click("HomeToggle");
     }
+    // Two crumbs on a line that holds only one of them whole: the topic keeps its word, and the list's long name goes
+    // on to a second line.
+    User().Resize({360, 640});
+    Browse({"Tenner", "Quizar med fleire modellar"}, "Grade 10");
+    for (const Vector2Int& size : {Vector2Int{360, 640}, Vector2Int{640, 360}}) {
+        SCOPED_TRACE(size.x);
+        User().Resize(size);
+        ExpectNothingClippedIn("BreadcrumbsPanel");
+    }
 }
 
 class FontSteps : public AccessibilitySettings {};
