@@ -216,6 +216,11 @@ TEST_P(DrawingOverExported, TurnedInTheMiddleOfAStrokeThePictureKeepsItsShapeAnd
     EXPECT_EQ(page.Intersection(Rect::FromCorners({}, turned)), page) << "the picture is cut by the screen's edge";
     EXPECT_NEAR(page.width / page.height, upright.x / upright.y, 0.02f) << "the picture is stretched";
     EXPECT_GE(std::max(page.width / turned.x, page.height / turned.y), 0.99f) << "the picture is not fitted to it";
+    // Beside it, the stage's dark edge, not a white margin.
+    const Picture shown = User().Look();
+    const Vector2 beside = page.x > 2 ? Vector2(page.x / 2, turned.y / 2) : Vector2(turned.x / 2, page.y / 2);
+    const Color margin = shown.At(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    EXPECT_LT(margin.r + margin.g + margin.b, 0.6f) << "beside the picture at " << beside.x << ", " << beside.y;
     // The turn ends the stroke, as lifting the finger would: the finger, still down, draws nothing until it is put
     // down again.
     MoveHeld(page.Center(), page.Center() + Vector2(page.width * 0.3f, 0));
