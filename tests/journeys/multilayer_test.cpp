@@ -1,8 +1,11 @@
 #include "content/localization/localization_model.h"
+#include "core/constants/accessibility_constants.h"
 #include "journeys/grid_journey.h"
 #include "modules/multilayer/plexa_module.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/templates/templates.h"
+#include "platform/ui/canvas/canvas.h"
 #include "platform/ui/text/icon.h"
 #include "server/paths.h"
 #include "ui/accessibility/accessibility_model.h"
@@ -58,7 +61,13 @@ protected:
     std::string ShownText(const Ref<SceneObject>& sign) { return sign->Get<Label>("Canvas/Header/Text")->Text(); }
     static constexpr std::array<const char*, 5> EarthParts = {"Crust", "Upper mantle", "Lower mantle", "Outer core",
                                                               "Inner core"};
-    /// Every sign of these parts shown, whole on the screen and clear of each other, of the bars and of the open list.
+    /// In pixels: the smallest text of the module's panels.
+    float SmallestText() const {
+        const auto panels = Root()->Object().GetScene().Top().FindChild(ModulePlexaInstaller::PATH_TO_CANVAS_OVERLAY);
+        return Decode<float>(Service<Templates>().Token("small")) * panels->Get<Canvas>()->ScaleFactor();
+    }
+    /// Every sign of these parts shown, whole on the screen, clear of each other, of the bars and of the open list, and
+    /// its text no smaller than the panels' smallest.
     void ExpectSignsWholeAndClear(const std::string& shape, std::span<const char* const> parts = EarthParts) {
         SCOPED_TRACE(shape);
         User().Wait(1);
@@ -74,8 +83,12 @@ protected:
         std::vector<std::pair<std::string, Rect>> shown;
         for (const char* part : parts) {
             if (!Sign(part)->IsActiveInTree()) continue;
-            const Rect sign = Sign(part)->Get<RectTransform>("Canvas/Header")->ScreenRect();
+            const auto header = Sign(part)->Get<RectTransform>("Canvas/Header");
+            const Rect sign = header->ScreenRect();
             EXPECT_EQ(sign.Intersection(screen), sign) << part;
+            const float text =
+                Sign(part)->Get<Label>("Canvas/Header/Text")->FontSize() * sign.height / header->LocalRect().height;
+            EXPECT_GE(text, SmallestText() - 0.5f) << part << " too small to read";
             for (const Rect& bar : bars) EXPECT_FALSE(sign.Overlaps(bar)) << part << " under a bar";
             for (const auto& [other, rect] : shown) EXPECT_FALSE(sign.Overlaps(rect)) << part << " over " << other;
             shown.emplace_back(part, sign);
@@ -221,6 +234,53 @@ TEST_P(MultilayerOnPhone, TurnedOnItsSideItsListsStandBesideTheModel) {
     User().Settle();
     User().Click(Tool("Toggle_Layers"));
     EXPECT_LT(card().x, width * 0.25f) << "upright again";
+}
+
+TEST_P(MultilayerOnPhone, ItsTextsFollowTheTextSizeAndItsColourCardFitsBetweenTheBarsInEitherShape) {
+    // The bar's title, a row of a list and a sign.
+    const auto sizes = [&] {
+        Open("Laga i jorda");
+        const auto size = [&](const Ref<SceneObject>& text) { return text->Get<Label>()->FontSize(); };
+        std::vector found{size(User().Expect("Portrait/Top/Title"))};
+        User().Click(Tool("Toggle_Labels"));
+        found.push_back(size(User().Expect(Text("Vel alle"))));
+        User().Click(Text("Vel alle"));
+        found.push_back(size(Sign("Crust")->Child("Canvas/Header/Text")));
+        User().Click("Header/Button_Close");
+        return found;
+    };
+    Start();
+    ChooseLanguage("Norsk nynorsk");
+    SignIn();
+    const auto normal = sizes();
+    Close();
+    ExpectHome();
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
+    Start();
+    SignIn();
+    const auto large = sizes();
+    for (std::size_t text = 0; text < normal.size(); ++text) EXPECT_NEAR(large[text], normal[text] / 0.755f, 1) << text;
+
+    const auto expectBetweenTheBars = [&](const char* shape) {
+        SCOPED_TRACE(shape);
+        User().Settle();
+        const Vector2Int size = Service<Screen>().Size();
+        const Rect card = Root()->Screens().ColorPicker->Object().Get<RectTransform>("Card")->ScreenRect();
+        const Rect screen = Rect::FromCorners({}, Vector2(size));
+        EXPECT_EQ(card.Intersection(screen), card);
+        for (const char* bar : {"Top", "Bottom"}) {
+            const std::string path = fmt::format("{}/{}", size.x < size.y ? "Portrait" : "Landscape", bar);
+            EXPECT_FALSE(card.Overlaps(User().Expect(path)->Get<RectTransform>()->ScreenRect())) << bar;
+        }
+    };
+    User().Click(Tool("Toggle_ColorPicker"));
+    expectBetweenTheBars("upright");
+    Turn();
+    expectBetweenTheBars("on its side");
+    Turn();
+    expectBetweenTheBars("upright again");
+    Close();
+    ExpectHome();
 }
 
 TEST_P(Multilayer, EverySignStaysWholeOnTheScreenAndClearOfTheBarsAndTheOpenList) {

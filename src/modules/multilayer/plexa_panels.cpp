@@ -6,8 +6,10 @@
 #include "core/services/preferences_extension.h"
 #include "core/util/mesh_extension.h"
 #include "modules/framework/utilities/utilities.h"
+#include "modules/multilayer/plexa_module.h"
 #include "platform/input/input.h"
 #include "platform/scene/component_type.h"
+#include "platform/templates/templates.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas/canvas.h"
 #include "viewer/labels/label_data.h"
@@ -23,6 +25,17 @@ VRK_REGISTER_COMPONENT(GuiTooltipHelper);
 VRK_REGISTER_COMPONENT(ItemElementLabelController);
 
 using Module::Core::Utilities::Component::SetText;
+
+namespace {
+
+/// In pixels: the smallest text token at the scale of the module's panels.
+float SmallestTextPixels(const SceneObject& inScene) {
+    const Ref<SceneObject> panels = inScene.GetScene().Top().FindChild(ModulePlexaInstaller::PATH_TO_CANVAS_OVERLAY);
+    const Ref<Canvas> canvas = panels ? panels->Find<Canvas>() : nullptr;
+    return Decode<float>(Service<Templates>().Token("small")) * (canvas ? canvas->ScaleFactor() : 1);
+}
+
+} // namespace
 
 // Background
 
@@ -173,7 +186,14 @@ void ItemElementLabelController::SetLabelLineSceneObjectActive(bool value, bool 
 std::array<Vector3, 4> ItemElementLabelController::SignCorners() const {
     if (!_view.HeaderTransform)
         return {Object().Position(), Object().Position(), Object().Position(), Object().Position()};
-    return _view.HeaderTransform->WorldCorners();
+    std::array<Vector3, 4> corners = _view.HeaderTransform->WorldCorners();
+    // A grown sign counts at its template's size, about its middle: a camera that stood back for it grown would only
+    // grow it further.
+    if (_view.Content && _growth != 1) {
+        const Vector3 middle = _view.Content->Position();
+        for (Vector3& corner : corners) corner = middle + (corner - middle) / _growth;
+    }
+    return corners;
 }
 
 bool ItemElementLabelController::IsLineShown() const {
@@ -224,11 +244,26 @@ void ItemElementLabelController::OnLateUpdate() {
     const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
     if (!camera) return;
     if (!_signHome) _signHome = _view.Content->LocalPosition();
+    KeepTextReadable(*camera);
     Views::LabelData::KeepSignInRoom(*camera, *_view.Content, *_signHome, *_view.HeaderTransform,
                                      _view.DisplayText.Get());
     // The line leaves the sign where it stands now.
     if (_lineEnd && IsLineShown())
         _view.LineRenderer->SetPoints({_view.HeaderTransform->ClosestWorldPoint(*_lineEnd), *_lineEnd});
+}
+
+void ItemElementLabelController::KeepTextReadable(const Camera& camera) {
+    SceneObject& sign = *_view.Content;
+    if (!_designedScale) _designedScale = sign.LocalScale();
+    const Vector3 middle = camera.WorldToScreenPoint(sign.Position());
+    if (!_view.DisplayText || middle.z <= 0) return;
+    // A unit of the sign's canvas at its template's size, upright on the screen.
+    const Vector3 unit = camera.Object().Up() * (sign.WorldScale().y / _growth);
+    const Vector3 above = camera.WorldToScreenPoint(sign.Position() + unit);
+    const float pixels = _view.DisplayText->FontSize() * glm::length(Vector2(above) - Vector2(middle));
+    const float least = SmallestTextPixels(sign);
+    const float growth = pixels > 0 && pixels < least ? least / pixels : 1;
+    if (std::exchange(_growth, growth) != growth) sign.SetLocalScale(*_designedScale * growth);
 }
 
 void ItemElementLabelController::OnPointerEnter(const PointerEvent&) {

@@ -137,7 +137,7 @@ public:
     bool IsMouseEnter() const { return _isMouseEnter; }
     bool IsLineCalculated() const { return _isCalculatedLabelLinePosition; }
     bool IsLineShown() const;
-    /// Where its sign is in the world.
+    /// Where its sign is in the world, at the size that its template gives it.
     std::array<Vector3, 4> SignCorners() const;
 
     void OnPointerEnter(const PointerEvent& event) override;
@@ -145,6 +145,9 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// Grows the sign, never below its template's size, until its text is as tall on the screen as the smallest text
+    /// of the screen's panels: a camera that stands back for many signs would leave them too small to read.
+    void KeepTextReadable(const Camera& camera);
     void CalculateLabelLinePosition();
 
     ILanguageHandler* _language = nullptr;
@@ -160,6 +163,9 @@ private:
     std::optional<Vector3> _signHome;
     /// Where its line meets its part, once that is known.
     std::optional<Vector3> _lineEnd;
+    /// The sign's scale in its template, and how much larger it stands now.
+    std::optional<Vector3> _designedScale;
+    float _growth = 1;
     VRK_COMPONENT(ItemElementLabelController, UiViewControllerBase)
 };
 
