@@ -61,7 +61,7 @@ void SidewaysPlace::Follow() {
         }
         return;
     }
-    // At its corner it is clear of what its height was kept below upright.
+    // Upright its most height keeps it clear of what stands above it; at its corner it needs none.
     if (layout) layout->SetMaxHeight(std::nullopt);
     rect.SetAnchors(_corner, _corner);
     rect.SetPivot(_corner);
