@@ -173,36 +173,45 @@ TEST_P(SkyView, EachCardFitsTheScreenUprightTurnedAndSmall) {
     EXPECT_NE(User().TextOf("Panel_Date/Picker/Moment/Time/Hour/Value"), hour);
 }
 
-TEST_P(SkyView, TheDescriptionLeavesTheAimTheArrowAndTheSelectButtonInSightOnASmallOrTurnedScreen) {
+TEST_P(SkyView, TheDescriptionLeavesTheAimTheArrowAndTheSelectButtonInSightUprightTurnedAndSmall) {
     SignInInNynorskAtTheLargeFont();
     OpenAsset("Astronomi");
     User().WaitUntil([] { return GameController::Instance() && GameController::Instance()->IsSkyBuilt(); }, "the sky");
     const Vector2Int upright = Service<Screen>().Size();
-    const Vector2Int size = IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600};
-    User().Resize(size);
-    User().Settle();
     const auto rectOf = [&](const std::string& path) {
         return User().Expect(path)->Find<RectTransform>()->ScreenRect();
     };
-    // The longest of the descriptions, and a short one.
-    for (const std::string& body : {"Rigil Kentaurus", "Jupiter"}) {
-        OpenPanel("Button_Find");
-        User().Scroll("Panel_Find/List", 40);
-        for (int i = 0; i < 8 && !User().IsVisible("Panel_Find/List/Viewport/Content/" + body); ++i)
-            User().Scroll("Panel_Find/List", -3);
-        User().Click("Panel_Find/List/Viewport/Content/" + body);
-        User().ExpectGone("Panel_Find");
+    for (const Vector2Int& size : {upright, IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}}) {
+        User().Resize(size);
         User().Settle();
-        const Rect card = rectOf("Panel_Description");
-        EXPECT_EQ(card.Intersection({0, 0, float(size.x), float(size.y)}), card) << body << ": the card runs off";
-        for (const char* other : {"Centre", "Button_Select", "TopBar"})
-            EXPECT_FALSE(card.Overlaps(rectOf(other))) << body << ": the card covers " << other;
-        // The arrow turns about the aim: wherever it points, it stays within this square.
-        const Rect icon = rectOf("Centre/Arrow/Icon");
-        const Vector2 aim = rectOf("Centre").Center();
-        const float reach = glm::distance(icon.Center(), aim) + std::max(icon.width, icon.height) / 2;
-        EXPECT_FALSE(card.Overlaps(Rect::FromCorners(aim - Vector2(reach), aim + Vector2(reach))))
-            << body << ": the card can cover the arrow";
+        // The longest of the descriptions, the longest of a planet's, and a short one.
+        for (const std::string& body : {"Rigil Kentaurus", "Venus", "Jupiter"}) {
+            const std::string where = fmt::format("{} at {}x{}", body, size.x, size.y);
+            OpenPanel("Button_Find");
+            User().Scroll("Panel_Find/List", 40);
+            for (int i = 0; i < 8 && !User().IsVisible("Panel_Find/List/Viewport/Content/" + body); ++i)
+                User().Scroll("Panel_Find/List", -3);
+            User().Click("Panel_Find/List/Viewport/Content/" + body);
+            User().ExpectGone("Panel_Find");
+            User().Settle();
+            const Rect card = rectOf("Panel_Description");
+            EXPECT_EQ(card.Intersection({0, 0, float(size.x), float(size.y)}), card) << where << ": the card runs off";
+            for (const char* other : {"Centre", "Button_Select", "TopBar"})
+                EXPECT_FALSE(card.Overlaps(rectOf(other))) << where << ": the card covers " << other;
+            // The arrow turns about the aim: wherever it points, it stays within this square.
+            const Rect icon = rectOf("Centre/Arrow/Icon");
+            const Vector2 aim = rectOf("Centre").Center();
+            const float reach = glm::distance(icon.Center(), aim) + std::max(icon.width, icon.height) / 2;
+            EXPECT_FALSE(card.Overlaps(Rect::FromCorners(aim - Vector2(reach), aim + Vector2(reach))))
+                << where << ": the card can cover the arrow";
+            // Each text starts at its beginning, and what the card has no room for scrolls into sight.
+            const std::string text = "Panel_Description/About/Value/Viewport/Content/Text";
+            EXPECT_NEAR(rectOf(text).Max().y, rectOf("Panel_Description/About/Value").Max().y, 0.5f) << where;
+            User().Scroll("Panel_Description/About/Value", -10);
+            EXPECT_NEAR(rectOf(text).y, rectOf("Panel_Description/About/Value").y, 0.5f)
+                << where << ": the end is hidden";
+            EXPECT_FALSE(User().TextOf(text).empty()) << where;
+        }
     }
 }
 
@@ -401,6 +410,12 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
         ObjectOf("Vega")->Position(),
         StarAt("Vega", 69.6492, 18.9553, Keeper().dateTimeUTC == DateTime{} ? DateTime::Now() : Keeper().dateTimeUTC),
         0.1f);
+    // The user chose the place: the notice of the device's position goes, and stays gone once the card closes.
+    User().ExpectGone("Panel_GpsInfo");
+    User().Click("Panel_Map/Header/Button_Close");
+    User().Wait(1);
+    User().ExpectGone("Panel_GpsInfo");
+    OpenPanel("Button_Place");
 
     // A map that does not come says why, and does not leave the panel waiting: an error, a reply that is no picture,
     // and no reply within ten seconds.
@@ -429,6 +444,13 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     EXPECT_EQ(User().TextOf("Panel_Map/Body/Found/Address"), "---");
     User().Click("Panel_Map/Body/Found/Button_Show");
     ExpectNear(ObjectOf("Vega")->Position(), vega, 0.2f);
+
+    // Seen from the device's position again, the sky has the notice back.
+    User().Click("Panel_Map/Body/Place/From");
+    User().Click(Text("This device's position"));
+    User().Click("Panel_Map/Body/Found/Button_Show");
+    User().Click("Panel_Map/Header/Button_Close");
+    User().Expect("Panel_GpsInfo");
 }
 
 // Once an address is asked for, the map keeps room enough to read on the screen, beside the field on a phone on its
@@ -526,6 +548,9 @@ TEST_P(SkyView, WithoutAPositionWaitsForAnAddressAndBuildsTheSkyThere) {
     User().WaitUntil([] { return GameController::Instance()->IsSkyBuilt(); }, "the sky");
     EXPECT_FLOAT_EQ(Keeper().lastLatitude, -33.8568f);
     ExpectNear(ObjectOf("Vega")->Position(), StarAt("Vega", -33.8568, 151.2153, DateTime::Now()), 0.1f);
+    // The user gave the place, and the notice of the device's position goes.
+    User().Click("Panel_Map/Header/Button_Close");
+    User().ExpectGone("Panel_GpsInfo");
     // The desktop stands there from now on.
     EXPECT_EQ(Service<ILocationService>().LastData(), (GeoPosition{-33.8568f, 151.2153f}));
     User().Click("TopBar/Button_Close");

@@ -5,6 +5,7 @@
 #include "journeys/grid_journey.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/ui/events/event_system.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/label.h"
@@ -424,6 +425,32 @@ TEST_P(LensBench, TheObjectsPanelFitsTheScreenInNynorskAtTheLargeFontUprightTurn
         User().Settle();
     }
     EXPECT_TRUE(Data().IsOpenUIPanel);
+}
+
+TEST_P(LensBench, TabGoesRoundTheControlsInSightAndReachesThePanelsOnlyWhileItIsUp) {
+    Open();
+    const auto focused = [] {
+        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
+        return selected ? selected->Find<Selectable>() : nullptr;
+    };
+    const auto isInSight = [](const Selectable& control) {
+        const Vector2 screen(Service<Screen>().Size());
+        return control.GetRect().ScreenRect().Overlaps({0, 0, screen.x, screen.y});
+    };
+    // From the last control round to the first and on to the last again, stopping only where the user sees the focus.
+    TabTo("Tools/Button_Reset");
+    const Ref<Selectable> reset = focused();
+    for (int press = 0; press < 12 && (press == 0 || focused() != reset); ++press) {
+        User().Press("Tab");
+        ASSERT_TRUE(focused()) << "the focus is lost";
+        EXPECT_TRUE(isInSight(*focused())) << focused()->Object().Name() << " takes the focus out of sight";
+    }
+    EXPECT_EQ(focused(), reset) << "Tab does not go round";
+
+    User().Click("Tools/Button_Objects");
+    User().Settle();
+    TabTo("Toggle_DynamicGrid");
+    EXPECT_TRUE(isInSight(*focused()));
 }
 
 TEST_P(LensBench, TurnedOnItsSideInTheMiddleOfADragTheBenchStillFillsTheScreenAndItsWordsCanBeRead) {

@@ -64,6 +64,8 @@ public:
     std::string skyFile = "astronomy/sky.yaml";
 
     bool HasPosition() const { return lastLatitude != 0 || lastLongitude != 0; }
+    /// Whether the last search found the address that it looked for.
+    bool HasAddress() const { return !mapAddress.empty() && mapAddress != NoAddress; }
 
 protected:
     void OnCreated() override;

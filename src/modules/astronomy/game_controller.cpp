@@ -188,6 +188,7 @@ void GameController::AddressFound(GeoPosition position) {
     const auto keeper = DataKeeper::Instance();
     keeper->lastLatitude = static_cast<float>(position.latitude);
     keeper->lastLongitude = static_cast<float>(position.longitude);
+    if (const auto screen = UIController::Instance()) screen->ShowSkyFrom(LocationFrom::Address);
 }
 
 void GameController::SelectCelestialBody(const CelestialBodyRef& tapedCelestialBody) {

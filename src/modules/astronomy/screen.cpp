@@ -16,6 +16,7 @@
 #include "platform/templates/templates.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/line_layout.h"
 
@@ -165,7 +166,11 @@ void MakesWay::OnUpdate() {
 void UIController::ApllyDescription(const CelestialBody& body) {
     Module::Debug::Log(body.name);
     if (descriptionName) descriptionName->SetText(TitleOf(body));
-    if (descriptionPanel) descriptionPanel->SetActive(true);
+    if (descriptionPanel) {
+        descriptionPanel->SetActive(true);
+        // Each body's text starts at its beginning, where the card has no room for all of it.
+        for (const auto& scroll : descriptionPanel->FindAllInChildren<ScrollView>()) scroll->SetVerticalPosition(1);
+    }
     for (const auto& text : descriptionText) {
         if (text) text->Apply();
     }
@@ -197,8 +202,21 @@ void UIController::GenerateFindUiButton() {
 }
 
 void UIController::RecalculatePosition() {
-    if (datePicker) DataKeeper::Instance()->dateTimeUTC = datePicker->Value();
+    const auto keeper = DataKeeper::Instance();
+    if (datePicker) keeper->dateTimeUTC = datePicker->Value();
     CelestialBodyGroupController::Instance()->RecalculatePositionCelestialBody();
+    // Without an address found the sky has not gone there, and the notice stays as it is.
+    if (keeper->useLocationFrom == LocationFrom::GPS || keeper->HasAddress()) ShowSkyFrom(keeper->useLocationFrom);
+}
+
+void UIController::ShowSkyFrom(LocationFrom from) {
+    if (!gpsInfoPanel) return;
+    if (from == LocationFrom::Address) {
+        _isGpsInfoAside |= gpsInfoPanel->IsActiveSelf();
+        gpsInfoPanel->SetActive(false);
+    } else if (std::exchange(_isGpsInfoAside, false)) {
+        gpsInfoPanel->SetActive(true);
+    }
 }
 
 void UIController::DropDownSelectLocationFrom(int index) {

@@ -88,6 +88,9 @@ public:
     void GenerateFindUiButton();
     void RecalculatePosition();
     void DropDownSelectLocationFrom(int index);
+    /// The sky stands over that place now. The notice tells of the device's position, so it steps aside while the sky
+    /// is seen from an address that the user found, and comes back with the device's position, unless it was put away.
+    void ShowSkyFrom(LocationFrom from);
 
     /// "Sirius (Canis Major)" for a star, the name alone for anything else, each in the texts' language.
     static std::string TitleOf(const CelestialBody& body);
@@ -100,6 +103,7 @@ protected:
 private:
     Models::LocalizationModel* _localization = nullptr;
     ILocationService* _location = nullptr;
+    bool _isGpsInfoAside = false;
 
     VRK_COMPONENT(UIController, Component, descriptionPanel, descriptionName, descriptionText, arrow, targetObject,
                   gpsInfoPanel, gpsInfoText, findButtonContainer, findButtonTemplate, findPanel, aimUIText,

@@ -9,6 +9,7 @@
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "platform/templates/templates.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/events/event_system.h"
 #include "platform/ui/text/icon.h"
 #include "viewer/camera/smooth_orbit_cam.h"
@@ -136,9 +137,11 @@ void UIController::ClosePanelUI() {
 void UIController::MoveUIPanel(bool isOpen) {
     DataModel& data = Data();
     // The panel is as tall as what it holds, which changes when the phone turns: it stands on the screen's bottom edge
-    // while it is up and hangs from it, out of sight, while it is down, whatever its height.
+    // while it is up and hangs from it, out of sight, while it is down, whatever its height. Out of sight, its controls
+    // are out of the keys' reach too, so that Tab goes round those on the screen.
     if (const auto rect = data.PanelUI ? data.PanelUI->Find<RectTransform>() : nullptr) {
         rect->SetPivot({rect->Pivot().x, isOpen ? 1.0f : 0.0f});
+        rect->Object().GetOrAdd<CanvasGroup>()->SetInteractable(!isOpen);
     }
     data.IsOpenUIPanel = !data.IsOpenUIPanel;
 }

@@ -46,6 +46,7 @@ void SidewaysPlace::Follow() {
     if (!_upright) {
         _upright = rect.GetPlacement();
         _uprightWidth = layout ? layout->PreferredWidth() : std::nullopt;
+        _uprightMaxHeight = layout ? layout->MaxHeight() : std::nullopt;
     }
     if (!isSideways) {
         // Its height is what it holds, which the layout measures: only the width goes back.
@@ -54,9 +55,14 @@ void SidewaysPlace::Follow() {
                            _upright->pivot,
                            _upright->position,
                            {_upright->sizeDelta.x, rect.SizeDelta().y}});
-        if (layout) layout->SetPreferredWidth(_uprightWidth);
+        if (layout) {
+            layout->SetPreferredWidth(_uprightWidth);
+            layout->SetMaxHeight(_uprightMaxHeight);
+        }
         return;
     }
+    // Upright its most height keeps it clear of what stands above it; at its corner it needs none.
+    if (layout) layout->SetMaxHeight(std::nullopt);
     rect.SetAnchors(_corner, _corner);
     rect.SetPivot(_corner);
     if (_width > 0) {

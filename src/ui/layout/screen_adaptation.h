@@ -45,7 +45,8 @@ private:
 
 /// `sidewaysPlace: {_corner: [1, 1], _at: [-16, -180], _width: 700}`: on a phone turned on its side, where the screen
 /// is too short for what stands one over the other upright, the object stands at that corner instead, `width` wide
-/// when one is given; upright it keeps the place that its template gives it.
+/// when one is given and as tall as it needs; upright it keeps the place that its template gives it, and the most
+/// height, which keeps it clear of what stands above it there.
 class SidewaysPlace final : public UiComponent {
 private:
     void OnEnabled() override { Follow(); }
@@ -58,6 +59,7 @@ private:
     float _width = 0; ///< None when 0.
     std::optional<RectTransform::Placement> _upright;
     std::optional<float> _uprightWidth;
+    std::optional<float> _uprightMaxHeight;
     std::optional<bool> _isSideways;
 
     VRK_COMPONENT(SidewaysPlace, UiComponent, _corner, _at, _width)

@@ -46,6 +46,7 @@ public:
     Length PreferredWidth() const { return _preferredWidth; }
     Length PreferredHeight() const { return _preferredHeight; }
     Length MaxWidth() const { return _maxWidth; }
+    Length MaxHeight() const { return _maxHeight; }
     void SetMinWidth(Length width) { SetAndLayOut(_minWidth, width); }
     void SetMinHeight(Length height) { SetAndLayOut(_minHeight, height); }
     void SetPreferredWidth(Length width) { SetAndLayOut(_preferredWidth, width); }
