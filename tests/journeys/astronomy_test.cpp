@@ -453,6 +453,19 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
     User().Expect("Panel_GpsInfo");
 }
 
+TEST_P(SkyView, AnAddressChosenButNotYetSearchedForLeavesTheSkyWhereItIsSeenFrom) {
+    Open();
+    OpenPanel("Button_Place");
+    User().Click("Panel_Map/Body/Place/From");
+    User().Click(Text("An address"));
+    User().Expect("Panel_Map/Body/Place/SearchBar/Field");
+    User().Click("Panel_Map/Body/Found/Button_Show");
+    ExpectNear(ObjectOf("Vega")->Position(),
+               StarAt("Vega", Keeper().lastLatitude, Keeper().lastLongitude, DateTime::Now()), 0.1f);
+    User().Click("Panel_Map/Header/Button_Close");
+    User().Expect("Panel_GpsInfo");
+}
+
 // Once an address is asked for, the map keeps room enough to read on the screen, beside the field on a phone on its
 // side and under it otherwise, and the whole card stays on the screen.
 TEST_P(SkyView, KeepsTheMapReadableBesideTheAddressFieldUprightAndTurned) {

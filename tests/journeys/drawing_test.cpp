@@ -137,6 +137,24 @@ TEST_P(DrawingTools, OverTheHomeScreenItDrawsOnWhatWasShownAndGoesBackThere) {
     User().Expect("TopMenu");
 }
 
+TEST_P(DrawingTools, ClosedOnAPhoneOnItsSideItLeavesTheViewerOnItsSide) {
+    if (!IsPhone()) GTEST_SKIP() << "A window is not turned.";
+    Arrive();
+    User().Expect("btn_Reset");
+    const Vector2Int upright = Service<Screen>().Size();
+    User().Resize({upright.y, upright.x});
+    User().Settle();
+    OpenFromConsole();
+    User().Click("Bar/Button_Close");
+    User().Expect("btn_Reset");
+    User().Settle();
+    EXPECT_EQ(Service<Screen>().Size(), Vector2Int(upright.y, upright.x)) << "the viewer was turned upright";
+    // Home again, the phone stands upright.
+    User().Click("btn_Back");
+    User().Expect("TopMenu");
+    EXPECT_EQ(Service<Screen>().Size(), upright);
+}
+
 TEST_P(DrawingTools, ARecordingIsFramedAndEndsWithTheTool) {
     Arrive();
     OpenFromConsole();

@@ -1,5 +1,7 @@
 #include "home/phone/screen_orientation_mediator.h"
 
+#include <algorithm>
+
 #include "core/constants/scene_constants.h"
 #include "platform/scene/scene.h"
 
@@ -26,7 +28,12 @@ void ScreenOrientationMediator::OnSceneLoaded(const Ref<Scene>& scene) {
 }
 
 void ScreenOrientationMediator::OnSceneUnloaded(const std::string& name) {
-    _device.SetOrientation(IsVideo(name) ? _beforeVideo : ScreenOrientation::Portrait);
+    if (IsVideo(name)) return _device.SetOrientation(_beforeVideo);
+    // A tool closed over a module, as the drawing tool over the viewer, leaves the screen as the module has it.
+    const bool isInModule = std::ranges::any_of(_world.Scenes(), [](const Ref<Scene>& scene) {
+        return scene->IsLoaded() && scene->Name().starts_with(ModuleConstants::Module_Prefix);
+    });
+    _device.SetOrientation(isInModule ? ScreenOrientation::AutoRotation : ScreenOrientation::Portrait);
 }
 
 } // namespace VRK::Views

@@ -6,7 +6,8 @@
 
 namespace VRK::Views {
 
-/// Keeps a phone upright on the home screen, lets a module turn with it, and lays a video on its side.
+/// Keeps a phone upright on the home screen, lets a module and the tools over it turn with it, and lays a video on its
+/// side.
 class ScreenOrientationMediator final : public Owner, public IInitializable {
 public:
     ScreenOrientationMediator(World& world, Device& device) : _world(world), _device(device) {}

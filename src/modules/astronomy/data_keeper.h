@@ -46,6 +46,10 @@ public:
     float addressLongitude = 0;
     std::string mapAddress;
 
+    /// Where the sky is seen from.
+    float shownLatitude = 0;
+    float shownLongitude = 0;
+
     /// Where a device without a position of its own stands.
     float fakeLatitude = 0;
     float fakeLongitude = 0;

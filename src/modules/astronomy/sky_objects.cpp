@@ -97,6 +97,8 @@ void CelestialBodyGroupController::Place(SceneObject& object, const CelestialBod
 void CelestialBodyGroupController::CreateCelestialBody(float lastLongitude, float lastLatitude) {
     const auto keeper = DataKeeper::Instance();
     keeper->allCelestialObjects.clear();
+    keeper->shownLongitude = lastLongitude;
+    keeper->shownLatitude = lastLatitude;
     Templates& templates = Service<Templates>();
     for (const CelestialBodyRef& body : keeper->celestialBodyDB.group) {
         const Ref<SceneObject> object =
@@ -118,11 +120,16 @@ void CelestialBodyGroupController::CreateCelestialBody(float lastLongitude, floa
 void CelestialBodyGroupController::RecalculatePositionCelestialBody() {
     const auto keeper = DataKeeper::Instance();
     const DateTime when = keeper->dateTimeUTC == DateTime{} ? DateTime::Now() : keeper->dateTimeUTC;
-    const bool byAddress = keeper->useLocationFrom == LocationFrom::Address;
-    // After a failed search there is no place to show.
-    if (byAddress && keeper->mapAddress == DataKeeper::NoAddress) return;
-    const double longitude = byAddress ? keeper->addressLongitude : keeper->lastLongitude;
-    const double latitude = byAddress ? keeper->addressLatitude : keeper->lastLatitude;
+    // Until an address is found, or after a search that found none, the sky is seen from where it was.
+    if (keeper->useLocationFrom == LocationFrom::GPS) {
+        keeper->shownLongitude = keeper->lastLongitude;
+        keeper->shownLatitude = keeper->lastLatitude;
+    } else if (keeper->HasAddress()) {
+        keeper->shownLongitude = keeper->addressLongitude;
+        keeper->shownLatitude = keeper->addressLatitude;
+    }
+    const double longitude = keeper->shownLongitude;
+    const double latitude = keeper->shownLatitude;
     for (const auto& [name, object] : keeper->allCelestialObjects) {
         if (!object) return;
         const auto controller = object->Find<CelestialBodyController>();
