@@ -30,6 +30,10 @@ GREEK = {"Alpha": "α", "Beta": "β", "Gamma": "γ", "Delta": "δ", "Epsilo": "�
          "Omicr": "ο", "Omicro": "ο", "Omicron": "ο", "Pi": "π", "Rho": "ρ", "Sigma": "σ", "Tau": "τ", "Upsilo": "υ",
          "Upsilon": "υ", "Phi": "φ", "Chi": "χ", "Psi": "ψ", "Omega": "ω"}
 SUPERSCRIPT = str.maketrans("0123456789", "⁰¹²³⁴⁵⁶⁷⁸⁹")
+# The catalogue's three-letter Bayer letters.
+CATALOGUE_GREEK = {"Alp": "α", "Bet": "β", "Gam": "γ", "Del": "δ", "Eps": "ε", "Zet": "ζ", "Eta": "η", "The": "θ",
+                   "Iot": "ι", "Kap": "κ", "Lam": "λ", "Mu": "μ", "Nu": "ν", "Xi": "ξ", "Omi": "ο", "Pi": "π",
+                   "Rho": "ρ", "Sig": "σ", "Tau": "τ", "Ups": "υ", "Phi": "φ", "Chi": "χ", "Psi": "ψ", "Ome": "ω"}
 
 SOLAR_SYSTEM = [
     ("Sun", "Sun", "Sun", "Sol", "The star at the centre of the solar system. Never look straight at it.",
@@ -53,6 +57,20 @@ SOLAR_SYSTEM = [
     ("Pluto", "Pluto", "Planet", "Pluto", "A dwarf planet beyond Neptune, too faint to see without a telescope.",
      "En dvergplanet bortenfor Neptun, for svak til å ses uten teleskop."),
 ]
+
+# The Nynorsk names and descriptions of the Sun, the Moon and the planets.
+NYNORSK = {
+    "Sun": ("Sol", "Stjerna i midten av solsystemet. Sjå aldri rett på ho."),
+    "Moon": ("Månen", "Den einaste naturlege månen til jorda, om lag 384 000 km unna."),
+    "Mercury": ("Merkur", "Den minste planeten og den som er nærast sola."),
+    "Venus": ("Venus", "Den klaraste planeten på himmelen, sett nær sola ved morgon- eller kveldsgry."),
+    "Mars": ("Mars", "Den raude planeten, halvparten så stor som jorda."),
+    "Jupiter": ("Jupiter", "Den største planeten, ei gasskjempe med mange månar."),
+    "Saturn": ("Saturn", "Gasskjempa med dei breie ringane av is og stein."),
+    "Uranus": ("Uranus", "Ei iskjempe som ruller på sida rundt sola."),
+    "Neptune": ("Neptun", "Den fjernaste planeten, ei iskjempe med dei sterkaste vindane."),
+    "Pluto": ("Pluto", "Ein dvergplanet bortanfor Neptun, for svak til å sjåast utan teleskop."),
+}
 
 
 def sexagesimal(value, scale):
@@ -82,13 +100,30 @@ def display_name(raw):
     return raw.strip()
 
 
+def is_designation(name):
+    """Whether a name is a letter or number of a constellation ("χ² Ori", "51 And", "HR 6630"), not a proper one."""
+    return bool(re.match(r"[α-ω]|\d|HR ", name))
+
+
 def read_catalogue():
     stars = []
     for line in (SOURCE / "stars" / "BSC").read_text(encoding="utf-8").splitlines():
-        match = re.match(r'\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+"[^"]*"\s+(\d+)', line)
+        match = re.match(r'\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+"([^"]*)"\s+(\d+)', line)
         if match and not line.startswith("#"):
-            stars.append((float(match[1]), float(match[2]), float(match[3]), int(match[4])))
+            stars.append((float(match[1]), float(match[2]), float(match[3]), int(match[5]), match[4]))
     return stars
+
+
+def catalogue_name(entry):
+    """The designation that the catalogue gives its star: "  9Alp CMa" is "α CMa", "   Mu 1Sco" "μ¹ Sco",
+    " 43    Sgr" "43 Sgr"; one without is called by its number, "HR 6630"."""
+    field = entry[4].ljust(10)
+    flamsteed, letter, index, abbreviation = field[0:3].strip(), field[3:6].strip(), field[6].strip(), field[7:10]
+    if letter in CATALOGUE_GREEK and abbreviation.strip():
+        return f"{CATALOGUE_GREEK[letter]}{index.translate(SUPERSCRIPT)} {abbreviation}"
+    if flamsteed and abbreviation.strip():
+        return f"{flamsteed} {abbreviation}"
+    return f"HR {entry[3]}"
 
 
 def constellation_of(dec, ra):
@@ -121,14 +156,17 @@ def main():
     lines = {}  # abbreviation -> list of (from, to)
 
     def star(dec, ra, raw, abbreviation):
-        key = (round(dec, 3), round(ra, 3))
+        # The outlines' words are loose ("Cen Eta" for two stars, "Cru Iota" for β Cru): each star goes by the
+        # designation that the catalogue gives the star at its place, or by a proper name of the outlines.
+        entry = entry_at(catalogue, dec, ra)
+        key = entry[3]
         if key in by_position:
             return by_position[key]
-        name = display_name(raw)
+        designation = catalogue_name(entry)
+        name = designation if is_designation(display_name(raw)) else raw.strip()
         if name in stars:
             name = f"{name} ({abbreviation})"
-        stars[name] = {"dec": dec, "ra": ra,
-                       "bayer": display_name(raw) if display_name(raw) != raw.strip() else ""}
+        stars[name] = {"dec": dec, "ra": ra, "bayer": designation if designation[:1] in GREEK.values() else ""}
         by_position[key] = name
         return name
 
@@ -160,13 +198,19 @@ def main():
             if near:
                 # The names' list has the finer position.
                 stars[near[0]].update(dec=dec, ra=ra)
-                if not re.search(r"[α-ω]", name) and re.search(r"[α-ω]", near[0]):
+                if not is_designation(name) and is_designation(near[0]):
                     stars[name] = stars.pop(near[0])
                     for abbreviation, segments in lines.items():
                         lines[abbreviation] = [(name if a == near[0] else a, name if b == near[0] else b)
                                                for a, b in segments]
-            elif name not in stars:
-                stars[name] = {"dec": dec, "ra": ra, "bayer": ""}
+            else:
+                # A letter goes as the catalogue writes it ("γ Vel" is its γ² Vel).
+                designation = catalogue_name(entry_at(catalogue, dec, ra))
+                if is_designation(name):
+                    name = designation
+                if name not in stars:
+                    stars[name] = {"dec": dec, "ra": ra,
+                                   "bayer": designation if designation[:1] in GREEK.values() else ""}
 
     # The outlines name a star or two after a constellation that does not hold them: those go by their number in the
     # catalogue instead.
@@ -180,7 +224,7 @@ def main():
                 lines[key] = [(number if a == name else a, number if b == name else b) for a, b in segments]
 
     bodies = []
-    texts = {"en-US": {}, "nb-NO": {}}
+    texts = {"en-US": {}, "nb-NO": {}, "nn-NO": {}}
     for asset, name, kind, name_nb, about, about_nb in SOLAR_SYSTEM:
         body_type = asset if asset in ("Sun", "Moon") else asset
         template = {"Sun": "AstronomySun", "Saturn": "AstronomySaturn"}.get(asset, "AstronomyPlanet")
@@ -191,6 +235,8 @@ def main():
         texts["en-US"][asset + "Type"], texts["nb-NO"][asset + "Type"] = kind_en, kind_nb
         texts["en-US"][asset + "About"], texts["nb-NO"][asset + "About"] = about, about_nb
         texts["nb-NO"][asset + "Name"] = name_nb
+        texts["nn-NO"][asset + "Type"] = kind_nb
+        texts["nn-NO"][asset + "Name"], texts["nn-NO"][asset + "About"] = NYNORSK[asset]
     used = set()
     for name in sorted(stars, key=lambda n: magnitude_of(catalogue, stars[n]["dec"], stars[n]["ra"])):
         record = stars[name]
@@ -208,11 +254,14 @@ def main():
         where_en = f" in {record['constellation']}" if record["constellation"] else ""
         where_nb = f" i {record['constellation']}" if record["constellation"] else ""
         texts["en-US"][asset + "Type"], texts["nb-NO"][asset + "Type"] = "Star" + where_en, "Stjerne" + where_nb
+        texts["nn-NO"][asset + "Type"] = "Stjerne" + where_nb
         sign = "−" if record["dec"] < 0 else "+"
         position = f"{abs(ra[0])} h {abs(ra[1])} min, {sign}{abs(dec[0])}° {abs(dec[1])}′"
         texts["en-US"][asset + "About"] = f"Apparent magnitude {magnitude:.2f}. Right ascension and declination " \
                                           f"{position}."
         texts["nb-NO"][asset + "About"] = f"Tilsynelatende størrelsesklasse {magnitude:.2f}".replace(".", ",") + \
+                                          f". Rektascensjon og deklinasjon {position}."
+        texts["nn-NO"][asset + "About"] = f"Tilsynelatande storleiksklasse {magnitude:.2f}".replace(".", ",") + \
                                           f". Rektascensjon og deklinasjon {position}."
 
     constellations = []
@@ -230,6 +279,7 @@ def main():
               "nb-NO": {"key_StarType": "Slag", "key_PlanetType": "Slag", "key_SunType": "Slag",
                         "key_MoonType": "Slag", "key_Type": "Slag", "key_StarAbout": "Om",
                         "key_PlanetAbout": "Om", "key_SunAbout": "Om", "key_MoonAbout": "Om", "key_About": "Om"}}
+    labels["nn-NO"] = labels["nb-NO"]
 
     OUT.joinpath("texts").mkdir(parents=True, exist_ok=True)
     for culture, table in texts.items():

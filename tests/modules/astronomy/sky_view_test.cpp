@@ -114,18 +114,38 @@ struct SourceStar {
     double ra = 0;
     float magnitude = 0;
     std::string name;
+    int number = 0; ///< In the catalogue
 };
 
 std::vector<SourceStar> ReadSource(const Path& file) {
     std::vector<SourceStar> stars;
-    static const std::regex Star(R"re(^\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(?:(-?[\d.]+)\s+)?"([^"]*)")re");
+    static const std::regex Star(R"re(^\s*(-?[\d.]+)\s+(-?[\d.]+)\s+(?:(-?[\d.]+)\s+)?"([^"]*)"(?:\s+(\d+))?)re");
     for (const std::string& line : Split(ReadFile(file), '\n')) {
         std::smatch match;
         if (!std::regex_search(line, match, Star)) continue;
-        stars.push_back(
-            {std::stod(match[1]), std::stod(match[2]), match[3].matched ? std::stof(match[3]) : 0.0f, match[4].str()});
+        stars.push_back({std::stod(match[1]), std::stod(match[2]), match[3].matched ? std::stof(match[3]) : 0.0f,
+                         match[4].str(), match[5].matched ? std::stoi(match[5]) : 0});
     }
     return stars;
+}
+
+/// What the catalogue calls its star: "  9Alp CMa" is "α CMa", "   Mu 1Sco" "μ¹ Sco", " 43    Sgr" "43 Sgr"; empty
+/// where it gives neither a letter nor a number.
+std::string CatalogueName(std::string field) {
+    static const std::map<std::string, std::string> Greek{
+        {"Alp", "α"}, {"Bet", "β"}, {"Gam", "γ"}, {"Del", "δ"}, {"Eps", "ε"}, {"Zet", "ζ"}, {"Eta", "η"}, {"The", "θ"},
+        {"Iot", "ι"}, {"Kap", "κ"}, {"Lam", "λ"}, {"Mu", "μ"},  {"Nu", "ν"},  {"Xi", "ξ"},  {"Omi", "ο"}, {"Pi", "π"},
+        {"Rho", "ρ"}, {"Sig", "σ"}, {"Tau", "τ"}, {"Ups", "υ"}, {"Phi", "φ"}, {"Chi", "χ"}, {"Psi", "ψ"}, {"Ome", "ω"}};
+    static const char* const Superscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    field.resize(10, ' ');
+    const std::string flamsteed(Trim(field.substr(0, 3))), letter(Trim(field.substr(3, 3))),
+        abbreviation = field.substr(7, 3);
+    if (Trim(abbreviation).empty()) return {};
+    if (const auto greek = Greek.find(letter); greek != Greek.end()) {
+        const char index = field[6];
+        return greek->second + (std::isdigit(index) ? Superscript[index - '0'] : "") + " " + abbreviation;
+    }
+    return flamsteed.empty() ? std::string() : flamsteed + " " + abbreviation;
 }
 
 /// Degrees between two places of the sky.
@@ -157,6 +177,12 @@ TEST(SkyData, HoldsTheNamedStarsOfItsSourceWithTheirMagnitudesAndConstellations)
             catalogue, {}, [&](const SourceStar& star) { return Apart(dec, ra, star.dec, star.ra); });
         EXPECT_LT(Apart(dec, ra, nearest.dec, nearest.ra), 0.05);
         EXPECT_FLOAT_EQ(body->magnitude, nearest.magnitude);
+        // A star called by its letter or its number is the one that the catalogue calls so, not a neighbour.
+        const bool isProper = !std::regex_search(body->bodyName, std::regex(R"(^(\xCE|\xCF|\d|HR ))"));
+        if (!isProper) {
+            const std::string called = CatalogueName(nearest.name);
+            EXPECT_EQ(body->bodyName, called.empty() ? "HR " + std::to_string(nearest.number) : called);
+        }
         // Every star named after one constellation is in that one.
         static const std::regex Designation(R"(^\S+ ([A-Z][A-Za-z]{2})(?: \(.*\))?$)");
         std::smatch designation;
@@ -178,6 +204,15 @@ TEST(SkyData, HoldsTheNamedStarsOfItsSourceWithTheirMagnitudesAndConstellations)
         // A designation ("γ Cru", "α Centauri", whose letter is Greek) may give way to the star's proper name.
         const bool isDesignation = star.name.starts_with("\xCE") || star.name.starts_with("\xCF");
         if (!isDesignation) EXPECT_EQ((*found)->bodyName, star.name);
+    }
+    // Each name is one star's, and each line joins two.
+    std::set<std::string> names;
+    for (const CelestialBodyRef& body : sky.group) EXPECT_TRUE(names.insert(body->bodyName).second) << body->bodyName;
+    for (const Constellation& constellation : sky.constellations) {
+        for (const StarJoint& joint : constellation.starJoints) {
+            for (const CelestialBodyRef& other : joint.joints)
+                EXPECT_NE(other->bodyName, joint.star->bodyName) << constellation.constellationsName;
+        }
     }
     // The brightest, whose names say nothing of their constellations.
     for (const auto& [name, constellation] : std::map<std::string, std::string>{{"Canopus", "Carina"},
