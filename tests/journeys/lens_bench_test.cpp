@@ -198,6 +198,26 @@ TEST_P(LensBench, AnImageFartherOffThanTheBenchShowsIsNotDrawnAndItsWordsSaySo) 
     }
 }
 
+TEST_P(LensBench, AnObjectInTheFocalPlaneHasItsImageSaidToBeVeryFarAway) {
+    Open();
+    // The cube stands at 10, as far as the longest focal length: typed, its rays leave the lens side by side.
+    TypeFocus("10");
+    ASSERT_EQ(Data().Focus, 10);
+    EXPECT_FALSE(State().HasImage);
+    EXPECT_EQ(Lines(), 6);
+    EXPECT_EQ(State().DistanceMirrorObject->Text(), "The image is very far away");
+    EXPECT_TRUE(State().DistanceMirrorObject->Object().IsActiveInTree());
+    // Hidden with the rays and back with them, and gone once an image forms again.
+    User().Click("Tools/Button_Objects");
+    User().Click("Toggle_ShowRays");
+    EXPECT_FALSE(State().DistanceMirrorObject->Object().IsActiveInTree());
+    User().Click("Toggle_ShowRays");
+    EXPECT_TRUE(State().DistanceMirrorObject->Object().IsActiveInTree());
+    User().Click("PanelUI/Button_HidePanel");
+    TypeFocus("4");
+    EXPECT_EQ(State().DistanceMirrorObject->Text(), "6.67 mm");
+}
+
 TEST_P(LensBench, AVirtualImageIsSeeThroughAndItsRaysGoOnThroughTheLensWithDashedLinesBackToIt) {
     Open();
     const auto alphaOf = [](const SceneObject& shown) {

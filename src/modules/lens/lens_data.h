@@ -58,6 +58,8 @@ struct ObjectState {
     bool HasImage = false;
     /// The middle of an image that the lens makes farther off than the bench shows, which is then not drawn.
     std::optional<Vector3> FarImageCentre;
+    /// Whether the object stands in the focal plane, whose rays leave the lens side by side and meet nowhere.
+    bool IsInFocalPlane = false;
     std::shared_ptr<Mesh> BoundingBox;
     std::map<std::string, Ref<SceneObject>, std::less<>> Vertexs;
     Ref<SceneObject> MirrorModel;

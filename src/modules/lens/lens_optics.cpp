@@ -175,6 +175,7 @@ void MirrorController::UpdateMirrorVertices(const SceneObject& object, ObjectSta
         state.FarImageCentre = ImagePoint(*image, u, RaysController::ObjectCentre(object, state));
     }
     state.HasImage = image.has_value() && !state.FarImageCentre && state.MirrorModel && data.MirrorObjects;
+    state.IsInFocalPlane = !image && u > 0 && data.Focus != 0;
     if (state.MirrorModel) state.MirrorModel->SetActive(state.HasImage);
     if (!state.HasImage) {
         state.MinVertices = state.MaxVertices = {};
@@ -330,8 +331,8 @@ void DistanceController::UpdateDistance(const SceneObject& object, ObjectState& 
         lower.y = 1.25f * canvas.Get<RectTransform>()->Size().y * canvas.LocalScale().y;
     }
     place(state.DistanceMirrorObject, image / 2.0f - lower, glm::length(image), state.HasImage);
-    if (state.FarImageCentre && state.DistanceMirrorObject) {
-        // Said where the image would begin, behind the lens.
+    if ((state.FarImageCentre || state.IsInFocalPlane) && state.DistanceMirrorObject) {
+        // Said where the image would begin, behind the lens; from the focal plane it is as far as can be.
         place(state.DistanceMirrorObject, {0, 0, -8}, 0, true);
         state.DistanceMirrorObject->SetText(Word("ImageFarAway"));
     }
@@ -346,7 +347,8 @@ void DistanceController::VisibilityDistances(bool value) {
     for (const auto& label : {state->DistanceMirrorObject, state->DistanceSourceObject}) {
         if (label)
             label->Object().FindInParents<Canvas>()->Object().Parent()->SetActive(
-                value && (label != state->DistanceMirrorObject || state->HasImage || state->FarImageCentre));
+                value && (label != state->DistanceMirrorObject || state->HasImage || state->FarImageCentre ||
+                          state->IsInFocalPlane));
     }
 }
 
