@@ -309,6 +309,17 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
                                                       "Innstillingene for valg av objekt er lukket."}));
 }
 
+TEST_P(LensBench, AResetTakesBackWhatWasSaidOfARefusedFocalLength) {
+    Open();
+    TypeFocus("5");
+    TypeFocus("0");
+    EXPECT_THAT(User().TextOf("Focus/FocusProblem"), testing::HasSubstr("5.00 mm"));
+    User().Click("Tools/Button_Reset");
+    User().Wait(0.4);
+    EXPECT_EQ(Data().FocusText->Text(), "Focal length = 3.00 mm");
+    User().ExpectGone("Focus/FocusProblem");
+}
+
 TEST_P(LensBench, TheObjectIsDraggedThroughTwoFocalLengthsAndOneAndItsCageBent) {
     Open();
     // From beyond 2f to between f and 2f: the image grows past the object's size.

@@ -114,6 +114,8 @@ void LensController::SetDefaultFocus() {
     DataModel& data = Data();
     if (data.SliderFocus) data.SliderFocus->SetValueSilently(data.DefaultFocus);
     ChangeFocus();
+    // What was said of a refused focal length is no longer so.
+    ShowProblem({});
 }
 
 void LensController::SetActiveInputFocus(bool value) {
