@@ -218,6 +218,29 @@ TEST_P(LensBench, AnObjectInTheFocalPlaneHasItsImageSaidToBeVeryFarAway) {
     EXPECT_EQ(State().DistanceMirrorObject->Text(), "6.67 mm");
 }
 
+TEST_P(LensBench, TheWordsForAnImageVeryFarAwayStayWholeOnTheScreenInNynorskAtTheLargeFont) {
+    SignInInNynorskAtTheLargeFont();
+    OpenAsset("Konkave og konvekse linser");
+    User().WaitUntil([] { return Root() && Root()->IsStarted(); }, "the lens bench");
+    User().Settle();
+    User().Wait(0.5);
+    DragAlongBench(Object()->Position(), {0, 0, 3.05f});
+    ASSERT_TRUE(State().FarImageCentre);
+    const Vector2Int upright = Service<Screen>().Size();
+    for (const Vector2Int& size : {upright, IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600}}) {
+        User().Resize(size);
+        User().Wait(1.5);
+        EXPECT_EQ(State().DistanceMirrorObject->Text(), "Biletet er svært langt unna");
+        const Rect screen{0, 0, float(size.x), float(size.y)};
+        const Rect box = ScreenRectOf(*State().DistanceMirrorObject->Object().Parent()->Get<Image>());
+        EXPECT_EQ(box.Intersection(screen), box) << size.x << "x" << size.y << ": the words run off the screen";
+        EXPECT_LE(State().DistanceMirrorObject->PreferredWidth(),
+                  State().DistanceMirrorObject->Object().Get<RectTransform>()->Size().x + 0.5f)
+            << size.x << "x" << size.y << ": the words spill out of their box";
+        EXPECT_FALSE(box.Overlaps(ScreenRectOf(*State().DistanceSourceObject->Object().Parent()->Get<Image>())));
+    }
+}
+
 TEST_P(LensBench, AVirtualImageIsSeeThroughAndItsRaysGoOnThroughTheLensWithDashedLinesBackToIt) {
     Open();
     const auto alphaOf = [](const SceneObject& shown) {

@@ -176,6 +176,8 @@ public:
 
 class DistanceController {
 public:
+    /// How far behind the lens the words for an image very far away begin.
+    static constexpr float FarWordsFromLens = 1;
     static void CreateDistanceText(const Ref<SceneObject>& object, ObjectState& state);
     static void UpdateDistance(const SceneObject& object, ObjectState& state);
     static void VisibilityDistances(bool value);

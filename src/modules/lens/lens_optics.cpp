@@ -334,9 +334,14 @@ void DistanceController::UpdateDistance(const SceneObject& object, ObjectState& 
     }
     place(state.DistanceMirrorObject, image / 2.0f - lower, glm::length(image), state.HasImage);
     if ((state.FarImageCentre || state.IsInFocalPlane) && state.DistanceMirrorObject) {
-        // Said where the image would begin, behind the lens; from the focal plane it is as far as can be.
-        place(state.DistanceMirrorObject, {0, 0, -8}, 0, true);
+        // Said behind the lens, where the image would begin (from the focal plane it is as far as can be), from just
+        // past the lens on, so that long words at a large text size stay on a narrow screen.
+        place(state.DistanceMirrorObject, {}, 0, true);
         state.DistanceMirrorObject->SetText(Word("ImageFarAway"));
+        SceneObject& box = *state.DistanceMirrorObject->Object().Parent();
+        box.Get<RectTransform>()->LayOutNow();
+        const float half = box.Get<RectTransform>()->Size().x * box.WorldScale().x / 2;
+        box.FindInParents<Canvas>()->Object().Parent()->SetPosition({0, 0, -(FarWordsFromLens + half)});
     }
     const Vector3 source = RaysController::ObjectCentre(object, state);
     place(state.DistanceSourceObject, source / 2.0f, glm::length(source), true);
