@@ -257,9 +257,23 @@ TEST_P(SkyView, ADamagedBundleSaysSoAndGoesHome) {
     _server.ClearFaults();
 }
 
-TEST_P(SkyView, StartsAfreshWhenTheUserComesBackToTheApplication) {
+TEST_P(SkyView, StartsAfreshWhenThePhoneComesBackFromTheBackgroundButNotWhenADesktopsWindowIsBroughtBack) {
     Open();
     const Ref<GameController> first = GameController::Instance();
+    if (!IsPhone()) {
+        // Made small and brought back, as a desktop's window is, it keeps the moment chosen.
+        OpenPanel("Button_Date");
+        User().Click("Panel_Date/Picker/Moment/Time/Hour/Up");
+        User().Click("Panel_Date/Button_Show");
+        const Vector3 betelgeuse = ObjectOf("Betelgeuse")->Position();
+        User().Send({PauseChanged{true}, FocusChanged{false}});
+        User().Wait(1);
+        User().Send({PauseChanged{false}, FocusChanged{true}});
+        User().Wait(2);
+        EXPECT_TRUE(first) << "started a second time";
+        ExpectNear(ObjectOf("Betelgeuse")->Position(), betelgeuse, 0.01f);
+        return;
+    }
     User().Send({PauseChanged{true}, FocusChanged{false}});
     User().Send({PauseChanged{false}, FocusChanged{true}});
     User().WaitUntil([&] { return !first; }, "the sky view to close");

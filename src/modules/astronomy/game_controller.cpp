@@ -4,6 +4,7 @@
 #include "content/catalogue/content_model.h"
 #include "content/popups/failure_keys.h"
 #include "core/diagnostics/debug.h"
+#include "core/services/device_info.h"
 #include "core/signals/application_signals.h"
 #include "core/util/find_component_extension.h"
 #include "modules/astronomy/screen.h"
@@ -45,8 +46,9 @@ void GameController::OnCreated() {
     // Whoever holds the device up to the sky touches no key for a long while.
     Service<Screen>().SetKeptAwake(true);
     Runtime::Current().FocusChanged.Add(this, [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    // A desktop's window that is made small and brought back has gone to another window, not to the background.
     Runtime::Current().PauseChanged.Add(this, [this](bool isPaused) {
-        if (isPaused) wentToBackground = true;
+        if (isPaused && DeviceInfo::IsMobile()) wentToBackground = true;
     });
 }
 
