@@ -219,6 +219,33 @@ TEST_P(SolarJourney, TheOpenSettingsMoveThePictureBesideThemAndLeaveItsBodiesRou
     EXPECT_NEAR(seen().Center().x, before.Center().x, 3);
 }
 
+TEST_P(SolarJourney, TheOpenSettingsKeepThePictureBesideThemWhenTheScreenIsTurned) {
+    Start();
+    SignIn();
+    Open();
+    const auto earthAt = [&] { return View()->Camera->WorldToScreenPoint(Planet("Earth")->Position()).x; };
+    User().Click("Button_Settings");
+    User().Wait(1);
+    // The phone upright and back on its side; the PC's window of another shape, on which the panel takes another
+    // share of its width.
+    const Vector2Int opened = Service<Screen>().Size();
+    const Vector2Int turned = IsPhone() ? Vector2Int{opened.y, opened.x} : Vector2Int{1600, 600};
+    for (const Vector2Int& size : {turned, opened}) {
+        User().Resize(size);
+        User().Wait(1);
+        const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
+        EXPECT_NEAR(earthAt(), (panelEdge + static_cast<float>(size.x)) / 2, 3) << "at " << size.x << "x" << size.y;
+    }
+    // Closed while turned, and turned back, the picture has its middle in the middle of the screen again.
+    User().Resize(turned);
+    User().Click("Button_Settings");
+    User().Wait(1);
+    EXPECT_NEAR(earthAt(), static_cast<float>(turned.x) / 2, 3);
+    User().Resize(opened);
+    User().Wait(1);
+    EXPECT_NEAR(earthAt(), static_cast<float>(opened.x) / 2, 3);
+}
+
 TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack) {
     SignInInNynorskAtTheLargeFont();
     Open("Solsystemet");

@@ -3,7 +3,6 @@
 #include "platform/render/light.h"
 #include "platform/ui/events/event_system.h"
 #include "ui/widgets/text_dropdown.h"
-#include "viewer/camera/clear_of_panel.h"
 
 namespace VRK::SolarSystem {
 
@@ -31,16 +30,6 @@ void SetEnabledPanelItems(bool value) {
     }
 }
 
-/// While the side panel is open, the middle of the picture, where the chosen body stands, is the middle of the part of
-/// the screen beside it, at the same field.
-void KeepPictureClearOfPanel() {
-    const Ref<SolarSystemView> view = View();
-    if (!view->Camera) return;
-    const auto shift =
-        Data().isOpenUIPanel && view->PanelUI ? Views::ClearViewBeside(*view->Camera, *view->PanelUI) : std::nullopt;
-    view->Camera->SetLensShift(shift.value_or(Vector2()));
-}
-
 void MoveUIPanel(bool isOpen) {
     const auto panel = View()->PanelUI;
     Data().isOpenUIPanel = !Data().isOpenUIPanel;
@@ -48,7 +37,7 @@ void MoveUIPanel(bool isOpen) {
     const float width = panel->LocalRect().width;
     const float shift = isOpen ? width : -width;
     panel->SetAnchoredPosition(panel->AnchoredPosition() - Vector2(shift, 0));
-    KeepPictureClearOfPanel();
+    View()->KeepPictureClearOfPanel();
 }
 
 void OpenPanelUI() {
