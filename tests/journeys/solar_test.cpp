@@ -266,6 +266,29 @@ TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack
     }
 }
 
+TEST_P(SolarJourney, AKeyThatChoosesAnotherBodyPutsAwayTheDescriptionOfTheLastOne) {
+    Start();
+    SignIn();
+    Open();
+    User().Press("Shift+D");
+    const std::string earth = User().TextOf("Description/Text");
+    // The same body again leaves its description.
+    User().Press("3");
+    User().Settle();
+    EXPECT_EQ(User().TextOf("Description/Text"), earth);
+    for (const char* key : {"5", "0"}) {
+        User().Press(key);
+        User().ExpectGone("Description");
+        EXPECT_NE(Shown(), "Earth");
+        User().Press("Shift+D");
+        EXPECT_NE(User().TextOf("Description/Text"), earth) << "the description of " << Shown();
+        User().Press("3");
+        User().ExpectGone("Description");
+        User().Press("Shift+D");
+        EXPECT_EQ(User().TextOf("Description/Text"), earth);
+    }
+}
+
 TEST_P(SolarJourney, WhileTheDescriptionIsReadAloudItsStopButtonShowsItsIcon) {
     if (IsPhone()) GTEST_SKIP() << "The phone reads nothing aloud.";
     Start();

@@ -224,7 +224,13 @@ void SolarSystemView::KeyboardInput() {
                                 Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8};
     for (std::size_t digit = 0; digit < Digits.size(); ++digit) {
         if (!input.WasPressed(Digits[digit])) continue;
-        if (DropdownListPlanet && _isBuilt) DropdownListPlanet->SetValue(digit == 0 ? 1 : static_cast<int>(digit) + 1);
+        if (!DropdownListPlanet || !_isBuilt) return;
+        const int index = digit == 0 ? 1 : static_cast<int>(digit) + 1;
+        // As a click on another body does, so that the card does not describe the last one beside this one.
+        if (index != DropdownListPlanet->GetValue() && index < static_cast<int>(DropdownListPlanet->Options().size()) &&
+            data.IsActiveDescription)
+            DescriptionController::SetActiveDescription(false);
+        DropdownListPlanet->SetValue(index);
         return;
     }
     if (input.IsHeld(Key::Escape)) CloseModule();
