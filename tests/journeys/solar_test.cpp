@@ -5,6 +5,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/events/event_system.h"
 #include "ui/widgets/text_dropdown.h"
 
 namespace VRK::Testing {
@@ -287,6 +288,35 @@ TEST_P(SolarJourney, AKeyThatChoosesAnotherBodyPutsAwayTheDescriptionOfTheLastOn
         User().Press("Shift+D");
         EXPECT_EQ(User().TextOf("Description/Text"), earth);
     }
+}
+
+TEST_P(SolarJourney, WithTheSettingsPutAwayTabGoesRoundTheControlsInSightAndTheKeysLeaveTheSizeAlone) {
+    Start();
+    SignIn();
+    Open();
+    const auto focused = [] {
+        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
+        return selected ? selected->Find<Selectable>() : nullptr;
+    };
+    const auto isInSight = [](const Selectable& control) {
+        const Vector2 screen(Service<Screen>().Size());
+        return control.GetRect().ScreenRect().Overlaps({0, 0, screen.x, screen.y});
+    };
+    for (int press = 0; press < 6; ++press) {
+        User().Press("Tab");
+        ASSERT_TRUE(focused()) << "the focus is lost";
+        EXPECT_TRUE(isInSight(*focused())) << focused()->Object().Name() << " takes the focus out of sight";
+        User().Press("Right");
+        User().Settle();
+    }
+    EXPECT_FLOAT_EQ(Data().SizeWorld, Data().DefaultSizeWorld) << "the size changed by keys on a slider out of sight";
+
+    // Open, the panel's controls take the focus, its size slider too.
+    ShowSetting("WorldSize/Slider");
+    TabTo("WorldSize/Slider");
+    User().Press("Right");
+    User().Settle();
+    EXPECT_GT(Data().SizeWorld, Data().DefaultSizeWorld);
 }
 
 TEST_P(SolarJourney, WhileTheDescriptionIsReadAloudItsStopButtonShowsItsIcon) {

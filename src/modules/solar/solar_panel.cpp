@@ -1,6 +1,7 @@
 #include "modules/solar/solar_controllers.h"
 #include "platform/input/input.h"
 #include "platform/render/light.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/events/event_system.h"
 #include "ui/widgets/text_dropdown.h"
 
@@ -28,6 +29,9 @@ void SetEnabledPanelItems(bool value) {
              view->DropdownListPlanet.Get(), view->DropdownListSatellite.Get()}) {
         if (control) control->SetEnabled(value);
     }
+    // Those left out of the list, the size slider, are out of the keys' reach too while the panel is out of sight, so
+    // that Tab goes round the controls on the screen.
+    if (view->PanelUI) view->PanelUI->Object().GetOrAdd<CanvasGroup>()->SetInteractable(value);
 }
 
 void MoveUIPanel(bool isOpen) {
