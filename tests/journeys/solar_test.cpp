@@ -5,6 +5,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/events/event_system.h"
 #include "ui/widgets/text_dropdown.h"
 
 namespace VRK::Testing {
@@ -219,6 +220,33 @@ TEST_P(SolarJourney, TheOpenSettingsMoveThePictureBesideThemAndLeaveItsBodiesRou
     EXPECT_NEAR(seen().Center().x, before.Center().x, 3);
 }
 
+TEST_P(SolarJourney, TheOpenSettingsKeepThePictureBesideThemWhenTheScreenIsTurned) {
+    Start();
+    SignIn();
+    Open();
+    const auto earthAt = [&] { return View()->Camera->WorldToScreenPoint(Planet("Earth")->Position()).x; };
+    User().Click("Button_Settings");
+    User().Wait(1);
+    // The phone upright and back on its side; the PC's window of another shape, on which the panel takes another
+    // share of its width.
+    const Vector2Int opened = Service<Screen>().Size();
+    const Vector2Int turned = IsPhone() ? Vector2Int{opened.y, opened.x} : Vector2Int{1600, 600};
+    for (const Vector2Int& size : {turned, opened}) {
+        User().Resize(size);
+        User().Wait(1);
+        const float panelEdge = View()->PanelUI->ScreenRect().Max().x;
+        EXPECT_NEAR(earthAt(), (panelEdge + static_cast<float>(size.x)) / 2, 3) << "at " << size.x << "x" << size.y;
+    }
+    // Closed while turned, and turned back, the picture has its middle in the middle of the screen again.
+    User().Resize(turned);
+    User().Click("Button_Settings");
+    User().Wait(1);
+    EXPECT_NEAR(earthAt(), static_cast<float>(turned.x) / 2, 3);
+    User().Resize(opened);
+    User().Wait(1);
+    EXPECT_NEAR(earthAt(), static_cast<float>(opened.x) / 2, 3);
+}
+
 TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack) {
     SignInInNynorskAtTheLargeFont();
     Open("Solsystemet");
@@ -237,6 +265,58 @@ TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack
         const Vector3 earth = View()->Camera->WorldToScreenPoint(Planet("Earth")->Position());
         EXPECT_FALSE(card.Contains(Vector2(earth))) << where << ", the Earth is hidden under its description";
     }
+}
+
+TEST_P(SolarJourney, AKeyThatChoosesAnotherBodyPutsAwayTheDescriptionOfTheLastOne) {
+    Start();
+    SignIn();
+    Open();
+    User().Press("Shift+D");
+    const std::string earth = User().TextOf("Description/Text");
+    // The same body again leaves its description.
+    User().Press("3");
+    User().Settle();
+    EXPECT_EQ(User().TextOf("Description/Text"), earth);
+    for (const char* key : {"5", "0"}) {
+        User().Press(key);
+        User().ExpectGone("Description");
+        EXPECT_NE(Shown(), "Earth");
+        User().Press("Shift+D");
+        EXPECT_NE(User().TextOf("Description/Text"), earth) << "the description of " << Shown();
+        User().Press("3");
+        User().ExpectGone("Description");
+        User().Press("Shift+D");
+        EXPECT_EQ(User().TextOf("Description/Text"), earth);
+    }
+}
+
+TEST_P(SolarJourney, WithTheSettingsPutAwayTabGoesRoundTheControlsInSightAndTheKeysLeaveTheSizeAlone) {
+    Start();
+    SignIn();
+    Open();
+    const auto focused = [] {
+        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
+        return selected ? selected->Find<Selectable>() : nullptr;
+    };
+    const auto isInSight = [](const Selectable& control) {
+        const Vector2 screen(Service<Screen>().Size());
+        return control.GetRect().ScreenRect().Overlaps({0, 0, screen.x, screen.y});
+    };
+    for (int press = 0; press < 6; ++press) {
+        User().Press("Tab");
+        ASSERT_TRUE(focused()) << "the focus is lost";
+        EXPECT_TRUE(isInSight(*focused())) << focused()->Object().Name() << " takes the focus out of sight";
+        User().Press("Right");
+        User().Settle();
+    }
+    EXPECT_FLOAT_EQ(Data().SizeWorld, Data().DefaultSizeWorld) << "the size changed by keys on a slider out of sight";
+
+    // Open, the panel's controls take the focus, its size slider too.
+    ShowSetting("WorldSize/Slider");
+    TabTo("WorldSize/Slider");
+    User().Press("Right");
+    User().Settle();
+    EXPECT_GT(Data().SizeWorld, Data().DefaultSizeWorld);
 }
 
 TEST_P(SolarJourney, WhileTheDescriptionIsReadAloudItsStopButtonShowsItsIcon) {

@@ -108,7 +108,6 @@ void ClickOnSun();
 namespace UIController {
 bool IsPointerOverUIObject();
 void SetEnabledPanelItems(bool value);
-void KeepPictureClearOfPanel();
 void MoveUIPanel(bool isOpen);
 void OpenPanelUI();
 void ClosePanelUI();

@@ -1,9 +1,9 @@
 #include "modules/solar/solar_controllers.h"
 #include "platform/input/input.h"
 #include "platform/render/light.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/events/event_system.h"
 #include "ui/widgets/text_dropdown.h"
-#include "viewer/camera/clear_of_panel.h"
 
 namespace VRK::SolarSystem {
 
@@ -29,16 +29,9 @@ void SetEnabledPanelItems(bool value) {
              view->DropdownListPlanet.Get(), view->DropdownListSatellite.Get()}) {
         if (control) control->SetEnabled(value);
     }
-}
-
-/// While the side panel is open, the middle of the picture, where the chosen body stands, is the middle of the part of
-/// the screen beside it, at the same field.
-void KeepPictureClearOfPanel() {
-    const Ref<SolarSystemView> view = View();
-    if (!view->Camera) return;
-    const auto shift =
-        Data().isOpenUIPanel && view->PanelUI ? Views::ClearViewBeside(*view->Camera, *view->PanelUI) : std::nullopt;
-    view->Camera->SetLensShift(shift.value_or(Vector2()));
+    // Those left out of the list, the size slider, are out of the keys' reach too while the panel is out of sight, so
+    // that Tab goes round the controls on the screen.
+    if (view->PanelUI) view->PanelUI->Object().GetOrAdd<CanvasGroup>()->SetInteractable(value);
 }
 
 void MoveUIPanel(bool isOpen) {
@@ -48,7 +41,7 @@ void MoveUIPanel(bool isOpen) {
     const float width = panel->LocalRect().width;
     const float shift = isOpen ? width : -width;
     panel->SetAnchoredPosition(panel->AnchoredPosition() - Vector2(shift, 0));
-    KeepPictureClearOfPanel();
+    View()->KeepPictureClearOfPanel();
 }
 
 void OpenPanelUI() {
@@ -235,7 +228,13 @@ void SolarSystemView::KeyboardInput() {
                                 Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8};
     for (std::size_t digit = 0; digit < Digits.size(); ++digit) {
         if (!input.WasPressed(Digits[digit])) continue;
-        if (DropdownListPlanet && _isBuilt) DropdownListPlanet->SetValue(digit == 0 ? 1 : static_cast<int>(digit) + 1);
+        if (!DropdownListPlanet || !_isBuilt) return;
+        const int index = digit == 0 ? 1 : static_cast<int>(digit) + 1;
+        // As a click on another body does, so that the card does not describe the last one beside this one.
+        if (index != DropdownListPlanet->GetValue() && index < static_cast<int>(DropdownListPlanet->Options().size()) &&
+            data.IsActiveDescription)
+            DescriptionController::SetActiveDescription(false);
+        DropdownListPlanet->SetValue(index);
         return;
     }
     if (input.IsHeld(Key::Escape)) CloseModule();

@@ -74,12 +74,18 @@ void SolarSystemView::Initialize() {
     DescriptionController::StopPlayingEvent();
     ShowName(TextNamePlanet, "");
     if (TargetCamera) TargetCamera->SetActive(false);
+    if (Camera) _clearOfPanel.emplace(Camera, [this] { return Data().isOpenUIPanel ? PanelUI : nullptr; });
     WireControls();
     StartRoutine(this, Loaded());
 }
 
+void SolarSystemView::KeepPictureClearOfPanel() {
+    if (_clearOfPanel) _clearOfPanel->Follow();
+}
+
 void SolarSystemView::Release() {
     DescriptionController::UnsubscribeSynthesize();
+    _clearOfPanel.reset();
     _bundle.reset();
     ModuleControllerBase::Release();
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/text/label.h"
 #include "ui/fwd.h"
 #include "ui/speech/hover_speech.h"
+#include "viewer/camera/clear_of_panel.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 /// The solar system module: the sun, the planets and their moons on their orbits, the asteroid belt, and a side panel
@@ -302,6 +303,10 @@ public:
     /// Gives back the sky and the light, and closes the module.
     void CloseModule();
 
+    /// While the side panel is open, the middle of the picture, where the chosen body stands, is the middle of the part
+    /// of the screen beside it, at the same field, on a screen of any size or turned; closed, it is in the middle.
+    void KeepPictureClearOfPanel();
+
     /// Whether the bundle has been loaded and the system built.
     bool IsBuilt() const { return _isBuilt; }
     Ref<SmoothOrbitCam> CameraSystem() const;
@@ -364,6 +369,7 @@ private:
     Models::ContentModel* _contentModel = nullptr;
     Services::ICacheService* _cacheService = nullptr;
     std::shared_ptr<Bundle> _bundle;
+    std::optional<Views::ClearOfPanel> _clearOfPanel;
     bool _isBuilt = false;
     /// Since the motion was last shown.
     float _sinceStep = 0;

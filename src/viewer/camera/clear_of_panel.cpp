@@ -37,32 +37,43 @@ std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& pane
     return free.Center() - Vector2(0.5f);
 }
 
+namespace {
+
+/// The first shown panel of those that the toggle opens, while it is on.
+Ref<RectTransform> OpenedBy(const Toggle& opener) {
+    if (!opener.IsOn()) return nullptr;
+    for (const Ref<SceneObject>& panel : opener.WhenOn()) {
+        if (!panel || !panel->IsActiveInTree()) continue;
+        if (Ref<RectTransform> rect = panel->Find<RectTransform>()) return rect;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener, Ref<RectTransform> follower)
-    : _camera(std::move(camera)), _opener(std::move(opener)), _follower(std::move(follower)) {
-    _opener->ValueChanged.Add(this, &ClearOfPanel::Follow);
+    : ClearOfPanel(
+          std::move(camera), [opener] { return opener ? OpenedBy(*opener) : nullptr; }, std::move(follower)) {
+    opener->ValueChanged.Add(this, [this](bool) { Follow(); });
+}
+
+ClearOfPanel::ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTransform> follower)
+    : _camera(std::move(camera)), _openPanel(std::move(openPanel)), _follower(std::move(follower)) {
     Service<Screen>().Resized.Add(this, [this](Vector2Int) { _isResized = true; });
     // The panel's place on the new screen is known only once the canvases have been laid out for it.
     Runtime::Current().On(Phase::Layout).Add(this, [this] {
-        if (std::exchange(_isResized, false) && _opener) Follow(_opener->IsOn());
+        if (std::exchange(_isResized, false)) Follow();
     });
 }
 
-void ClearOfPanel::Follow(bool isOpen) {
+void ClearOfPanel::Follow() {
     if (!_camera) return;
-    const Ref<RectTransform> panel = isOpen ? Panel() : nullptr;
+    const Ref<RectTransform> panel = _openPanel();
     const Vector2 shift = panel ? ClearViewBeside(*_camera, *panel).value_or(Vector2()) : Vector2();
     _camera->SetLensShift(shift);
     if (!_follower) return;
     const float middle = 0.5f + shift.x;
     _follower->SetAnchors({middle, _follower->AnchorMin().y}, {middle, _follower->AnchorMax().y});
-}
-
-Ref<RectTransform> ClearOfPanel::Panel() const {
-    for (const Ref<SceneObject>& panel : _opener->WhenOn()) {
-        if (!panel || !panel->IsActiveInTree()) continue;
-        if (Ref<RectTransform> rect = panel->Find<RectTransform>()) return rect;
-    }
-    return nullptr;
 }
 
 ClearOfShownPanels::ClearOfShownPanels(Ref<Camera> camera, std::vector<Ref<RectTransform>> panels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,15 +22,19 @@ std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& pane
 /// whole screen, moves across with the picture, so that the panel does not cover it either.
 class ClearOfPanel : public Owner {
 public:
+    /// The panel that is open now; none while it is closed.
+    using OpenPanel = std::function<Ref<RectTransform>()>;
+
     ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener, Ref<RectTransform> follower = nullptr);
+    /// For a panel that opens by other means than a toggle, which calls `Follow` whenever it opens or closes.
+    ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTransform> follower = nullptr);
+
+    /// Puts the middle of the picture beside the panel that is open now, or back in the middle.
+    void Follow();
 
 private:
-    void Follow(bool isOpen);
-    /// The panel that is open now, if any.
-    Ref<RectTransform> Panel() const;
-
     const Ref<Camera> _camera;
-    const Ref<Toggle> _opener;
+    const OpenPanel _openPanel;
     const Ref<RectTransform> _follower;
     /// The screen has a new size, and the shift is found again once the canvases have been fitted to it.
     bool _isResized = false;
