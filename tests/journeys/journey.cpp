@@ -176,12 +176,19 @@ void JourneyBase::TabTo(const Drive::Target& control) {
     // The control that takes the focus for it: itself, or the one it is drawn on, as a text is on its button.
     const Ref<Selectable> target = User().Expect(control)->FindInParents<Selectable>();
     ASSERT_TRUE(target) << "it takes no focus";
-    const auto isFocused = [&] {
-        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
-        return selected && selected->Find<Selectable>() == target;
-    };
+    const auto isFocused = [&] { return FocusedControl() == target; };
     for (int press = 0; press < 30 && !isFocused(); ++press) User().Press("Tab");
     ASSERT_TRUE(isFocused()) << "Tab does not reach it";
+}
+
+Ref<Selectable> JourneyBase::FocusedControl() {
+    const Ref<SceneObject> selected = Service<EventSystem>().Selected();
+    return selected ? selected->Find<Selectable>() : nullptr;
+}
+
+bool JourneyBase::IsOnScreen(const Selectable& control) {
+    const Vector2 screen(Service<Screen>().Size());
+    return control.GetRect().ScreenRect().Overlaps({0, 0, screen.x, screen.y});
 }
 
 void JourneyBase::ChooseLanguage(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "platform/device/keyring.h"
 #include "platform/scene/world.h"
 #include "platform/serial/value.h"
+#include "platform/ui/fwd.h"
 #include "support/log_watch.h"
 #include "support/matchers.h"
 #include "support/shared_library.h"
@@ -101,6 +102,10 @@ protected:
     /// Presses Tab until the keyboard's focus, which its ring shows, is on the control; fails where thirty presses do
     /// not take it there.
     void TabTo(const Drive::Target& control);
+    /// The control that has the keyboard's focus, if any.
+    static Ref<Selectable> FocusedControl();
+    /// Whether any of the control lies on the screen.
+    static bool IsOnScreen(const Selectable& control);
 
     /// Stands in for the activities' modules, the quiz's included, so that a journey sees what each was started with.
     /// Each notes that ("Quiz 3001") in `_startedActivities`, and lets the overlay go.

@@ -483,28 +483,21 @@ TEST_P(LensBench, TheObjectsPanelFitsTheScreenInNynorskAtTheLargeFontUprightTurn
 
 TEST_P(LensBench, TabGoesRoundTheControlsInSightAndReachesThePanelsOnlyWhileItIsUp) {
     Open();
-    const auto focused = [] {
-        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
-        return selected ? selected->Find<Selectable>() : nullptr;
-    };
-    const auto isInSight = [](const Selectable& control) {
-        const Vector2 screen(Service<Screen>().Size());
-        return control.GetRect().ScreenRect().Overlaps({0, 0, screen.x, screen.y});
-    };
     // From the last control round to the first and on to the last again, stopping only where the user sees the focus.
     TabTo("Tools/Button_Reset");
-    const Ref<Selectable> reset = focused();
-    for (int press = 0; press < 12 && (press == 0 || focused() != reset); ++press) {
+    const Ref<Selectable> reset = FocusedControl();
+    for (int press = 0; press < 12 && (press == 0 || FocusedControl() != reset); ++press) {
         User().Press("Tab");
-        ASSERT_TRUE(focused()) << "the focus is lost";
-        EXPECT_TRUE(isInSight(*focused())) << focused()->Object().Name() << " takes the focus out of sight";
+        ASSERT_TRUE(FocusedControl()) << "the focus is lost";
+        EXPECT_TRUE(IsOnScreen(*FocusedControl()))
+            << FocusedControl()->Object().Name() << " takes the focus out of sight";
     }
-    EXPECT_EQ(focused(), reset) << "Tab does not go round";
+    EXPECT_EQ(FocusedControl(), reset) << "Tab does not go round";
 
     User().Click("Tools/Button_Objects");
     User().Settle();
     TabTo("Toggle_DynamicGrid");
-    EXPECT_TRUE(isInSight(*focused()));
+    EXPECT_TRUE(IsOnScreen(*FocusedControl()));
 }
 
 TEST_P(LensBench, TurnedOnItsSideInTheMiddleOfADragTheBenchStillFillsTheScreenAndItsWordsCanBeRead) {

@@ -294,18 +294,11 @@ TEST_P(SolarJourney, WithTheSettingsPutAwayTabGoesRoundTheControlsInSightAndTheK
     Start();
     SignIn();
     Open();
-    const auto focused = [] {
-        const Ref<SceneObject> selected = Service<EventSystem>().Selected();
-        return selected ? selected->Find<Selectable>() : nullptr;
-    };
-    const auto isInSight = [](const Selectable& control) {
-        const Vector2 screen(Service<Screen>().Size());
-        return control.GetRect().ScreenRect().Overlaps({0, 0, screen.x, screen.y});
-    };
     for (int press = 0; press < 6; ++press) {
         User().Press("Tab");
-        ASSERT_TRUE(focused()) << "the focus is lost";
-        EXPECT_TRUE(isInSight(*focused())) << focused()->Object().Name() << " takes the focus out of sight";
+        ASSERT_TRUE(FocusedControl()) << "the focus is lost";
+        EXPECT_TRUE(IsOnScreen(*FocusedControl()))
+            << FocusedControl()->Object().Name() << " takes the focus out of sight";
         User().Press("Right");
         User().Settle();
     }
