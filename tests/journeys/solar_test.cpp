@@ -267,6 +267,57 @@ TEST_P(SolarJourney, TheDescriptionStandsBesideTheChosenBodyUprightTurnedAndBack
     }
 }
 
+TEST_P(SolarJourney, TheOpenPanelsLieClearOfEachOtherOfTheirControlsAndOfTheBodyUprightTurnedAndBack) {
+    SignInInNynorskAtTheLargeFont();
+    Open("Solsystemet");
+    ClickSetting("Sunlight");
+    User().Wait(1);
+    const auto rectOf = [&](const std::string& name) {
+        return User().Expect(name)->Find<RectTransform>()->ScreenRect();
+    };
+    const Vector2Int opened = Service<Screen>().Size();
+    const Vector2Int upright =
+        IsPhone() ? Vector2Int{std::min(opened.x, opened.y), std::max(opened.x, opened.y)} : opened;
+    const Vector2Int turned = IsPhone() ? Vector2Int{upright.y, upright.x} : Vector2Int{1024, 600};
+    // Each of the panels that may be open together whole on the screen, clear of the other, of the tools and the name,
+    // and of the chosen body, which stands in the picture's middle.
+    const auto expectClear = [&](const std::string& where, const std::string& name, const Rect& other) {
+        const Rect screen = Rect::FromCorners({0, 0}, Vector2(Service<Screen>().Size()));
+        const Rect panel = rectOf(name);
+        EXPECT_EQ(panel.Intersection(screen.Expanded(0.5f)), panel) << where << ", " << name << " runs off";
+        EXPECT_FALSE(panel.Overlaps(other)) << where << ", " << name << " lies over the other panel";
+        for (const char* control : {"SolarScreen/Tools", "SolarScreen/Name"})
+            EXPECT_FALSE(panel.Overlaps(rectOf(control))) << where << ", " << name << " lies over " << control;
+        const Vector2 earth(View()->Camera->WorldToScreenPoint(Planet("Earth")->Position()));
+        EXPECT_FALSE(panel.Contains(earth)) << where << ", the Earth is hidden under " << name;
+        EXPECT_TRUE(screen.Contains(earth)) << where << ", the Earth is out of sight";
+    };
+    for (const Vector2Int& size : {upright, turned, upright}) {
+        User().Resize(size);
+        User().Wait(1);
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        const Rect settings = View()->PanelUI->ScreenRect();
+        expectClear(where, "SolarScreen/Settings", rectOf("SolarScreen/LightSettings"));
+        expectClear(where, "SolarScreen/LightSettings", settings);
+        EXPECT_GT(static_cast<float>(size.x) - settings.Max().x, size.x / 3.0f) << where << ", no room beside them";
+        for (const char* button : {"StartPosition", "ShowDescription"}) {
+            ShowSetting(button);
+            EXPECT_FALSE(rectOf(button).Overlaps(rectOf("SolarScreen/LightSettings"))) << where << ", " << button;
+        }
+    }
+    // With the settings put away, the description opens beside the light settings: below the body on an upright phone.
+    User().Click("Button_Settings");
+    User().Press("Shift+D");
+    User().Wait(1);
+    for (const Vector2Int& size : {upright}) {
+        User().Resize(size);
+        User().Wait(1);
+        const std::string where = fmt::format("described, at {}x{}", size.x, size.y);
+        expectClear(where, "SolarScreen/Description", rectOf("SolarScreen/LightSettings"));
+        expectClear(where, "SolarScreen/LightSettings", rectOf("SolarScreen/Description"));
+    }
+}
+
 TEST_P(SolarJourney, AKeyThatChoosesAnotherBodyPutsAwayTheDescriptionOfTheLastOne) {
     Start();
     SignIn();

@@ -154,6 +154,7 @@ void SolarSystemView::IsShowAsteroidBelts(bool value) {
 
 void SolarSystemView::IsShowDebugPanel(bool value) {
     if (DebugPanel) DebugPanel->SetActive(value);
+    PlacePanelTop();
 }
 
 void SolarSystemView::HideDebugPanel() {
@@ -190,6 +191,30 @@ void SolarSystemView::IsShowEntireSystem(bool value) {
     CameraController::ShowAllSolarSystem();
     data.IsAllVisible = false;
     ApplicationController::IsShowAll();
+}
+
+void SolarSystemView::SetPanelWidth(float width) {
+    if (!PanelUI) return;
+    const float was = PanelUI->Size().x;
+    if (was == width) return;
+    PanelUI->SetWidth(width);
+    // It waits beyond the left edge and stands out by its width when open.
+    if (Data().isOpenUIPanel) PanelUI->SetAnchoredPosition(PanelUI->AnchoredPosition() + Vector2(width - was, 0));
+    KeepPictureClearOfPanel();
+}
+
+void SolarSystemView::SetPanelTopUnderLight(float top) {
+    _panelTopUnderLight = top;
+    PlacePanelTop();
+}
+
+void SolarSystemView::PlacePanelTop() {
+    if (!PanelUI) return;
+    if (!_panelTop) _panelTop = -PanelUI->OffsetMax().y;
+    const bool isUnderLight = DebugPanel && DebugPanel->IsActiveSelf() && _panelTopUnderLight;
+    const float top = isUnderLight ? *_panelTopUnderLight : *_panelTop;
+    if (PanelUI->OffsetMax().y != -top) PanelUI->SetOffsetMax({PanelUI->OffsetMax().x, -top});
+    KeepPictureClearOfPanel();
 }
 
 void SolarSystemView::TogglePanelUI() {

@@ -74,7 +74,11 @@ void SolarSystemView::Initialize() {
     DescriptionController::StopPlayingEvent();
     ShowName(TextNamePlanet, "");
     if (TargetCamera) TargetCamera->SetActive(false);
-    if (Camera) _clearOfPanel.emplace(Camera, [this] { return Data().isOpenUIPanel ? PanelUI : nullptr; });
+    // The light settings, when they stand beside the side panel, are clear of the chosen body too.
+    if (Camera)
+        _clearOfPanel.emplace(
+            Camera, [this] { return Data().isOpenUIPanel ? PanelUI : nullptr; },
+            std::vector<Ref<RectTransform>>{DebugPanel ? DebugPanel->Find<RectTransform>() : nullptr});
     WireControls();
     StartRoutine(this, Loaded());
 }

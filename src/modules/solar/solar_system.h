@@ -306,6 +306,11 @@ public:
     /// While the side panel is open, the middle of the picture, where the chosen body stands, is the middle of the part
     /// of the screen beside it, at the same field, on a screen of any size or turned; closed, it is in the middle.
     void KeepPictureClearOfPanel();
+    /// The side panel's width, for a screen that is turned: an open panel stays open, its edge at the screen's edge.
+    void SetPanelWidth(float width);
+    /// How far below the screen's top the side panel begins while the light settings are shown, for a screen that is
+    /// turned; without them it begins where the scene puts it.
+    void SetPanelTopUnderLight(float top);
 
     /// Whether the bundle has been loaded and the system built.
     bool IsBuilt() const { return _isBuilt; }
@@ -363,6 +368,7 @@ private:
     void CountDownWindows(float seconds);
     void KeyboardInput();
     void FreePan(float seconds);
+    void PlacePanelTop();
 
     Models::LocalizationModel* _localizationModel = nullptr;
     Ref<SignalBus> _signal;
@@ -370,6 +376,9 @@ private:
     Services::ICacheService* _cacheService = nullptr;
     std::shared_ptr<Bundle> _bundle;
     std::optional<Views::ClearOfPanel> _clearOfPanel;
+    /// Below the screen's top: the side panel's in the scene, and its under the light settings.
+    std::optional<float> _panelTop;
+    std::optional<float> _panelTopUnderLight;
     bool _isBuilt = false;
     /// Since the motion was last shown.
     float _sinceStep = 0;
@@ -384,7 +393,7 @@ private:
                   IsDebugSettingsToggle, IsPlayAnimationToggle, IsShowEntireSystemToggle, TextNamePlanet,
                   TimeWorldValueText, LightText, LensText, TargetCamera, DebugPanel, ActiveSynthesizeTextButton,
                   IconLoadingSynthesizeText, PlanetPropertiesFile, SatellitePropertiesFile, StarPropertiesFile,
-                  LanguageFile, HideDebugPanel, CloseModule)
+                  LanguageFile, HideDebugPanel, CloseModule, SetPanelWidth, SetPanelTopUnderLight)
 };
 
 } // namespace VRK::SolarSystem

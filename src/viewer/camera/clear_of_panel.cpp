@@ -23,17 +23,61 @@ Rect LargestFree(const Rect& covered) {
     return *std::ranges::max_element(strips, {}, area);
 }
 
-} // namespace
+/// The largest part of the viewport that none of `covered` overlaps: its edges are among theirs and the viewport's.
+Rect LargestFree(const std::vector<Rect>& covered) {
+    std::vector<float> xs{0, 1};
+    std::vector<float> ys{0, 1};
+    for (const Rect& part : covered) {
+        xs.insert(xs.end(), {part.x, part.Max().x});
+        ys.insert(ys.end(), {part.y, part.Max().y});
+    }
+    Rect largest;
+    for (const float left : xs) {
+        for (const float right : xs) {
+            for (const float bottom : ys) {
+                for (const float top : ys) {
+                    const Rect free = Rect::FromCorners({left, bottom}, {right, top});
+                    if (free.IsEmpty() || free.width * free.height <= largest.width * largest.height) continue;
+                    if (std::ranges::none_of(covered, [&](const Rect& part) { return part.Overlaps(free); }))
+                        largest = free;
+                }
+            }
+        }
+    }
+    return largest;
+}
 
-std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel) {
+/// What of the viewport the panel covers.
+Rect CoveredBy(const Camera& camera, RectTransform& panel) {
     panel.LayOutNow();
     const Rect screen = panel.ScreenRect();
     const Vector3 min = camera.ScreenToViewportPoint({screen.Min(), 0});
     const Vector3 max = camera.ScreenToViewportPoint({screen.Max(), 0});
-    const Rect covered = Rect::FromCorners(Vector2(min), Vector2(max)).Intersection({0, 0, 1, 1});
+    return Rect::FromCorners(Vector2(min), Vector2(max)).Intersection({0, 0, 1, 1});
+}
+
+} // namespace
+
+std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel) {
+    const Rect covered = CoveredBy(camera, panel);
     if (covered.IsEmpty()) return std::nullopt;
     const Rect free = LargestFree(covered);
     if (free.IsEmpty()) return std::nullopt;
+    return free.Center() - Vector2(0.5f);
+}
+
+std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel,
+                                       const std::vector<Ref<RectTransform>>& others) {
+    const std::optional<Vector2> beside = ClearViewBeside(camera, panel);
+    std::vector<Rect> covered{CoveredBy(camera, panel)};
+    for (const Ref<RectTransform>& other : others) {
+        if (!other || !other->Object().IsActiveInTree()) continue;
+        if (const Rect part = CoveredBy(camera, *other); !part.IsEmpty()) covered.push_back(part);
+    }
+    const Vector2 middle = beside.value_or(Vector2()) + Vector2(0.5f);
+    if (std::ranges::none_of(covered, [&](const Rect& part) { return part.Contains(middle); })) return beside;
+    const Rect free = LargestFree(covered);
+    if (free.IsEmpty()) return beside;
     return free.Center() - Vector2(0.5f);
 }
 
@@ -57,6 +101,11 @@ ClearOfPanel::ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener, Ref<RectTrans
     opener->ValueChanged.Add(this, [this](bool) { Follow(); });
 }
 
+ClearOfPanel::ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, std::vector<Ref<RectTransform>> others)
+    : ClearOfPanel(std::move(camera), std::move(openPanel)) {
+    _others = std::move(others);
+}
+
 ClearOfPanel::ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTransform> follower)
     : _camera(std::move(camera)), _openPanel(std::move(openPanel)), _follower(std::move(follower)) {
     Service<Screen>().Resized.Add(this, [this](Vector2Int) { _isResized = true; });
@@ -69,7 +118,7 @@ ClearOfPanel::ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTran
 void ClearOfPanel::Follow() {
     if (!_camera) return;
     const Ref<RectTransform> panel = _openPanel();
-    const Vector2 shift = panel ? ClearViewBeside(*_camera, *panel).value_or(Vector2()) : Vector2();
+    const Vector2 shift = panel ? ClearViewBeside(*_camera, *panel, _others).value_or(Vector2()) : Vector2();
     _camera->SetLensShift(shift);
     if (!_follower) return;
     const float middle = 0.5f + shift.x;

@@ -14,6 +14,10 @@ namespace VRK::Views {
 /// panel of the screen. The field is kept: what the camera looks at stands clear of the panel at its own size, and
 /// nothing near the edges is stretched. None where the panel covers nothing of the viewport, or all of it.
 std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel);
+/// The same, where other panels may stand over the viewport beside it too: where the middle beside the panel lies under
+/// one of them, the middle of the largest part of the viewport that none of them covers.
+std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel,
+                                       const std::vector<Ref<RectTransform>>& others);
 
 /// Keeps what a camera looks at clear of the panel that a toggle opens over it: while the panel is open, the middle of
 /// the picture stands in the middle of the largest part of the viewport beside it (`ClearViewBeside`), found again
@@ -28,6 +32,8 @@ public:
     ClearOfPanel(Ref<Camera> camera, Ref<Toggle> opener, Ref<RectTransform> follower = nullptr);
     /// For a panel that opens by other means than a toggle, which calls `Follow` whenever it opens or closes.
     ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTransform> follower = nullptr);
+    /// Also clear of those of `others` that are shown beside the open panel.
+    ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, std::vector<Ref<RectTransform>> others);
 
     /// Puts the middle of the picture beside the panel that is open now, or back in the middle.
     void Follow();
@@ -36,6 +42,7 @@ private:
     const Ref<Camera> _camera;
     const OpenPanel _openPanel;
     const Ref<RectTransform> _follower;
+    std::vector<Ref<RectTransform>> _others;
     /// The screen has a new size, and the shift is found again once the canvases have been fitted to it.
     bool _isResized = false;
 };
