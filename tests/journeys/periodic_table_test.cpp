@@ -109,10 +109,11 @@ protected:
             "the element's data");
     }
 
-    /// Presses the dimmer beside the popup, where nothing else is.
+    /// Presses the dimmer beside the popup, where nothing else is: left of it on a wide screen, below it on a tall one.
     void PressBackground() {
-        const Vector2Int size = Service<Screen>().Size();
-        User().ClickAt(Vector2(size.x * 0.04f, size.y * 0.5f));
+        const Vector2 size(Service<Screen>().Size());
+        User().ClickAt(size.x < size.y ? Vector2(size.x * 0.5f, size.y * 0.97f)
+                                       : Vector2(size.x * 0.04f, size.y * 0.5f));
     }
 
     void WaitForRest() {
@@ -129,6 +130,72 @@ protected:
     Vector2 ScreenPointOf(const Ref<SceneObject>& object) const {
         const Vector3 point = Root()->GetCamera()->WorldToScreenPoint(object->Position());
         return {point.x, static_cast<float>(Service<Screen>().Size().y) - point.y};
+    }
+
+    /// Where the meshes on and below an object are drawn, in the window's pixels from the bottom left.
+    static Rect ScreenBoxOf(const Ref<SceneObject>& object) {
+        Vector2 low(std::numeric_limits<float>::max());
+        Vector2 high(std::numeric_limits<float>::lowest());
+        for (const auto& renderer : object->FindAllInChildren<Renderer>()) {
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Root()->GetCamera()->WorldToScreenPoint(corner));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    /// The phone turned upright after the module has laid it on its side, or the PC's window made tall.
+    Vector2Int Tall(Vector2Int wide) const { return IsPhone() ? Vector2Int{wide.y, wide.x} : Vector2Int{700, 1000}; }
+
+    static Rect ScreenRectOf(const Ref<SceneObject>& object) { return object->Find<RectTransform>()->ScreenRect(); }
+
+    static Rect Window() {
+        const Vector2 size(Service<Screen>().Size());
+        return {0, 0, size.x, size.y};
+    }
+
+    /// Every tile and button, the legend, the hint line and the series' names, and the close button clear of them.
+    void ExpectWholeTableInSight(const std::string& where) {
+        const Rect window = Window();
+        const Rect close = ScreenRectOf(User().Expect("PeriodicScreen/Button_Close"));
+        for (const auto& element : Periodic::PeriodicModel::Instance().PeriodicElements) {
+            const Rect box = ScreenBoxOf(element.sceneObject);
+            EXPECT_EQ(box.Intersection(window), box) << where << ", " << element.name << " is cut";
+            EXPECT_FALSE(close.Overlaps(box)) << where << ", the close button stands over " << element.name;
+        }
+        for (const auto& type : Periodic::PeriodicModel::Instance().PeriodicTypes) {
+            const Rect box = ScreenBoxOf(type.button);
+            EXPECT_EQ(box.Intersection(window), box) << where << ", the button of " << type.name << " is cut";
+        }
+        const auto texts = Periodic::PeriodicTableView::Transform()->FindChild("Texts");
+        for (const char* name : {"Explanation_1", "Lanthanide_Series", "Actinide_Series", "Title"}) {
+            const Rect words = ScreenRectOf(texts->FindChild(name));
+            EXPECT_EQ(words.Intersection(window), words) << where << ", the words of " << name << " are cut";
+        }
+        const Rect legend = ScreenBoxOf(texts->FindChild("Explanation"));
+        EXPECT_EQ(legend.Intersection(window), legend) << where << ", the legend is cut";
+    }
+
+    /// The card whole on the screen, its tabs and rows whole in it, and the tile that is out over it, clear of the
+    /// data.
+    void ExpectCardWhole(const Ref<SceneObject>& tile, const std::string& where) {
+        const Rect window = Window();
+        const Rect card = ScreenRectOf(Ref<SceneObject>(&Root()->PopUpBackground->Object()));
+        EXPECT_EQ(card.Intersection(window), card) << where << ", the card runs off the screen";
+        const Rect data = ScreenRectOf(Root()->Description);
+        EXPECT_EQ(data.Intersection(card), data) << where << ", the data run out of the card";
+        for (const auto& label : Root()->Description->FindAllInChildren<Label>()) {
+            EXPECT_TRUE(label->Layout().IsWhole()) << where << ", \"" << label->Text() << "\" is cut";
+            const Rect words = label->GetRect().ScreenRect();
+            EXPECT_EQ(words.Intersection(data), words) << where << ", \"" << label->Text() << "\" stands out";
+        }
+        const Rect box = ScreenBoxOf(tile);
+        EXPECT_EQ(box.Intersection(card), box) << where << ", the tile stands off its card";
+        EXPECT_FALSE(box.Overlaps(data)) << where << ", the tile stands over its data";
+        const Rect close = ScreenRectOf(User().Expect("PeriodicScreen/Button_Close"));
+        EXPECT_FALSE(close.Overlaps(card)) << where << ", the close button stands over the card";
     }
 };
 VRK_JOURNEYS(PeriodicTableJourney, Pc, Phone);
@@ -267,6 +334,81 @@ TEST_P(PeriodicTableJourney, AGroupComesForwardAndATileOpenedFromItGoesBackIntoI
     EXPECT_FALSE(Root()->ImageBackground->Object().IsActiveSelf());
 }
 
+TEST_P(PeriodicTableJourney, TheTableAndTheCardFollowTheScreenTurnedUprightAndBack) {
+    SignInAs("en-US");
+    Open();
+    const Vector2Int wide = Service<Screen>().Size();
+    const Vector2Int tall = Tall(wide);
+    const auto at = [](Vector2Int size) { return fmt::format("at {}x{}", size.x, size.y); };
+    for (const Vector2Int& size : {tall, wide}) {
+        User().Resize(size);
+        User().Settle();
+        ExpectWholeTableInSight(at(size));
+    }
+
+    // With a group forward, turned and back: it stays forward, and goes back to its place.
+    const Vector3 offset = Periodic::DataModel::Instance().offsetGroupe;
+    const auto& metals = Group("Transition_Metal");
+    User().Click(metals.button);
+    WaitForRest();
+    User().Resize(tall);
+    User().Settle();
+    ExpectNear(Tile("Fe")->Position(), RestOf(Tile("Fe")) + offset, "iron, forward upright");
+    const Rect forward = ScreenBoxOf(Tile("Fe"));
+    EXPECT_EQ(forward.Intersection(Window()), forward) << "iron, forward upright, is cut";
+
+    // A tile of it out, turned and back: in the middle before its card, whose data stay whole.
+    const auto iron = Tile("Fe");
+    OpenElement("Fe");
+    for (const Vector2Int& size : {tall, wide, tall}) {
+        User().Resize(size);
+        WaitForRest();
+        ExpectCardWhole(iron, at(size));
+        const Rect card = ScreenRectOf(Ref<SceneObject>(&Root()->PopUpBackground->Object()));
+        if (size == tall) {
+            EXPECT_NEAR(ScreenBoxOf(iron).Center().x, card.Center().x, 2) << "iron upright";
+            // Nearer than on a wide screen, where the camera is further back, to be as large across the screen as it
+            // is from side to side when turned: at its distance there it would be a twentieth of the width.
+            EXPECT_GT(ScreenBoxOf(iron).width, size.x * 0.1f) << "iron upright";
+        } else {
+            EXPECT_NEAR(iron->Position().z, Periodic::DataModel::Instance().DistanceToCamera, 1e-3f);
+        }
+    }
+    User().Click(Text("Physical properties"));
+    User().Settle();
+    ExpectCardWhole(iron, "upright, on the physical tab");
+    PressBackground();
+    WaitForRest();
+    ExpectNear(iron->Position(), RestOf(iron) + offset, "iron, back in its group");
+    User().Resize(wide);
+    WaitForRest();
+    PressBackground();
+    WaitForRest();
+    for (const auto& element : metals.periodicElement) {
+        ExpectNear(element.sceneObject->Position(), element.position, element.name);
+    }
+    ExpectNear(metals.button->Position(), metals.positionButton, "the button");
+    ExpectWholeTableInSight("at rest again");
+}
+
+TEST_P(PeriodicTableJourney, TheCardOfAnElementStaysWholeUprightInNynorskAtTheLargeFont) {
+    SignInInNynorskAtTheLargeFont();
+    TapAsset(171);
+    WaitForTable();
+    const Vector2Int wide = Service<Screen>().Size();
+    const Vector2Int tall = Tall(wide);
+    User().Resize(tall);
+    OpenElement("Fe");
+    EXPECT_EQ(Root()->NameTabPhysical->Text(), "Fysiske eigenskapar");
+    ExpectCardWhole(Tile("Fe"), "upright, atomic data");
+    User().Click(Ref<SceneObject>(&Root()->ButtonPhysicalProperties->Object()));
+    User().Settle();
+    ExpectCardWhole(Tile("Fe"), "upright, physical properties");
+    User().Resize(wide);
+    WaitForRest();
+    ExpectCardWhole(Tile("Fe"), "turned back");
+}
+
 TEST_P(PeriodicTableJourney, NorwegianHasItsOwnWordsAndDecimalCommas) {
     SignInAs("Norsk bokmål");
     TapAsset(171);
@@ -278,6 +420,11 @@ TEST_P(PeriodicTableJourney, NorwegianHasItsOwnWordsAndDecimalCommas) {
     EXPECT_EQ(Root()->NameTabPhysical->Text(), "Fysiske egenskaper");
     User().Click(Ref<SceneObject>(&Root()->ButtonPhysicalProperties->Object()));
     EXPECT_EQ(Rows(Root()->PhysicalPropertiesGrid)[0], "Kokepunkt: 2749,85 °C");
+    // Upright too.
+    const Vector2Int wide = Service<Screen>().Size();
+    User().Resize(Tall(wide));
+    WaitForRest();
+    ExpectCardWhole(Tile("Fe"), "upright");
 }
 
 TEST_P(PeriodicTableJourney, EachOpeningStartsAfresh) {

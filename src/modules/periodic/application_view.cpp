@@ -6,13 +6,17 @@
 #include "content/popups/failure_keys.h"
 #include "core/diagnostics/debug.h"
 #include "modules/framework/bundle/current_object_controller.h"
+#include "modules/framework/orientation/screen_orientation_controller.h"
 #include "platform/base/files.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "platform/templates/templates.h"
 
 namespace VRK::PeriodicTable {
+
+using Module::Core::ScreenOrientationController;
 
 VRK_REGISTER_COMPONENT_NAMED(PoolObject, "PeriodicTable.PoolObject");
 VRK_REGISTER_COMPONENT_NAMED(PoolSetup, "PeriodicTable.PoolSetup");
@@ -136,10 +140,30 @@ Routine ApplicationView::Loaded() {
     // A hundred and thirty tiles, of a few colours: drawn one by one, each would cost more than its triangles in
     // every frame that a tile or a group moves.
     for (const auto& renderer : table->FindAllInChildren<Renderer>(Inactive::Include)) renderer->SetJoinable(true);
-    FitCamera(*table);
+    MeasureTable(*table);
     table->Add<PeriodicTableView>();
     PeriodicTableView::Transform() = table;
     if (const auto pool = Object().GetScene().Top().FindInChildren<PoolSetup>(Inactive::Include)) pool->Initialize();
+    // Fitted now, and again whenever the screen changes its size or shape.
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->AddLandscapeListener(this, &ApplicationView::FollowScreen);
+        orientation->AddPortraitListener(this, &ApplicationView::FollowScreen);
+    }
+    FollowScreen();
+}
+
+void ApplicationView::MeasureTable(const SceneObject& table) {
+    std::optional<Bounds> bounds;
+    for (const auto& renderer : table.FindAllInChildren<Renderer>()) {
+        const Bounds each = renderer->WorldBounds();
+        if (!bounds) bounds = each;
+        bounds->Encapsulate(each);
+    }
+    // The legend's words reach beyond the tiles.
+    for (const auto& label : table.FindAllInChildren<Label>()) {
+        if (bounds) bounds->Encapsulate(label->Object().Position());
+    }
+    _tableBounds = bounds;
 }
 
 bool ApplicationView::Init() {
@@ -156,31 +180,84 @@ bool ApplicationView::Init() {
     return true;
 }
 
-void ApplicationView::FitCamera(const SceneObject& table) {
-    if (!_camera) return;
-    std::optional<Bounds> bounds;
-    for (const auto& renderer : table.FindAllInChildren<Renderer>()) {
-        const Bounds each = renderer->WorldBounds();
-        if (!bounds) bounds = each;
-        bounds->Encapsulate(each);
-    }
-    // The legend's words reach beyond the tiles.
-    for (const auto& label : table.FindAllInChildren<Label>()) {
-        if (bounds) bounds->Encapsulate(label->Object().Position());
-    }
-    if (!bounds) return;
+void ApplicationView::FitCamera() {
+    if (!_camera || !_tableBounds) return;
+    const Bounds& bounds = *_tableBounds;
     const float halfTan = std::tan(Radians(_camera->FieldOfView() / 2));
-    const Vector3 size = bounds->Size() * 1.1f;
+    const Vector3 size = bounds.Size() * 1.1f;
     const float distance = std::max(size.y / 2 / halfTan, size.x / 2 / (halfTan * _camera->Aspect()));
     // No further than the margin below goes.
-    const float raise = std::min(Lower * 2 * distance * halfTan, (size.y - bounds->Size().y) / 2);
-    _camera->Object().SetPosition({bounds->Center().x, bounds->Center().y + raise, bounds->min.z - distance});
+    const float raise = std::min(Lower * 2 * distance * halfTan, (size.y - bounds.Size().y) / 2);
+    _camera->Object().SetPosition({bounds.Center().x, bounds.Center().y + raise, bounds.min.z - distance});
     _camera->Object().SetRotation(Quaternion(1, 0, 0, 0));
+    // A tile that is out stands at its distance before the table; on a screen taller than wide, where the camera is
+    // further back, it comes nearer, to look as large across the screen as it does from side to side when turned.
+    const DataModel& data = DataModel::Instance();
+    const float aspect = _camera->Aspect();
+    _outZ = data.DistanceToCamera;
+    if (aspect < 1) {
+        const float turned = std::max(size.y / 2 / halfTan, size.x * aspect / 2 / halfTan);
+        const float out = (turned + data.DistanceToCamera - bounds.min.z) / aspect;
+        _outZ = std::min(data.DistanceToCamera, _camera->Object().Position().z + out);
+    }
     // The dimmer just before the table, which a group forward stands before; the popup just behind a tile that is out.
     const float tableDistance = -_camera->Object().Position().z;
-    const DataModel& data = DataModel::Instance();
     if (DimmerCanvas) DimmerCanvas->SetPlaneDistance(tableDistance + data.offsetGroupe.z / 2);
-    if (PopupCanvas) PopupCanvas->SetPlaneDistance(tableDistance + data.DistanceToCamera + 0.05f);
+    if (PopupCanvas) PopupCanvas->SetPlaneDistance(tableDistance + _outZ + 0.05f);
+}
+
+void ApplicationView::FollowScreen() {
+    FitCamera();
+    LayOutCard();
+    // A tile that is out stays before its data; one on its way there goes to the new place when it arrives.
+    const auto& selected = SelectedModel::Instance().SelectElement;
+    if (selected.sceneObject && _backgroundView && _backgroundView->IsClickable() && Description &&
+        Description->IsActiveSelf()) {
+        selected.sceneObject->SetPosition(AsideSpot());
+    }
+}
+
+void ApplicationView::LayOutCard() {
+    if (!PopUpBackground || !Description) return;
+    RectTransform& card = PopUpBackground->GetRect();
+    RectTransform& data = *Description->Find<RectTransform>();
+    if (!_wideCard) {
+        _wideCard = card.GetPlacement();
+        _wideDescription = data.GetPlacement();
+    }
+    const Vector2 screen(Service<Screen>().Size());
+    _isTall = screen.x < screen.y;
+    if (!_isTall) {
+        card.SetPlacement(*_wideCard);
+        data.SetPlacement(*_wideDescription);
+        return;
+    }
+    card.SetSizeDelta(TallCardSize);
+    // Across the card below the tile, with the margins that it keeps from the card's edges beside it.
+    data.SetPlacement(*_wideDescription);
+    const Vector2 low = data.OffsetMin();
+    const Vector2 high = data.OffsetMax();
+    data.SetAnchors({0, 0}, {1, TallDataShare});
+    data.SetOffsets({-high.x, low.y}, {high.x, 0});
+}
+
+float ApplicationView::WorldPerUnitAside() const {
+    if (!_camera || !PopupCanvas || PopupCanvas->PlaneDistance() <= 0) return 0;
+    const float aside = _outZ - _camera->Object().Position().z;
+    return PopupCanvas->Object().WorldScale().y * aside / PopupCanvas->PlaneDistance();
+}
+
+Vector3 ApplicationView::CentreSpot() const {
+    Vector3 centre = _camera ? _camera->ViewportToWorldPoint({0.5f, 0.5f, 0}) : Vector3();
+    centre.z = _outZ;
+    return centre;
+}
+
+Vector3 ApplicationView::AsideSpot() const {
+    const Vector3 centre = CentreSpot();
+    if (!_isTall) return centre - Vector3(DataModel::Instance().DistanceMovementToLeft, 0, 0);
+    // Over the middle of the part of the card above the data.
+    return centre + Vector3(0, TallCardSize.y * TallDataShare / 2 * WorldPerUnitAside(), 0);
 }
 
 void ApplicationView::OnLateUpdate() {
@@ -195,6 +272,10 @@ void ApplicationView::OnCloseModule() {
 }
 
 void ApplicationView::Release() {
+    if (const auto orientation = ScreenOrientationController::Instance()) {
+        orientation->RemoveLandscapeListener(this, &ApplicationView::FollowScreen);
+        orientation->RemovePortraitListener(this, &ApplicationView::FollowScreen);
+    }
     TweenController::StopTweenForActiveObject();
     SelectedModel::Instance() = {};
     PeriodicModel::Instance() = {};

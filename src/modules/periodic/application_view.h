@@ -82,6 +82,10 @@ public:
 
     void MoveElementToCenter(const Ref<SceneObject>& tile);
     void ReturnSelectedElement();
+    /// The middle of the view, where a tile that is out stands first.
+    Vector3 CentreSpot() const;
+    /// Where a tile that is out stands before its data: left of the middle on a wide screen, above it on a tall one.
+    Vector3 AsideSpot() const;
 
     // The popup
     void SetActivePopUp(bool state);
@@ -123,6 +127,10 @@ public:
     /// The share of the view's height by which the table stands lower than the middle, into its margin below, for the
     /// close button over its top right corner.
     float Lower = 0;
+    /// The card on a screen taller than wide, in the canvas's units: the tile stands over its upper part and the data
+    /// fill the share below.
+    Vector2 TallCardSize{1120, 1250};
+    float TallDataShare = 0.72f;
     Ref<SceneObject> AtomicPropertiesGrid;
     Ref<SceneObject> PhysicalPropertiesGrid;
     /// Beside bin/.
@@ -136,8 +144,16 @@ private:
     static void MarkTab(const Ref<Button>& tab, bool isShown);
     /// False when a table cannot be read; the module is then abandoned.
     bool Init();
-    /// Puts the camera before the middle of the table, far enough back to see all of it.
-    void FitCamera(const SceneObject& table);
+    /// The table at rest, with the legend's words.
+    void MeasureTable(const SceneObject& table);
+    /// Puts the camera before the middle of the table, far enough back to see all of it, on a screen of any shape.
+    void FitCamera();
+    /// Fits the camera and the card to the screen's new size or shape, with what is out or forward in its place.
+    void FollowScreen();
+    /// The card side by side on a wide screen, the tile over the data on a tall one.
+    void LayOutCard();
+    /// World units per unit of the popup's canvas where a tile that is out stands.
+    float WorldPerUnitAside() const;
 
     Models::ContentModel* _contentModel = nullptr;
     Services::ICacheService* _cacheService = nullptr;
@@ -146,12 +162,18 @@ private:
     Ref<BackgroundView> _backgroundView;
     std::shared_ptr<Bundle> _bundle;
     bool _isStarted = false;
+    /// The table at rest, measured once: a tile or a group out of it does not move the camera.
+    std::optional<Bounds> _tableBounds;
+    std::optional<RectTransform::Placement> _wideCard, _wideDescription;
+    bool _isTall = false;
+    /// The world depth of a tile that is out.
+    float _outZ = 0;
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, _camera, DimmerCanvas, PopupCanvas, ImageBackground,
                   PopUpBackground, Description, ButtonAtomicProperties, ButtonPhysicalProperties, NameTabAtomic,
-                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, HintScale, Lower, AtomicPropertiesGrid,
-                  PhysicalPropertiesGrid, LanguageFile, PeriodicPropertiesFile, OnCloseModule, ShowAtomicTab,
-                  ShowPhysicalTab)
+                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, HintScale, Lower, TallCardSize, TallDataShare,
+                  AtomicPropertiesGrid, PhysicalPropertiesGrid, LanguageFile, PeriodicPropertiesFile, OnCloseModule,
+                  ShowAtomicTab, ShowPhysicalTab)
 };
 
 } // namespace VRK::PeriodicTable

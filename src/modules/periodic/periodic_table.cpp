@@ -380,23 +380,23 @@ void TweenController::StopTweenForActiveObject() {
     for (const Tween& tween : std::exchange(Active(), {})) tween.Kill();
 }
 
-void TweenController::TweenMoveElementToCenter(const Ref<SceneObject>& tile, Vector3 centre, Vector3 left) {
+void TweenController::TweenMoveElementToCenter(const Ref<SceneObject>& tile, Vector3 centre) {
     const DataModel& data = DataModel::Instance();
-    Keep(TweenPosition(tile, centre, data.SpeedTweenMoveToCenter)
-             .SetEase(Ease::Linear)
-             .OnComplete(tile.Get(), [tile, left] {
-                 const auto view = ApplicationView::Instance();
-                 if (!view) return;
-                 view->SetActivePopUp(true);
-                 Keep(TweenPosition(tile, left, DataModel::Instance().SpeedTweenMoveToLeft)
-                          .SetEase(Ease::InCubic)
-                          .OnComplete(tile.Get(), [] {
-                              const auto view = ApplicationView::Instance();
-                              if (!view) return;
-                              view->SetActiveDescription();
-                              if (view->GetBackgroundView()) view->GetBackgroundView()->SetClickable(true);
-                          }));
-             }));
+    Keep(TweenPosition(tile, centre, data.SpeedTweenMoveToCenter).SetEase(Ease::Linear).OnComplete(tile.Get(), [tile] {
+        const auto view = ApplicationView::Instance();
+        if (!view) return;
+        view->SetActivePopUp(true);
+        // Beside the card as the screen is now, and again at the end if it has changed meanwhile.
+        Keep(TweenPosition(tile, view->AsideSpot(), DataModel::Instance().SpeedTweenMoveToLeft)
+                 .SetEase(Ease::InCubic)
+                 .OnComplete(tile.Get(), [tile] {
+                     const auto view = ApplicationView::Instance();
+                     if (!view) return;
+                     tile->SetPosition(view->AsideSpot());
+                     view->SetActiveDescription();
+                     if (view->GetBackgroundView()) view->GetBackgroundView()->SetClickable(true);
+                 }));
+    }));
 }
 
 void TweenController::TweenReturnSelectedElement(const Ref<SceneObject>& tile, Vector3 end) {
@@ -434,16 +434,15 @@ void AnimationController::DimBackground() {
 
 void AnimationController::MoveElementToCenter(const Ref<Camera>& camera, const Ref<SceneObject>& tile) {
     const DataModel& data = DataModel::Instance();
-    Vector3 centre = camera ? camera->ViewportToWorldPoint({0.5f, 0.5f, 0}) : tile->Position();
-    centre.z = data.DistanceToCamera;
-    const Vector3 left = centre - Vector3(data.DistanceMovementToLeft, 0, 0);
+    const auto view = ApplicationView::Instance();
+    const Vector3 centre = camera && view ? view->CentreSpot() : tile->Position();
     if (const auto& background = Background()) {
         background->SetActive(true);
         background->GetImage()->SetColor(data.InvisibleColor);
         TweenController::TweenColorImage(background->GetImage(), data.VisibleColor, data.SpeedTweenColorBackground,
                                          true);
     }
-    TweenController::TweenMoveElementToCenter(tile, centre, left);
+    TweenController::TweenMoveElementToCenter(tile, centre);
 }
 
 void AnimationController::ReturnSelectedElement() {

@@ -129,7 +129,8 @@ public:
 /// Every tween that the module has started, so that closing stops them where they are.
 class TweenController {
 public:
-    static void TweenMoveElementToCenter(const Ref<SceneObject>& tile, Vector3 centre, Vector3 left);
+    /// To the middle, then aside before the card.
+    static void TweenMoveElementToCenter(const Ref<SceneObject>& tile, Vector3 centre);
     static void TweenReturnSelectedElement(const Ref<SceneObject>& tile, Vector3 end);
     static void MoveElementsToForward(const Ref<SceneObject>& object, Vector3 target);
     static void TweenColorImage(const Ref<Image>& image, Color endColor, float seconds, bool active);
