@@ -11,18 +11,6 @@ namespace VRK::Views {
 
 namespace {
 
-/// The largest of the four strips of the viewport beside `covered`.
-Rect LargestFree(const Rect& covered) {
-    const Rect strips[] = {
-        Rect::FromCorners({0, 0}, {covered.x, 1}),
-        Rect::FromCorners({covered.Max().x, 0}, {1, 1}),
-        Rect::FromCorners({0, 0}, {1, covered.y}),
-        Rect::FromCorners({0, covered.Max().y}, {1, 1}),
-    };
-    const auto area = [](const Rect& strip) { return strip.IsEmpty() ? 0 : strip.width * strip.height; };
-    return *std::ranges::max_element(strips, {}, area);
-}
-
 /// The largest part of the viewport that none of `covered` overlaps: its edges are among theirs and the viewport's.
 Rect LargestFree(const std::vector<Rect>& covered) {
     std::vector<float> xs{0, 1};
@@ -61,7 +49,7 @@ Rect CoveredBy(const Camera& camera, RectTransform& panel) {
 std::optional<Vector2> ClearViewBeside(const Camera& camera, RectTransform& panel) {
     const Rect covered = CoveredBy(camera, panel);
     if (covered.IsEmpty()) return std::nullopt;
-    const Rect free = LargestFree(covered);
+    const Rect free = LargestFree({covered});
     if (free.IsEmpty()) return std::nullopt;
     return free.Center() - Vector2(0.5f);
 }
