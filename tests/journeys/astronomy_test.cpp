@@ -32,11 +32,15 @@ protected:
         User().Expect("TopBar/Button_Close");
     }
 
+    /// In the open Place card, chooses to see the sky from an address, and waits for its field.
+    void ChooseAnAddress() {
+        User().Click("Panel_Map/Body/Place/From");
+        User().Click(Text("An address"));
+        User().Expect("Panel_Map/Body/Place/SearchBar/Field");
+    }
+
     void SearchAddress(const std::string& address) {
-        if (!User().IsVisible("Panel_Map/Body/Place/SearchBar")) {
-            User().Click("Panel_Map/Body/Place/From");
-            User().Click(Text("An address"));
-        }
+        if (!User().IsVisible("Panel_Map/Body/Place/SearchBar")) ChooseAnAddress();
         User().Click("Panel_Map/Body/Place/SearchBar/Field");
         User().Press("Ctrl+A");
         User().Type(address);
@@ -470,9 +474,7 @@ TEST_P(SkyView, FindsAPlaceByItsAddressAndShowsTheSkyFromThere) {
 TEST_P(SkyView, AnAddressChosenButNotYetSearchedForLeavesTheSkyWhereItIsSeenFrom) {
     Open();
     OpenPanel("Button_Place");
-    User().Click("Panel_Map/Body/Place/From");
-    User().Click(Text("An address"));
-    User().Expect("Panel_Map/Body/Place/SearchBar/Field");
+    ChooseAnAddress();
     User().Click("Panel_Map/Body/Found/Button_Show");
     ExpectNear(ObjectOf("Vega")->Position(),
                StarAt("Vega", Keeper().lastLatitude, Keeper().lastLongitude, DateTime::Now()), 0.1f);
@@ -485,9 +487,7 @@ TEST_P(SkyView, AnAddressChosenButNotYetSearchedForLeavesTheSkyWhereItIsSeenFrom
 TEST_P(SkyView, KeepsTheMapReadableBesideTheAddressFieldUprightAndTurned) {
     Open();
     OpenPanel("Button_Place");
-    User().Click("Panel_Map/Body/Place/From");
-    User().Click(Text("An address"));
-    User().Expect("Panel_Map/Body/Place/SearchBar/Field");
+    ChooseAnAddress();
     const auto rectOf = [&](const char* path) { return User().Expect(path)->Find<RectTransform>()->ScreenRect(); };
     const auto expectReadable = [&](const char* how) {
         User().Settle();
