@@ -22,6 +22,13 @@ void MoveIfThere(const Path& from, const Path& to) {
     fs::rename(from, to, ignored);
 }
 
+/// The cache owns every name inside its own folder, and none outside it.
+FolderInPlace FolderInPlaceOf(const Path& file, const Path& root) {
+    const Path inside = file.lexically_normal().lexically_relative(root.lexically_normal());
+    const bool isOwn = !inside.empty() && *inside.begin() != "..";
+    return isOwn ? FolderInPlace::Remove : FolderInPlace::Refuse;
+}
+
 } // namespace
 
 CacheService::CacheService(UserFolders& folders) : _root(folders.Data() / CacheConstants::CacheFolder) {
@@ -81,8 +88,8 @@ void CacheService::DeleteAsset(int assetId, int assetVersion) {
 void CacheService::Store(Path file, std::shared_ptr<const Bytes> content, Callback<bool> done) {
     RunInBackground(
         this,
-        [file = std::move(file), content = std::move(content), staging = StagingFolder()] {
-            WriteFileAtomically(file, *content, staging);
+        [file = std::move(file), content = std::move(content), staging = StagingFolder(), root = _root] {
+            WriteFileAtomically(file, *content, staging, FolderInPlaceOf(file, root));
         },
         [done = std::move(done)](const Outcome<void>& written) {
             if (!written) Log::Error("A download could not be kept: {}", written.Reason());
@@ -99,7 +106,10 @@ Path CacheService::NewIncomingFile() {
 
 void CacheService::Keep(Path incoming, Path file, Callback<bool> done) {
     RunInBackground(
-        this, [incoming = std::move(incoming), file = std::move(file)] { MoveFileAtomically(incoming, file); },
+        this,
+        [incoming = std::move(incoming), file = std::move(file), root = _root] {
+            MoveFileAtomically(incoming, file, FolderInPlaceOf(file, root));
+        },
         [done = std::move(done)](const Outcome<void>& moved) {
             if (!moved) Log::Error("A download could not be kept: {}", moved.Reason());
             done(static_cast<bool>(moved));

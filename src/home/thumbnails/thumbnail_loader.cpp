@@ -72,7 +72,7 @@ void ThumbnailLoader::Store(const FileName& file, Bytes picture) {
         this,
         [path, picture = std::move(picture), isWanted] {
             std::shared_ptr<Texture> texture = isWanted ? DecodeThumbnail(picture) : nullptr;
-            WriteFileAtomically(path, picture);
+            WriteFileAtomically(path, picture, {}, FolderInPlace::Remove); // The cache's own name.
             return texture;
         },
         [this, file, path](auto& texture) {

@@ -23,10 +23,11 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-/// A folder that stands where a file is to be kept would refuse the file for good: it goes. Anything else is replaced
-/// by the rename itself.
-void ClearPlaceOf(const Path& file) {
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(file))) std::filesystem::remove_all(file);
+void ClearPlaceOf(const Path& file, FolderInPlace inPlace) {
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(file))) return; // The rename replaces the rest.
+    if (inPlace == FolderInPlace::Refuse)
+        throw Error("Cannot write {}: a folder of that name is in the way", file.string());
+    std::filesystem::remove_all(file);
 }
 
 [[noreturn]] void ThrowLastError(std::string_view action, const Path& path) {
@@ -94,7 +95,9 @@ MappedFile::~MappedFile() {
     if (_bytes) munmap(const_cast<char*>(_bytes), _size);
 }
 
-void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder) {
+void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder, FolderInPlace inPlace) {
+    // Refused before anything is made, so that a folder in the way leaves nothing behind.
+    if (inPlace == FolderInPlace::Refuse) ClearPlaceOf(file, inPlace);
     const Path folder = std::filesystem::absolute(file).parent_path();
     const Path staging = stagingFolder.empty() ? folder : stagingFolder;
     std::filesystem::create_directories(folder);
@@ -103,7 +106,7 @@ void WriteFileAtomically(const Path& file, std::string_view content, const Path&
     const Path partial = staging / fmt::format("{}{}-{:x}", PartialPrefix, getpid(), std::random_device{}());
     try {
         WriteNewFile(partial, content);
-        ClearPlaceOf(file);
+        ClearPlaceOf(file, inPlace);
         std::filesystem::rename(partial, file);
     } catch (...) {
         std::error_code ignored;
@@ -112,7 +115,7 @@ void WriteFileAtomically(const Path& file, std::string_view content, const Path&
     }
 }
 
-void MoveFileAtomically(const Path& written, const Path& file) {
+void MoveFileAtomically(const Path& written, const Path& file, FolderInPlace inPlace) {
     try {
         const int descriptor = open(written.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) ThrowLastError("read", written);
@@ -122,13 +125,20 @@ void MoveFileAtomically(const Path& written, const Path& file) {
         if (!isSynced) ThrowLastError("write", written);
         if (status.st_size == 0) throw Error("{} is empty", written.string());
         std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-        ClearPlaceOf(file);
+        ClearPlaceOf(file, inPlace);
         std::filesystem::rename(written, file);
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(written, ignored);
         throw;
     }
+}
+
+void SetAside(const Path& file) {
+    const Path aside = file.string() + ".damaged";
+    std::error_code ignored;
+    std::filesystem::remove_all(aside, ignored);
+    std::filesystem::rename(file, aside, ignored);
 }
 
 void RemoveAbandonedWrites(const Path& folder) {

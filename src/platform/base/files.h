@@ -48,13 +48,26 @@ private:
     std::size_t _size = 0;
 };
 
+/// What a write does with a folder that stands where its file is to be.
+enum class FolderInPlace {
+    /// Throws, and leaves the folder and all it holds as they are: for any path that a user or a script named.
+    Refuse,
+    /// Removes it with all it holds, since it would refuse the file for good: only for a store that owns every name
+    /// of its own folder, as the cache does.
+    Remove,
+};
+
 /// Makes or replaces a file, and its folders, so that whatever happens the file is whole or as it was. The content is
-/// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. A folder that stands in
-/// the file's place is removed first. Throws on failure.
-void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {});
+/// written in `stagingFolder` (on the same disk; by default the file's own) and then renamed. Throws on failure, and
+/// leaves whatever was there as it was.
+void WriteFileAtomically(const Path& file, std::string_view content, const Path& stagingFolder = {},
+                         FolderInPlace inPlace = FolderInPlace::Refuse);
 /// The same for a file that was written elsewhere on the same disk: it is flushed to the disk and renamed, and
 /// removed when that fails. Throws on failure, and for a file that is missing or empty.
-void MoveFileAtomically(const Path& written, const Path& file);
+void MoveFileAtomically(const Path& written, const Path& file, FolderInPlace inPlace = FolderInPlace::Refuse);
+/// Renames a file that cannot be read as what it should be, as "NAME.damaged" beside it, in place of an earlier one, so
+/// that a new one can be made in its place and the old one can still be looked at. Says nothing of a failure.
+void SetAside(const Path& file);
 /// Removes what such writes left in the folder when their process was killed.
 void RemoveAbandonedWrites(const Path& folder);
 

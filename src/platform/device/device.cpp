@@ -20,7 +20,12 @@ const std::string& Device::Identifier() {
     if (!_identifier.empty()) return _identifier;
 
     const Path file = Service<UserFolders>().Data() / "device-id";
-    if (std::filesystem::exists(file)) _identifier = Trim(ReadFile(file));
+    try {
+        if (std::filesystem::exists(file)) _identifier = Trim(ReadFile(file));
+    } catch (const std::exception& error) {
+        Log::Warning("The device's identifier in {} cannot be read, and is set aside: {}", file.string(), error.what());
+        SetAside(file);
+    }
     if (_identifier.empty()) {
         _identifier = NewUuid();
         Guarded([&] { WriteFileAtomically(file, _identifier); });

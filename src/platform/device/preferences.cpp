@@ -17,8 +17,7 @@ Preferences::Preferences(Path file) : _file(std::move(file)) {
         if (std::filesystem::exists(_file)) Load();
     } catch (const std::exception& error) {
         Log::Warning("The preferences in {} are damaged, and set aside: {}", _file.string(), error.what());
-        std::error_code ignored;
-        std::filesystem::rename(_file, _file.string() + ".damaged", ignored);
+        SetAside(_file);
     }
 }
 

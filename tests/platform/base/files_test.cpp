@@ -39,20 +39,41 @@ TEST(Files, AreReplacedWholeOrNotAtAll) {
     EXPECT_THAT([&] { ReadFile(folder / "missing"); }, FailsWith("Cannot read"));
 }
 
-TEST(Files, TakeThePlaceOfAFolderThatStandsWhereTheyAreKept) {
+TEST(Files, RefuseAFolderInTheirPlaceUnlessTheirStoreOwnsIt) {
     const TemporaryFolder folder;
     for (const bool isMoved : {false, true}) {
-        SCOPED_TRACE(isMoved ? "moved" : "written");
-        const Path file = folder / "cache/12_3";
-        WriteFileAtomically(file / "inside/deeper.txt", "a folder of folders");
-        if (isMoved) {
-            WriteFileAtomically(folder / "incoming", "the model");
-            MoveFileAtomically(folder / "incoming", file);
-        } else {
-            WriteFileAtomically(file, "the model");
+        for (const FolderInPlace inPlace : {FolderInPlace::Refuse, FolderInPlace::Remove}) {
+            SCOPED_TRACE(fmt::format("{}, {}", isMoved ? "moved" : "written",
+                                     inPlace == FolderInPlace::Refuse ? "refused" : "removed"));
+            const Path file = folder / "cache/12_3";
+            WriteFileAtomically(file / "inside/deeper.txt", "a folder of folders");
+            const auto write = [&] {
+                if (!isMoved) return WriteFileAtomically(file, "the model", {}, inPlace);
+                WriteFileAtomically(folder / "incoming", "the model");
+                MoveFileAtomically(folder / "incoming", file, inPlace);
+            };
+            if (inPlace == FolderInPlace::Refuse) {
+                EXPECT_THAT(write, FailsWith("a folder of that name is in the way"));
+                EXPECT_EQ(ReadFile(file / "inside/deeper.txt"), "a folder of folders");
+                EXPECT_FALSE(std::filesystem::exists(folder / "incoming"));
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "cache"), {}), 1);
+                std::filesystem::remove_all(file);
+            } else {
+                write();
+                EXPECT_EQ(ReadFile(file), "the model");
+                std::filesystem::remove(file);
+            }
         }
-        EXPECT_EQ(ReadFile(file), "the model");
-        std::filesystem::remove(file);
+    }
+}
+
+TEST(Files, AreSetAsideInPlaceOfWhatWasSetAsideBefore) {
+    const TemporaryFolder folder;
+    for (const std::string_view content : {"first", "second"}) {
+        WriteFileAtomically(folder / "device-id" / "inside", content);
+        SetAside(folder / "device-id");
+        EXPECT_FALSE(std::filesystem::exists(folder / "device-id"));
+        EXPECT_EQ(ReadFile(folder / "device-id.damaged/inside"), content);
     }
 }
 
