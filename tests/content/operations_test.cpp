@@ -75,16 +75,25 @@ TEST_F(Operations, AChangeOfANoteTellsWhetherItWasMade) {
                 ElementsAre(Key("AssetID"), Key("gradeId"), Key("note"), Key("topicId")));
     const int id = Server::ReadResponse<Server::NoteEditResponse>(added.at(0).Response).assetNote.value().noteId;
 
-    const auto update = [&] { return Await<bool>([&](auto done) { Api().UpdateNote(id, Eye, "Oval", done); }); };
-    const auto remove = [&] { return Await<bool>([&](auto done) { Api().DeleteNote(id, done); }); };
+    using Services::Changed;
+    const auto update = [&] { return Await<Changed>([&](auto done) { Api().UpdateNote(id, Eye, "Oval", done); }); };
+    const auto remove = [&] { return Await<Changed>([&](auto done) { Api().DeleteNote(id, done); }); };
     for (const Fault& fault : {Fault::Fail(), Fault::Answer(R"({"Success": false})")}) {
         _server.SetFault("/Note/", fault);
-        EXPECT_EQ(update(), false);
-        EXPECT_EQ(remove(), false);
+        EXPECT_EQ(update(), Changed::No);
+        EXPECT_EQ(remove(), Changed::No);
+    }
+    // What was sent may have been carried out.
+    for (const Fault& fault : {Fault::Drop(), Fault::Garbage()}) {
+        _server.SetFault("/Note/", fault);
+        EXPECT_EQ(update(), Changed::Unknown);
     }
     _server.ClearFaults();
-    EXPECT_EQ(update(), true);
-    EXPECT_EQ(remove(), true);
+    EXPECT_EQ(update(), Changed::Yes);
+    EXPECT_EQ(remove(), Changed::Yes);
+    // A note that is gone already stays gone.
+    EXPECT_EQ(remove(), Changed::Yes);
+    EXPECT_EQ(update(), Changed::No);
 }
 
 TEST_F(Operations, AnUploadFeedbackAndTheWarningPictureGetThrough) {

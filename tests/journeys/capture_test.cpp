@@ -80,10 +80,11 @@ TEST_P(Capture, AScreenshotIsSavedUploadedAndOpenedFromMyContent) {
     EXPECT_FALSE(IsEnabled("Button_Save"));
     EXPECT_TRUE(Picture::Decode(ReadFile(Folders().Pictures() / "Varnek/Øye.png")) == shot);
 
+    // The user reads the application's sentence alone, never the words of the code or the server.
     for (const Fault& fault : {Fault::Fail(), Fault::Garbage(), Fault::Answer(R"({"Success":false})")}) {
         _server.SetFault(ServerPaths::SaveUserContent, fault);
         Name("Button_Send", "Øye");
-        EXPECT_THAT(ReadTextBox(), StartsWith("The upload did not finish."));
+        EXPECT_EQ(ReadTextBox(), "The upload did not finish. Try again, or save on this device instead.");
     }
     EXPECT_EQ(_log.TakeExceptions().size(), 1u);
     _server.ClearFaults();

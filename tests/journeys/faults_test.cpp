@@ -57,6 +57,8 @@ struct Operation {
     bool fetchesAgain = false;
     /// Whether the user, while the server says nothing, is told of the wait with a Cancel, or is not held at all.
     bool leavesWayOut = false;
+    /// A change that the server carries out before its reply is cut: the user then sees it done, and is told nothing.
+    bool isChange = false;
     Interface interface = Pc;
 };
 
@@ -565,7 +567,8 @@ public:
                      test.User().Type("The lens bends light");
                      test.User().Click("X_Button_Apply");
                  },
-             .isDone = [](Faults& test) { return test.IsSaved(); }},
+             .isDone = [](Faults& test) { return test.IsSaved(); },
+             .isChange = true},
             {.name = "UpdateNote",
              .route = ServerPaths::UpdateNote,
              .canRefuse = true,
@@ -573,22 +576,26 @@ public:
              .reach =
                  [](Faults& test) {
                      test.NotesList(1);
-                     test.User().Click(Text("The iris is a muscle"));
+                     test.User().Click(test.User().FindAll("TimeStamp").front());
                      test.User().Click("X_EditorPanel/Top/Button_Edit");
                  },
+             // A text that the server does not have yet, so that only a change that was carried out shows as saved.
              .act =
                  [](Faults& test) {
                      test.User().Press("End");
+                     test.User().Type("!");
                      test.User().Click("X_Button_Apply");
                  },
-             .isDone = [](Faults& test) { return test.IsSaved(); }},
+             .isDone = [](Faults& test) { return test.IsSaved(); },
+             .isChange = true},
             {.name = "DeleteNote",
              .route = ServerPaths::DeleteNote,
              .canRefuse = true,
              .mayBeEmpty = true,
              .reach = [](Faults& test) { test.NotesList(1); },
              .act = [](Faults& test) { test.User().Click("DeleteButton"); },
-             .isDone = [](Faults& test) { return test.Rows() < test._rows; }},
+             .isDone = [](Faults& test) { return test.Rows() < test._rows; },
+             .isChange = true},
             // A tile without its picture says nothing.
             {.name = "DownloadThumbnail",
              .route = ServerPaths::Thumbnails + "104-",
@@ -800,9 +807,10 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         _server.ClearFaults();
         const bool isTold = Dismiss();
         const bool isRepaired = operation.fetchesAgain && kind == "garbage";
-        if (operation.isTold && !isRepaired) EXPECT_TRUE(isTold);
+        const bool isActed = operation.isChange && fault.kind == Fault::Kind::Drop;
+        if (operation.isTold && !isRepaired) EXPECT_EQ(isTold, !isActed);
         EXPECT_FALSE(IsOverlayShown());
-        if (operation.isDone) EXPECT_EQ(operation.isDone(*this), isRepaired);
+        if (operation.isDone) EXPECT_EQ(operation.isDone(*this), isRepaired || isActed);
         ExpectNoPartialFile();
     }
 

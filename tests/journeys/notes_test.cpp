@@ -127,6 +127,83 @@ TEST_P(Notes, AFailedSaveKeepsTheNoteAndItsText) {
     User().Expect("NotesPanel/Empty");
 }
 
+TEST_P(Notes, AChangeWhoseReplyIsLostIsWhatTheServerHolds) {
+    Start();
+    SignIn("pupil");
+    Open();
+    const auto rows = [&] { return User().FindAll("DeleteButton").size(); };
+    const auto saved = [&] { return User().IsVisible("Button_Edit") && !User().IsVisible("X_Button_Apply"); };
+
+    // Made, though its reply was cut: no message, and saving again makes no second copy.
+    User().Click("Button_Add");
+    _server.SetFault(ServerPaths::AddNote, Fault::Drop());
+    Write("Said once");
+    User().Settle();
+    EXPECT_TRUE(saved()) << User().Tree();
+    _server.ClearFaults();
+    Leave();
+    EXPECT_EQ(rows(), 1u);
+
+    // Not made, and the reply cannot be read: the user is told, and the next save makes it once.
+    User().Click("Button_Add");
+    _server.SetFault(ServerPaths::AddNote, Fault::Garbage().Once());
+    Write("Said twice");
+    Dismiss("The note could not be saved.");
+    User().Click("X_Button_Apply");
+    User().Settle();
+    EXPECT_TRUE(saved());
+    Leave();
+    EXPECT_EQ(_server.Requests(ServerPaths::AddNote).size(), 3u);
+
+    // Made after the client gave up on it: saving again finds it rather than making another.
+    User().Click("Button_Add");
+    _server.SetFault(ServerPaths::AddNote, Fault::Stall());
+    Write("Said late");
+    User().Pass(61);
+    Dismiss("The note could not be saved.");
+    _server.ClearFaults();
+    User().Wait(1);
+    const std::size_t sent = _server.Requests(ServerPaths::AddNote).size();
+    User().Click("X_Button_Apply");
+    User().Settle();
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(_server.Requests(ServerPaths::AddNote).size(), sent);
+    Leave();
+
+    // A change and a deletion whose replies were cut are done.
+    User().Click(Text("Said once"));
+    User().Click("Button_Edit");
+    User().Press("End");
+    _server.SetFault(ServerPaths::UpdateNote, Fault::Drop());
+    Write(", kept");
+    User().Settle();
+    EXPECT_TRUE(saved());
+    Leave();
+    _server.SetFault(ServerPaths::DeleteNote, Fault::Drop());
+    User().Click(User().FindAll("DeleteButton").back());
+    User().Settle();
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_FALSE(User().IsVisible("btn_OK"));
+
+    // One that the server deleted while nothing could tell: the next try finds it gone.
+    _server.SetFault(ServerPaths::Notes, Fault::Fail(500));
+    User().Click(User().FindAll("DeleteButton").back());
+    Dismiss("The note could not be deleted.");
+    EXPECT_EQ(rows(), 2u);
+    _server.ClearFaults();
+    User().Click(User().FindAll("DeleteButton").back());
+    User().Settle();
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_FALSE(User().IsVisible("btn_OK"));
+
+    Close();
+    Open();
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_EQ(User().FindAll(Text("Said once, kept")).size() + User().FindAll(Text("Said twice")).size() +
+                  User().FindAll(Text("Said late")).size(),
+              1u);
+}
+
 TEST_P(Notes, AreMadeOnTheServerOnlyOnceWrittenAndKeptOnTheWayOut) {
     Start();
     SignIn("pupil");

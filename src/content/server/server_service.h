@@ -9,7 +9,15 @@
 #include "platform/net/fwd.h"
 #include "platform/render/fwd.h"
 
+namespace VRK::Server {
+struct AssetNoteModel;
+} // namespace VRK::Server
+
 namespace VRK::Services {
+
+/// How a change that was sent ended. `Unknown` where no whole reply that can be read came back, so that the server
+/// may have carried it out: only what it holds afterwards can tell.
+enum class Changed { Yes, No, Unknown };
 
 /// The content API, a method for each operation. Each returns at once and answers in a later frame, by the signal that
 /// its comment names or by its callback; never after the user who asked has signed out. Unless it says otherwise, a
@@ -110,13 +118,16 @@ public:
                          Bytes fileBytes);
     /// `GetAllNotesResponseCommandSignal`
     void GetAllNotes(int assetId, Callback<> failed = {});
-    /// `AddNoteResponseCommandSignal`. Category ids below 1 mean none.
+    /// The asset's notes as the server has them now; null when they cannot be had. Silent.
+    void FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found);
+    /// `AddNoteResponseCommandSignal`, or `failed` with `No` or `Unknown`. Category ids below 1 mean none.
     void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId,
-                 Callback<> failed = {});
-    /// These three only tell `done` whether the server did it.
+                 Callback<Changed> failed = {});
+    /// Only tells `done` whether the server did it.
     void DeleteUserContent(int id, Callback<bool> done = {});
-    void UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done = {});
-    void DeleteNote(int noteId, Callback<bool> done = {});
+    /// These two only tell `done` how the change ended. A note that the server no longer has counts as deleted.
+    void UpdateNote(int noteId, int assetId, const std::string& note, Callback<Changed> done = {});
+    void DeleteNote(int noteId, Callback<Changed> done = {});
     /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`. The user is told of a failure.
     void SendFeedback(const Models::FeedbackRequest& feedback);
 

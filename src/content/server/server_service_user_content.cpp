@@ -2,6 +2,7 @@
 #include "content/server/api_client.h"
 #include "content/server/records/common.h"
 #include "content/server/records/feedback.h"
+#include "content/server/records/notes.h"
 #include "content/server/reply.h"
 #include "content/server/server_service.h"
 #include "core/constants/content_constants.h"
@@ -37,13 +38,17 @@ struct Verdict {
     VRK_RECORD(Verdict, (), Success)
 };
 
-void SendChange(ApiCall& call, const Callback<bool>& done) {
+/// `isGoneDone` where a change that finds nothing to change has been made already, as a deletion has.
+void SendChange(ApiCall& call, std::function<void(Changed)> done, bool isGoneDone = false) {
     call.Authorized()
         .OnSuccess([done](const Bytes& reply) {
             const auto verdict = Trim(reply).empty() ? Verdict{} : Server::ReadReply<Verdict>(reply);
-            done(verdict && verdict->Success);
+            done(!verdict ? Changed::Unknown : verdict->Success ? Changed::Yes : Changed::No);
         })
-        .OnFailure([done](const HttpResponse*) { done(false); })
+        .OnFailure([done, isGoneDone](const HttpResponse* reply) {
+            if (!reply) return done(Changed::Unknown);
+            done(isGoneDone && reply->status == 404 ? Changed::Yes : Changed::No);
+        })
         .Send();
 }
 
@@ -114,7 +119,7 @@ void ServerService::DeleteUserContent(int id, Callback<bool> done) {
             ShowDebugLogCommandSignal{.Message = fmt::format("Delete UserContent Response: msg = {} || data = {}",
                                                              ended.Response()->reason, ended.Response()->body)});
     });
-    SendChange(call, done);
+    SendChange(call, [done](Changed changed) { done(changed == Changed::Yes); });
 }
 
 void ServerService::GetAllNotes(int assetId, Callback<> failed) {
@@ -126,8 +131,20 @@ void ServerService::GetAllNotes(int assetId, Callback<> failed) {
         .Send();
 }
 
+void ServerService::FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found) {
+    _api.Get(&ServerSettings::GetNoteByAsset)
+        .Query(ServerConstants::NoteAssetIdQuery, assetId)
+        .Authorized()
+        .OnSuccess([found](const Bytes& reply) {
+            const auto notes = Server::ReadReply<Server::NoteResponse>(reply);
+            found(notes && notes->Success ? &notes->assetNote : nullptr);
+        })
+        .OnFailure([found](const HttpResponse*) { found(nullptr); })
+        .Send();
+}
+
 void ServerService::AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
-                            int subtopicId, Callback<> failed) {
+                            int subtopicId, Callback<Changed> failed) {
     ApiCall call = _api.Post(&ServerSettings::AddNote);
     call.Field(ServerConstants::AssetIdField, assetId).Field(ServerConstants::NoteField, note);
     if (gradeId > 0) call.Field(ServerConstants::NoteGradeIdField, gradeId);
@@ -136,11 +153,14 @@ void ServerService::AddNote(const std::string& note, int assetId, int gradeId, i
     if (subtopicId > 0) call.Field(ServerConstants::NoteSubtopicIdField, subtopicId);
     call.Authorized()
         .OnSuccess(_api.Fire(&AddNoteResponseCommandSignal::Response))
-        .OnFailure(_api.Report("AddNote", failed))
+        .OnFailure([report = _api.Report("AddNote"), failed](const HttpResponse* reply) {
+            report(reply);
+            failed(reply ? Changed::No : Changed::Unknown);
+        })
         .Send();
 }
 
-void ServerService::UpdateNote(int noteId, int assetId, const std::string& note, Callback<bool> done) {
+void ServerService::UpdateNote(int noteId, int assetId, const std::string& note, Callback<Changed> done) {
     SendChange(_api.Post(&ServerSettings::UpdateNote)
                    .Query(ServerConstants::NoteIdQuery, noteId)
                    .Field(ServerConstants::AssetIdField, assetId)
@@ -149,8 +169,8 @@ void ServerService::UpdateNote(int noteId, int assetId, const std::string& note,
                done);
 }
 
-void ServerService::DeleteNote(int noteId, Callback<bool> done) {
-    SendChange(_api.Post(&ServerSettings::DeleteNote).Query(ServerConstants::NoteIdQuery, noteId), done);
+void ServerService::DeleteNote(int noteId, Callback<Changed> done) {
+    SendChange(_api.Post(&ServerSettings::DeleteNote).Query(ServerConstants::NoteIdQuery, noteId), done, true);
 }
 
 void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/callback.h"
 #include "platform/di/signal.h"
@@ -33,6 +34,12 @@ struct AddNoteCommandSignal : ISignal {
     int SubjectId = -1;
     int TopicId = -1;
     int SubtopicId = -1;
+    /// Whether an earlier try of this text may have made the note already. The asset's notes on the server are then
+    /// read first, and one of this text that is not among `Listed` is taken for it; where there is none, the note is
+    /// sent only when `IsSentIfMissing`.
+    bool MayBeMade = false;
+    bool IsSentIfMissing = true;
+    std::vector<int> Listed;
 };
 
 struct AddNoteResponseCommandSignal : ISignal {
@@ -44,8 +51,11 @@ struct AddNoteSpawnSignal : ISignal {
     int NoteId = 0;
 };
 
-/// The server has not made the note that was asked for, and the user has been told.
-struct AddNoteFailedSignal : ISignal {};
+/// The server has not made the note that was asked for, and the user has been told; or, when `MayBeMade`, no reply
+/// told whether it did, and the user has not been told yet.
+struct AddNoteFailedSignal : ISignal {
+    bool MayBeMade = false;
+};
 
 struct UpdateNoteCommandSignal : ISignal {
     int NoteId = 0;
@@ -57,6 +67,7 @@ struct UpdateNoteCommandSignal : ISignal {
 
 struct DeleteNoteCommandSignal : ISignal {
     int NoteId = 0;
+    int AssetId = 0;
     Callback<bool> Done;
 };
 

@@ -91,9 +91,10 @@ void CaptureMediator::SaveUserContentServerResponse(const SaveUserContentServerR
 }
 
 void CaptureMediator::FailToSend(const std::string& reason) {
+    // The reason is in the words of the code or the server: the user is told only that it failed.
     Log::Warning("The upload failed: {}", reason);
     _view->sendButton->SetInteractable(true);
-    ShowTextBox(CloudKey, Translated(FailureKeys::Upload) + (reason.empty() ? "" : "\n\n" + reason));
+    ShowTextBox(CloudKey, Translated(FailureKeys::Upload));
 }
 
 void CaptureMediator::ShowTextBox(std::string_view titleKey, std::string text) const {

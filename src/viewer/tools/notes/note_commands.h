@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/popups/notifier.h"
+#include "content/server/records/notes.h"
 #include "content/server/server_service.h"
 #include "core/signals/note_signals.h"
 #include "platform/di/command.h"
@@ -28,6 +29,23 @@ protected:
                 }};
     }
 
+    /// Tells `done` whether the asset's notes, as the server has them now, show a change whose reply was lost.
+    void Look(int assetId, std::function<bool(const std::vector<Server::AssetNoteModel>&)> isDone,
+              Callback<bool> done) {
+        _server.FindNotes(
+            assetId, {this, [isDone = std::move(isDone), done](const auto* notes) { done(notes && isDone(*notes)); }});
+    }
+
+    /// Tells `done` how a change ended, once what the server holds has told where its reply did not.
+    Callback<Services::Changed> Settling(int assetId,
+                                         std::function<bool(const std::vector<Server::AssetNoteModel>&)> isDone,
+                                         Callback<bool> done) {
+        return {this, [this, assetId, isDone = std::move(isDone), done](Services::Changed changed) {
+                    if (changed != Services::Changed::Unknown) return done(changed == Services::Changed::Yes);
+                    Look(assetId, isDone, done);
+                }};
+    }
+
     Services::ServerService& _server;
     SignalBus& _signals;
     Services::Notifier& _notifier;
@@ -49,6 +67,10 @@ class AddNoteCommand final : public NoteCommand<AddNoteCommandSignal> {
 public:
     using NoteCommand::NoteCommand;
     void Execute(const AddNoteCommandSignal& signal) override;
+
+private:
+    void Send(const AddNoteCommandSignal& signal);
+    void Fail();
 };
 
 class AddNoteResponseCommand final : public NoteCommand<AddNoteResponseCommandSignal> {

@@ -16,6 +16,7 @@ void StudentNotesMediator::Initialize() {
 void StudentNotesMediator::ShowPanel(const ShowStudentNotesPanelViewSignal& signal) {
     if (_view) return;
     _adding.reset();
+    _mayBeMade.reset();
     _assetId = signal.AssetID;
     _cultureCode = signal.CultureCode.empty() ? _localization.CurrentLanguageCultureCode() : signal.CultureCode;
 
@@ -93,14 +94,20 @@ void StudentNotesMediator::AddNote() {
 void StudentNotesMediator::OnNoteAdded(const AddNoteSpawnSignal& signal) {
     if (!_view || signal.AssetId != _assetId || !_adding) return;
     const Saving saving = *std::exchange(_adding, std::nullopt);
+    _mayBeMade.reset();
     const Ref<NoteItemView> listed = RowOf(signal.NoteId);
     _edited = listed ? listed : SpawnNote(signal.NoteId, "", DateTime::Now());
     OnSaved(true, saving);
 }
 
-void StudentNotesMediator::OnNoteNotAdded() {
-    if (!_view) return;
-    if (const auto saving = std::exchange(_adding, std::nullopt)) OnSaved(false, *saving);
+void StudentNotesMediator::OnNoteNotAdded(const AddNoteFailedSignal& signal) {
+    if (!_view || !_adding) return;
+    // Whether it was made, only the server's notes can tell.
+    if (signal.MayBeMade) {
+        _mayBeMade = _adding->text;
+        return SendNewNote(true, false);
+    }
+    OnSaved(false, *std::exchange(_adding, std::nullopt));
 }
 
 void StudentNotesMediator::OpenEditNote(const Ref<NoteItemView>& row) {
@@ -145,14 +152,23 @@ void StudentNotesMediator::Save(bool isLeaving) {
     }
 
     _adding = saving;
+    SendNewNote(_mayBeMade == saving.text, true);
+}
+
+void StudentNotesMediator::SendNewNote(bool mayBeMade, bool isSentIfMissing) {
     const auto asset = _content.GetAssetById(_assetId);
     const auto place = asset && !asset->Categories.empty() ? asset->Categories.front() : Models::CategoryPath{};
-    _signals.Fire(AddNoteCommandSignal{.Note = saving.text,
+    std::vector<int> listed;
+    for (const auto& row : Rows()) listed.push_back(row->noteID);
+    _signals.Fire(AddNoteCommandSignal{.Note = _adding->text,
                                        .AssetId = _assetId,
                                        .GradeId = place.GradeId,
                                        .SubjectId = place.SubjectId,
                                        .TopicId = place.TopicId,
-                                       .SubtopicId = place.SubtopicId});
+                                       .SubtopicId = place.SubtopicId,
+                                       .MayBeMade = mayBeMade,
+                                       .IsSentIfMissing = isSentIfMissing,
+                                       .Listed = std::move(listed)});
 }
 
 void StudentNotesMediator::OnSaved(bool isSaved, const Saving& saving) {
@@ -179,7 +195,7 @@ void StudentNotesMediator::DeleteNote(const Ref<NoteItemView>& row) {
         if (isDeleted) return RemoveRow(listed);
         listed->deleteNoteButton->SetInteractable(true);
     };
-    _signals.Fire(DeleteNoteCommandSignal{.NoteId = row->noteID, .Done = {this, onAnswer}});
+    _signals.Fire(DeleteNoteCommandSignal{.NoteId = row->noteID, .AssetId = _assetId, .Done = {this, onAnswer}});
 }
 
 } // namespace VRK::Views

@@ -36,8 +36,9 @@ private:
     };
 
     void AddNote();
+    void SendNewNote(bool mayBeMade, bool isSentIfMissing);
     void OnNoteAdded(const AddNoteSpawnSignal& signal);
-    void OnNoteNotAdded();
+    void OnNoteNotAdded(const AddNoteFailedSignal& signal);
     void OpenEditNote(const Ref<NoteItemView>& row);
     std::string SavedText() const;
     void ApplyEditNote() { Save(false); }
@@ -57,6 +58,8 @@ private:
     /// None while a new note is written.
     Ref<NoteItemView> _edited;
     std::optional<Saving> _adding;
+    /// The text of a new note whose reply was lost, which the server may have made.
+    std::optional<std::string> _mayBeMade;
     std::string _cultureCode;
     int _assetId = -1;
 };
