@@ -5,6 +5,7 @@
 #include "platform/bundle/bundle_content.h"
 #include "platform/serial/json.h"
 #include "platform/serial/xml.h"
+#include "platform/serial/yaml.h"
 #include "server/library/label_layout.h"
 #include "server/library/model_preparation.h"
 #include "server/library/translations.h"
@@ -292,12 +293,35 @@ TEST(LabelLayout, CrowdedLabelsStayBesideTheModelAndApart) {
     EXPECT_FLOAT_EQ(positions[0].y, -2);
 }
 
+/// The translation keys that the screens' files name, `key` and `onKey` of a text, a tooltip or a widget, with the file
+/// and line of each; a preference's key is none.
+std::vector<std::pair<std::string, std::string>> TemplateKeys() {
+    std::vector<std::pair<std::string, std::string>> keys;
+    const std::function<void(const Value&, const Path&)> collect = [&](const Value& value, const Path& file) {
+        for (const Value& item : value.IsList() ? value.Items() : std::vector<Value>{}) collect(item, file);
+        if (!value.IsMap()) return;
+        for (const auto& [field, inner] : value.Entries()) {
+            const bool isKey = (field == "key" || field == "onKey") && inner.GetKind() == Value::Kind::Text;
+            if (isKey && !inner.AsText().empty() && !inner.AsText().starts_with('$')) {
+                keys.emplace_back(inner.AsText(), file.filename().string());
+            }
+            if (field != "PreferenceToggle") collect(inner, file);
+        }
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ResourceFolder())) {
+        if (entry.path().extension() == ".yaml") collect(LoadYaml(entry.path()), entry.path());
+    }
+    return keys;
+}
+
 TEST(Translations, EveryKeyOfTheClientHasATextInEachCulture) {
     const XmlElement table = ParseXml(Translations().ToTable());
     const Path source = std::filesystem::canonical(ResourceFolder()).parent_path() / "src";
     const std::string constants = ReadFile(source / "core/constants/localization_constants.h") +
                                   ReadFile(source / "content/popups/failure_keys.h");
     const std::regex keyConstant(R"re((?:Key\[\] = "|"(?=Failure\.))([^"]+)")re");
+    const auto templateKeys = TemplateKeys();
+    EXPECT_GT(templateKeys.size(), 150);
 
     ASSERT_EQ(table.children.size(), 3);
     for (const XmlElement& culture : table.children) {
@@ -310,6 +334,8 @@ TEST(Translations, EveryKeyOfTheClientHasATextInEachCulture) {
             EXPECT_NE(texts[key->str(1)], "") << key->str(1) << " in " << culture.name;
         }
         EXPECT_GT(count, 200);
+        for (const auto& [key, file] : templateKeys)
+            EXPECT_NE(texts[key], "") << key << " of " << file << " in " << culture.name;
         EXPECT_TRUE(texts["AccessibilityIsEnabled"].starts_with(' '));
         EXPECT_THAT(texts["Service.Terms"], HasSubstr("\n\n"));
     }
