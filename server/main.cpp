@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,23 @@ sigset_t HoldEndSignals() {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
 }
+
+/// A folder that may not be there yet, but that nothing else stands in the place of.
+const CLI::Validator Folder(
+    [](const std::string& path) {
+        return std::filesystem::exists(path) && !std::filesystem::is_directory(path) ? path + " is a file, not a folder"
+                                                                                     : "";
+    },
+    "DIR");
+
+/// A file to be made in a folder that is there.
+const CLI::Validator NewFile(
+    [](const std::string& path) {
+        if (std::filesystem::is_directory(path)) return path + " is a folder: a file of that name cannot be written";
+        const VRK::Path folder = std::filesystem::absolute(path).parent_path();
+        return std::filesystem::is_directory(folder) ? "" : "there is no folder " + folder.string() + " to write it in";
+    },
+    "FILE");
 
 void Serve(const VRK::LocalServer::Options& options, const VRK::Path& settingsFile) {
     const sigset_t endSignals = HoldEndSignals();
@@ -41,10 +59,9 @@ int main(int argc, char** argv) {
     flags.add_option("--library", options.libraries, "A library to serve beside the samples; may be repeated")
         ->type_name("DIR");
     flags.add_option("--port", options.port, "0 for any free port")->check(CLI::Range(0, 65535))->capture_default_str();
-    flags.add_option("--data-dir", options.dataFolder, "Where favourites, notes and uploads are kept")
-        ->type_name("DIR");
+    flags.add_option("--data-dir", options.dataFolder, "Where favourites, notes and uploads are kept")->check(Folder);
     flags.add_option("--write-settings", settingsFile, "Once listening, writes a file for `varnek --settings`")
-        ->type_name("FILE");
+        ->check(NewFile);
     CLI11_PARSE(flags, argc, argv);
     options.hasSpeechKey = !settingsFile.empty(); // The application has no other way to learn it.
 

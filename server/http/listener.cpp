@@ -115,6 +115,22 @@ bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, 
     return true;
 }
 
+/// Asks the system itself, since the library keeps the reason to itself.
+std::string WhyPortIsRefused(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, Loopback, &address.sin_addr);
+    const int yes = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    const bool isBound = ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const int error = errno;
+    ::close(probe);
+    if (isBound) return "it was taken for a moment; try again";
+    if (error == EADDRINUSE) return "another program is listening on it";
+    if (error == EACCES) return "this user may not listen on it";
+    return std::generic_category().message(error);
+}
+
 /// Sends a body as a line that is slow, or that breaks, would.
 void SendBadly(Reply reply, const Traffic::Verdict& verdict, Traffic& traffic, httplib::Response& response) {
     const std::size_t size = reply.body.size();
@@ -188,7 +204,9 @@ Listener::Listener(int port) : _server(std::make_unique<httplib::Server>()), _po
     });
 
     if (port == 0) _port = _server->bind_to_any_port(Loopback);
-    if (port == 0 ? _port < 0 : !_server->bind_to_port(Loopback, port)) throw Error("Port {} cannot be used", port);
+    if (port == 0 ? _port < 0 : !_server->bind_to_port(Loopback, port)) {
+        throw Error("Port {} cannot be used: {}", port, WhyPortIsRefused(port));
+    }
     ::listen(_socket, SOMAXCONN); // The library's queue of five is too short for a screen of thumbnails.
 }
 
