@@ -76,6 +76,38 @@ TEST(Library, TheSamplesAreSoundServedAsTheyAreAndEachLabelNamesAPart) {
     }
 }
 
+TEST(Library, TheExamplesOfTheLibrariesGuideCanBePastedBesideTheSamples) {
+    // Each example is a block of YAML whose first line names its file in a library.
+    const Bytes bytes = ReadFile(VRK_LIBRARIES_GUIDE);
+    const std::string guide(bytes.begin(), bytes.end());
+    const std::regex example("```yaml\n# ([^\\s]+)[^\n]*\n([^`]*)```");
+    const std::regex named("(?:file|thumbnail|background|target): ([^\\s]+)");
+    const TemporaryFolder folder;
+    int pasted = 0;
+    for (auto block = std::sregex_iterator(guide.begin(), guide.end(), example); block != std::sregex_iterator();
+         ++block, ++pasted) {
+        const Path file = folder / (*block)[1].str();
+        const std::string record = (*block)[2];
+        WriteFileAtomically(file, record);
+        for (auto name = std::sregex_iterator(record.begin(), record.end(), named); name != std::sregex_iterator();
+             ++name) {
+            WriteFileAtomically(file.parent_path() / (*name)[1].str(), "");
+        }
+    }
+    ASSERT_EQ(pasted, 7);
+
+    const Library samples({InstallFolder() / "samples"});
+    const Testing::LogWatch log;
+    const Library both({InstallFolder() / "samples", folder.GetPath()});
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(both.Assets().size(), samples.Assets().size() + 4);
+    EXPECT_EQ(both.Accounts().size(), samples.Accounts().size() + 1);
+    EXPECT_EQ(both.Quizzes().size(), samples.Quizzes().size() + 1);
+    EXPECT_EQ(both.Classifications().size(), samples.Classifications().size() + 1);
+    EXPECT_THAT(both.AssetNamed("owls-eye").related, ElementsAre("human-eye", "how-we-see"));
+    EXPECT_EQ(both.AssetNamed("eye-again").labels.size(), both.AssetNamed("human-eye").labels.size());
+}
+
 TEST(ModelPreparation, AnExportedModelGetsOneRootItsMiddleAtTheOriginAndTheViewersSize) {
     struct Case {
         std::string changes;
