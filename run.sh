@@ -41,21 +41,29 @@ if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]]; then
 fi
 
 scratch=$(mktemp -d)
+programs=()
 finish() {
-    jobs -pr | xargs -r kill 2>/dev/null || true
+    ((${#programs[@]} == 0)) || kill "${programs[@]}" 2>/dev/null || true
     wait
     rm -rf "$scratch"
 }
 trap finish EXIT
+# A script's programs in the background ignore Ctrl-C, and the script would wait on for them: a signal ends the script
+# at once, and its end both programs.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 (umask 077 && mkdir -p "$data")
 "$bin/varnek-server" --port 0 --data-dir "$data/server" --write-settings "$scratch/settings.yaml" "${server_flags[@]}" &
+programs+=($!)
 until [[ -f $scratch/settings.yaml ]]; do
-    kill -0 $! 2>/dev/null || exit 1 # The server has said why.
+    kill -0 "${programs[0]}" 2>/dev/null || exit 1 # The server has said why.
     sleep 0.02
 done
 echo "Sign in as pupil, teacher or newcomer. The password is the same as the name."
 
-# In the background, so that a signal ends this script, and with it both programs, at once.
+# In the background, so that a signal ends this script, and with it both programs, at once. The two run together: when
+# either ends, so does the other, as when a Ctrl-C that the script cannot take ends the server.
 "$bin/varnek" --settings "$scratch/settings.yaml" "${flags[@]}" &
-wait $!
+programs+=($!)
+wait -n "${programs[@]}"

@@ -31,7 +31,7 @@ const CLI::Validator Folder(
 /// A file to be made in a folder that is there.
 const CLI::Validator NewFile(
     [](const std::string& path) {
-        if (std::filesystem::is_directory(path)) return path + " is a folder: a file of that name cannot be written";
+        if (std::filesystem::is_directory(path)) return path + ": a folder of that name is in the way";
         const VRK::Path folder = std::filesystem::absolute(path).parent_path();
         return std::filesystem::is_directory(folder) ? "" : "there is no folder " + folder.string() + " to write it in";
     },
