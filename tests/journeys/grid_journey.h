@@ -53,13 +53,21 @@ protected:
         return titles;
     }
 
-    /// A part of the tile with that title, or the tile itself, shown or not.
+    /// A part of the tile with that title, or the tile itself, shown or not. Waits for it, as `Expect` does, since the
+    /// list that holds the tile may still be on its way.
     Ref<SceneObject> PartOf(const std::string& title, std::string_view path) {
-        for (const auto& tile : GridTiles()) {
-            if (tile->Title() != title) continue;
-            return path.empty() ? Ref<SceneObject>(&tile->Object()) : tile->Object().Child(path);
-        }
-        throw std::runtime_error("the grid has no tile " + title);
+        Ref<SceneObject> part;
+        User().WaitUntil(
+            [&] {
+                for (const auto& tile : GridTiles()) {
+                    if (tile->Title() != title) continue;
+                    part = path.empty() ? Ref<SceneObject>(&tile->Object()) : tile->Object().Child(path);
+                    if (part) return true;
+                }
+                return false;
+            },
+            fmt::format("the grid's tile {}{}{}", title, path.empty() ? "" : " with ", path));
+        return part;
     }
 
     /// None while the tile shows no bar.
@@ -222,8 +230,9 @@ protected:
 
     void ShowFavourites() { User().Click(IsPhone() ? "FavouritesToggle" : "FavouritesTab"); }
     /// The tiles of the home screen's grid in reading order, whether scrolled into view or not: by rows from the top,
-    /// and from the left in each.
+    /// and from the left in each. Waits until the grid has made all the tiles of the list that it shows.
     std::vector<Ref<Views::TileView>> GridTiles() {
+        User().WaitUntil([&] { return !App().Get<Models::HomeModel>().Tiles.HasTilesToCome(); }, "the grid's tiles");
         const auto grids = User().FindAll("AssetsPanel/Viewport/Content");
         if (grids.empty()) return {};
         auto tiles = grids.front()->FindAllInChildren<Views::TileView>();

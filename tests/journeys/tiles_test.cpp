@@ -464,22 +464,24 @@ TEST_P(LongGrid, GivesEveryTileItsOwnPictureAndTheFirstScreenfulFirst) {
     // Frame by frame, the order in which the tiles' pictures show.
     std::vector<std::string> shown;
     std::set<std::string> firstScreenful;
-    for (int frame = 0; frame < 600 && (std::ssize(shown) < Count || Runtime::Current().IsBusy()); ++frame) {
-        User().RunFrames();
-        const auto tiles = Specimens();
-        if (firstScreenful.empty() && !tiles.empty()) {
-            User().RunFrames(); // Laid out.
-            const Rect view = User().Expect("Content/AssetsPanel")->Get<ScrollView>()->Viewport().ScreenRect();
-            for (const auto& tile : tiles) {
-                const Rect place = tile->Object().Get<RectTransform>()->ScreenRect();
-                if (place.y < view.Max().y && place.Max().y > view.y) firstScreenful.insert(tile->Title());
+    User().WatchUntil(
+        [&] {
+            const auto tiles = Specimens();
+            if (firstScreenful.empty() && !tiles.empty()) {
+                User().RunFrames(); // Laid out.
+                const Rect view = User().Expect("Content/AssetsPanel")->Get<ScrollView>()->Viewport().ScreenRect();
+                for (const auto& tile : tiles) {
+                    const Rect place = tile->Object().Get<RectTransform>()->ScreenRect();
+                    if (place.y < view.Max().y && place.Max().y > view.y) firstScreenful.insert(tile->Title());
+                }
             }
-        }
-        for (const auto& tile : tiles) {
-            if (PictureOf(tile) && std::ranges::find(shown, tile->Title()) == shown.end())
-                shown.push_back(tile->Title());
-        }
-    }
+            for (const auto& tile : tiles) {
+                if (PictureOf(tile) && std::ranges::find(shown, tile->Title()) == shown.end())
+                    shown.push_back(tile->Title());
+            }
+            return std::ssize(shown) == Count && !Runtime::Current().IsBusy();
+        },
+        "every tile's picture");
     ASSERT_THAT(shown, SizeIs(Count));
     ASSERT_FALSE(firstScreenful.empty());
     ASSERT_LT(firstScreenful.size(), Count);

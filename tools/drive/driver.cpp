@@ -158,12 +158,12 @@ int Driver::Live(double seconds, const std::function<void(double seconds)>& pass
     return frames;
 }
 
-bool Driver::TryWaitUntil(const std::function<bool()>& condition) {
+bool Driver::TryWaitUntil(const std::function<bool()>& condition, bool everyFrame) {
     const auto deadline = std::chrono::steady_clock::now() + BusyPatience;
     for (double waited = 0; !condition();) {
         if (waited >= PatienceSeconds || _runtime.IsQuitting()) return false;
         // Looking costs more than a frame does, so a long wait looks less often.
-        const int frames = waited < 0.5 ? 1 : 6;
+        const int frames = waited < 0.5 || everyFrame ? 1 : 6;
         const double start = _clock.Now();
         RunFrames(frames);
         if (!_runtime.IsBusy() || std::chrono::steady_clock::now() > deadline) waited += _clock.Now() - start;
@@ -173,6 +173,10 @@ bool Driver::TryWaitUntil(const std::function<bool()>& condition) {
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
     if (!TryWaitUntil(condition)) throw Error("Gave up waiting for {}", what);
+}
+
+void Driver::WatchUntil(const std::function<bool()>& condition, std::string_view what) {
+    if (!TryWaitUntil(condition, true)) throw Error("Gave up waiting for {}", what);
 }
 
 void Driver::Settle() {

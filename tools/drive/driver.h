@@ -56,6 +56,8 @@ public:
     int Live(double seconds, const std::function<void(double seconds)>& passing = {});
     /// `what` completes "Gave up waiting for ...".
     void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
+    /// The same, looking after every frame, for a condition that notes what each frame shows.
+    void WatchUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
     /// Until no background work is left, nor is started by what has just ended.
     void Settle();
 
@@ -76,8 +78,8 @@ public:
     std::string Tree() const;
 
 private:
-    /// False when its patience has run out.
-    bool TryWaitUntil(const std::function<bool()>& condition);
+    /// False when its patience has run out. A long wait looks less often, but for one that looks `everyFrame`.
+    bool TryWaitUntil(const std::function<bool()>& condition, bool everyFrame = false);
     Vector2 Aim(const Target& target, bool mustBeEnabled);
     std::string WhyUnreachable(const Target& target) const;
     /// Between a picture's coordinates and the screen's.

@@ -67,6 +67,8 @@ public:
     void Clear();
 
     bool IsEmpty() const { return _loans.empty(); }
+    /// Whether `SpawnLater` has tiles still to make.
+    bool HasTilesToCome() const { return !_later.empty(); }
 
 private:
     struct Loan {
