@@ -167,5 +167,32 @@ TEST_P(Activities, AfterAnyFailedStartAnAssetStillOpens) {
     EXPECT_TRUE(Service<World>().FindScene("Module_3DModel"));
 }
 
+/// A pupil choosing an activity of an asset that is not a plain model.
+class LayeredActivities : public GridJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    LayeredActivities() : GridJourneyBase(GetParam(), Library()) {}
+
+    static LocalServer::Options Library() {
+        static const TemporaryFolder library;
+        if (!std::filesystem::exists(library / "layered-earth")) WriteLayeredEarth(library.GetPath());
+        return {.libraries = {library.GetPath()}};
+    }
+};
+VRK_JOURNEYS(LayeredActivities, Pc, Phone);
+
+TEST_P(LayeredActivities, TheQuizOrThePuzzleThatIsChosenIsWhatOpens) {
+    Start();
+    StandInForActivities();
+    SignIn();
+    OpenFromTile("Layered Earth", "Actions/Button_Quiz", "Parts of the layered Earth");
+    EXPECT_THAT(StartedActivities(), ElementsAre(testing::StartsWith("Quiz ")));
+    OpenFromTile("Layered Earth", "Actions/Button_Puzzle", "Build the layered Earth");
+    EXPECT_THAT(StartedActivities(), ElementsAre(testing::StartsWith("Puzzle ")));
+
+    // Its own tap still opens the layers.
+    TapAsset(7100);
+    User().WaitUntil([] { return static_cast<bool>(Service<World>().FindScene("Module_Plexa")); }, "the layers");
+}
+
 } // namespace
 } // namespace VRK::Testing

@@ -205,6 +205,24 @@ protected:
             "{name: {en-US: Inner core}}]}");
     }
 
+    /// Puts into a library's folder "layered-earth", "Layered Earth": the same exported Earth dealt out between two
+    /// roots, as a multilayered asset (7100) whose layers gather its parts, with a quiz (7101) and a puzzle (7102).
+    static void WriteLayeredEarth(const Path& library) {
+        const Path asset = library / "layered-earth";
+        WriteFileAtomically(asset / "model.glb",
+                            AsExported(ReadFile(InstallFolder() / "samples/inside-the-earth/model.glb"), {}, 2));
+        WriteFileAtomically(
+            asset / "asset.yaml",
+            "{id: 7100, name: {en-US: Layered Earth}, type: multilayered, file: model.glb, "
+            "place: [Grade 8, Geography, The Earth], labels: [{name: {en-US: Crust}}, "
+            "{name: {en-US: Upper mantle}}, {name: {en-US: Lower mantle}}, {name: {en-US: Outer core}}, "
+            "{name: {en-US: Inner core}}], layers: [{name: {en-US: Shell}, labels: [Crust]}, "
+            "{name: {en-US: Mantle}, labels: [Upper mantle, Lower mantle]}, "
+            "{name: {en-US: Core}, labels: [Outer core, Inner core]}], "
+            "quizzes: [{id: 7101, name: {en-US: Parts of the layered Earth}}], "
+            "puzzles: [{id: 7102, name: {en-US: Build the layered Earth}}]}");
+    }
+
     /// What can stand in the cache in the place of a model's file.
     enum class Damage { Folder, Cut, Noise, Unreadable };
     static constexpr Damage Damages[] = {Damage::Folder, Damage::Cut, Damage::Noise, Damage::Unreadable};

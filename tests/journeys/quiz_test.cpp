@@ -989,6 +989,34 @@ TEST_P(CompressedQuiz, BothWaysRunToTheirEndsByTapsWithTheModelInSightOnEverySha
     ExpectHome();
 }
 
+/// Quizzes on models as their makers exported them, served beside the samples.
+class ExportedQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    ExportedQuiz() : QuizJourneyBase(GetParam(), Library()) {}
+
+    static LocalServer::Options Library() {
+        static const TemporaryFolder library;
+        if (!std::filesystem::exists(library / "layered-earth")) WriteLayeredEarth(library.GetPath());
+        return {.libraries = {library.GetPath()}};
+    }
+};
+VRK_JOURNEYS(ExportedQuiz, Pc, Phone);
+
+TEST_P(ExportedQuiz, ALayeredModelsPartsCanEachBeFoundWhereTheyLie) {
+    Arrive();
+    OpenQuiz("Layered Earth", "Parts of the layered Earth");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    int asked = 0;
+    while (Asked()) {
+        ++asked;
+        Answer(Asked());
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    EXPECT_EQ(asked, 5);
+    User().Expect(Text("You have finished the quiz"));
+}
+
 class LibraryQuiz : public QuizJourneyBase, public testing::WithParamInterface<Interface> {
 protected:
     static inline const Path Shared = SharedLibrary();

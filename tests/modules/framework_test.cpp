@@ -292,6 +292,29 @@ TEST_F(ModulePartsTest, APartIsClaimedByTheFirstRecordOneOfWhoseNamesHasItsWords
     EXPECT_EQ(claims[4].claimer, nullptr) << "Aorta2 is not Aorta";
 }
 
+TEST_F(ModulePartsTest, AGroupThatNoRecordClaimsGivesWayToTheClaimedPartsThatItHolds) {
+    const auto root = SceneObject::Create("Root");
+    const auto layer = SceneObject::Create("Shell", root);
+    const auto crust = SceneObject::Create("Crust", SceneObject::Create("Group.001", layer));
+    const auto kidney = SceneObject::Create("Kidney", root);
+    SceneObject::Create("Cortex", kidney);
+    const auto empty = SceneObject::Create("Empty", root);
+    SceneObject::Create("Mesh", empty);
+    const auto part = [](std::string name) {
+        return std::make_shared<Data::ModelPartData>(Data::ModelPartData{name, {name}});
+    };
+    const Data::ModelParts asked = {part("Crust"), part("Kidney"), part("Cortex")};
+
+    const auto claims = Model::MatchParts({root}, asked);
+    ASSERT_EQ(claims.size(), 3U);
+    EXPECT_EQ(claims[0].part, crust);
+    EXPECT_EQ(claims[0].claimer, asked[0]) << "found in its layer, and in a group there";
+    EXPECT_EQ(claims[1].part, kidney);
+    EXPECT_EQ(claims[1].claimer, asked[1]) << "a claimed part is taken whole, with the one within it";
+    EXPECT_EQ(claims[2].part, empty);
+    EXPECT_EQ(claims[2].claimer, nullptr) << "a group that holds nothing asked stays one part";
+}
+
 TEST(ModuleBundles, ACachedFileIsTheBundleOfItsNameOrOfItsAssetId) {
     using Bundle::CurrentObjectController;
     EXPECT_TRUE(CurrentObjectController::IsBundleOfFile("12_3", "12_3"));

@@ -16,6 +16,7 @@ using Models::ClientAssetModel;
 namespace {
 
 struct Route {
+    /// Empty for an asset of any kind.
     std::string_view type;
     /// What must be selected on the asset; null for nothing.
     bool ClientAssetModel::*selection;
@@ -23,10 +24,10 @@ struct Route {
     std::string_view loadingKey;
 };
 
-/// The first that fits wins.
+/// The first that fits wins: the activity that the user chose, of an asset of any kind, and else the asset's kind.
 constexpr Route AssetRoutes[] = {
-    {Type_3D_Model, &ClientAssetModel::IsPuzzleSelected, ModulePuzzle, LoadingPuzzleKey},
-    {Type_3D_Model, &ClientAssetModel::IsQuizSelected, ModuleQuiz, LoadingQuizKey},
+    {{}, &ClientAssetModel::IsPuzzleSelected, ModulePuzzle, LoadingPuzzleKey},
+    {{}, &ClientAssetModel::IsQuizSelected, ModuleQuiz, LoadingQuizKey},
     {Type_3D_Model, nullptr, Module3DModel, Loading3DModelKey},
     {Type_Rigged_Model, nullptr, Module3DModel, Loading3DModelKey},
     {Type_360_Model, nullptr, Module3DModel, Loading3DModelKey},
@@ -43,7 +44,8 @@ constexpr Route ActivityRoutes[] = {
 
 const Route* FindRoute(std::span<const Route> routes, const ClientAssetModel& asset, std::string_view type = {}) {
     const auto route = std::ranges::find_if(routes, [&](const Route& candidate) {
-        return candidate.type == type && (!candidate.selection || asset.*candidate.selection);
+        return (candidate.type.empty() || candidate.type == type) &&
+               (!candidate.selection || asset.*candidate.selection);
     });
     return route == routes.end() ? nullptr : &*route;
 }

@@ -26,17 +26,6 @@ Routine ModelControllerBase::LoadHandlers(std::vector<Path> files,
     for (const RoutineHandle& load : loads) co_await load;
 }
 
-std::vector<std::pair<Ref<SceneObject>, Words>> ModelControllerBase::GetModifiedPartLabelsFromSceneObjects(
-    const std::vector<Ref<SceneObject>>& instances) {
-    std::vector<std::pair<Ref<SceneObject>, Words>> parts;
-    for (const Ref<SceneObject>& root : instances) {
-        if (!root) continue;
-        for (const Ref<SceneObject>& child : root->Children())
-            parts.emplace_back(child, GetModifiedLabels(child->Name()));
-    }
-    return parts;
-}
-
 std::map<const Data::ModelPartData*, std::vector<Words>> ModelControllerBase::GetModifiedPartLabelsFromData(
     const Data::ModelParts& records) {
     std::map<const Data::ModelPartData*, std::vector<Words>> words;
@@ -53,24 +42,57 @@ Words ModelControllerBase::GetModifiedLabels(std::string_view value) {
     return SplitIntoWords(value);
 }
 
-std::vector<PartClaim> MatchParts(const std::vector<Ref<SceneObject>>& instances, const Data::ModelParts& asked) {
-    const auto askedWords = ModelControllerBase::GetModifiedPartLabelsFromData(asked);
-    std::set<const Data::ModelPartData*> claimed;
-    std::vector<PartClaim> claims;
-    for (auto& [part, words] : ModelControllerBase::GetModifiedPartLabelsFromSceneObjects(instances)) {
-        PartClaim claim{.part = part};
-        if (!words.empty()) {
-            for (const auto& record : asked) {
-                if (claimed.contains(record.get())) continue;
-                const auto& names = askedWords.at(record.get());
-                if (std::ranges::find(names, words) != names.end()) {
-                    claim.claimer = record;
-                    claimed.insert(record.get());
-                    break;
+namespace {
+
+/// Claims the parts right under `parent` for the asked records that are not yet claimed.
+class PartClaimer {
+public:
+    explicit PartClaimer(const Data::ModelParts& asked)
+        : _asked(asked), _words(ModelControllerBase::GetModifiedPartLabelsFromData(asked)) {}
+
+    /// A part that no record claims, but that holds some that are, is a group of its maker's or a layer: those it
+    /// holds stand in its place. A claimed part is taken whole, with any asked part that lies within it.
+    void ClaimUnder(const SceneObject& parent, std::vector<PartClaim>& claims) {
+        for (const Ref<SceneObject>& child : parent.Children()) {
+            PartClaim claim{.part = child, .claimer = Claim(child->Name())};
+            if (!claim.claimer && !child->Children().empty()) {
+                std::vector<PartClaim> within;
+                ClaimUnder(*child, within);
+                if (std::ranges::any_of(within, [](const PartClaim& inner) { return inner.claimer != nullptr; })) {
+                    std::ranges::move(within, std::back_inserter(claims));
+                    continue;
                 }
             }
+            claims.push_back(std::move(claim));
         }
-        claims.push_back(std::move(claim));
+    }
+
+private:
+    std::shared_ptr<Data::ModelPartData> Claim(std::string_view name) {
+        const Words words = ModelControllerBase::GetModifiedLabels(name);
+        if (words.empty()) return nullptr;
+        for (const auto& record : _asked) {
+            if (_claimed.contains(record.get())) continue;
+            const auto& names = _words.at(record.get());
+            if (std::ranges::find(names, words) == names.end()) continue;
+            _claimed.insert(record.get());
+            return record;
+        }
+        return nullptr;
+    }
+
+    const Data::ModelParts& _asked;
+    const std::map<const Data::ModelPartData*, std::vector<Words>> _words;
+    std::set<const Data::ModelPartData*> _claimed;
+};
+
+} // namespace
+
+std::vector<PartClaim> MatchParts(const std::vector<Ref<SceneObject>>& instances, const Data::ModelParts& asked) {
+    PartClaimer claimer(asked);
+    std::vector<PartClaim> claims;
+    for (const Ref<SceneObject>& root : instances) {
+        if (root) claimer.ClaimUnder(*root, claims);
     }
     return claims;
 }

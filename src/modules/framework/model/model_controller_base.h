@@ -67,9 +67,6 @@ public:
     void SetVisible(bool isActive) { _handler->SetActive(isActive); }
     void Dispose() { _handler->Dispose(); }
 
-    /// The direct children of each root of the copy, with the words of their names.
-    static std::vector<std::pair<Ref<SceneObject>, Words>> GetModifiedPartLabelsFromSceneObjects(
-        const std::vector<Ref<SceneObject>>& instances);
     /// The words of every name of each record that is not empty.
     static std::map<const Data::ModelPartData*, std::vector<Words>> GetModifiedPartLabelsFromData(
         const Data::ModelParts& records);
@@ -82,7 +79,8 @@ private:
 
 /// Which asked part each part of a copy is: the first record, in the asked order, one of whose names has exactly the
 /// part's words. A record claims one part at most, and a name without words matches nothing. `claimer` is null for a
-/// part that no record claims.
+/// part that no record claims. The parts are those right under each root, but where one that no record claims holds
+/// claimed parts, as a layer or a group of its maker's does, those take its place.
 struct PartClaim {
     Ref<SceneObject> part;
     std::shared_ptr<Data::ModelPartData> claimer;
