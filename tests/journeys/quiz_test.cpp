@@ -322,8 +322,10 @@ TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
         // From the card's top down, above the progress strip that a phone has under it.
         for (float y = home.Max().y - 8; y > home.y && !under; y -= 6) {
             for (float x = home.x + 8; x < home.Max().x && !under; x += 6) {
+                // On a part that the quiz asks, which alone takes a tap.
                 const auto hit = ColliderPointer::Pick(Vector2(x, y));
-                if (hit && hit->FindInParents<Quiz::IModelPartHandlerNew>()) under = Vector2(x, y);
+                const auto part = hit ? hit->FindInParents<Quiz::IModelPartHandlerNew>() : nullptr;
+                if (part && Quiz::ModelManager::Instance().Quiz.TryGetModel(part->Data())) under = Vector2(x, y);
             }
         }
     }
@@ -996,11 +998,77 @@ protected:
 
     static LocalServer::Options Library() {
         static const TemporaryFolder library;
-        if (!std::filesystem::exists(library / "layered-earth")) WriteLayeredEarth(library.GetPath());
+        if (!std::filesystem::exists(library / "layered-earth")) {
+            WriteLayeredEarth(library.GetPath());
+            WriteFileAtomically(library / "nested-kidney/model.glb", NestedPartsModel());
+            WriteFileAtomically(library / "nested-kidney/asset.yaml",
+                                "{name: {en-US: Nested kidney}, type: 3d model, file: model.glb, "
+                                "place: [Grade 8, Science, The human body], labels: [{name: {en-US: Capsule}}, "
+                                "{name: {en-US: Cortex}}, {name: {en-US: Medulla}}], "
+                                "quizzes: [{name: {en-US: Parts of the nested kidney}}]}");
+        }
         return {.libraries = {library.GetPath()}};
+    }
+
+    /// The part whose pick waits for the pupil's confirmation, if any.
+    Quiz::PartRef Picked() {
+        const auto* shown = Root()->Get<Quiz::ComponentSingleQuizPart>()->Controller().SelectedModelProgressController;
+        if (!shown || !User().IsVisible("Panel_Popup/Confirm/Card")) return nullptr;
+        for (const auto& part : shown->ModelQuizController.GetQuizDataArray()) {
+            const auto* silhouette = shown->ModelSilhouetteController.TryGetValue(part);
+            if (silhouette && silhouette->CurrentSilhouetteType == Quiz::SilhouetteTypes::Confirm) return part;
+        }
+        return nullptr;
+    }
+
+    /// A point of the window, from the top left, where a tap's ray passes through the part, whatever lies nearer.
+    std::optional<Vector2> PointThrough(const Quiz::PartRef& part) {
+        User().Wait(3);
+        const Vector2Int size = Service<Screen>().Size();
+        for (int y = size.y / 6; y < size.y * 5 / 6; y += 4) {
+            for (int x = size.x / 6; x < size.x * 5 / 6; x += 4) {
+                for (const auto& hit : ColliderPointer::PickAll(Vector2(x, y))) {
+                    const auto handler = hit->FindInParents<Quiz::IModelPartHandlerNew>();
+                    if (handler && handler->Data() == part) return Vector2(x, size.y - y);
+                }
+            }
+        }
+        return std::nullopt;
     }
 };
 VRK_JOURNEYS(ExportedQuiz, Pc, Phone);
+
+TEST_P(ExportedQuiz, APartInsideAnotherIsPickedByATapAgainAtTheSamePlace) {
+    Arrive();
+    OpenQuiz("Nested kidney", "Parts of the nested kidney");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    int asked = 0;
+    while (Asked()) {
+        ++asked;
+        const Quiz::PartRef part = Asked();
+        const auto point = PointThrough(part);
+        ASSERT_TRUE(point) << part->ModelName;
+        // The capsule covers the cortex: a tap picks the capsule, and a tap again at the same place the cortex. The
+        // sheath, which no label names, takes no tap, so that the medulla under it is picked at once.
+        int taps = 0;
+        while (Picked() != part && taps < 3) {
+            if (User().IsVisible("Panel_Popup/Confirm/Card")) {
+                User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Cancel");
+                User().ExpectGone("Panel_Popup/Confirm/Card");
+                User().Wait(3);
+            }
+            Tap(*point);
+            ++taps;
+            User().Expect("Panel_Popup/Confirm/Card");
+        }
+        ASSERT_EQ(Picked(), part) << part->ModelName << " after " << taps << " taps";
+        EXPECT_EQ(taps, part->ModelName == "Cortex" ? 2 : 1) << part->ModelName;
+        User().Click("Panel_Popup/Confirm/Card/Buttons/Button_Apply");
+        User().Expect(Text("Well done!"));
+        CloseResult();
+    }
+    EXPECT_EQ(asked, 3);
+}
 
 TEST_P(ExportedQuiz, ALayeredModelsPartsCanEachBeFoundWhereTheyLie) {
     Arrive();

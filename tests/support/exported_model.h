@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -124,6 +125,67 @@ inline Bytes RepeatedPrimitiveModel(int times = 20'000) {
     primitives.pop_back();
     return ExportedModel(R"({"materials": [{"name": "Bone"}], "meshes": [{"primitives": [)" + primitives + R"(]}],
                              "nodes": [{"name": "Capsule", "mesh": 0}], "scenes": [{"nodes": [0]}]})");
+}
+
+/// A closed box about a centre, as the 36 corners of its 12 triangles, each facing out.
+inline std::vector<float> BoxCorners(std::array<float, 3> centre, float half) {
+    std::vector<float> corners;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto corner = [&](float along, float across) {
+                std::array<float, 3> point = centre;
+                point[axis] += side * half;
+                point[u] += along * half;
+                point[v] += across * half;
+                corners.insert(corners.end(), point.begin(), point.end());
+            };
+            // Counter-clockwise seen from outside: from the positive side in the order u, v; the other way round
+            // from the negative side.
+            const std::array<std::pair<float, float>, 6> quad =
+                side > 0
+                    ? std::array<std::pair<float, float>, 6>{{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}}
+                    : std::array<std::pair<float, float>, 6>{{{-1, -1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {1, 1}}};
+            for (const auto& [along, across] : quad) corner(along, across);
+        }
+    }
+    return corners;
+}
+
+/// An organ as exporters of anatomy leave one, in metres, off the origin and under two roots: in "Scene", a
+/// "Capsule" box that wholly covers a smaller "Cortex"; in "Scene.001", a "Sheath" that no label names over a
+/// "Medulla". Each part is a mesh of its own.
+inline Bytes NestedPartsModel() {
+    const std::pair<const char*, std::vector<float>> parts[] = {
+        {"Capsule", BoxCorners({0.30f, 0.20f, -0.10f}, 0.06f)},
+        {"Cortex", BoxCorners({0.30f, 0.20f, -0.10f}, 0.03f)},
+        {"Sheath", BoxCorners({0.46f, 0.20f, -0.10f}, 0.05f)},
+        {"Medulla", BoxCorners({0.46f, 0.20f, -0.10f}, 0.025f)},
+    };
+    Bytes buffer;
+    std::string accessors, meshes, nodes;
+    for (std::size_t index = 0; index < std::size(parts); ++index) {
+        const auto& [name, corners] = parts[index];
+        std::array<float, 3> low{corners[0], corners[1], corners[2]}, high = low;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            low[i % 3] = std::min(low[i % 3], corners[i]);
+            high[i % 3] = std::max(high[i % 3], corners[i]);
+        }
+        accessors += fmt::format(R"({{"bufferView": 0, "byteOffset": {}, "type": "VEC3", "componentType": 5126,
+                                     "count": {}, "min": [{}, {}, {}], "max": [{}, {}, {}]}},)",
+                                 buffer.size(), corners.size() / 3, low[0], low[1], low[2], high[0], high[1], high[2]);
+        meshes += fmt::format(R"({{"primitives": [{{"attributes": {{"POSITION": {}}}}}]}},)", index);
+        nodes += fmt::format(R"({{"name": "{}", "mesh": {}}},)", name, index);
+        buffer += Bytes(reinterpret_cast<const char*>(corners.data()), corners.size() * sizeof(float));
+    }
+    const Value document = ParseJson(fmt::format(
+        R"({{"asset": {{"version": "2.0"}}, "buffers": [{{"byteLength": {0}}}],
+             "bufferViews": [{{"buffer": 0, "byteLength": {0}}}], "accessors": [{1}], "meshes": [{2}],
+             "nodes": [{3}{{"name": "Scene", "children": [0, 1]}}, {{"name": "Scene.001", "children": [2, 3]}}],
+             "scenes": [{{"nodes": [4, 5]}}]}})",
+        buffer.size(), accessors.substr(0, accessors.size() - 1), meshes.substr(0, meshes.size() - 1), nodes));
+    return MakeGlb(ToJson(document), buffer);
 }
 
 } // namespace VRK::Testing

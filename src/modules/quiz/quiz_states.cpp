@@ -220,6 +220,7 @@ void QuizPartState::Initialize() {
 
 void QuizPartState::EnterState() {
     QuizPlayStateBase::EnterState();
+    _lastPick.reset();
     Show({_panel.Get(), CControlInputs.Get(), CControlElements.Get(), CProgressStep.Get(), CPopup.Get(), CTimer.Get()},
          true);
 
@@ -374,12 +375,8 @@ void QuizPartState::SetSelectButtons(bool isEnabled) const {
 
 void QuizPartState::HitPart(const PointerEvent& eventData) {
     if (!Panel().Task || CPopup->Controller().KeepsTapsOffTheModel()) return;
-    // The nearest collider that the quiz's camera sees there; a part whose meshes are its children names itself
-    // on the part, above the mesh that was hit.
-    const Ref<SceneObject> hit = ColliderPointer::Pick(eventData.position);
-    const auto handler = hit ? hit->FindInParents<IModelPartHandlerNew>() : nullptr;
-    if (!handler) return;
-    const PartRef part = handler->Data();
+    const auto [part, hit] = PartAt(eventData.position);
+    if (!part) return;
     AssignSelection(part, SilhouetteTypes::Confirm, false);
     SetSelectButtons(false);
     CPopup->Controller().ShowConfirm(WhileRunning([this] {
@@ -396,6 +393,30 @@ void QuizPartState::HitPart(const PointerEvent& eventData) {
     if (DeviceInfo::IsMobile()) ShowModelBesideConfirm();
 }
 
+std::pair<PartRef, Ref<SceneObject>> QuizPartState::PartAt(Vector2 point) {
+    // The colliders that the quiz's camera sees there, nearest first; a part whose meshes are its children names
+    // itself on the part, above the mesh that was hit.
+    std::vector<std::pair<PartRef, Ref<SceneObject>>> under;
+    for (const Ref<SceneObject>& hit : ColliderPointer::PickAll(point)) {
+        const auto handler = hit->FindInParents<IModelPartHandlerNew>();
+        if (!handler || !ModelManager::Instance().Quiz.TryGetModel(handler->Data())) continue;
+        if (std::ranges::find(under, handler->Data(), &std::pair<PartRef, Ref<SceneObject>>::first) != under.end())
+            continue;
+        under.emplace_back(handler->Data(), hit);
+    }
+    if (under.empty()) return {};
+
+    std::vector<PartRef> parts;
+    for (const auto& [part, hit] : under) parts.push_back(part);
+    const Vector2 screen(Service<Screen>().Size());
+    const bool isAgain = _lastPick &&
+                         glm::distance(_lastPick->point, point) < SamePlace * std::min(screen.x, screen.y) &&
+                         _lastPick->parts == parts;
+    const std::size_t index = isAgain ? (_lastPick->index + 1) % under.size() : 0;
+    _lastPick = LastPick{.point = point, .parts = std::move(parts), .index = index};
+    return under[index];
+}
+
 void QuizPartState::ShowModelBesideConfirm() {
     if (!CPopup->Controller().IsConfirmShown()) return;
     const Vector2 screen(Service<Screen>().Size());
@@ -407,6 +428,7 @@ void QuizPartState::ShowModelBesideConfirm() {
 }
 
 void QuizPartState::SelectNextTask(PartRef) {
+    _lastPick.reset();
     Panel().ResetAllModels();
     CProgressStep->Controller().NextTaskStep();
 }

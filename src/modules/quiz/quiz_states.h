@@ -105,6 +105,21 @@ protected:
     void SelectEndGame(PartArray excellent, PartArray good, PartArray wrong) override;
 
 private:
+    /// A tap again within this share of the screen's shorter side is at the same place.
+    static constexpr float SamePlace = 0.03f;
+
+    /// The parts that a tap found, nearest first, and the one that it picked.
+    struct LastPick {
+        Vector2 point;
+        std::vector<PartRef> parts;
+        std::size_t index = 0;
+    };
+
+    /// The part that a tap at a screen point picks, and the object hit on it: the nearest there that the quiz can
+    /// ask, so that one that it never asks, such as a capsule over an organ, takes no tap; and a tap again at the
+    /// same place, over the same parts, picks the one under the part that it picked before, and then the nearest
+    /// again. None where no part that can be asked lies there.
+    std::pair<PartRef, Ref<SceneObject>> PartAt(Vector2 point);
     void SetSelectButtons(bool isEnabled) const;
     void SwipePrevious();
     void SwipeNext();
@@ -128,6 +143,7 @@ private:
     std::optional<Rect> BandBetweenBars() const;
 
     std::optional<RectTransform::Placement> _selectAtBottom;
+    std::optional<LastPick> _lastPick;
 
     VRK_FIELDS(QuizPartState, QuizPlayStateBase, ControllerSwipe, Backdrop)
 };

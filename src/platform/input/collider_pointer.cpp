@@ -38,6 +38,20 @@ ColliderPointerEvent PointerOf(const Input& input) {
     return {.position = input.MousePosition()};
 }
 
+/// What `cast(ray, layers)` finds for the top camera that sees the screen point and finds anything there; a camera
+/// that finds nothing, and that lets lower ones show through, leaves it to them.
+template <class Cast>
+auto CastFromTopCamera(Vector2 screenPoint, Cast cast) -> decltype(cast(Ray{}, LayerMask{})) {
+    const auto cameras = Service<Rendering>().Cameras();
+    for (auto each = cameras.rbegin(); each != cameras.rend(); ++each) {
+        const Camera& camera = **each;
+        if (camera.TargetTexture() || !camera.PixelArea().Contains(screenPoint)) continue;
+        auto found = cast(camera.ScreenPointToRay(screenPoint), camera.CullingMask() & Physics::DefaultLayers);
+        if (!found.empty() || camera.GetClearMode() != ClearMode::DepthOnly) return found;
+    }
+    return {};
+}
+
 } // namespace
 
 IColliderPointerHandler::IColliderPointerHandler() {
@@ -49,17 +63,22 @@ ColliderPointer::ColliderPointer() {
 }
 
 Ref<SceneObject> ColliderPointer::Pick(Vector2 screenPoint) {
-    const auto cameras = Service<Rendering>().Cameras();
-    for (auto each = cameras.rbegin(); each != cameras.rend(); ++each) {
-        const Camera& camera = **each;
-        if (camera.TargetTexture() || !camera.PixelArea().Contains(screenPoint)) continue;
+    const auto hits = CastFromTopCamera(screenPoint, [](const Ray& ray, LayerMask layers) {
+        std::vector<Ref<SceneObject>> nearest;
+        if (const auto hit = Physics::Raycast(ray, Physics::Unlimited, layers))
+            nearest.push_back(hit->collider->Object());
+        return nearest;
+    });
+    return hits.empty() ? nullptr : hits.front();
+}
 
-        const LayerMask layers = camera.CullingMask() & Physics::DefaultLayers;
-        const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPoint), Physics::Unlimited, layers);
-        if (hit) return hit->collider->Object();
-        if (camera.GetClearMode() != ClearMode::DepthOnly) break;
-    }
-    return {};
+std::vector<Ref<SceneObject>> ColliderPointer::PickAll(Vector2 screenPoint) {
+    return CastFromTopCamera(screenPoint, [](const Ray& ray, LayerMask layers) {
+        std::vector<Ref<SceneObject>> objects;
+        for (const RaycastHit& hit : Physics::RaycastAll(ray, Physics::Unlimited, layers))
+            objects.push_back(hit.collider->Object());
+        return objects;
+    });
 }
 
 void ColliderPointer::Update() {

@@ -44,6 +44,8 @@ public:
     /// The nearest collider's object that the top camera sees at a screen point. A camera that sees none there, and
     /// that lets lower ones show through, leaves it to them.
     static Ref<SceneObject> Pick(Vector2 screenPoint);
+    /// The objects of every collider that the same camera sees there, nearest first.
+    static std::vector<Ref<SceneObject>> PickAll(Vector2 screenPoint);
 
 private:
     void Update();
