@@ -16,23 +16,42 @@ namespace {
 
 struct Place {
     std::string name;
+    /// Without the country, which the service names in the language asked for.
     std::string address;
+    std::string country;
     double latitude;
     double longitude;
 };
 
 const std::vector<Place> Places = {
-    {"Oslo", "Karl Johans gate, 0154 Oslo, Norway", 59.9139, 10.7522},
-    {"Bergen", "Bryggen, 5003 Bergen, Norway", 60.3971, 5.3245},
-    {"Trondheim", "Nidarosdomen, 7013 Trondheim, Norway", 63.4269, 10.3969},
-    {"Tromsø", "Storgata, 9008 Tromsø, Norway", 69.6492, 18.9553},
-    {"Longyearbyen", "Longyearbyen, 9170 Svalbard, Norway", 78.2232, 15.6267},
-    {"Stockholm", "Gamla stan, 111 29 Stockholm, Sweden", 59.3251, 18.0711},
-    {"London", "Trafalgar Square, London WC2N 5DN, United Kingdom", 51.5080, -0.1281},
-    {"Sydney", "Sydney Opera House, Bennelong Point, Sydney NSW 2000, Australia", -33.8568, 151.2153},
-    {"Cape Town", "Table Mountain, Cape Town, 8001, South Africa", -33.9628, 18.4098},
-    {"Quito", "Plaza Grande, Quito 170401, Ecuador", -0.2201, -78.5123},
+    {"Oslo", "Karl Johans gate, 0154 Oslo", "Norway", 59.9139, 10.7522},
+    {"Bergen", "Bryggen, 5003 Bergen", "Norway", 60.3971, 5.3245},
+    {"Trondheim", "Nidarosdomen, 7013 Trondheim", "Norway", 63.4269, 10.3969},
+    {"Tromsø", "Storgata, 9008 Tromsø", "Norway", 69.6492, 18.9553},
+    {"Longyearbyen", "Longyearbyen, 9170 Svalbard", "Norway", 78.2232, 15.6267},
+    {"Stockholm", "Gamla stan, 111 29 Stockholm", "Sweden", 59.3251, 18.0711},
+    {"London", "Trafalgar Square, London WC2N 5DN", "United Kingdom", 51.5080, -0.1281},
+    {"Sydney", "Sydney Opera House, Bennelong Point, Sydney NSW 2000", "Australia", -33.8568, 151.2153},
+    {"Cape Town", "Table Mountain, Cape Town, 8001", "South Africa", -33.9628, 18.4098},
+    {"Quito", "Plaza Grande, Quito 170401", "Ecuador", -0.2201, -78.5123},
 };
+
+/// The countries' names in Bokmål and Nynorsk where they differ from the English ones.
+const std::map<std::string, std::map<std::string, std::string>> CountryNames = {
+    {"Norway", {{"nb", "Norge"}, {"no", "Norge"}, {"nn", "Noreg"}}},
+    {"Sweden", {{"nb", "Sverige"}, {"no", "Sverige"}, {"nn", "Sverige"}}},
+    {"United Kingdom", {{"nb", "Storbritannia"}, {"no", "Storbritannia"}, {"nn", "Storbritannia"}}},
+    {"South Africa", {{"nb", "Sør-Afrika"}, {"no", "Sør-Afrika"}, {"nn", "Sør-Afrika"}}},
+};
+
+/// The place's address with its country in the language asked for, English for any other.
+std::string AddressOf(const Place& place, const std::string& language) {
+    std::string country = place.country;
+    if (const auto names = CountryNames.find(place.country); names != CountryNames.end()) {
+        if (const auto name = names->second.find(language); name != names->second.end()) country = name->second;
+    }
+    return place.address + ", " + country;
+}
 
 constexpr double EarthRadiusKm = 6371;
 /// A place counts as the address of a position this near it.
@@ -98,15 +117,16 @@ struct Answer {
     VRK_RECORD(Answer, (), status, results)
 };
 
-Answer Found(const Place& place) {
-    return {"OK", {{place.address, {{place.latitude, place.longitude}}}}};
+Answer Found(const Place& place, const std::string& language) {
+    return {"OK", {{AddressOf(place, language), {{place.latitude, place.longitude}}}}};
 }
 
 Reply Geocode(const Request& request) {
+    const std::string language = request.Field("language");
     if (const std::string address = request.Field("address"); !address.empty()) {
         const std::string asked = Folded(address);
         for (const Place& place : Places) {
-            if (asked.find(Folded(place.name)) != std::string::npos) return Json(Found(place));
+            if (asked.find(Folded(place.name)) != std::string::npos) return Json(Found(place, language));
         }
         return Json(Answer{.status = "ZERO_RESULTS"});
     }
@@ -119,7 +139,7 @@ Reply Geocode(const Request& request) {
             nearest = &place;
         }
     }
-    return Json(nearest ? Found(*nearest) : Answer{.status = "ZERO_RESULTS"});
+    return Json(nearest ? Found(*nearest, language) : Answer{.status = "ZERO_RESULTS"});
 }
 
 /// Metres of the ground per pixel of a map at that zoom, as a web map's tiles have them at the equator.

@@ -525,6 +525,14 @@ TEST_P(SkyView, SpeaksTheApplicationsLanguageInNynorskToo) {
     EXPECT_EQ(User().TextOf("Panel_Description/Header/Title"), "Vega (Lyra)");
     EXPECT_THAT(User().TextOf("Panel_Description/About/Value"), testing::StartsWith("Tilsynelatande storleiksklasse"));
 
+    // The place is written as Nynorsk writes it: the country in Nynorsk, and numbers with a decimal comma.
+    OpenPanel("Button_Place");
+    User().WaitUntil(
+        [&] { return User().TextOf("Panel_Map/Body/Found/Address") == "Karl Johans gate, 0154 Oslo, Noreg"; },
+        "the address in Nynorsk");
+    EXPECT_EQ(User().TextOf("Panel_Map/Body/Found/Position"), "59,9139 10,7522");
+    User().Click("Panel_Map/Header/Button_Close");
+
     // The find list and the description name the Sun, the Moon and the planets in Norwegian where the texts do.
     OpenPanel("Button_Find");
     EXPECT_EQ(User().TextOf("Panel_Find/List/Viewport/Content/Sun"), "Sol");

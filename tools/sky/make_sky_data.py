@@ -35,6 +35,11 @@ CATALOGUE_GREEK = {"Alp": "α", "Bet": "β", "Gam": "γ", "Del": "δ", "Eps": "�
                    "Iot": "ι", "Kap": "κ", "Lam": "λ", "Mu": "μ", "Nu": "ν", "Xi": "ξ", "Omi": "ο", "Pi": "π",
                    "Rho": "ρ", "Sig": "σ", "Tau": "τ", "Ups": "υ", "Phi": "φ", "Chi": "χ", "Psi": "ψ", "Ome": "ω"}
 
+# The names that the IAU's list of star names gives where the bright star names spell them otherwise, by designation.
+IAU_NAMES = {"β Cen": "Hadar", "ε CMa": "Adhara", "σ CMa": "Unurgunite", "β Tau": "Elnath", "β UMi": "Kochab",
+             "ε Peg": "Enif", "δ Leo": "Zosma", "ε Boo": "Izar", "ε Gem": "Mebsuta", "γ Lyr": "Sulafat",
+             "β Vir": "Zavijava"}
+
 SOLAR_SYSTEM = [
     ("Sun", "Sun", "Sun", "Sol", "The star at the centre of the solar system. Never look straight at it.",
      "Stjernen i midten av solsystemet. Se aldri rett på den."),
@@ -222,6 +227,14 @@ def main():
             stars[number] = dict(stars.pop(name), bayer="")
             for key, segments in lines.items():
                 lines[key] = [(number if a == name else a, number if b == name else b) for a, b in segments]
+
+    # Proper names as the IAU spells them.
+    for name in list(stars):
+        iau = IAU_NAMES.get(stars[name]["bayer"])
+        if iau and iau != name and not is_designation(name):
+            stars[iau] = stars.pop(name)
+            for key, segments in lines.items():
+                lines[key] = [(iau if a == name else a, iau if b == name else b) for a, b in segments]
 
     bodies = []
     texts = {"en-US": {}, "nb-NO": {}, "nn-NO": {}}

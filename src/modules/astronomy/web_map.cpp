@@ -5,6 +5,7 @@
 #include "modules/astronomy/data_keeper.h"
 #include "modules/astronomy/game_controller.h"
 #include "modules/astronomy/screen.h"
+#include "modules/framework/texts/module_texts.h"
 #include "platform/net/url.h"
 #include "platform/render/picture.h"
 #include "platform/scene/component_type.h"
@@ -47,6 +48,17 @@ std::string WebMap::Text(std::string_view key) const {
     return _localization ? _localization->GetCurrentSystemTranslations(key) : std::string(key);
 }
 
+std::string WebMap::LanguageParameter() const {
+    const std::string culture = _localization ? _localization->CurrentLanguageCultureCode() : "en-US";
+    return "&language=" + PercentEncode(culture.substr(0, culture.find('-')));
+}
+
+std::string WebMap::Coordinates(float latitude, float longitude) const {
+    const auto language = Module::Texts::LanguageOf(_localization ? _localization->CurrentLanguageCultureCode() : "");
+    return Module::Texts::WithDecimalMark(language, fmt::format("{}", latitude)) + " " +
+           Module::Texts::WithDecimalMark(language, fmt::format("{}", longitude));
+}
+
 void WebMap::LoadMap() {
     if (loadingPanel) loadingPanel->SetActive(false);
     if (textProblem) textProblem->Object().SetActive(false);
@@ -65,7 +77,7 @@ void WebMap::LoadMap() {
 }
 
 std::string WebMap::AddressRequest(float latitude, float longitude) const {
-    return _settings->GeocodeUrl + "?latlng=" + Number(latitude) + "," + Number(longitude) +
+    return _settings->GeocodeUrl + "?latlng=" + Number(latitude) + "," + Number(longitude) + LanguageParameter() +
            "&key=" + PercentEncode(_settings->Key);
 }
 
@@ -108,7 +120,8 @@ void WebMap::GetMapByLocation(float latitude, float longitude, int zoom) {
 }
 
 std::string WebMap::LocationRequest() const {
-    return _settings->GeocodeUrl + "?address=" + PercentEncode(inputAddress) + "&key=" + PercentEncode(_settings->Key);
+    return _settings->GeocodeUrl + "?address=" + PercentEncode(inputAddress) + LanguageParameter() +
+           "&key=" + PercentEncode(_settings->Key);
 }
 
 void WebMap::GetLocationByAddress() {
@@ -202,7 +215,7 @@ void WebMap::LatLongFromAddress(const std::string& geoInfo) {
         Fail("Unknown error", fault.what());
     }
     if (textAddress) textAddress->SetText(keeper->mapAddress);
-    if (textLocation) textLocation->SetText(fmt::format("{} {}", keeper->addressLatitude, keeper->addressLongitude));
+    if (textLocation) textLocation->SetText(Coordinates(keeper->addressLatitude, keeper->addressLongitude));
 }
 
 void WebMap::AddressFromLatLong(const std::string& geoInfo) {
@@ -216,7 +229,7 @@ void WebMap::AddressFromLatLong(const std::string& geoInfo) {
         keeper->gpsAddress = DataKeeper::NoAddress;
     }
     if (textAddress) textAddress->SetText(keeper->gpsAddress);
-    if (textLocation) textLocation->SetText(fmt::format("{} {}", keeper->lastLatitude, keeper->lastLongitude));
+    if (textLocation) textLocation->SetText(Coordinates(keeper->lastLatitude, keeper->lastLongitude));
 }
 
 } // namespace VRK::Astronomic

@@ -66,6 +66,10 @@ private:
     Routine GetDataFromURL(URLdata dataType, std::string URL);
     void Fail(std::string_view title, std::string_view message);
     std::string Text(std::string_view key) const;
+    /// The language of the application, as a map service takes it ("nn"), so that it names countries in it.
+    std::string LanguageParameter() const;
+    /// A latitude and a longitude, written as the application's language writes numbers.
+    std::string Coordinates(float latitude, float longitude) const;
 
     HttpClient* _http = nullptr;
     const MapSettings* _settings = nullptr;

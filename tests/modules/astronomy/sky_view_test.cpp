@@ -155,6 +155,42 @@ double Apart(double dec1, double ra1, double dec2, double ra2) {
         std::acos(std::clamp(std::sin(a) * std::sin(b) + std::cos(a) * std::cos(b) * std::cos(d), -1.0, 1.0)));
 }
 
+/// The names of the IAU's list of star names, by designation, for every star that the sky calls by a name.
+const std::map<std::string, std::string> IauNames = {
+    {"α CMa", "Sirius"},    {"α Car", "Canopus"},        {"α Boo", "Arcturus"},   {"α¹ Cen", "Rigil Kentaurus"},
+    {"α Lyr", "Vega"},      {"α Aur", "Capella"},        {"β Ori", "Rigel"},      {"α CMi", "Procyon"},
+    {"α Eri", "Achernar"},  {"α Ori", "Betelgeuse"},     {"β Cen", "Hadar"},      {"α Aql", "Altair"},
+    {"α Tau", "Aldebaran"}, {"α Sco", "Antares"},        {"α Vir", "Spica"},      {"β Gem", "Pollux"},
+    {"α Cyg", "Deneb"},     {"α¹ Cru", "Acrux"},         {"α Leo", "Regulus"},    {"ε CMa", "Adhara"},
+    {"λ Sco", "Shaula"},    {"γ Ori", "Bellatrix"},      {"β Tau", "Elnath"},     {"α Per", "Mirfak"},
+    {"α UMa", "Dubhe"},     {"ε Sgr", "Kaus Australis"}, {"β Aur", "Menkalinan"}, {"α Gem", "Castor"},
+    {"α UMi", "Polaris"},   {"β And", "Mirach"},         {"α And", "Alpheratz"},  {"β UMi", "Kochab"},
+    {"β Per", "Algol"},     {"β Leo", "Denebola"},       {"α Cas", "Schedar"},    {"β UMa", "Merak"},
+    {"ε Peg", "Enif"},      {"γ UMa", "Phecda"},         {"α Peg", "Markab"},     {"δ Leo", "Zosma"},
+    {"η Boo", "Muphrid"},   {"ε Boo", "Izar"},           {"γ Aql", "Tarazed"},    {"ε Vir", "Vindemiatrix"},
+    {"ε Gem", "Mebsuta"},   {"β¹ Cyg", "Albireo"},       {"ι UMa", "Talitha"},    {"γ Lyr", "Sulafat"},
+    {"ζ Peg", "Homam"},     {"β Lyr", "Sheliak"},        {"σ CMa", "Unurgunite"}, {"β Boo", "Nekkar"},
+    {"δ Gem", "Wasat"},     {"β Vir", "Zavijava"},
+};
+
+bool IsProperName(const std::string& name) {
+    return !std::regex_search(name, std::regex(R"(^(\xCE|\xCF|\d|HR ))"));
+}
+
+TEST(SkyData, CallsEachStarThatHasANameByTheNameOfTheIausList) {
+    const SkyData sky = SkyData::Load(ResourceFolder() / "astronomy" / "sky.yaml");
+    int named = 0;
+    for (const CelestialBodyRef& body : sky.group) {
+        if (body->bodyType != CelestialBodies::Star || !IsProperName(body->bodyName) || body->bayerDesignation.empty())
+            continue;
+        ++named;
+        const auto iau = IauNames.find(body->bayerDesignation);
+        ASSERT_NE(iau, IauNames.end()) << body->bodyName << " is " << body->bayerDesignation;
+        EXPECT_EQ(body->bodyName, iau->second) << body->bayerDesignation;
+    }
+    EXPECT_EQ(named, std::ssize(IauNames));
+}
+
 // The sky's stars against what they were made from, where the package that holds it is installed.
 TEST(SkyData, HoldsTheNamedStarsOfItsSourceWithTheirMagnitudesAndConstellations) {
     using namespace CelestialCoordinates;
@@ -178,8 +214,7 @@ TEST(SkyData, HoldsTheNamedStarsOfItsSourceWithTheirMagnitudesAndConstellations)
         EXPECT_LT(Apart(dec, ra, nearest.dec, nearest.ra), 0.05);
         EXPECT_FLOAT_EQ(body->magnitude, nearest.magnitude);
         // A star called by its letter or its number is the one that the catalogue calls so, not a neighbour.
-        const bool isProper = !std::regex_search(body->bodyName, std::regex(R"(^(\xCE|\xCF|\d|HR ))"));
-        if (!isProper) {
+        if (!IsProperName(body->bodyName)) {
             const std::string called = CatalogueName(nearest.name);
             EXPECT_EQ(body->bodyName, called.empty() ? "HR " + std::to_string(nearest.number) : called);
         }
@@ -201,9 +236,11 @@ TEST(SkyData, HoldsTheNamedStarsOfItsSourceWithTheirMagnitudesAndConstellations)
                          Ra2Deg(Sexagesimal(body->rightAscension)) / 15) < 0.01;
         });
         ASSERT_NE(found, sky.group.end());
-        // A designation ("γ Cru", "α Centauri", whose letter is Greek) may give way to the star's proper name.
+        // A designation ("γ Cru", "α Centauri", whose letter is Greek) may give way to the star's proper name, and
+        // a proper name to the IAU's spelling of it.
         const bool isDesignation = star.name.starts_with("\xCE") || star.name.starts_with("\xCF");
-        if (!isDesignation) EXPECT_EQ((*found)->bodyName, star.name);
+        const auto iau = IauNames.find((*found)->bayerDesignation);
+        if (!isDesignation) EXPECT_EQ((*found)->bodyName, iau == IauNames.end() ? star.name : iau->second);
     }
     // Each name is one star's, and each line joins two.
     std::set<std::string> names;
