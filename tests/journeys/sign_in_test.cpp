@@ -203,7 +203,7 @@ TEST_P(SigningIn, TheBrowserIsSentForOrMissed) {
     Start();
     Browser().CanOpen = false;
     User().Click("Button_Feide");
-    User().Expect(Text("We could not sign you in. Please try again."));
+    User().Expect(Text("We could not open the page, as no web browser could be started."));
     EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
     User().Click("btn_OK");
 
@@ -257,13 +257,44 @@ TEST_P(SigningIn, OnAPhoneOnItsSideTheWholeFormCanBeReachedInNynorskAtTheLargeFo
     EXPECT_THAT(Browser().Opened, ElementsAre(EndsWith("/Account/ForgotPassword")));
 }
 
+TEST_P(SigningIn, EveryPageThatNoBrowserShowsIsSaidSo) {
+    const std::string unopened = "We could not open the page, as no web browser could be started.";
+    // Where no browser can be started, and where the desktop's opener starts and then finds none.
+    const auto expectUnopened = [&](const std::function<void()>& open) {
+        for (const bool isFoundLater : {false, true}) {
+            Browser().CanOpen = isFoundLater;
+            Browser().ShowsNothing = isFoundLater;
+            open();
+            User().Expect(Text(unopened));
+            User().Click("btn_OK");
+            User().Settle();
+            EXPECT_FALSE(User().IsVisible(Text(unopened)));
+        }
+        Browser().CanOpen = true;
+        Browser().ShowsNothing = false;
+    };
+    Start();
+    User().Click("Button_Varnek");
+    expectUnopened([&] { User().Click("btn_forgotPassword"); });
+    SignIn();
+    expectUnopened([&] {
+        OpenUserMenu();
+        User().Click("ChangePassword");
+    });
+    expectUnopened([&] {
+        OpenUserMenu();
+        User().Click("MetaData");
+    });
+    EXPECT_THAT(Browser().Opened, testing::IsEmpty());
+}
+
 TEST_P(SigningIn, TheWaitForTheBrowserHasAWayOut) {
     const std::string failure = "We could not sign you in. Please try again.";
     Start();
     // The desktop's opener starts, and then finds no browser to show the page.
     Browser().ShowsNothing = true;
     User().Click("Button_Feide");
-    User().Expect(Text(failure));
+    User().Expect(Text("We could not open the page, as no web browser could be started."));
     EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
     User().Click("btn_OK");
     Browser().ShowsNothing = false;
