@@ -341,6 +341,33 @@ TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {
     User().Click("RightMenuToggle");
 }
 
+TEST_P(SigningIn, AnEndedSignInLeavesNoPasswordInTheFormAndTheNameOnlyWhereItIsRemembered) {
+    const auto endSignIn = [&] {
+        _server.SetFault(ServerPaths::Search, Fault::Fail(401));
+        SubmitSearch("DNA");
+        User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
+        while (User().IsVisible("btn_OK")) User().Click("btn_OK");
+        _log.TakeExceptions();
+        _server.ClearFaults();
+        if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    };
+    Start();
+    SignIn();
+    endSignIn();
+    EXPECT_EQ(Field("input_Login")->Text(), "");
+    EXPECT_EQ(Field("input_Password")->Text(), "");
+    EXPECT_FALSE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+
+    User().Click("tgl_Remember");
+    SignIn();
+    endSignIn();
+    EXPECT_EQ(Field("input_Login")->Text(), "pupil");
+    EXPECT_EQ(Field("input_Password")->Text(), "");
+    EXPECT_TRUE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+    SubmitLogin("pupil", "pupil");
+    User().Expect("TopMenu");
+}
+
 TEST_P(SigningIn, AnEndedSignInGoesToTheLoginScreenAndBackToTheNoteThatWasBeingWritten) {
     Start();
     SignIn();
