@@ -72,6 +72,32 @@ TEST_P(SigningIn, TheSplashWaitsForItsTimeAndForTheServer) {
     _log.TakeExceptions();
 }
 
+TEST_P(SigningIn, TheStartSaysWhetherTheServersAnswerDidNotComeOrWasOfNoUse) {
+    const std::string noUse = "Varnek answered, but its answer could not be used. Please try again in a moment.";
+    const std::string none = "Varnek could be reached, but its answer did not come through. Please try again.";
+    const std::tuple<std::string, Fault, std::string> cases[] = {
+        {ServerPaths::Resources, Fault::Fail(500), noUse},
+        {ServerPaths::Resources, Fault::Garbage(), noUse},
+        {ServerPaths::TranslationTable, Fault::Drop(), none},
+        {ServerPaths::TranslationTable, Fault::Garbage(), noUse},
+        {ServerPaths::Languages, Fault::Answer(R"({"Success": false})"), noUse},
+        {ServerPaths::Resources, Fault::Stall(), none},
+    };
+    for (const auto& [route, fault, message] : cases) {
+        SCOPED_TRACE(route);
+        _server.SetFault(route, fault);
+        Start();
+        if (fault.kind == Fault::Kind::Stall) User().Pass(11);
+        User().Expect("RetryButton");
+        User().Expect(Text(message));
+        EXPECT_FALSE(User().IsVisible(Text("No connection")));
+        _server.ClearFaults();
+        User().Click("RetryButton");
+        User().Expect("Button_Varnek");
+        _log.TakeExceptions();
+    }
+}
+
 TEST_P(SigningIn, ALanguageListOfNoUseIsToldAndAskedForAgain) {
     const std::pair<Fault, std::array<std::string, 3>> cases[] = {
         {Fault::Answer(R"({"Success": true, "Resources": {"Version": "1", "Languages": []}})"),
