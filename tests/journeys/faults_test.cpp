@@ -609,11 +609,8 @@ public:
                          test.ShowFavourites();
                      }
                  },
-             .isDone =
-                 [](Faults& test) {
-                     test.ShowFavourites();
-                     return test.HasPicture("Flower");
-                 },
+             // The favourites are on show; tapping their tab again would ask for the picture again.
+             .isDone = [](Faults& test) { return test.HasPicture("Flower"); },
              .isTold = false},
             // A description that cannot be fetched is not opened. Whatever text comes is the description.
             {.name = "GetDescription",
