@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/popups/failure_keys.h"
+#include "content/popups/notifier.h"
 #include "core/signals/application_signals.h"
 #include "platform/base/log.h"
 #include "platform/device/browser.h"
@@ -21,13 +23,19 @@ public:
     void Execute(const ShowDebugLogCommandSignal&) override {}
 };
 
+/// Tells the user when no browser shows the page, at once or once the opener has looked for one.
 class OpenUrlCommand final : public ICommandWithParameters<OpenUrlCommandSignal> {
 public:
-    explicit OpenUrlCommand(IBrowser& browser) : _browser(browser) {}
-    void Execute(const OpenUrlCommandSignal& signal) override { _browser.Open(Url(signal.Url)); }
+    OpenUrlCommand(IBrowser& browser, Services::Notifier& notifier) : _browser(browser), _notifier(notifier) {}
+    void Execute(const OpenUrlCommandSignal& signal) override {
+        if (!_browser.Open(Url(signal.Url), {this, &OpenUrlCommand::TellUnopened})) TellUnopened();
+    }
 
 private:
+    void TellUnopened() const { _notifier.ShowMessage(FailureKeys::Page); }
+
     IBrowser& _browser;
+    const Services::Notifier& _notifier;
 };
 
 class CloseAppCommand final : public ICommand {

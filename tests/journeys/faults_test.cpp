@@ -609,11 +609,8 @@ public:
                          test.ShowFavourites();
                      }
                  },
-             .isDone =
-                 [](Faults& test) {
-                     test.ShowFavourites();
-                     return test.HasPicture("Flower");
-                 },
+             // The favourites are on show; tapping their tab again would ask for the picture again.
+             .isDone = [](Faults& test) { return test.HasPicture("Flower"); },
              .isTold = false},
             // A description that cannot be fetched is not opened. Whatever text comes is the description.
             {.name = "GetDescription",
@@ -829,6 +826,33 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         EXPECT_FALSE(Dismiss());
     }
     ExpectNoPartialFile();
+}
+
+// As from a server that was started again, and knows the token no more.
+TEST_P(Faults, AnEndedSignInIsToldInOneMessageThatLeavesNothingOverTheLoginScreen) {
+    const Operation& operation = GetParam();
+    const std::string ended = "Your sign-in has ended. Please sign in again to go on where you were.";
+    operation.reach(*this);
+    _server.SetFault(operation.route, Fault::Fail(401));
+    const std::size_t sent = _server.Requests(operation.route).size();
+    operation.act(*this);
+    User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
+    User().Settle();
+    User().Wait(1.5);
+    User().Settle();
+    _server.ClearFaults();
+    _log.TakeExceptions();
+    if (_server.Requests(operation.route).back().Header(ServerConstants::AuthorizationToken).empty()) {
+        Stop();
+        _log.TakeExceptions();
+        GTEST_SKIP() << "No sign-in is asked for";
+    }
+
+    EXPECT_THAT(User().FindAll("btn_OK"), testing::SizeIs(1));
+    User().Expect(Text(ended));
+    User().Click("btn_OK");
+    User().Settle();
+    EXPECT_FALSE(User().IsVisible("btn_OK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(Faults::Table()),

@@ -72,6 +72,32 @@ TEST_P(SigningIn, TheSplashWaitsForItsTimeAndForTheServer) {
     _log.TakeExceptions();
 }
 
+TEST_P(SigningIn, TheStartSaysWhetherTheServersAnswerDidNotComeOrWasOfNoUse) {
+    const std::string noUse = "Varnek answered, but its answer could not be used. Please try again in a moment.";
+    const std::string none = "Varnek could be reached, but its answer did not come through. Please try again.";
+    const std::tuple<std::string, Fault, std::string> cases[] = {
+        {ServerPaths::Resources, Fault::Fail(500), noUse},
+        {ServerPaths::Resources, Fault::Garbage(), noUse},
+        {ServerPaths::TranslationTable, Fault::Drop(), none},
+        {ServerPaths::TranslationTable, Fault::Garbage(), noUse},
+        {ServerPaths::Languages, Fault::Answer(R"({"Success": false})"), noUse},
+        {ServerPaths::Resources, Fault::Stall(), none},
+    };
+    for (const auto& [route, fault, message] : cases) {
+        SCOPED_TRACE(route);
+        _server.SetFault(route, fault);
+        Start();
+        if (fault.kind == Fault::Kind::Stall) User().Pass(11);
+        User().Expect("RetryButton");
+        User().Expect(Text(message));
+        EXPECT_FALSE(User().IsVisible(Text("No connection")));
+        _server.ClearFaults();
+        User().Click("RetryButton");
+        User().Expect("Button_Varnek");
+        _log.TakeExceptions();
+    }
+}
+
 TEST_P(SigningIn, ALanguageListOfNoUseIsToldAndAskedForAgain) {
     const std::pair<Fault, std::array<std::string, 3>> cases[] = {
         {Fault::Answer(R"({"Success": true, "Resources": {"Version": "1", "Languages": []}})"),
@@ -203,7 +229,7 @@ TEST_P(SigningIn, TheBrowserIsSentForOrMissed) {
     Start();
     Browser().CanOpen = false;
     User().Click("Button_Feide");
-    User().Expect(Text("We could not sign you in. Please try again."));
+    User().Expect(Text("We could not open the page, as no web browser could be started."));
     EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
     User().Click("btn_OK");
 
@@ -257,13 +283,44 @@ TEST_P(SigningIn, OnAPhoneOnItsSideTheWholeFormCanBeReachedInNynorskAtTheLargeFo
     EXPECT_THAT(Browser().Opened, ElementsAre(EndsWith("/Account/ForgotPassword")));
 }
 
+TEST_P(SigningIn, EveryPageThatNoBrowserShowsIsSaidSo) {
+    const std::string unopened = "We could not open the page, as no web browser could be started.";
+    // Where no browser can be started, and where the desktop's opener starts and then finds none.
+    const auto expectUnopened = [&](const std::function<void()>& open) {
+        for (const bool isFoundLater : {false, true}) {
+            Browser().CanOpen = isFoundLater;
+            Browser().ShowsNothing = isFoundLater;
+            open();
+            User().Expect(Text(unopened));
+            User().Click("btn_OK");
+            User().Settle();
+            EXPECT_FALSE(User().IsVisible(Text(unopened)));
+        }
+        Browser().CanOpen = true;
+        Browser().ShowsNothing = false;
+    };
+    Start();
+    User().Click("Button_Varnek");
+    expectUnopened([&] { User().Click("btn_forgotPassword"); });
+    SignIn();
+    expectUnopened([&] {
+        OpenUserMenu();
+        User().Click("ChangePassword");
+    });
+    expectUnopened([&] {
+        OpenUserMenu();
+        User().Click("MetaData");
+    });
+    EXPECT_THAT(Browser().Opened, testing::IsEmpty());
+}
+
 TEST_P(SigningIn, TheWaitForTheBrowserHasAWayOut) {
     const std::string failure = "We could not sign you in. Please try again.";
     Start();
     // The desktop's opener starts, and then finds no browser to show the page.
     Browser().ShowsNothing = true;
     User().Click("Button_Feide");
-    User().Expect(Text(failure));
+    User().Expect(Text("We could not open the page, as no web browser could be started."));
     EXPECT_FALSE(User().IsVisible("X_LoadingBar"));
     User().Click("btn_OK");
     Browser().ShowsNothing = false;
@@ -308,6 +365,33 @@ TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {
     User().Click("Ok_Button");
     User().WaitUntil([&] { return !_server.Requests(ServerPaths::AcceptTerm).empty(); });
     User().Click("RightMenuToggle");
+}
+
+TEST_P(SigningIn, AnEndedSignInLeavesNoPasswordInTheFormAndTheNameOnlyWhereItIsRemembered) {
+    const auto endSignIn = [&] {
+        _server.SetFault(ServerPaths::Search, Fault::Fail(401));
+        SubmitSearch("DNA");
+        User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
+        while (User().IsVisible("btn_OK")) User().Click("btn_OK");
+        _log.TakeExceptions();
+        _server.ClearFaults();
+        if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
+    };
+    Start();
+    SignIn();
+    endSignIn();
+    EXPECT_EQ(Field("input_Login")->Text(), "");
+    EXPECT_EQ(Field("input_Password")->Text(), "");
+    EXPECT_FALSE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+
+    User().Click("tgl_Remember");
+    SignIn();
+    endSignIn();
+    EXPECT_EQ(Field("input_Login")->Text(), "pupil");
+    EXPECT_EQ(Field("input_Password")->Text(), "");
+    EXPECT_TRUE(User().Expect("tgl_Remember")->Get<Toggle>()->IsOn());
+    SubmitLogin("pupil", "pupil");
+    User().Expect("TopMenu");
 }
 
 TEST_P(SigningIn, AnEndedSignInGoesToTheLoginScreenAndBackToTheNoteThatWasBeingWritten) {

@@ -243,6 +243,64 @@ TEST_P(Tiles, UserContentIsDeletedOnlyOnceTheServerHasDoneSo) {
     EXPECT_FALSE(exists(file));
 }
 
+TEST_P(Tiles, MyContentThatDoesNotComeLeavesTheTabsOverWhatIsShownAndIsAskedForAgain) {
+    const std::string myContent = IsPhone() ? "MyContentToggle" : "MyContentTab";
+    const auto isMarked = [&](const std::string& tab) {
+        return IsPhone() ? User().Expect(tab)->Get<Toggle>()->IsOn() : User().IsVisible(tab + "/Underline");
+    };
+    Start();
+    SignIn();
+    // The phone opens on the grades, which have no tab of their own on the PC.
+    const std::vector<std::string> shownTabs =
+        IsPhone() ? std::vector<std::string>{"HomeToggle", "FavouritesToggle"} : std::vector<std::string>{"RecentTab"};
+    for (const std::string& shownTab : shownTabs) {
+        if (shownTab != "HomeToggle") User().Click(shownTab);
+        User().Settle();
+        const auto shown = Titles();
+        // A cut reply, and one that cannot be read.
+        for (const Fault& fault : {Fault::Drop(), Fault::Garbage()}) {
+            _server.SetFault(ServerPaths::UserContent, fault);
+            User().Click(myContent);
+            DismissFailure("We could not load the pictures and videos. Please try again.");
+            User().Settle();
+            EXPECT_TRUE(isMarked(shownTab)) << shownTab;
+            EXPECT_FALSE(isMarked(myContent));
+            EXPECT_EQ(Titles(), shown);
+        }
+        // The same where the server knows the sign-in no more, once the user has signed in again.
+        _server.SetFault(ServerPaths::UserContent, Fault::Fail(401));
+        User().Click(myContent);
+        DismissFailure("Your sign-in has ended. Please sign in again to go on where you were.");
+        _server.ClearFaults();
+        SubmitLogin("pupil", "pupil");
+        User().Expect("TopMenu");
+        User().Settle();
+        EXPECT_TRUE(isMarked(shownTab)) << shownTab;
+        EXPECT_FALSE(isMarked(myContent));
+        EXPECT_EQ(Titles(), shown);
+    }
+
+    const std::size_t sent = _server.Requests(ServerPaths::UserContent).size();
+    User().Click(myContent);
+    User().Settle();
+    EXPECT_EQ(_server.Requests(ServerPaths::UserContent).size(), sent + 1);
+    EXPECT_TRUE(isMarked(myContent));
+    User().Expect(Text("You have no content of your own yet."));
+}
+
+TEST_P(Tiles, APictureThatDidNotComeIsAskedForAgainByTappingItsTabAgain) {
+    _server.SetFault(ServerPaths::Thumbnails + "104-", Fault::Drop());
+    ArriveAtFavourites();
+    EXPECT_FALSE(HasPicture("Flower"));
+    EXPECT_TRUE(HasPicture(Cell));
+    _log.TakeExceptions();
+    _server.ClearFaults();
+    ShowFavourites();
+    User().Settle();
+    EXPECT_TRUE(HasPicture("Flower"));
+    EXPECT_TRUE(HasPicture(Cell));
+}
+
 TEST_P(Tiles, WhatATeacherSharedOffersNoDelete) {
     Start();
     SignIn();
@@ -327,6 +385,47 @@ TEST_P(PcTiles, WhatATeacherSharedOffersNoDeleteFromItsTabOrTheMenu) {
     expectShared();
     User().Click("MyContentTab");
     User().Expect(PartOf("Mine", "Actions/Button_Delete"));
+}
+
+// Each list keeps its own tab, and stays the user's to delete from or not, when the other does not come.
+TEST_P(PcTiles, AListThatDoesNotComeLeavesTheOneShownUnderItsOwnTab) {
+    const std::string failed = "We could not load the pictures and videos. Please try again.";
+    const auto expectMarked = [&](const std::string& tab, const std::string& other) {
+        User().Settle();
+        EXPECT_TRUE(User().IsVisible(tab + "/Underline"));
+        EXPECT_FALSE(User().IsVisible(other + "/Underline"));
+    };
+    Start();
+    SignIn();
+    _server.SetFault(ServerPaths::TeacherContent, Fault::Answer(R"({"Success": true, "UserAssignedContent": [
+        {"Id": 1, "Name": "Shared", "ContentTypeId": 100}]})"));
+    User().Click("MyTeacherTab");
+    User().Expect(Text("Shared"));
+    _server.SetFault(ServerPaths::UserContent, Fault::Drop());
+    User().Click("MyContentTab");
+    DismissFailure(failed);
+    expectMarked("MyTeacherTab", "MyContentTab");
+    EXPECT_THAT(Titles(), ElementsAre("Shared"));
+
+    _server.SetFault(ServerPaths::UserContent, Fault::Answer(R"([{"Id": 2, "Name": "Mine", "ContentTypeId": 100}])"));
+    User().Click("MyContentTab");
+    User().Expect(Text("Mine"));
+    _server.SetFault(ServerPaths::TeacherContent, Fault::Stall());
+    User().Click("MyTeacherTab");
+    User().Pass(61);
+    DismissFailure(failed);
+    expectMarked("MyContentTab", "MyTeacherTab");
+    _server.SetFault(ServerPaths::DeleteUserContent, Fault::Answer(R"({"Success": true})"));
+    Tap("Mine", "Actions/Button_Delete");
+    User().Settle();
+    EXPECT_THAT(Titles(), IsEmpty());
+
+    _server.ClearFaults();
+    const std::size_t sent = _server.Requests(ServerPaths::TeacherContent).size();
+    User().Click("MyTeacherTab");
+    User().Settle();
+    EXPECT_EQ(_server.Requests(ServerPaths::TeacherContent).size(), sent + 1);
+    expectMarked("MyTeacherTab", "MyContentTab");
 }
 
 TEST_P(PcTiles, APictureCanReplaceNeitherTheLanguagesNorAFileOutsideTheCache) {

@@ -60,6 +60,7 @@ void InstallHome(GameInstaller& app) {
     app.On<ActivateHomeTabMyTeacherCommandSignal, DeactivateAllHomeTabsCommand, ActivateHomeTabMyTeacherCommand>();
     app.On<SetMyTeacherVisibilityCommandSignal, SetMyTeacherVisibilityCommand>();
     app.On<DeactivateHomeTabsCommandSignal, DeactivateAllHomeTabsCommand>();
+    app.On<AskForThumbnailsAgainCommandSignal, CreateThumbnailsCommand>();
     app.On<SaveContentPanelsCommandSignal, SaveContentPanelsCommand>();
 }
 

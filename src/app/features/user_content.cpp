@@ -12,7 +12,7 @@ void InstallUserContent(GameInstaller& app) {
     app.BindTilePool<UserContentItemView>(app.Either(app.Elements.UserContentItem, app.Elements.UserContentItemMobile));
 
     app.Declare<UserContentItemClickViewSignal, UserContentItemDeleteClickViewSignal,
-                SaveUserContentServerResponseSignal>();
+                SaveUserContentServerResponseSignal, UserContentListFailedSignal>();
 
     app.On<SaveUserContentServerCommandSignal, SaveUserContentServerCommand>();
     app.On<SaveUserContentServerResponseCommandSignal, SaveUserContentServerResponseCommand>();

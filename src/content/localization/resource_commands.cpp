@@ -25,11 +25,13 @@ Tables ReadTables(std::string_view document) {
 }
 
 void OfferToBeginAgain(const SignalBus& signals) {
-    signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = GetAvailableResourcesCommandSignal{}});
+    signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = GetAvailableResourcesCommandSignal{},
+                                                      .HasAnswered = true});
 }
 
 void OfferToAskForLanguagesAgain(const SignalBus& signals) {
-    signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = GetAvailableLanguagesCommandSignal{}});
+    signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = GetAvailableLanguagesCommandSignal{},
+                                                      .HasAnswered = true});
 }
 
 } // namespace

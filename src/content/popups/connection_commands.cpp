@@ -13,17 +13,19 @@ void CheckInternetConnectionCommand::Execute(const CheckInternetConnectionComman
     const auto probe = _http.Create(HttpMethod::Head, Url(_sites.Probe));
     // The user is waiting with nothing to press, so a network that swallows the probe counts as none.
     probe->timeouts = {.connect = 5s, .processing = 5s};
-    probe->OnFinished = {this, &CheckInternetConnectionCommand::OnProbed};
+    probe->OnFinished = {
+        this, [this, hasAnswered = signal.HasAnswered](const HttpRequest& ended) { OnProbed(ended, hasAnswered); }};
     probe->Send();
 }
 
-void CheckInternetConnectionCommand::OnProbed(const HttpRequest& probe) const {
+void CheckInternetConnectionCommand::OnProbed(const HttpRequest& probe, bool hasAnswered) const {
+    using enum Models::ConnectionProblem;
     const bool isOnline = probe.Response() && probe.Response()->status == 200;
     if (isOnline && _popups.InternetConnectionRetrySource.Is<LoginClickViewSignal>()) {
-        _notifier.ShowMessage(FailureKeys::SignIn);
-    } else {
-        _signals.Fire(ShowPopupInternetConnectionCommandSignal{});
+        return _notifier.ShowMessage(FailureKeys::SignIn);
     }
+    _popups.Problem = hasAnswered ? UnusableAnswer : isOnline ? NoAnswer : NoConnection;
+    _signals.Fire(ShowPopupInternetConnectionCommandSignal{});
 }
 
 } // namespace VRK::Commands

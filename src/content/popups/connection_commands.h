@@ -10,7 +10,8 @@
 namespace VRK::Commands {
 
 /// Follows a step of the start-up or a login that came to nothing. Without a connection it offers to repeat the step.
-/// With one, a login is told that it failed; the start-up has no screen to go back to, and gets the offer all the same.
+/// With one, a login is told that it failed; the start-up has no screen to go back to, and gets the offer all the same,
+/// saying whether the server's answer did not come or was of no use.
 class CheckInternetConnectionCommand final : public ICommandWithParameters<CheckInternetConnectionCommandSignal> {
 public:
     CheckInternetConnectionCommand(HttpClient& http, SiteSettings& sites, Models::PopupModel& popups,
@@ -20,7 +21,7 @@ public:
     void Execute(const CheckInternetConnectionCommandSignal& signal) override;
 
 private:
-    void OnProbed(const HttpRequest& probe) const;
+    void OnProbed(const HttpRequest& probe, bool hasAnswered) const;
 
     HttpClient& _http;
     const SiteSettings& _sites;

@@ -28,5 +28,7 @@ inline constexpr char SaveCapture[] = "Failure.SaveCapture";
 inline constexpr char Upload[] = "Failure.Upload";
 inline constexpr char Camera[] = "Failure.Camera";
 inline constexpr char Recognition[] = "Failure.Recognition";
+/// No browser shows a page that the user asked for.
+inline constexpr char Page[] = "Failure.Page";
 
 } // namespace VRK::inline Constants::FailureKeys

@@ -35,13 +35,33 @@ void Notifier::ShowMessage(std::string_view key) const {
 }
 
 void Notifier::ShowMessageText(std::string text) const {
+    if (_isQuiet) return;
     _signals.Fire(
         PopupOverlaySignal{.Active = true, .Message = std::move(text), .Type = Views::PopupOverlayType::MessageBox});
+}
+
+void Notifier::ShowTextBox(std::string title, std::string text) const {
+    if (_isQuiet) return;
+    _signals.Fire(PopupOverlaySignal{.Active = true,
+                                     .Message = std::move(text),
+                                     .Type = Views::PopupOverlayType::TextBox,
+                                     .PanelName = std::move(title)});
 }
 
 void Notifier::ShowFailure(std::string_view key) const {
     HideOverlay();
     ShowMessage(key);
+}
+
+void Notifier::Quietly(const std::function<void()>& action) const {
+    const bool wasQuiet = std::exchange(_isQuiet, true);
+    try {
+        action();
+    } catch (...) {
+        _isQuiet = wasQuiet;
+        throw;
+    }
+    _isQuiet = wasQuiet;
 }
 
 void Notifier::Report(std::string message) const {

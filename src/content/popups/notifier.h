@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,13 @@ public:
     /// A box with a close button.
     void ShowMessage(std::string_view key) const;
     void ShowMessageText(std::string text) const;
+    /// A box with a title over a longer text.
+    void ShowTextBox(std::string title, std::string text) const;
     /// Hides the overlay and says why the wait is over.
     void ShowFailure(std::string_view key) const;
+    /// Runs `action` without the messages that it shows, for a failure that another message explains. The overlay
+    /// still hides.
+    void Quietly(const std::function<void()>& action) const;
 
     /// To the crash reporter. No report may hold a token, a password or a user name.
     void Report(std::string message) const;
@@ -40,6 +46,7 @@ public:
 private:
     SignalBus& _signals;
     const Models::LocalizationModel& _localization;
+    mutable bool _isQuiet = false;
 };
 
 } // namespace VRK::Services

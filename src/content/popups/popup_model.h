@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/popups/no_connection_texts.h"
 #include "platform/base/event.h"
 #include "platform/di/signal.h"
 
@@ -20,6 +21,8 @@ public:
     Event<bool> OnShowInternetConnectionChanged;
     /// Repeats the step that failed last.
     AnySignal InternetConnectionRetrySource;
+    /// Why it failed, as the popup tells it.
+    ConnectionProblem Problem = ConnectionProblem::NoConnection;
 
 private:
     bool _showInternetConnection = false;

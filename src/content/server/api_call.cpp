@@ -78,9 +78,13 @@ void ApiCall::Handlers::operator()(HttpRequest& ended) const {
         if (success) success(std::move(ended.Response()->body));
         return;
     }
-    if (failure) failure(ended.Response());
     const bool isUnknownSignIn = ended.Response() && ended.Response()->status == 401;
-    if (isUnknownSignIn && signInEnded) signInEnded();
+    if (isUnknownSignIn && signInEnded) {
+        return signInEnded([&] {
+            if (failure) failure(ended.Response());
+        });
+    }
+    if (failure) failure(ended.Response());
 }
 
 } // namespace VRK::Services

@@ -16,10 +16,10 @@ public:
     using Failure = std::function<void(const HttpResponse* reply)>;
     using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
 
-    /// No handler runs once `owner` has died. `signInEnded` is called, after the failure handler, when the server
-    /// refuses an authorized request for want of a sign-in that it knows.
-    ApiCall(std::shared_ptr<HttpRequest> request, const Owner* owner, std::string token,
-            std::function<void()> signInEnded = {})
+    /// No handler runs once `owner` has died. `signInEnded` is called when the server refuses an authorized request
+    /// for want of a sign-in that it knows, with the failure handler, which it is to run.
+    using SignInEnded = std::function<void(const std::function<void()>& failure)>;
+    ApiCall(std::shared_ptr<HttpRequest> request, const Owner* owner, std::string token, SignInEnded signInEnded = {})
         : _request(std::move(request)), _owner(owner), _token(std::move(token)), _signInEnded(std::move(signInEnded)) {}
 
     /// The name may end in its "=", as those of `ServerConstants` do.
@@ -58,13 +58,13 @@ private:
         std::function<void(const HttpRequest&)> observer;
         Success success;
         Failure failure;
-        std::function<void()> signInEnded;
+        SignInEnded signInEnded;
     };
 
     std::shared_ptr<HttpRequest> _request;
     const Owner* _owner;
     std::string _token;
-    std::function<void()> _signInEnded;
+    SignInEnded _signInEnded;
     Handlers _handlers;
 };
 

@@ -48,8 +48,12 @@ std::function<void(const HttpRequest&)> ApiClient::DebugRequest(std::string oper
 }
 
 ApiCall ApiClient::Begin(HttpMethod method, std::string address) const {
+    // The failure is handled as any other, but only the end of the sign-in is told, since that explains it.
     return {_http.Create(method, Url(std::move(address))), _login.SignIn(), _login.AuthorizationToken(),
-            [&signals = _signals] { signals.Fire(SignInEndedSignal{}); }};
+            [&signals = _signals, &notifier = _notifier](const std::function<void()>& failure) {
+                notifier.Quietly(failure);
+                signals.Fire(SignInEndedSignal{});
+            }};
 }
 
 } // namespace VRK::Services

@@ -12,9 +12,9 @@ void FederatedSignIn::Begin() {
     _tokenApp = NewUuid();
     _signals.Fire(ShowDebugLogCommandSignal{.Message = "Api Url: " + _settings.ApiUrl()});
     const Url page = Url(_settings.ProductionHost + "/api/v1/feide/authRequest").With("token", _tokenApp);
-    if (!_browser.Open(page, {this, &FederatedSignIn::GiveUp})) {
+    if (!_browser.Open(page, {this, &FederatedSignIn::FindNoBrowser})) {
         _tokenApp.clear();
-        return _notifier.ShowFailure(FailureKeys::SignIn);
+        return _notifier.ShowFailure(FailureKeys::Page);
     }
     _application.OnApplicationFocusAction.Add(this, &FederatedSignIn::OnFocusChanged);
     _timeLimit = Defer(this, RealSeconds{TimeLimit}, &FederatedSignIn::GiveUp);
@@ -30,6 +30,12 @@ void FederatedSignIn::GiveUp() {
     if (!IsWaiting()) return;
     StopWaiting();
     _notifier.ShowFailure(FailureKeys::SignIn);
+}
+
+void FederatedSignIn::FindNoBrowser() {
+    if (!IsWaiting()) return;
+    StopWaiting();
+    _notifier.ShowFailure(FailureKeys::Page);
 }
 
 void FederatedSignIn::OnFocusChanged(bool hasFocus) {

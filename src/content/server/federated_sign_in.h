@@ -32,6 +32,8 @@ private:
     void StopWaiting();
     /// Tells the user, if they are still waiting.
     void GiveUp();
+    /// The same, with the reason that the page was not shown.
+    void FindNoBrowser();
     void OnFocusChanged(bool hasFocus);
     void FeideResp();
     void OnRefused(const HttpResponse* reply) const;

@@ -132,6 +132,9 @@ public:
     void SendFeedback(const Models::FeedbackRequest& feedback);
 
 private:
+    /// Tells the user, and has the home screen's tabs show what is still in the grid.
+    void FailToListUserContent() const;
+
     ApiClient& _api;
     FederatedSignIn& _federated;
     SignalBus& _signals;

@@ -15,8 +15,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::function<void()> CheckConnection(SignalBus& signals, AnySignal retry) {
-    return [&signals, retry] { signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = retry}); };
+/// Reports the failure, and has the connection checked with what came of the request.
+ApiCall::Failure CheckConnection(const ApiClient& api, std::string operation, SignalBus& signals, AnySignal retry) {
+    return [&signals, retry, report = api.Report(std::move(operation))](const HttpResponse* reply) {
+        report(reply);
+        signals.Fire(CheckInternetConnectionCommandSignal{.SignalSource = retry, .HasAnswered = reply != nullptr});
+    };
 }
 
 } // namespace
@@ -30,8 +34,7 @@ void ServerService::GetAvailableResources() {
         .Within({.connect = 10s, .processing = 10s})
         .Observe(_api.DebugRequest("GetAvailableResources"))
         .OnSuccess(_api.Fire(&DownloadAvailableResourcesCommandSignal::ResourcesResponse))
-        .OnFailure(
-            _api.Report("GetAvailableResources", CheckConnection(_signals, GetAvailableResourcesCommandSignal{})))
+        .OnFailure(CheckConnection(_api, "GetAvailableResources", _signals, GetAvailableResourcesCommandSignal{}))
         .Send();
 }
 
@@ -39,8 +42,7 @@ void ServerService::DownloadAvailableResources(const std::string& url) {
     _api.Get(url)
         .Observe(_api.DebugRequest("DownloadAvailableResources"))
         .OnSuccess(_api.Fire(&SaveAvailableResourcesCommandSignal::ResourcesResponse))
-        .OnFailure(
-            _api.Report("DownloadAvailableResources", CheckConnection(_signals, GetAvailableResourcesCommandSignal{})))
+        .OnFailure(CheckConnection(_api, "DownloadAvailableResources", _signals, GetAvailableResourcesCommandSignal{}))
         .Send();
 }
 
@@ -48,8 +50,7 @@ void ServerService::GetAvailableLanguages() {
     _api.Get(&ServerSettings::GetAvailableLanguages)
         .Observe(_api.DebugRequest("GetAvailableLanguages"))
         .OnSuccess(_api.Fire(&SaveAvailableLanguagesCommandSignal::LanguagesResponse))
-        .OnFailure(
-            _api.Report("GetAvailableLanguages", CheckConnection(_signals, GetAvailableLanguagesCommandSignal{})))
+        .OnFailure(CheckConnection(_api, "GetAvailableLanguages", _signals, GetAvailableLanguagesCommandSignal{}))
         .Send();
 }
 

@@ -59,7 +59,7 @@ void ServerService::GetUserContent() {
         .Authorized()
         .AcceptJson()
         .OnSuccess(_api.Fire(&CreateUserContentModelCommandSignal::UserContentResponse))
-        .OnFailure(_api.Report("GetUserContent", [this] { _notifier.ShowMessage(FailureKeys::UserContent); }))
+        .OnFailure(_api.Report("GetUserContent", [this] { FailToListUserContent(); }))
         .Send();
 }
 
@@ -68,8 +68,13 @@ void ServerService::GetTeacherContent() {
         .Authorized()
         .AcceptJson()
         .OnSuccess(_api.Fire(&CreateTeacherContentModelCommandSignal::ContentResponse))
-        .OnFailure(_api.Report("GetTeacherContent", [this] { _notifier.ShowMessage(FailureKeys::UserContent); }))
+        .OnFailure(_api.Report("GetTeacherContent", [this] { FailToListUserContent(); }))
         .Send();
+}
+
+void ServerService::FailToListUserContent() const {
+    _notifier.ShowMessage(FailureKeys::UserContent);
+    _signals.Fire(UserContentListFailedSignal{});
 }
 
 void ServerService::GetUserContentFile(const std::string& url, Callback<bool, int, std::shared_ptr<Bytes>> report,

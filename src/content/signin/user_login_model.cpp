@@ -37,6 +37,8 @@ void UserLoginModel::EndSignIn(WindowConstants resumeTo) {
     _user.AuthorizationToken.clear();
     _user.IsLogged = false;
     _resumeTo = resumeTo;
+    SetUserPassword("");
+    if (!_rememberUser) SetUserLogin("");
 }
 
 std::string UserLoginModel::BareToken() const {

@@ -29,8 +29,9 @@ public:
     void Update(UserLoginStruct user);
     /// Ends it: forgets the token and what was typed or remembered, and raises `OnUserLogout`.
     void Reset();
-    /// Ends a sign-in that the server no longer knows: the token goes, and what was typed or remembered stays for the
-    /// next sign-in, which is to go back to `resumeTo` rather than begin afresh.
+    /// Ends a sign-in that the server no longer knows: the token and the password go, as at a sign-out, and the user
+    /// name stays only where the user asked to be remembered. The next sign-in is to go back to `resumeTo` rather than
+    /// begin afresh.
     void EndSignIn(WindowConstants resumeTo);
     /// Where the next sign-in goes back to; none when it begins afresh. Taking it forgets it.
     std::optional<WindowConstants> TakeResumeWindow() { return std::exchange(_resumeTo, std::nullopt); }

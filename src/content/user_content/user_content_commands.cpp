@@ -58,16 +58,20 @@ std::vector<UserContent> ListOf(const std::vector<Record>& records, const Folder
 
 } // namespace
 
-void CreateContentListCommand::Create(std::function<std::vector<UserContent>()> build, std::string failureReport) {
-    RunInBackground(_login.SignIn(), std::move(build),
-                    [this, report = std::move(failureReport)](Outcome<std::vector<UserContent>>& list) {
-                        if (!list) {
-                            _notifier.ShowFailure(FailureKeys::UserContent);
-                            return _notifier.Report(report);
-                        }
-                        _userContent.UpdateUserContent(list.Take());
-                        _signals.Fire(ShowMyContentViewedCommandSignal{});
-                    });
+void CreateContentListCommand::Create(std::function<std::vector<UserContent>()> build, bool isTeacherContent,
+                                      std::string failureReport) {
+    RunInBackground(
+        _login.SignIn(), std::move(build),
+        [this, isTeacherContent, report = std::move(failureReport)](Outcome<std::vector<UserContent>>& list) {
+            if (!list) {
+                _notifier.ShowFailure(FailureKeys::UserContent);
+                _signals.Fire(UserContentListFailedSignal{});
+                return _notifier.Report(report);
+            }
+            _userContent.UpdateUserContent(list.Take());
+            _userContent.IsTeacherContent = isTeacherContent;
+            _signals.Fire(ShowMyContentViewedCommandSignal{});
+        });
 }
 
 void CreateUserContentModelCommand::Execute(const CreateUserContentModelCommandSignal& signal) {
@@ -75,7 +79,7 @@ void CreateUserContentModelCommand::Execute(const CreateUserContentModelCommandS
     const auto build = [folders, reply = signal.UserContentResponse] {
         return ListOf(Server::ReadReply<std::vector<Server::UserContentModel>>(reply).value(), folders);
     };
-    Create(build, "CreateUserContentModelCommand server response: error during creation");
+    Create(build, false, "CreateUserContentModelCommand server response: error during creation");
 }
 
 void CreateTeacherContentModelCommand::Execute(const CreateTeacherContentModelCommandSignal& signal) {
@@ -84,7 +88,7 @@ void CreateTeacherContentModelCommand::Execute(const CreateTeacherContentModelCo
         const auto response = Server::ReadReply<Server::TeacherResponse>(reply).value();
         return response.Success ? ListOf(response.UserAssignedContent, folders) : std::vector<UserContent>();
     };
-    Create(build, "Create Teacher Content error: ");
+    Create(build, true, "Create Teacher Content error: ");
 }
 
 void SaveUserContentServerResponseCommand::Execute(const SaveUserContentServerResponseCommandSignal& signal) {

@@ -24,7 +24,7 @@ public:
 };
 
 /// Builds a list from a reply in the background, and has it shown. After a reply that cannot be read, the old list
-/// stays and the user is told.
+/// stays, as does whose it is, and the user is told.
 class CreateContentListCommand : public Owner {
 public:
     CreateContentListCommand(Models::UserContentAppModel& userContent, Services::ICacheService& cache,
@@ -32,7 +32,8 @@ public:
         : _cache(cache), _userContent(userContent), _login(login), _signals(signals), _notifier(notifier) {}
 
 protected:
-    void Create(std::function<std::vector<Models::UserContent>()> build, std::string failureReport);
+    void Create(std::function<std::vector<Models::UserContent>()> build, bool isTeacherContent,
+                std::string failureReport);
 
     const Services::ICacheService& _cache;
 

@@ -85,6 +85,8 @@ struct ActivateHomeTabRecentCommandSignal : ISignal {};
 struct ActivateHomeTabMyContentCommandSignal : ISignal {};
 struct ActivateHomeTabMyTeacherCommandSignal : ISignal {};
 struct DeactivateHomeTabsCommandSignal : ISignal {};
+/// The tab on show is tapped again: the tiles ask once more for the pictures that have not come.
+struct AskForThumbnailsAgainCommandSignal : ISignal {};
 struct SetMyTeacherVisibilityCommandSignal : ISignal {};
 struct ShowFavouritesCommandSignal : ISignal {};
 struct ShowRecentlyViewedCommandSignal : ISignal {};

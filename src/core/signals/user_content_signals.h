@@ -26,6 +26,9 @@ struct CreateUserContentModelCommandSignal : ISignal {
     std::string UserContentResponse;
 };
 
+/// A list of the user's or a teacher's content did not come or could not be read; the grid shows what it showed.
+struct UserContentListFailedSignal : ISignal {};
+
 struct UserContentItemClickViewSignal : ISignal {
     int Id = 0;
 };

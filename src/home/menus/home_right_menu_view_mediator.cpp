@@ -32,7 +32,6 @@ void HomeRightMenuViewMediator::RunTab(HomeTab tab) {
     });
     _signals.Subscribe<Chosen>(this, [this, tab](const Chosen& chosen) {
         if (!chosen.Status || _home.MenuItems.IsSelected(EntryOf(tab))) return;
-        _userContent.IsTeacherContent = tab == HomeTab::MyTeacher;
         _signals.Fire(Show{});
         _signals.Fire(HideSearchInputViewSignal{});
         HideSideMenus(_signals);
@@ -50,6 +49,7 @@ void HomeRightMenuViewMediator::Initialize() {
     RunTab<RightMenuMyTeacherClickViewSignal, ActivateHomeTabMyTeacherCommandSignal,
            MyTeacherViewedClickFromHomeTabsViewSignal, GetTeacherContentCommandSignal>(HomeTab::MyTeacher);
 
+    _signals.Subscribe<UserContentListFailedSignal>(this, &HomeRightMenuViewMediator::MarkShownTab);
     _signals.Subscribe<SaveRightMenuItemViewSignal>(this, &HomeRightMenuViewMediator::OnSaveRightMenuItem);
     _signals.Subscribe<MetaDataClickViewSignal>(this, &HomeRightMenuViewMediator::OnMetaDataClick);
     _signals.Subscribe<ChangePasswordClickViewSignal>(this, [this] {
@@ -59,6 +59,23 @@ void HomeRightMenuViewMediator::Initialize() {
 
     _home.IsRightMenuActive.Changed.Add(this, &HomeRightMenuViewMediator::RefreshEntries);
     _localization.OnLanguageChanged.Add(this, &HomeRightMenuViewMediator::RefreshEntries);
+}
+
+void HomeRightMenuViewMediator::MarkShownTab() {
+    const AnySignal& shown = _home.LastShownCategory;
+    std::optional<HomeTab> tab;
+    if (shown.Is<ShowFavouritesCommandSignal>()) tab = HomeTab::Favourites;
+    if (shown.Is<ShowRecentlyViewedCommandSignal>()) tab = HomeTab::Recent;
+    if (shown.Is<ShowMyContentViewedCommandSignal>()) {
+        tab = _userContent.IsTeacherContent ? HomeTab::MyTeacher : HomeTab::MyContent;
+    }
+    _home.DeactivateTabs();
+    _home.MenuItems.Deselect();
+    // The catalogue's grid has no tabs over it.
+    if (!tab) return _signals.Fire(SetHomeTabsVisibilityViewSignal{.Status = false});
+    // The entry first, so that the tab does not have the grid built again.
+    _home.MenuItems.Select(EntryOf(*tab));
+    _home.IsTabActive(*tab).Set(true);
 }
 
 void HomeRightMenuViewMediator::OnSaveRightMenuItem(const SaveRightMenuItemViewSignal& signal) {

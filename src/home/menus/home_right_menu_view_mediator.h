@@ -32,6 +32,9 @@ private:
     /// The entry asks for the tab's flag to be set. The home screen tells when it has been, and then `Show` is fired.
     template <class Click, class Activate, class Chosen, class Show>
     void RunTab(Models::HomeTab tab);
+    /// After a list that did not come: the tab and the entry of what the grid still shows are marked, so that the
+    /// list's own can be tapped again.
+    void MarkShownTab();
     void OnSaveRightMenuItem(const SaveRightMenuItemViewSignal& signal);
     void RefreshEntries();
     std::string MetaDataCaption() const;

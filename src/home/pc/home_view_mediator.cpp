@@ -59,7 +59,8 @@ void HomeViewMediator::RunSideMenus() {
 template <class Click, class Activate, class Changed>
 void HomeViewMediator::RunTab(HomeTab tab) {
     _signals.Subscribe<Click>(this, [this, tab] {
-        if (!_home.IsTabActive(tab)) _signals.Fire(Activate{});
+        if (_home.IsTabActive(tab)) return _signals.Fire(AskForThumbnailsAgainCommandSignal{});
+        _signals.Fire(Activate{});
     });
     _home.IsTabActive(tab).Changed.Add(this, [this, tab](bool isActive) {
         _signals.Fire(Changed{.Status = isActive});

@@ -6,6 +6,7 @@
 #include "core/signals/application_signals.h"
 #include "core/signals/browsing_signals.h"
 #include "core/signals/popup_signals.h"
+#include "core/signals/user_content_signals.h"
 #include "platform/text/unicode.h"
 
 namespace VRK::Views {
@@ -25,6 +26,7 @@ void HomeViewMobileMediator::Initialize() {
     });
     RunBottomToggles();
     RunLanguages();
+    _signals.Subscribe<UserContentListFailedSignal>(this, &HomeViewMobileMediator::MarkShownToggle);
 }
 
 void HomeViewMobileMediator::ShowHomeScreen() {
@@ -91,7 +93,7 @@ void HomeViewMobileMediator::RunTab(Toggle& toggle, HomeTab tab) {
         if (!isOn) return;
         // Even for the active tab, since the language may have been changed in the menu.
         ShowTitleOfTab(tab);
-        if (_home.IsTabActive(tab)) return;
+        if (_home.IsTabActive(tab)) return _signals.Fire(AskForThumbnailsAgainCommandSignal{});
         _showsSearchResults = false;
         _signals.Fire(Activate{});
         _signals.Fire(Chosen{.Status = true});
@@ -107,6 +109,18 @@ void HomeViewMobileMediator::RunBottomToggles() {
     RunTab<ActivateHomeTabMyContentCommandSignal, MyContentViewedClickFromHomeTabsViewSignal>(_view->MyContentToggle(),
                                                                                               HomeTab::MyContent);
     _view->MenuToggle().ValueChanged.Add(this, &HomeViewMobileMediator::OnRightMenuClick);
+}
+
+void HomeViewMobileMediator::MarkShownToggle() {
+    const AnySignal& shown = _home.LastShownCategory;
+    Toggle& toggle = shown.Is<ShowFavouritesCommandSignal>()        ? _view->FavouritesToggle()
+                     : shown.Is<ShowRecentlyViewedCommandSignal>()  ? _view->RecentToggle()
+                     : shown.Is<ShowMyContentViewedCommandSignal>() ? _view->MyContentToggle()
+                                                                    : _view->HomeToggle();
+    toggle.SetOnSilently(true);
+    _isHomeOn = &toggle == &_view->HomeToggle();
+    // The title, or the breadcrumbs, of what is shown, as a search that ends brings them back.
+    OnSearchEnded();
 }
 
 void HomeViewMobileMediator::OnHomeToggleClick(bool isOn) {

@@ -31,6 +31,8 @@ private:
     template <class Activate, class Chosen>
     void RunTab(Toggle& toggle, Models::HomeTab tab);
     void OnHomeToggleClick(bool isOn);
+    /// After a list that did not come: the toggle of what the grid still shows is on again, silently.
+    void MarkShownToggle();
     void OnRightMenuClick(bool isOn);
     void RunLanguages();
     /// The crumbs of the catalogue follow a change of language.

@@ -40,8 +40,8 @@ void PopupInternetConnectionMediator::ShowInternetConnectionChanged(bool isShown
     if (isShown) {
         _view = _factory.Create();
         // At the start no language is current yet.
-        _view->SetTexts(
-            Models::NoConnectionTexts::In(PreferencesExtension::GetString(LocalizationConstants::ChosenLanguage)));
+        _view->SetTexts(Models::NoConnectionTexts::In(
+            PreferencesExtension::GetString(LocalizationConstants::ChosenLanguage), _popups.Problem));
     } else if (_view) {
         // At once, so that the screen has its input back before the step is repeated.
         _view->Object().DestroyImmediately();

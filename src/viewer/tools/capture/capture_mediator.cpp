@@ -98,10 +98,7 @@ void CaptureMediator::FailToSend(const std::string& reason) {
 }
 
 void CaptureMediator::ShowTextBox(std::string_view titleKey, std::string text) const {
-    _app.signals.Fire(PopupOverlaySignal{.Active = true,
-                                         .Message = std::move(text),
-                                         .Type = PopupOverlayType::TextBox,
-                                         .PanelName = Translated(titleKey)});
+    _app.notifier.ShowTextBox(Translated(titleKey), std::move(text));
 }
 
 std::string CaptureMediator::Translated(std::string_view key) const {
