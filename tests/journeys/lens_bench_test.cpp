@@ -84,7 +84,7 @@ protected:
         if (!Data().InputFocusParent->IsActiveInTree()) User().Click("Focus/Button_Focus");
         User().Click("Field_Focus");
         User().Press("Ctrl+A");
-        User().Type(text);
+        text.empty() ? User().Press("Backspace") : User().Type(text);
         User().Press("Return");
         User().Wait(0.4);
     }
@@ -161,6 +161,8 @@ TEST_P(LensBench, TheImageStandsWhereTheLensLawPutsItForAConvexAndAConcaveLens) 
             EXPECT_NEAR(Lens::RaysController::ImageCentre(State()).z, -v, 1e-3f) << where;
             const auto [shown, isUpright] = ImageHeight();
             EXPECT_NEAR(shown, std::abs(m) * height, 1e-3f) << where;
+            EXPECT_NEAR(State().MaxVertices.z - State().MinVertices.z, std::abs(m) * height, 1e-3f)
+                << where << ": as deep as it is high, as the cube is";
             EXPECT_EQ(isUpright, m > 0) << where;
             EXPECT_EQ(State().DistanceMirrorObject->Text(), fmt::format("{:.2f} mm", std::abs(v))) << where;
             // An image on the object's side does not write its distance over the object's.
@@ -276,12 +278,18 @@ TEST_P(LensBench, TheFocalLengthIsTypedInTheUsersLanguageAndSlidThroughConvexAnd
     EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
     EXPECT_EQ(Data().FocusText->Text(), "Brennvidde = 2,50 mm");
     EXPECT_EQ(Data().InputFocus->Text(), "2,50");
-    // Its own text reads back, and what is no number leaves the focal length as it was.
+    // Its own text reads back, and what is no number leaves the focal length as it was, and says why.
     TypeFocus(Data().InputFocus->Text());
     EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
-    TypeFocus("to og en halv");
-    EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
-    EXPECT_EQ(Data().InputFocus->Text(), "2,50");
+    for (const std::string& refused : {"to og en halv", ""}) {
+        TypeFocus(refused);
+        EXPECT_FLOAT_EQ(Data().Focus, 2.5f);
+        EXPECT_EQ(Data().InputFocus->Text(), "2,50");
+        User().Expect("Focus/FocusProblem");
+        EXPECT_EQ(User().TextOf("Focus/FocusProblem"),
+                  "En brennvidde er et tall, som 4 eller -2,5: brennvidden blir 2,50 mm.")
+            << refused;
+    }
     EXPECT_EQ(Data().Marks2F->LocalPosition(), Vector3(0, 0, 5));
     // No lens has a focal length of 0, and the slider's range holds the others: each says so, and the lens stays.
     for (const std::string& refused : {"0", "-0", "0,001", "-0,004", "1e9", "-11"}) {

@@ -21,10 +21,15 @@ TEST(ThinLens, PlacesTheImageByTheLensLawAndMakesNoneInTheFocalPlane) {
     EXPECT_FALSE(ImageOf(0, 5));
     EXPECT_FALSE(ImageOf(3, 0));
 
-    // A point above the axis at the object's middle lands upturned at the image's; depth grows by the square.
+    // A point above the axis at the object's middle lands upturned at the image's; the depth is scaled as the height
+    // is, so that the small virtual image of a concave lens is no sliver.
     const auto image = *ImageOf(3, 6);
     EXPECT_EQ(ImagePoint(image, 6, {0, 1, 6}), Vector3(0, -1, -6));
     EXPECT_EQ(ImagePoint(image, 6, {0, 0, 6.5f}), Vector3(0, 0, -5.5f));
+    const auto small = *ImageOf(-4, 12);
+    const Vector3 near = ImagePoint(small, 12, {0, 0, 11.5f}), far = ImagePoint(small, 12, {0, 0, 12.5f});
+    EXPECT_NEAR(far.z - near.z, 0.25f, 1e-5f) << "a quarter of the object's depth, as of its height";
+    EXPECT_NEAR(ImagePoint(small, 12, {0, 1, 12}).y, 0.25f, 1e-5f);
 }
 
 class Bench : public Testing::RuntimeTest {};

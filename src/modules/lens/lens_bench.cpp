@@ -275,9 +275,9 @@ void ApplicationView::OnUpdate() {
 }
 
 void ApplicationView::ChangeFocusText(const std::string& text) {
-    // What is no number, or no focal length, leaves the focal length as it was, and the field shows it again.
+    // What is no number, or no focal length, leaves the focal length as it was, says why, and the field shows it again.
     const auto value = LensController::ParseNumber(text);
-    const std::string problem = value ? LensController::RefusalOf(*value) : std::string();
+    const std::string problem = LensController::RefusalOf(value);
     if (value && problem.empty() && SliderFocus) SliderFocus->SetValueSilently(*value);
     LensController::ChangeFocus();
     LensController::ShowProblem(problem);

@@ -135,9 +135,9 @@ public:
     /// A number as the user writes it, with a point or in their language a comma, and a "+" if they like; none for
     /// anything else.
     static std::optional<float> ParseNumber(std::string_view text);
-    /// Why a focal length cannot be taken, in the user's words; empty where it can: a lens has none of 0, nor one that
-    /// would be written 0.00, and the slider's range holds the others.
-    static std::string RefusalOf(float focalLength);
+    /// Why a focal length cannot be taken, in the user's words; empty where it can: none is what was no number, a lens
+    /// has none of 0, nor one that would be written 0.00, and the slider's range holds the others.
+    static std::string RefusalOf(std::optional<float> focalLength);
     /// Shows why the last focal length asked for was not taken, or hides the words for one that was.
     static void ShowProblem(const std::string& problem);
 };

@@ -17,7 +17,8 @@ std::optional<ThinLensImage> ImageOf(float focalLength, float objectDistance) {
 
 Vector3 ImagePoint(const ThinLensImage& image, float objectDistance, Vector3 point) {
     const float m = image.magnification;
-    return {m * point.x, m * point.y, -image.distance + m * m * (point.z - objectDistance)};
+    // By the square of the magnification along the axis, a small image would be a sliver seen from the side.
+    return {m * point.x, m * point.y, -image.distance + std::abs(m) * (point.z - objectDistance)};
 }
 
 // State

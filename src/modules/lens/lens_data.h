@@ -42,7 +42,8 @@ struct ThinLensImage {
 std::optional<ThinLensImage> ImageOf(float focalLength, float objectDistance);
 
 /// Where a point of an object whose middle stands `objectDistance` before the lens lies in its image: across the axis
-/// by the magnification, and along it by the square of it, as for a small object.
+/// by the magnification, and along it by as much, so that the image is a figure like the object, at the place and of
+/// the height that the lens law gives.
 Vector3 ImagePoint(const ThinLensImage& image, float objectDistance, Vector3 point);
 
 /// What the bench keeps of the object it shows.

@@ -35,9 +35,11 @@ std::optional<float> LensController::ParseNumber(std::string_view text) {
     return value;
 }
 
-std::string LensController::RefusalOf(float focalLength) {
+std::string LensController::RefusalOf(std::optional<float> asked) {
     const DataModel& data = Data();
     const std::string kept = FormatNumber(data.Focus) + " " + Word("mm");
+    if (!asked) return fmt::format(fmt::runtime(Word("FocalLengthNotNumber")), kept);
+    const float focalLength = *asked;
     // What would be written 0.00 is no lens either: its marks would all stand on it.
     if (std::abs(focalLength) < 0.005f) return fmt::format(fmt::runtime(Word("FocalLengthNotZero")), kept);
     if (data.SliderFocus && (focalLength < data.SliderFocus->Min() || focalLength > data.SliderFocus->Max())) {
