@@ -368,6 +368,25 @@ TEST_P(Viewer, KeepsOneSetOfTheMaterialsOfItsSceneHoweverOftenItOpens) {
     EXPECT_THAT(kept, ElementsAre(ManagerMaterials::Instance()));
 }
 
+TEST_P(Viewer, ZoomsIntoAPictureAllAroundAndResetsToItsWholeView) {
+    Explore("Norwegian fjord");
+    User().Wait(1);
+    const Camera& camera = *View().model3DCamera;
+    const float whole = camera.FieldOfView();
+    // The wheel on the PC, a pinch outwards on the phone, in the middle of the view.
+    const Vector2 middle = Vector2(Service<Screen>().Size()) / 2.0f;
+    if (IsPhone()) {
+        User().Pinch(middle, 40, 300);
+    } else {
+        User().Send({MouseMoved{{middle.x, middle.y}}, WheelTurned{{0, 4}}});
+    }
+    User().Wait(1);
+    EXPECT_LT(camera.FieldOfView(), whole * 0.9f) << "nearer, from where it stands";
+    User().Click("btn_Reset");
+    User().Wait(1);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), whole);
+}
+
 class PcViewer : public Viewer {};
 VRK_JOURNEYS(PcViewer, Pc);
 

@@ -52,7 +52,30 @@ void SmoothOrbitCam::BlockUserKeyInput(bool isBlock) {
 }
 
 void SmoothOrbitCam::Zoom(float value) {
-    if (enableZooming) distance = ClampDistance(distance - value);
+    if (!enableZooming) return;
+    const Ref<Camera> camera = ZoomedCamera();
+    if (!camera) {
+        distance = ClampDistance(distance - value);
+        return;
+    }
+    // A unit of distance narrows the view by a tenth of its widest.
+    const float degrees = camera->FieldOfView() - value * *_widestFieldOfView / 10;
+    camera->SetFieldOfView(Clamp(degrees, NarrowestFieldOfView(), *_widestFieldOfView));
+}
+
+Ref<Camera> SmoothOrbitCam::ZoomedCamera() const {
+    return _widestFieldOfView ? GetMyCamera() : nullptr;
+}
+
+float SmoothOrbitCam::NarrowestFieldOfView() const {
+    return std::min(fieldOfViewMin, _widestFieldOfView.value_or(fieldOfViewMin));
+}
+
+void SmoothOrbitCam::ZoomByFieldOfView(bool isOn) {
+    const Ref<Camera> camera = GetMyCamera();
+    if (_widestFieldOfView && camera) camera->SetFieldOfView(*_widestFieldOfView);
+    _widestFieldOfView.reset();
+    if (isOn && camera) _widestFieldOfView = camera->FieldOfView();
 }
 
 void SmoothOrbitCam::SetDefaultValue(float defaultDistance, Vector3 offset, Vector3 angles) {
@@ -61,6 +84,7 @@ void SmoothOrbitCam::SetDefaultValue(float defaultDistance, Vector3 offset, Vect
 
 void SmoothOrbitCam::ResetMainValues() {
     _velocity = _pan = {};
+    if (const Ref<Camera> camera = ZoomedCamera()) camera->SetFieldOfView(*_widestFieldOfView);
     distance = _reset.distance;
     _yaw = _reset.angles.y;
     _pitch = DeltaAngle(0, _reset.angles.x); // A look upwards reads as 350, which the limits would take for downwards.
@@ -152,8 +176,7 @@ void SmoothOrbitCam::OnUpdate() {
 
     const OrbitKeys keys = OrbitKeys::Read();
     _velocity += keys.turn * Vector2(xSpeed, ySpeed) * KeyTurnGain * ReferenceFrames();
-    if (keys.zoomIn != 0)
-        distance = ClampDistance(distance - keys.zoomIn * zoomSpeed * KeyZoomStep * ReferenceFrames());
+    if (keys.zoomIn != 0) Zoom(keys.zoomIn * zoomSpeed * KeyZoomStep * ReferenceFrames());
     if (keys.reset) ResetValues();
 }
 
@@ -187,7 +210,13 @@ void SmoothOrbitCam::Follow(const OrbitGesture& gesture) {
     _velocity += gesture.turn * Vector2(limitToXAxis ? 0 : xSpeed, limitToYAxis ? 0 : ySpeed);
     if (useable && enablePanning) _pan += gesture.pan * panSpeed * (gesture.isTouch ? panSpeed : 1);
     if (enableZooming && gesture.spread != 0) {
-        distance = Glide(distance, gesture.spread > 0 ? distanceMin : distanceMax, zoomSpeed * smoothTime / 10);
+        const float rate = zoomSpeed * smoothTime / 10;
+        if (const Ref<Camera> camera = ZoomedCamera()) {
+            const float goal = gesture.spread > 0 ? NarrowestFieldOfView() : *_widestFieldOfView;
+            camera->SetFieldOfView(Glide(camera->FieldOfView(), goal, rate));
+        } else {
+            distance = Glide(distance, gesture.spread > 0 ? distanceMin : distanceMax, rate);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/render/camera.h"
@@ -80,6 +81,10 @@ public:
     float orbitingSpeed = 1;
 
     bool enableZooming = true;
+    /// A view from inside, as of a 360-degree picture, which no distance brings nearer: zooming narrows the camera's
+    /// field of view instead, down to `fieldOfViewMin` from the one that it had when this was set.
+    void ZoomByFieldOfView(bool isOn);
+    float fieldOfViewMin = 20;
     /// The distance that it glides to.
     float distance = 5;
     float distanceMin = 3;
@@ -121,6 +126,9 @@ private:
     /// Tells the camera whether it moved in this frame, so that a moving one draws drafts.
     void NoteMotion();
     float ClampDistance(float value) const { return Clamp(value, distanceMin, distanceMax); }
+    /// The camera whose field of view zooming narrows; none where zooming moves the camera.
+    Ref<Camera> ZoomedCamera() const;
+    float NarrowestFieldOfView() const;
     float FittedDistance(const Bounds& bounds, float margin) const;
 
     Pose _reset;
@@ -137,6 +145,8 @@ private:
     Vector2 _pan;
     Matrix4 _lastPose{0};
     bool _isPressOnUi = false;
+    /// The field of view that zooming by it starts from, and that a reset returns to; none while zooming moves.
+    std::optional<float> _widestFieldOfView;
 
     VRK_COMPONENT(SmoothOrbitCam, Component, interactable, target, useable, smoothTime, InputSelection,
                   UiBlocksInteraction, isBlockUserInputOnStart, EnableOrbiting, orbitKey, xSpeed, ySpeed, limitToXAxis,

@@ -33,6 +33,7 @@ void ResetJoints(SmoothOrbitCam& orbitCam) {
 
 void SetStartPose(SmoothOrbitCam& orbitCam, float defaultDistance, bool selfTarget) {
     const Ref<SceneObject> start = FindCameraPosition(*orbitCam.target);
+    orbitCam.ZoomByFieldOfView(selfTarget && start);
     if (!start) return orbitCam.SetDefaultValue(defaultDistance, {}, {});
 
     if (selfTarget) {
