@@ -11,6 +11,7 @@
 
 namespace VRK::Server {
 struct AssetNoteModel;
+struct UserContentModel;
 } // namespace VRK::Server
 
 namespace VRK::Services {
@@ -112,10 +113,13 @@ public:
     /// which is silent, the last call is (false, 0, null), and `failed` follows.
     void GetUserContentFile(const std::string& url, Callback<bool, int, std::shared_ptr<Bytes>> report,
                             Callback<> failed = {});
-    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`. Without
-    /// a reply, the last `SaveUserContentServerResponseSignal` is a refusal that says why.
+    /// The user's own pictures and videos as the server has them now; null when they cannot be had. Silent.
+    void FindUserContent(Callback<const std::vector<Server::UserContentModel>*> found);
+    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`; or `lost`
+    /// where no whole reply that can be read came back, so that the server may have kept the file. After any other
+    /// failure, the last `SaveUserContentServerResponseSignal` is a refusal that says why.
     void SaveUserContent(int contentTypeId, int assetId, const std::string& fileName, const std::string& assetName,
-                         Bytes fileBytes);
+                         Bytes fileBytes, Callback<> lost);
     /// `GetAllNotesResponseCommandSignal`
     void GetAllNotes(int assetId, Callback<> failed = {});
     /// The asset's notes as the server has them now; null when they cannot be had. Silent.
