@@ -688,6 +688,9 @@ public:
              .reach =
                  [](Faults& test) {
                      if (test.IsStarted() && test.User().IsVisible("Main_Panel/Message")) return;
+                     if (test.IsStarted() && test.User().IsVisible("Sent_Panel")) {
+                         test.User().Click("Sent_Panel/OkButton");
+                     }
                      test.Home("teacher");
                      test.Search("Human eye");
                      test.User().Click("Human eye/Actions/Button_More");
@@ -696,7 +699,12 @@ public:
                      test.User().Type("Good");
                  },
              .act = [](Faults& test) { test.User().Click("SendButton"); },
-             .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); }},
+             .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); },
+             .copies =
+                 [](Faults& test) {
+                     return std::ranges::count(test._server.Kept("teacher").feedback, "Good",
+                                               &Server::FeedbackAsset::Feedback);
+                 }},
             // What the modules ask of the application: the details and files of their models, speech, uploads and the
             // sky's map and places.
             {.name = "QuizModelDetails",

@@ -202,6 +202,7 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
         _notifier.ShowMessage(FailureKeys::Feedback);
     };
     ApiCall call = _api.Post(&ServerSettings::AddFeedback);
+    if (!feedback.Key.empty()) call.Header(ServerConstants::IdempotencyKey, feedback.Key);
     call.Field(ServerConstants::FeedbackContentIdField, feedback.AssetContentId)
         .Field(ServerConstants::FeedbackMessageField, feedback.Message);
     if (const auto& place = feedback.Place) {
