@@ -210,6 +210,13 @@ public:
         return std::ranges::count(_server.Kept("pupil").uploads, "Øye", &Server::UserContentModel::Name);
     }
 
+    /// Signs in afresh, so that the tiles show what the server holds.
+    void SignInAgain() {
+        Restart();
+        SignIn();
+        _user = "pupil";
+    }
+
     void SendCapture() {
         User().Click("Button_Send");
         User().Click("InputField");
@@ -485,22 +492,35 @@ public:
              .reach = [](Faults& test) { test.Home(); },
              .act = [](Faults& test) { test.SubmitSearch("DNA"); },
              .isDone = [](Faults& test) { return test.Titles() == std::vector<std::string>{"DNA"}; }},
+            // A favourite whose reply was cut shows as the server holds it. Each starts from what the server holds.
             {.name = "AddToFavourites",
              .route = ServerPaths::AddFavourite,
              .canRefuse = true,
              .reach =
                  [](Faults& test) {
-                     test.Home();
+                     test.SignInAgain();
                      test.Search("DNA");
+                     if (test.IsOn("DNA", Favourite)) test.Tap("DNA", Favourite);
+                     test.User().Settle();
                  },
              .act = [](Faults& test) { test.Tap("DNA", Favourite); },
-             .isDone = [](Faults& test) { return test.IsOn("DNA", Favourite); }},
+             .isDone = [](Faults& test) { return test.IsOn("DNA", Favourite); },
+             .isChange = true},
             {.name = "RemoveFromFavourites",
              .route = ServerPaths::RemoveFavourite,
              .canRefuse = true,
-             .reach = reachCell,
+             .reach =
+                 [](Faults& test) {
+                     test.SignInAgain();
+                     test.Search(Cell);
+                     if (!test.IsOn(Cell, Favourite)) test.Tap(Cell, Favourite);
+                     test.User().Settle();
+                     test.ShowFavourites();
+                     test.User().Settle();
+                 },
              .act = [](Faults& test) { test.Tap(Cell, Favourite); },
-             .isDone = [](Faults& test) { return !test.IsShown(Cell) || !test.IsOn(Cell, Favourite); }},
+             .isDone = [](Faults& test) { return !test.IsShown(Cell) || !test.IsOn(Cell, Favourite); },
+             .isChange = true},
             {.name = "GetAssetDetails",
              .route = ServerPaths::AssetDetails,
              .reach = reachCell,

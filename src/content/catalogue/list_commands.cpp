@@ -13,11 +13,25 @@ void RemoveListing(Models::AssetList& list, const Models::ClientAssetModel& entr
     std::erase_if(list, [&](const auto& listed) { return listed->IsEqualsIds(entry); });
 }
 
+void ListFavourite(Models::ContentModel& content, std::shared_ptr<Models::ClientAssetModel> entry, bool isFavourite) {
+    RemoveListing(content.FavoriteAssets, *entry);
+    if (!isFavourite) return;
+    entry->IsAddedToFavorites = true;
+    content.FavoriteAssets.push_back(std::move(entry));
+}
+
 } // namespace
 
 void FailFavouriteChange(const Models::ContentModel& content, const Services::Notifier& notifier, int assetId) {
     content.OnAssetRequestFailed.Fire(assetId);
     notifier.ShowMessage(FailureKeys::Favourite);
+}
+
+void SettleFavouriteChange(Models::ContentModel& content, const Services::Notifier& notifier, int gradeId, int assetId,
+                           bool isFavourite, const Server::Asset* listed) {
+    const auto asset = content.GetAssetById(assetId);
+    if (!listed || listed->IsFavourite != isFavourite || !asset) return FailFavouriteChange(content, notifier, assetId);
+    ListFavourite(content, asset->Clone(gradeId), isFavourite);
 }
 
 template <class Signal>
@@ -38,13 +52,11 @@ template class ListReplyCommand<RemovedFromFavouritesCommandSignal>;
 template class ListReplyCommand<UpdateRecentAssetCommandSignal>;
 
 void SaveAddedFavoriteAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
-    entry->IsAddedToFavorites = true;
-    RemoveListing(_content.FavoriteAssets, *entry);
-    _content.FavoriteAssets.push_back(std::move(entry));
+    ListFavourite(_content, std::move(entry), true);
 }
 
 void RemovedFromFavoritesCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
-    RemoveListing(_content.FavoriteAssets, *entry);
+    ListFavourite(_content, std::move(entry), false);
 }
 
 void AddRecentAssetCommand::Execute() {

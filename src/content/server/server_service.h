@@ -10,6 +10,7 @@
 #include "platform/render/fwd.h"
 
 namespace VRK::Server {
+struct Asset;
 struct AssetNoteModel;
 struct UserContentModel;
 } // namespace VRK::Server
@@ -67,12 +68,14 @@ public:
     void GetActivity(const std::string& activityName, int activityId);
     /// `CreateClassificationDetailsModelCommandSignal`
     void GetClassificationDetails(int itemId);
-    /// `SaveAddedFavouriteAssetCommandSignal`, or `failed`.
-    void AddToFavourites(int gradeId, int itemId, Callback<> failed = {});
-    /// `RemovedFromFavouritesCommandSignal`, or `failed`.
-    void RemoveFromFavourites(int gradeId, int itemId, Callback<> failed = {});
-    /// `UpdateRecentAssetCommandSignal`
-    void AddRecentAsset(int gradeId, int assetId);
+    /// `SaveAddedFavouriteAssetCommandSignal`, or `failed` with `No` or `Unknown`.
+    void AddToFavourites(int gradeId, int itemId, Callback<Changed> failed = {});
+    /// `RemovedFromFavouritesCommandSignal`, or `failed` with `No` or `Unknown`.
+    void RemoveFromFavourites(int gradeId, int itemId, Callback<Changed> failed = {});
+    /// `UpdateRecentAssetCommandSignal`, or `failed` with `No` or `Unknown`.
+    void AddRecentAsset(int gradeId, int assetId, Callback<Changed> failed = {});
+    /// The asset as the catalogue lists it for the user under the grade now; null when it cannot be had. Silent.
+    void FindListing(int gradeId, int assetId, Callback<const Server::Asset*> found);
 
     // Files. A failure leaves the overlay alone.
 
