@@ -119,6 +119,12 @@ public:
     /// On the asset's home panel, or in the viewer where there is none.
     bool IsInViewer() { return User().IsVisible(IsPhone() ? "btn_Reset" : "Explore_Button"); }
 
+    /// Back on the home screen from an asset's panel or the viewer.
+    void LeaveAsset() {
+        User().Click(User().IsVisible("Home_Panel") ? "Home_Panel/Close_Button" : "btn_Back");
+        User().Settle();
+    }
+
     /// Explores the human eye.
     void Viewer() {
         if (IsStarted() && User().IsVisible("btn_Reset")) return;
@@ -565,24 +571,29 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click(test.NotesButton()); },
              .isDone = [](Faults& test) { return test.User().IsVisible("NotesPanel/Empty"); }},
-            // The recent list is the server's, and it says nothing when it cannot be changed.
+            // The recent list is the server's, and it says nothing when it cannot be changed. The flower is viewed
+            // first, so that only a view of DNA that the server took puts DNA first.
             {.name = "AddRecentAsset",
              .route = ServerPaths::AddRecent,
              .canRefuse = true,
              .reach =
                  [](Faults& test) {
                      test.Home();
+                     test.OpenAsset("Flower");
+                     test.LeaveAsset();
                      test.Search("DNA");
                  },
              .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
              .isDone =
                  [](Faults& test) {
-                     test.User().Click(test.User().IsVisible("Home_Panel") ? "Home_Panel/Close_Button" : "btn_Back");
+                     test.LeaveAsset();
                      test.User().Click(test.RecentTab());
                      test.User().Settle();
-                     return test.IsShown("DNA");
+                     const auto titles = test.Titles();
+                     return !titles.empty() && titles.front() == "DNA";
                  },
-             .isTold = false},
+             .isTold = false,
+             .isChange = true},
             {.name = "GetClassificationDetails",
              .route = ServerPaths::Classification,
              .canRefuse = true,

@@ -20,6 +20,13 @@ void ListFavourite(Models::ContentModel& content, std::shared_ptr<Models::Client
     content.FavoriteAssets.push_back(std::move(entry));
 }
 
+void ListRecent(Models::ContentModel& content, std::shared_ptr<Models::ClientAssetModel> entry, DateTime viewed) {
+    entry->IsRecentlyViewed = entry->Asset->IsRecent = true;
+    entry->Asset->RecentDate = viewed;
+    RemoveListing(content.RecentAssets, *entry);
+    content.RecentAssets.push_back(std::move(entry));
+}
+
 } // namespace
 
 void FailFavouriteChange(const Models::ContentModel& content, const Services::Notifier& notifier, int assetId) {
@@ -61,14 +68,22 @@ void RemovedFromFavoritesCommand::Apply(std::shared_ptr<Models::ClientAssetModel
 
 void AddRecentAssetCommand::Execute() {
     const auto selected = _content.SelectedAsset();
-    if (selected && selected->Asset) _server.AddRecentAsset(selected->Asset->GradeId, selected->Asset->Id);
+    if (!selected || !selected->Asset) return;
+    const int grade = selected->Asset->GradeId;
+    const int id = selected->Asset->Id;
+    const auto settle = [this, grade, id](const Server::Asset* listed) {
+        const auto asset = _content.GetAssetById(id);
+        // The server's own time of the view, which may be that of an earlier one.
+        if (listed && listed->IsRecent && asset) ListRecent(_content, asset->Clone(grade), listed->RecentDate);
+    };
+    const auto failed = [this, grade, id, settle](Services::Changed changed) {
+        if (changed == Services::Changed::Unknown) _server.FindListing(grade, id, {this, settle});
+    };
+    _server.AddRecentAsset(grade, id, {this, failed});
 }
 
 void UpdateRecentAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
-    entry->IsRecentlyViewed = entry->Asset->IsRecent = true;
-    entry->Asset->RecentDate = DateTime::Now();
-    RemoveListing(_content.RecentAssets, *entry);
-    _content.RecentAssets.push_back(std::move(entry));
+    ListRecent(_content, std::move(entry), DateTime::Now());
 }
 
 void ParseSearchResultsCommand::Execute(const ParseSearchResultsCommandSignal& signal) {

@@ -82,7 +82,8 @@ private:
     void Apply(std::shared_ptr<Models::ClientAssetModel> entry) override;
 };
 
-/// Tells the server that the selected asset is being viewed.
+/// Tells the server that the selected asset is being viewed. Where no reply tells whether the server listed it, what
+/// the server holds does.
 class AddRecentAssetCommand final : public ServerCommand<> {
 public:
     AddRecentAssetCommand(Services::ServerService& server, Models::ContentModel& content)
@@ -91,7 +92,7 @@ public:
     void Execute() override;
 
 private:
-    const Models::ContentModel& _content;
+    Models::ContentModel& _content;
 };
 
 class UpdateRecentAssetCommand final : public ListReplyCommand<UpdateRecentAssetCommandSignal> {
