@@ -88,6 +88,13 @@ std::vector<std::string> LocalServer::Users() const {
     return users;
 }
 
+Serving::UserData LocalServer::Kept(const std::string& user) const {
+    const auto& accounts = _state->site.library.Accounts();
+    const auto account = std::ranges::find(accounts, user, &AccountRecord::user);
+    if (account == accounts.end()) throw std::invalid_argument(fmt::format("the library has no user {}", user));
+    return _state->site.users.Of(*account);
+}
+
 namespace {
 
 const AssetRecord& AssetOf(const Library& library, int assetId) {

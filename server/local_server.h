@@ -6,6 +6,7 @@
 #include "server/http/fault.h"
 #include "server/http/messages.h"
 #include "server/paths.h"
+#include "server/users/user_store.h"
 
 namespace VRK {
 
@@ -43,6 +44,8 @@ public:
     void WriteSettings(const Path& file) const;
     /// The names of those who can sign in.
     std::vector<std::string> Users() const;
+    /// What a user has done, as the server keeps it. Throws for an unknown user.
+    Serving::UserData Kept(const std::string& user) const;
     /// An asset's name as its tiles show it in a culture ("en-US", "nb-NO", "nn-NO"). Throws for an unknown asset.
     std::string AssetName(int assetId, const std::string& culture = "en-US") const;
     /// The version in which an asset's file is served, which names it in a cache. Throws for an unknown asset.
@@ -59,6 +62,7 @@ public:
     void ClearRequests();
     /// Where several faults fit a request, the newest holds.
     void SetFault(std::string route, Fault fault);
+    /// Lets the stalled requests go, and returns once the server has carried them out.
     void ClearFaults();
 
 private:

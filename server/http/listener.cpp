@@ -172,10 +172,16 @@ void SendFile(const Reply& reply, httplib::Response& response) {
 void Respond(const Request& request, const Router& router, Traffic& traffic, httplib::Response& response) {
     const Traffic::Verdict verdict = traffic.Admit(request);
     const auto has = [&](Fault::Kind kind) { return verdict.fault && verdict.fault->kind == kind; };
-    if (has(Fault::Kind::Stall)) traffic.Delay(verdict, 24h);
-
-    Reply reply = has(Fault::Kind::Answer) ? Reply{.body = verdict.fault->body, .status = Status{verdict.fault->status}}
-                                           : router.Answer(request);
+    Reply reply;
+    if (has(Fault::Kind::Stall)) {
+        // Whoever clears the faults sees what the request did. The router answers whatever befalls it.
+        traffic.Stall(verdict);
+        reply = router.Answer(request);
+        traffic.Carried();
+    } else {
+        reply = has(Fault::Kind::Answer) ? Reply{.body = verdict.fault->body, .status = Status{verdict.fault->status}}
+                                         : router.Answer(request);
+    }
     // A success is left to the library, which answers 206 where a range was asked for.
     if (reply.status != Status::Ok) response.status = static_cast<int>(reply.status);
     response.set_header("Accept-Ranges", "bytes");

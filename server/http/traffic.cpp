@@ -23,10 +23,11 @@ void Traffic::SetFault(std::string route, Fault fault) {
 }
 
 void Traffic::ClearFaults() {
-    const std::scoped_lock lock(_mutex);
+    std::unique_lock lock(_mutex);
     _faults.clear();
     ++_round;
     _cleared.notify_all();
+    _carried.wait(lock, [&] { return _stalled == 0; });
 }
 
 Traffic::Verdict Traffic::Admit(const Request& request) {
@@ -45,6 +46,18 @@ Traffic::Verdict Traffic::Admit(const Request& request) {
 void Traffic::Delay(const Verdict& verdict, std::chrono::milliseconds time) {
     std::unique_lock lock(_mutex);
     _cleared.wait_for(lock, time, [&] { return _round != verdict.round; });
+}
+
+void Traffic::Stall(const Verdict& verdict) {
+    std::unique_lock lock(_mutex);
+    ++_stalled;
+    _cleared.wait(lock, [&] { return _round != verdict.round; });
+}
+
+void Traffic::Carried() {
+    const std::scoped_lock lock(_mutex);
+    --_stalled;
+    _carried.notify_all();
 }
 
 } // namespace VRK::Serving

@@ -26,11 +26,15 @@ public:
     void ClearRequests();
     /// Where several faults fit a request, the newest holds.
     void SetFault(std::string route, Fault fault);
+    /// Lets the stalled requests go, and returns once they have been carried out.
     void ClearFaults();
 
     Verdict Admit(const Request& request);
     /// Returns early when the faults are cleared.
     void Delay(const Verdict& verdict, std::chrono::milliseconds time);
+    /// Holds a stalled request until the faults are cleared. `Carried` follows once it has been carried out.
+    void Stall(const Verdict& verdict);
+    void Carried();
 
 private:
     const bool _keepsLog;
@@ -39,6 +43,8 @@ private:
     std::vector<Request> _log;
     std::vector<std::pair<std::string, Fault>> _faults;
     int _round = 0;
+    std::condition_variable _carried;
+    int _stalled = 0;
 };
 
 } // namespace VRK::Serving

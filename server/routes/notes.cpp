@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/constants/server_constants.h"
 #include "server/paths.h"
 #include "server/routes/site.h"
 
@@ -59,7 +60,12 @@ Reply AddFeedback(Site& site, const Request& request, const AccountRecord& user)
                                          .SubtopicId = request.OptionalNumber("subtopicId"),
                                          .Status = request.Field("status"),
                                          .CreatedOn = DateTime::Now()};
-    site.users.Change(user, [&](UserData& data) { data.feedback.push_back(feedback); });
+    // A feedback that comes again under the key of one that was kept is another try of that one.
+    const std::string key = request.Header(ServerConstants::IdempotencyKey);
+    site.users.Change(user, [&](UserData& data) {
+        if (!key.empty() && !data.feedbackKeys.try_emplace(key, feedback.FeedbackId).second) return;
+        data.feedback.push_back(feedback);
+    });
     return Done();
 }
 

@@ -35,8 +35,10 @@ struct UserData {
     std::vector<Server::FeedbackAsset> feedback;
     /// Without their addresses, which change with the port.
     std::vector<Server::UserContentModel> uploads;
+    /// The keys that feedback came under, each with the id of the feedback that was kept for it.
+    std::map<std::string, int> feedbackKeys;
 
-    VRK_RECORD(UserData, (), termsAccepted, favourites, visits, notes, feedback, uploads)
+    VRK_RECORD(UserData, (), termsAccepted, favourites, visits, notes, feedback, uploads, feedbackKeys)
 };
 
 /// What the users have done, kept in a folder from one start to the next: a file for each user, so that a change

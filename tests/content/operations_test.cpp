@@ -99,7 +99,7 @@ TEST_F(Operations, AChangeOfANoteTellsWhetherItWasMade) {
 TEST_F(Operations, AnUploadFeedbackAndTheWarningPictureGetThrough) {
     const auto& uploads = Record<SaveUserContentServerResponseCommandSignal>();
     const auto& thanks = Record<FeedbackSentOkResponseCommandSignal>();
-    Api().SaveUserContent(100, Eye, "My eye", "My eye.png", Picture({4, 4}).EncodePng());
+    Api().SaveUserContent(100, Eye, "My eye", "My eye.png", Picture({4, 4}).EncodePng(), {});
     Api().SendFeedback({.AssetContentId = Eye, .Message = "Nice"});
     const auto warning =
         Await<std::shared_ptr<Texture>>([&](auto done) { Api().DownloadWarningARImage("nb-NO", done); });

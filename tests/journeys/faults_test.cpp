@@ -59,6 +59,10 @@ struct Operation {
     bool leavesWayOut = false;
     /// A change that the server carries out before its reply is cut: the user then sees it done, and is told nothing.
     bool isChange = false;
+    /// A message that tells the user that it worked, which is no failure.
+    std::string saysDone;
+    /// How many copies of what it makes the server keeps; none where it makes nothing that could be kept twice.
+    std::function<std::size_t(Faults&)> copies;
     Interface interface = Pc;
 };
 
@@ -114,6 +118,12 @@ public:
 
     /// On the asset's home panel, or in the viewer where there is none.
     bool IsInViewer() { return User().IsVisible(IsPhone() ? "btn_Reset" : "Explore_Button"); }
+
+    /// Back on the home screen from an asset's panel or the viewer.
+    void LeaveAsset() {
+        User().Click(User().IsVisible("Home_Panel") ? "Home_Panel/Close_Button" : "btn_Back");
+        User().Settle();
+    }
 
     /// Explores the human eye.
     void Viewer() {
@@ -187,12 +197,30 @@ public:
         return User().Expect("PopupDescriptionPC")->Get<InputField>("ContentPanel/InputField")->Text();
     }
 
-    /// A picture of a video, ready to be sent.
+    /// A new picture of a video, ready to be sent.
     void Capture() {
-        if (IsStarted() && User().IsVisible("Button_Send")) return;
-        Home();
-        OpenAsset("How we see");
+        if (IsStarted() && User().IsVisible("Button_Send")) {
+            User().Click("Buttons/Button_Close");
+        } else {
+            Home();
+            OpenAsset("How we see");
+        }
         User().Click("Button_Screenshot");
+    }
+
+    /// The capture has gone to My content, and cannot be sent again.
+    bool IsSent() { return !User().Expect("Button_Send")->Get<Button>()->IsInteractableSelf(); }
+
+    /// The pictures that the user sent under the name that the journeys give them.
+    std::size_t Uploads() {
+        return std::ranges::count(_server.Kept("pupil").uploads, "Øye", &Server::UserContentModel::Name);
+    }
+
+    /// Signs in afresh, so that the tiles show what the server holds.
+    void SignInAgain() {
+        Restart();
+        SignIn();
+        _user = "pupil";
     }
 
     void SendCapture() {
@@ -223,18 +251,22 @@ public:
 
     /// Closes whatever says that something went wrong, and tells whether there was any.
     bool Dismiss() {
-        const std::string& problem = GetParam().problem;
+        const Operation& operation = GetParam();
+        const std::string& problem = operation.problem;
         bool isTold = User().IsVisible("RetryButton") || (!problem.empty() && User().IsVisible(problem));
+        // One message may say that it worked.
+        std::size_t closed = 0;
+        const std::size_t saidDone = !operation.saysDone.empty() && User().IsVisible(Text(operation.saysDone)) ? 1 : 0;
         for (const char* ok :
              {"Panel/btn_OK", "X_TextBox/btn_OK", "PopupOverlayMobile/X_CanvasPanel/Panel/Buttons/RightButton"}) {
-            for (std::size_t shown; (shown = User().FindAll(ok).size()) > 0; isTold = true) {
+            for (std::size_t shown; (shown = User().FindAll(ok).size()) > 0; ++closed) {
                 User().Click(ok);
                 // The phone's message box takes a moment to go.
                 User().WaitUntil([&] { return User().FindAll(ok).size() < shown; }, "the message to close");
             }
         }
         _log.TakeExceptions();
-        return isTold;
+        return isTold || closed > saidDone;
     }
 
     bool IsOverlayShown() {
@@ -466,22 +498,35 @@ public:
              .reach = [](Faults& test) { test.Home(); },
              .act = [](Faults& test) { test.SubmitSearch("DNA"); },
              .isDone = [](Faults& test) { return test.Titles() == std::vector<std::string>{"DNA"}; }},
+            // A favourite whose reply was cut shows as the server holds it. Each starts from what the server holds.
             {.name = "AddToFavourites",
              .route = ServerPaths::AddFavourite,
              .canRefuse = true,
              .reach =
                  [](Faults& test) {
-                     test.Home();
+                     test.SignInAgain();
                      test.Search("DNA");
+                     if (test.IsOn("DNA", Favourite)) test.Tap("DNA", Favourite);
+                     test.User().Settle();
                  },
              .act = [](Faults& test) { test.Tap("DNA", Favourite); },
-             .isDone = [](Faults& test) { return test.IsOn("DNA", Favourite); }},
+             .isDone = [](Faults& test) { return test.IsOn("DNA", Favourite); },
+             .isChange = true},
             {.name = "RemoveFromFavourites",
              .route = ServerPaths::RemoveFavourite,
              .canRefuse = true,
-             .reach = reachCell,
+             .reach =
+                 [](Faults& test) {
+                     test.SignInAgain();
+                     test.Search(Cell);
+                     if (!test.IsOn(Cell, Favourite)) test.Tap(Cell, Favourite);
+                     test.User().Settle();
+                     test.ShowFavourites();
+                     test.User().Settle();
+                 },
              .act = [](Faults& test) { test.Tap(Cell, Favourite); },
-             .isDone = [](Faults& test) { return !test.IsShown(Cell) || !test.IsOn(Cell, Favourite); }},
+             .isDone = [](Faults& test) { return !test.IsShown(Cell) || !test.IsOn(Cell, Favourite); },
+             .isChange = true},
             {.name = "GetAssetDetails",
              .route = ServerPaths::AssetDetails,
              .reach = reachCell,
@@ -526,24 +571,29 @@ public:
                  },
              .act = [](Faults& test) { test.User().Click(test.NotesButton()); },
              .isDone = [](Faults& test) { return test.User().IsVisible("NotesPanel/Empty"); }},
-            // The recent list is the server's, and it says nothing when it cannot be changed.
+            // The recent list is the server's, and it says nothing when it cannot be changed. The flower is viewed
+            // first, so that only a view of DNA that the server took puts DNA first.
             {.name = "AddRecentAsset",
              .route = ServerPaths::AddRecent,
              .canRefuse = true,
              .reach =
                  [](Faults& test) {
                      test.Home();
+                     test.OpenAsset("Flower");
+                     test.LeaveAsset();
                      test.Search("DNA");
                  },
              .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
              .isDone =
                  [](Faults& test) {
-                     test.User().Click(test.User().IsVisible("Home_Panel") ? "Home_Panel/Close_Button" : "btn_Back");
+                     test.LeaveAsset();
                      test.User().Click(test.RecentTab());
                      test.User().Settle();
-                     return test.IsShown("DNA");
+                     const auto titles = test.Titles();
+                     return !titles.empty() && titles.front() == "DNA";
                  },
-             .isTold = false},
+             .isTold = false,
+             .isChange = true},
             {.name = "GetClassificationDetails",
              .route = ServerPaths::Classification,
              .canRefuse = true,
@@ -637,7 +687,10 @@ public:
              .canRefuse = true,
              .reach = [](Faults& test) { test.Capture(); },
              .act = [](Faults& test) { test.SendCapture(); },
-             .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
+             .isDone = [](Faults& test) { return test.IsSent(); },
+             .isChange = true,
+             .saysDone = "Saved in My content.",
+             .copies = [](Faults& test) { return test.Uploads(); }},
             // The viewer says why in place of the picture. Like an upload, it gives up after a minute of silence.
             {.name = "GetUserContentFile",
              .route = ServerPaths::UserContentFiles,
@@ -666,6 +719,9 @@ public:
              .reach =
                  [](Faults& test) {
                      if (test.IsStarted() && test.User().IsVisible("Main_Panel/Message")) return;
+                     if (test.IsStarted() && test.User().IsVisible("Sent_Panel")) {
+                         test.User().Click("Sent_Panel/OkButton");
+                     }
                      test.Home("teacher");
                      test.Search("Human eye");
                      test.User().Click("Human eye/Actions/Button_More");
@@ -674,7 +730,12 @@ public:
                      test.User().Type("Good");
                  },
              .act = [](Faults& test) { test.User().Click("SendButton"); },
-             .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); }},
+             .isDone = [](Faults& test) { return test.User().IsVisible("Sent_Panel"); },
+             .copies =
+                 [](Faults& test) {
+                     return std::ranges::count(test._server.Kept("teacher").feedback, "Good",
+                                               &Server::FeedbackAsset::Feedback);
+                 }},
             // What the modules ask of the application: the details and files of their models, speech, uploads and the
             // sky's map and places.
             {.name = "QuizModelDetails",
@@ -745,12 +806,17 @@ public:
              .canRefuse = true,
              .reach =
                  [](Faults& test) {
-                     if (test.IsStarted() && test.User().IsVisible("Button_Send")) return;
+                     if (test.IsStarted() && test.User().IsVisible("Button_Send")) {
+                         test.User().Click("Buttons/Button_Close");
+                     }
                      test.Layers();
                      test.User().Click("Panel_Application/Button_Screenshot");
                  },
              .act = [](Faults& test) { test.SendCapture(); },
-             .isDone = [](Faults& test) { return test.User().IsVisible(Text("Saved in My content.")); }},
+             .isDone = [](Faults& test) { return test.IsSent(); },
+             .isChange = true,
+             .saysDone = "Saved in My content.",
+             .copies = [](Faults& test) { return test.Uploads(); }},
             {.name = "SkyMap",
              .route = ServerPaths::StaticMap,
              .timeout = 10,
@@ -856,6 +922,47 @@ TEST_P(Faults, AnEndedSignInIsToldInOneMessageThatLeavesNothingOverTheLoginScree
 }
 
 INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(Faults::Table()),
+                         [](const testing::TestParamInfo<Operation>& info) { return info.param.name; });
+
+/// The operations that make something which the server could keep twice.
+class LostReplies : public Faults {
+public:
+    static std::vector<Operation> Table() {
+        std::vector<Operation> operations = Faults::Table();
+        std::erase_if(operations, [](const Operation& operation) { return !operation.copies; });
+        return operations;
+    }
+};
+
+// The server carries out a request whose reply it cuts, and a stalled one once it is let go, after the user was told
+// that it failed: either way, what the user does next keeps it once.
+TEST_P(LostReplies, AreKeptOnceWhateverTheUserDoesNext) {
+    const Operation& operation = GetParam();
+    std::size_t made = 0;
+    for (const auto& [kind, fault] : {std::pair{"a dropped connection", Fault::Drop()}, {"a stall", Fault::Stall()}}) {
+        SCOPED_TRACE(kind);
+        operation.reach(*this);
+        _server.SetFault(operation.route, fault);
+        const std::size_t sent = _server.Requests(operation.route).size();
+        operation.act(*this);
+        User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
+        if (fault.kind == Fault::Kind::Stall) User().Pass(operation.timeout + 1);
+        User().Settle();
+        _server.ClearFaults();
+        EXPECT_EQ(operation.copies(*this), ++made);
+        if (Dismiss()) {
+            operation.act(*this);
+            User().Settle();
+            User().Wait(1.5);
+            User().Settle();
+        }
+        EXPECT_FALSE(Dismiss());
+        EXPECT_TRUE(operation.isDone(*this));
+        EXPECT_EQ(operation.copies(*this), made);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostReplies, testing::ValuesIn(LostReplies::Table()),
                          [](const testing::TestParamInfo<Operation>& info) { return info.param.name; });
 
 } // namespace

@@ -13,11 +13,32 @@ void RemoveListing(Models::AssetList& list, const Models::ClientAssetModel& entr
     std::erase_if(list, [&](const auto& listed) { return listed->IsEqualsIds(entry); });
 }
 
+void ListFavourite(Models::ContentModel& content, std::shared_ptr<Models::ClientAssetModel> entry, bool isFavourite) {
+    RemoveListing(content.FavoriteAssets, *entry);
+    if (!isFavourite) return;
+    entry->IsAddedToFavorites = true;
+    content.FavoriteAssets.push_back(std::move(entry));
+}
+
+void ListRecent(Models::ContentModel& content, std::shared_ptr<Models::ClientAssetModel> entry, DateTime viewed) {
+    entry->IsRecentlyViewed = entry->Asset->IsRecent = true;
+    entry->Asset->RecentDate = viewed;
+    RemoveListing(content.RecentAssets, *entry);
+    content.RecentAssets.push_back(std::move(entry));
+}
+
 } // namespace
 
 void FailFavouriteChange(const Models::ContentModel& content, const Services::Notifier& notifier, int assetId) {
     content.OnAssetRequestFailed.Fire(assetId);
     notifier.ShowMessage(FailureKeys::Favourite);
+}
+
+void SettleFavouriteChange(Models::ContentModel& content, const Services::Notifier& notifier, int gradeId, int assetId,
+                           bool isFavourite, const Server::Asset* listed) {
+    const auto asset = content.GetAssetById(assetId);
+    if (!listed || listed->IsFavourite != isFavourite || !asset) return FailFavouriteChange(content, notifier, assetId);
+    ListFavourite(content, asset->Clone(gradeId), isFavourite);
 }
 
 template <class Signal>
@@ -38,25 +59,31 @@ template class ListReplyCommand<RemovedFromFavouritesCommandSignal>;
 template class ListReplyCommand<UpdateRecentAssetCommandSignal>;
 
 void SaveAddedFavoriteAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
-    entry->IsAddedToFavorites = true;
-    RemoveListing(_content.FavoriteAssets, *entry);
-    _content.FavoriteAssets.push_back(std::move(entry));
+    ListFavourite(_content, std::move(entry), true);
 }
 
 void RemovedFromFavoritesCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
-    RemoveListing(_content.FavoriteAssets, *entry);
+    ListFavourite(_content, std::move(entry), false);
 }
 
 void AddRecentAssetCommand::Execute() {
     const auto selected = _content.SelectedAsset();
-    if (selected && selected->Asset) _server.AddRecentAsset(selected->Asset->GradeId, selected->Asset->Id);
+    if (!selected || !selected->Asset) return;
+    const int grade = selected->Asset->GradeId;
+    const int id = selected->Asset->Id;
+    const auto settle = [this, grade, id](const Server::Asset* listed) {
+        const auto asset = _content.GetAssetById(id);
+        // The server's own time of the view, which may be that of an earlier one.
+        if (listed && listed->IsRecent && asset) ListRecent(_content, asset->Clone(grade), listed->RecentDate);
+    };
+    const auto failed = [this, grade, id, settle](Services::Changed changed) {
+        if (changed == Services::Changed::Unknown) _server.FindListing(grade, id, {this, settle});
+    };
+    _server.AddRecentAsset(grade, id, {this, failed});
 }
 
 void UpdateRecentAssetCommand::Apply(std::shared_ptr<Models::ClientAssetModel> entry) {
-    entry->IsRecentlyViewed = entry->Asset->IsRecent = true;
-    entry->Asset->RecentDate = DateTime::Now();
-    RemoveListing(_content.RecentAssets, *entry);
-    _content.RecentAssets.push_back(std::move(entry));
+    ListRecent(_content, std::move(entry), DateTime::Now());
 }
 
 void ParseSearchResultsCommand::Execute(const ParseSearchResultsCommandSignal& signal) {

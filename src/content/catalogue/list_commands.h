@@ -2,6 +2,7 @@
 
 #include "content/catalogue/content_model.h"
 #include "content/popups/notifier.h"
+#include "content/server/records/catalogue.h"
 #include "content/server/server_command.h"
 #include "core/signals/asset_signals.h"
 #include "core/signals/search_signals.h"
@@ -31,26 +32,39 @@ private:
 /// Tells the user that a favourite stays as it was, and the tiles that they must show it so.
 void FailFavouriteChange(const Models::ContentModel& content, const Services::Notifier& notifier, int assetId);
 
-template <class Signal, void (Services::ServerService::*Request)(int, int, Callback<>)>
+/// Ends a change of a favourite whose reply was lost as what the server holds shows it: `listed` is the asset as the
+/// server lists it now, or null where that cannot be had. A change that it does not show is a failure.
+void SettleFavouriteChange(Models::ContentModel& content, const Services::Notifier& notifier, int gradeId, int assetId,
+                           bool isFavourite, const Server::Asset* listed);
+
+template <class Signal, void (Services::ServerService::*Request)(int, int, Callback<Services::Changed>),
+          bool IsFavourite>
 class ChangeFavoriteCommand final : public ServerCommand<Signal> {
 public:
     ChangeFavoriteCommand(Services::ServerService& server, Models::ContentModel& content, Services::Notifier& notifier)
         : ServerCommand<Signal>(server), _content(content), _notifier(notifier) {}
 
     void Execute(const Signal& signal) override {
-        const auto fail = [this, id = signal.AssetId] { FailFavouriteChange(_content, _notifier, id); };
-        (this->_server.*Request)(signal.GradeId, signal.AssetId, {this, fail});
+        const auto failed = [this, grade = signal.GradeId, id = signal.AssetId](Services::Changed changed) {
+            if (changed != Services::Changed::Unknown) return FailFavouriteChange(_content, _notifier, id);
+            // Whether it was made, only what the server holds can tell.
+            const auto settle = [this, grade, id](const Server::Asset* listed) {
+                SettleFavouriteChange(_content, _notifier, grade, id, IsFavourite, listed);
+            };
+            this->_server.FindListing(grade, id, {this, settle});
+        };
+        (this->_server.*Request)(signal.GradeId, signal.AssetId, {this, failed});
     }
 
 private:
-    const Models::ContentModel& _content;
+    Models::ContentModel& _content;
     const Services::Notifier& _notifier;
 };
 
 using AddToFavoritesCommand =
-    ChangeFavoriteCommand<AddToFavouritesCommandSignal, &Services::ServerService::AddToFavourites>;
+    ChangeFavoriteCommand<AddToFavouritesCommandSignal, &Services::ServerService::AddToFavourites, true>;
 using RemoveFromFavoritesCommand =
-    ChangeFavoriteCommand<RemoveFromFavouritesCommandSignal, &Services::ServerService::RemoveFromFavourites>;
+    ChangeFavoriteCommand<RemoveFromFavouritesCommandSignal, &Services::ServerService::RemoveFromFavourites, false>;
 
 class SaveAddedFavoriteAssetCommand final : public ListReplyCommand<SaveAddedFavouriteAssetCommandSignal> {
 public:
@@ -68,7 +82,8 @@ private:
     void Apply(std::shared_ptr<Models::ClientAssetModel> entry) override;
 };
 
-/// Tells the server that the selected asset is being viewed.
+/// Tells the server that the selected asset is being viewed. Where no reply tells whether the server listed it, what
+/// the server holds does.
 class AddRecentAssetCommand final : public ServerCommand<> {
 public:
     AddRecentAssetCommand(Services::ServerService& server, Models::ContentModel& content)
@@ -77,7 +92,7 @@ public:
     void Execute() override;
 
 private:
-    const Models::ContentModel& _content;
+    Models::ContentModel& _content;
 };
 
 class UpdateRecentAssetCommand final : public ListReplyCommand<UpdateRecentAssetCommandSignal> {

@@ -1,6 +1,7 @@
 #include "content/feedback/feedback_commands.h"
 
 #include "core/constants/localization_constants.h"
+#include "platform/device/device.h"
 
 namespace VRK::Commands {
 
@@ -21,14 +22,23 @@ void ShowMainFeedbackPanelCommand::Execute(const ShowMainFeedbackPanelCommandSig
                           ? asset->NameIn(_localization.CurrentLanguageCultureCode(), _localization.FallbackCultureCode)
                           : _localization.GetCurrentSystemTranslations(LocalizationConstants::ActivityIdNotFoundKey);
     _feedback.Type = signal.Type;
+    _feedback.SentMessage.clear();
+    _feedback.SentKey.clear();
     _feedback.SetMainFeedbackActive(true);
 }
 
 void SendFeedbackCommand::Execute(const SendFeedbackCommandSignal& signal) {
+    // A reply may be lost after the server kept the feedback: sending the same text again must not keep it twice.
+    const std::string message = ReplaceNewLineWithHtmlTag(signal.Message);
+    if (_feedback.SentKey.empty() || _feedback.SentMessage != message) {
+        _feedback.SentMessage = message;
+        _feedback.SentKey = NewUuid();
+    }
     _server.SendFeedback({
         .AssetContentId = _feedback.AssetContentId,
         .Place = _content.SelectedGrade() ? std::optional(_content.CurrentCategoryPath()) : std::nullopt,
-        .Message = ReplaceNewLineWithHtmlTag(signal.Message),
+        .Message = message,
+        .Key = _feedback.SentKey,
     });
 }
 

@@ -30,7 +30,7 @@ public:
     void Execute(const SendFeedbackCommandSignal& signal) override;
 
 private:
-    const Models::FeedbackModel& _feedback;
+    Models::FeedbackModel& _feedback;
     const Models::ContentModel& _content;
 };
 

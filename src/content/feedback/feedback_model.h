@@ -32,6 +32,9 @@ public:
     int AssetContentId = 0;
     std::string Title;
     FeedbackType Type = FeedbackType::Home;
+    /// What was last sent from the open panel, and under which key: sending the same text again is another try of it.
+    std::string SentMessage;
+    std::string SentKey;
 
 private:
     bool _isMainFeedbackActive = false;

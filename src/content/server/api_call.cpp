@@ -31,6 +31,11 @@ ApiCall& ApiCall::AcceptJson() {
     return *this;
 }
 
+ApiCall& ApiCall::Header(std::string name, std::string value) {
+    _request->headers.push_back({std::move(name), std::move(value)});
+    return *this;
+}
+
 ApiCall& ApiCall::Within(HttpTimeouts timeouts) {
     _request->timeouts = timeouts;
     return *this;

@@ -35,6 +35,7 @@ public:
     ApiCall& AlwaysUrlEncoded();
     ApiCall& Authorized();
     ApiCall& AcceptJson();
+    ApiCall& Header(std::string name, std::string value);
     ApiCall& Within(HttpTimeouts timeouts);
     /// A successful reply's body goes into this new file as it arrives, and the success handler gets it empty.
     ApiCall& IntoFile(Path file);

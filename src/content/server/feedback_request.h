@@ -15,6 +15,8 @@ struct FeedbackRequest {
     std::optional<CategoryPath> Place;
     std::string Message;
     std::string Status = "New";
+    /// The same for each try of one feedback, so that the server keeps it once; none for a server to keep each.
+    std::string Key;
 };
 
 } // namespace VRK::Models

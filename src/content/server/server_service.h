@@ -10,7 +10,9 @@
 #include "platform/render/fwd.h"
 
 namespace VRK::Server {
+struct Asset;
 struct AssetNoteModel;
+struct UserContentModel;
 } // namespace VRK::Server
 
 namespace VRK::Services {
@@ -66,12 +68,14 @@ public:
     void GetActivity(const std::string& activityName, int activityId);
     /// `CreateClassificationDetailsModelCommandSignal`
     void GetClassificationDetails(int itemId);
-    /// `SaveAddedFavouriteAssetCommandSignal`, or `failed`.
-    void AddToFavourites(int gradeId, int itemId, Callback<> failed = {});
-    /// `RemovedFromFavouritesCommandSignal`, or `failed`.
-    void RemoveFromFavourites(int gradeId, int itemId, Callback<> failed = {});
-    /// `UpdateRecentAssetCommandSignal`
-    void AddRecentAsset(int gradeId, int assetId);
+    /// `SaveAddedFavouriteAssetCommandSignal`, or `failed` with `No` or `Unknown`.
+    void AddToFavourites(int gradeId, int itemId, Callback<Changed> failed = {});
+    /// `RemovedFromFavouritesCommandSignal`, or `failed` with `No` or `Unknown`.
+    void RemoveFromFavourites(int gradeId, int itemId, Callback<Changed> failed = {});
+    /// `UpdateRecentAssetCommandSignal`, or `failed` with `No` or `Unknown`.
+    void AddRecentAsset(int gradeId, int assetId, Callback<Changed> failed = {});
+    /// The asset as the catalogue lists it for the user under the grade now; null when it cannot be had. Silent.
+    void FindListing(int gradeId, int assetId, Callback<const Server::Asset*> found);
 
     // Files. A failure leaves the overlay alone.
 
@@ -112,10 +116,13 @@ public:
     /// which is silent, the last call is (false, 0, null), and `failed` follows.
     void GetUserContentFile(const std::string& url, Callback<bool, int, std::shared_ptr<Bytes>> report,
                             Callback<> failed = {});
-    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`. Without
-    /// a reply, the last `SaveUserContentServerResponseSignal` is a refusal that says why.
+    /// The user's own pictures and videos as the server has them now; null when they cannot be had. Silent.
+    void FindUserContent(Callback<const std::vector<Server::UserContentModel>*> found);
+    /// `SaveUserContentServerResponseSignal` on the way, then `SaveUserContentServerResponseCommandSignal`; or `lost`
+    /// where no whole reply that can be read came back, so that the server may have kept the file. After any other
+    /// failure, the last `SaveUserContentServerResponseSignal` is a refusal that says why.
     void SaveUserContent(int contentTypeId, int assetId, const std::string& fileName, const std::string& assetName,
-                         Bytes fileBytes);
+                         Bytes fileBytes, Callback<> lost);
     /// `GetAllNotesResponseCommandSignal`
     void GetAllNotes(int assetId, Callback<> failed = {});
     /// The asset's notes as the server has them now; null when they cannot be had. Silent.

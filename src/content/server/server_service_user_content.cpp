@@ -3,6 +3,7 @@
 #include "content/server/records/common.h"
 #include "content/server/records/feedback.h"
 #include "content/server/records/notes.h"
+#include "content/server/records/user_content.h"
 #include "content/server/reply.h"
 #include "content/server/server_service.h"
 #include "core/constants/content_constants.h"
@@ -92,8 +93,20 @@ void ServerService::GetUserContentFile(const std::string& url, Callback<bool, in
         .Send();
 }
 
+void ServerService::FindUserContent(Callback<const std::vector<Server::UserContentModel>*> found) {
+    _api.Get(&ServerSettings::GetUserContent)
+        .Authorized()
+        .AcceptJson()
+        .OnSuccess([found](const Bytes& reply) {
+            const auto items = Server::ReadReply<std::vector<Server::UserContentModel>>(reply);
+            found(items ? &*items : nullptr);
+        })
+        .OnFailure([found](const HttpResponse*) { found(nullptr); })
+        .Send();
+}
+
 void ServerService::SaveUserContent(int contentTypeId, int assetId, const std::string& fileName,
-                                    const std::string& assetName, Bytes fileBytes) {
+                                    const std::string& assetName, Bytes fileBytes, Callback<> lost) {
     _api.Post(&ServerSettings::SaveUserContent)
         .Query(ServerConstants::AssetContentTypeKey, contentTypeId)
         .Query(ServerConstants::AssetIdKey, assetId)
@@ -105,10 +118,15 @@ void ServerService::SaveUserContent(int contentTypeId, int assetId, const std::s
         .OnUploadProgress([this](std::int64_t done, std::int64_t total) {
             _signals.Fire(SaveUserContentServerResponseSignal{.Progress = Percent(done, total)});
         })
-        .OnSuccess(_api.Fire(&SaveUserContentServerResponseCommandSignal::Response))
-        .OnFailure([this](const HttpResponse* reply) {
+        .OnSuccess([fire = _api.Fire(&SaveUserContentServerResponseCommandSignal::Response), lost](Bytes reply) {
+            // A reply that cannot be read tells nothing of whether the file was kept.
+            if (!Server::ReadReply<Server::ResponseBase>(reply)) return lost();
+            fire(std::move(reply));
+        })
+        .OnFailure([this, lost](const HttpResponse* reply) {
             const std::string reason = reply ? reply->reason : "response is NULL";
             _notifier.Report(fmt::format("SaveUserContent: {}{}", reply ? "Error > " : "", reason));
+            if (!reply) return lost();
             const Server::ResponseBase failure{.ErrorMessage = "Server Error: " + reason};
             _signals.Fire(SaveUserContentServerResponseSignal{
                 .Response = std::make_shared<Server::ResponseBase>(failure), .IsUploaded = true});
@@ -184,6 +202,7 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
         _notifier.ShowMessage(FailureKeys::Feedback);
     };
     ApiCall call = _api.Post(&ServerSettings::AddFeedback);
+    if (!feedback.Key.empty()) call.Header(ServerConstants::IdempotencyKey, feedback.Key);
     call.Field(ServerConstants::FeedbackContentIdField, feedback.AssetContentId)
         .Field(ServerConstants::FeedbackMessageField, feedback.Message);
     if (const auto& place = feedback.Place) {

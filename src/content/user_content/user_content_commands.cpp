@@ -91,6 +91,44 @@ void CreateTeacherContentModelCommand::Execute(const CreateTeacherContentModelCo
     Create(build, true, "Create Teacher Content error: ");
 }
 
+void SaveUserContentServerCommand::Execute(const SaveUserContentServerCommandSignal& signal) {
+    const auto upload = std::make_shared<const SaveUserContentServerCommandSignal>(signal);
+    if (upload->Listed) return Look(upload, *upload->Listed, true);
+    // What the user had before tells the upload apart from an earlier one of the same name. A list that cannot be had
+    // leaves none out, and the upload still goes.
+    const auto send = [this, upload](const std::vector<Server::UserContentModel>* items) {
+        std::vector<int> listed;
+        if (items) std::ranges::transform(*items, std::back_inserter(listed), &Server::UserContentModel::Id);
+        Send(upload, listed);
+    };
+    _server.FindUserContent({this, send});
+}
+
+void SaveUserContentServerCommand::Send(const Upload& upload, const std::vector<int>& listed) {
+    _server.SaveUserContent(upload->ContentTypeId, upload->AssetId, upload->FileName, upload->AssetName,
+                            upload->FileBytes, {this, [this, upload, listed] { Look(upload, listed, false); }});
+}
+
+void SaveUserContentServerCommand::Look(const Upload& upload, const std::vector<int>& listed, bool isSentIfMissing) {
+    const auto look = [this, upload, listed, isSentIfMissing](const std::vector<Server::UserContentModel>* items) {
+        const auto isKept = [&](const Server::UserContentModel& item) {
+            return item.Name == upload->FileName && item.ContentTypeId == upload->ContentTypeId &&
+                   std::ranges::find(listed, item.Id) == listed.end();
+        };
+        if (items && std::ranges::any_of(*items, isKept)) {
+            return _signals.Fire(SaveUserContentServerResponseSignal{
+                .Response = std::make_shared<Server::ResponseBase>(Server::ResponseBase{.Success = true}),
+                .IsUploaded = true,
+                .Progress = 100});
+        }
+        if (items && isSentIfMissing) return Send(upload, listed);
+        const Server::ResponseBase failure{.ErrorMessage = "No reply told whether the file was kept"};
+        _signals.Fire(SaveUserContentServerResponseSignal{
+            .Response = std::make_shared<Server::ResponseBase>(failure), .IsUploaded = true, .Listed = listed});
+    };
+    _server.FindUserContent({this, look});
+}
+
 void SaveUserContentServerResponseCommand::Execute(const SaveUserContentServerResponseCommandSignal& signal) {
     _signals.Fire(SaveUserContentServerResponseSignal{
         .Response = std::make_shared<Server::ResponseBase>(Server::ReadResponse<Server::ResponseBase>(signal.Response)),

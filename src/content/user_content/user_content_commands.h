@@ -56,14 +56,22 @@ public:
     void Execute(const CreateTeacherContentModelCommandSignal& signal);
 };
 
+/// Sends a file once: where no reply tells whether the server kept it, the user's list on the server tells.
 class SaveUserContentServerCommand final : public ServerCommand<SaveUserContentServerCommandSignal> {
 public:
-    using ServerCommand::ServerCommand;
+    SaveUserContentServerCommand(Services::ServerService& server, SignalBus& signals)
+        : ServerCommand(server), _signals(signals) {}
 
-    void Execute(const SaveUserContentServerCommandSignal& upload) override {
-        _server.SaveUserContent(upload.ContentTypeId, upload.AssetId, upload.FileName, upload.AssetName,
-                                upload.FileBytes);
-    }
+    void Execute(const SaveUserContentServerCommandSignal& upload) override;
+
+private:
+    using Upload = std::shared_ptr<const SaveUserContentServerCommandSignal>;
+
+    void Send(const Upload& upload, const std::vector<int>& listed);
+    /// Ends the upload as kept where the server has it, and otherwise sends it or tells of the failure.
+    void Look(const Upload& upload, const std::vector<int>& listed, bool isSentIfMissing);
+
+    SignalBus& _signals;
 };
 
 /// Tells the uploader how it ended. A reply that cannot be read counts as a refusal.

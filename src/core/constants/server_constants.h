@@ -17,6 +17,8 @@ inline constexpr char AcceptJsonKey[] = "accept";
 inline constexpr char AcceptJsonValue[] = "application/json";
 inline constexpr char ContentTypeKey[] = "Content-Type";
 inline constexpr char ContentTypeMultipart[] = "multipart/form-data";
+/// The same key on a request sent again asks the server to carry it out only once.
+inline constexpr char IdempotencyKey[] = "Idempotency-Key";
 
 // Queries and paths
 inline constexpr char AssetIdDetailsQuery[] = "assetId=";

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/ref.h"
@@ -44,6 +46,9 @@ struct SaveUserContentServerCommandSignal : ISignal {
     std::string FileName;
     std::string AssetName;
     Bytes FileBytes;
+    /// Where an earlier try of this upload may have been kept: the ids of the items that the user had before it. The
+    /// server's list is then read first, and an item of this name that is not among them is taken for it.
+    std::optional<std::vector<int>> Listed;
 };
 
 struct SaveUserContentServerResponseCommandSignal : ISignal {
@@ -55,6 +60,8 @@ struct SaveUserContentServerResponseSignal : ISignal {
     std::shared_ptr<const Server::ResponseBase> Response;
     bool IsUploaded = false;
     int Progress = 0;
+    /// With a refusal where no reply told whether the file was kept: what the next try must hand on.
+    std::optional<std::vector<int>> Listed;
 };
 
 struct GetUserContentCommandSignal : ISignal {};

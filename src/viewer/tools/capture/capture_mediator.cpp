@@ -28,6 +28,7 @@ void CaptureMediator::ShowPreview() {
     SceneObject& preview = _view->Object();
     preview.SetAsLastSibling();
     preview.SetActive(true);
+    _listed.reset();
 
     SetCaption(*_view->closeButton, Translated(CloseKey));
     SetCaption(*_view->saveButton, Translated(SaveKey));
@@ -77,7 +78,8 @@ void CaptureMediator::Send(const std::string& name) {
                                                          .AssetId = _assetId,
                                                          .FileName = safeName,
                                                          .AssetName = safeName + _extension,
-                                                         .FileBytes = std::move(file)});
+                                                         .FileBytes = std::move(file),
+                                                         .Listed = _listed});
 }
 
 void CaptureMediator::SaveUserContentServerResponse(const SaveUserContentServerResponseSignal& signal) {
@@ -86,6 +88,11 @@ void CaptureMediator::SaveUserContentServerResponse(const SaveUserContentServerR
     _app.signals.Unsubscribe<SaveUserContentServerResponseSignal>(this,
                                                                   &CaptureMediator::SaveUserContentServerResponse);
     _app.notifier.HideOverlay();
+    if (signal.Response->Success) {
+        _listed.reset();
+    } else if (signal.Listed) {
+        _listed = signal.Listed;
+    }
     if (!signal.Response->Success) return FailToSend(signal.Response->ErrorMessage);
     _app.notifier.ShowMessageText(Translated(ServerFileSavedKey));
 }

@@ -59,6 +59,8 @@ private:
     Ref<CaptureView> _view;
     int _assetId = 0;
     std::string _cultureCode;
+    /// Where an upload of this capture may have been kept though no reply said so.
+    std::optional<std::vector<int>> _listed;
 };
 
 } // namespace VRK::Views
