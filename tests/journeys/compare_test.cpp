@@ -146,6 +146,21 @@ TEST_P(Compare, EachHalfHasItsOwnLabelsLanguageCameraAndColour) {
     EXPECT_EQ(User().TextOf(Right + "TitleBar"), "Flower");
 }
 
+TEST_P(Compare, ClosedItLeavesTheModelWhereAResetPutsIt) {
+    CompareWithCell();
+    User().Wait(Transition + 1);
+    User().Click(Right + "TitleBar/btn_CloseScreen");
+    ExpectOneView();
+    User().Wait(2);
+    const SmoothOrbitCam& camera = *View().smoothOrbitCam;
+    const float distance = camera.distance;
+    const Vector3 place = View().cameraOrigin->Position();
+    User().Click("btn_Reset");
+    User().Wait(2);
+    EXPECT_NEAR(camera.distance, distance, 0.01f) << "the model came back larger or smaller";
+    EXPECT_NEAR(glm::distance(View().cameraOrigin->Position(), place), 0, 0.01f) << "the model came back aside";
+}
+
 TEST_P(Compare, EitherHalfZoomsInOnOnePart) {
     CompareWithCell();
     User().Click(Right + "Menu/Toggle_Languages");

@@ -94,7 +94,8 @@ void ContentMultimodelViewMediator::OnCloseMode() {
     _secondStage.reset();
     std::exchange(_secondView, {})->Object().Destroy();
     SetActiveMainUI(true);
-    _mainView.Stage().ResetCamera(true);
+    // Back as it was shown before the halves, and as Reset puts it, not fitted to the half it had.
+    _mainView.Stage().ResetCamera(false);
     _mainView.ApplyCurrentContentViewLanguage();
 }
 
