@@ -531,8 +531,9 @@ protected:
         std::vector<Rect> bars;
         const std::vector<const char*> names =
             IsPhone() ? std::vector<const char*>{"UI/Panel_Top", "UI/Panel_Bot", "Screen_Label", "UI/Label_Panel"}
-                      : std::vector<const char*>{"Panel_Top/Panel_TopLeft", "Panel_Top/Panel_TopRight", "Panel_Right",
-                                                 "Panel_Bot/Panel_BotLeft", "Panel_BotRight/panel_Main"};
+                      : std::vector<const char*>{
+                            "Panel_Top/Panel_TopLeft", "Panel_Top/Panel_TopRight",  "Panel_Right",
+                            "Panel_Bot/Panel_BotLeft", "Panel_BotRight/panel_Main", "X_Panel_Paint3D/List_Container"};
         for (const char* name : names) {
             for (const auto& bar : User().FindAll(name)) bars.push_back(bar->Get<RectTransform>()->ScreenRect());
         }
@@ -595,7 +596,13 @@ TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
     look("nearer");
     Orbit();
     look("turned about");
-    if (!IsPhone()) return;
+    if (!IsPhone()) {
+        // The drawing tools open beside the right-hand bar, over the model.
+        User().Click("Toggle_Paint3D");
+        User().Expect("X_Panel_Paint3D/List_Container");
+        look("with the drawing tools");
+        return;
+    }
     User().Resize({640, 360});
     User().Settle();
     look("on its side");

@@ -28,8 +28,11 @@ void ContentViewPC::GetReference() {
     std::vector<Ref<RectTransform>> bars;
     // The title's card, not the row that holds it, which spans the screen.
     const Ref<SceneObject> title = bottomRightMenu->Child("panel_Main");
-    for (const Ref<SceneObject>& bar : {topLeftMenuPanel, topRightMenuPanel, rightMenuPanel, bottomLeftMenu, title}) {
-        bars.push_back(bar->Find<RectTransform>());
+    // The drawing tools open beside the right-hand bar, over the model.
+    const Ref<SceneObject> paintTools = paintView->Child("X_Panel_Paint3D/List_Container");
+    for (const Ref<SceneObject>& bar :
+         {topLeftMenuPanel, topRightMenuPanel, rightMenuPanel, bottomLeftMenu, title, paintTools}) {
+        if (bar) bars.push_back(bar->Find<RectTransform>());
     }
     LabelData::AddScreenBars(bars);
 }
