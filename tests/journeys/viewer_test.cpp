@@ -615,6 +615,21 @@ TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
 class PhoneViewer : public Viewer {};
 VRK_JOURNEYS(PhoneViewer, Phone);
 
+TEST_P(PhoneViewer, AVideoOpenedFromTheUprightViewerGivesTheScreenBackUpright) {
+    Explore("Human eye");
+    const Vector2Int upright = Service<Screen>().Size();
+    ASSERT_LT(upright.x, upright.y);
+    OpenRelated("How we see");
+    User().Expect("Canvas/Picture");
+    EXPECT_GT(Service<Screen>().Size().x, Service<Screen>().Size().y) << "a video is shown on its side";
+    User().Click("Panel_TopLeft/Button_Close");
+    User().ExpectGone("Panel_TopLeft");
+    ExpectAsset("Human eye");
+    User().Settle();
+    EXPECT_EQ(Service<Screen>().Size(), upright);
+    ExpectModelWholeAndClearOf(User().Expect("UI/Panel_Bot")->Get<RectTransform>()->ScreenRect());
+}
+
 TEST_P(PhoneViewer, NoBadgeHidesAnotherWithEveryLabelShownUprightAndTurned) {
     Explore("Human eye");
     User().Click("Toggle_LabelList");

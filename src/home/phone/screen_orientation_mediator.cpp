@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants/scene_constants.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 
 namespace VRK::Views {
@@ -23,12 +24,17 @@ void ScreenOrientationMediator::Initialize() {
 
 void ScreenOrientationMediator::OnSceneLoaded(const Ref<Scene>& scene) {
     if (!IsVideo(scene->Name())) return _device.SetOrientation(ScreenOrientation::AutoRotation);
-    _beforeVideo = _device.Orientation();
+    const Vector2Int screen = Service<Screen>().Size();
+    _beforeVideo = {_device.Orientation(), screen.x < screen.y};
     _device.SetOrientation(ScreenOrientation::LandscapeLeft);
 }
 
 void ScreenOrientationMediator::OnSceneUnloaded(const std::string& name) {
-    if (IsVideo(name)) return _device.SetOrientation(_beforeVideo);
+    if (IsVideo(name)) {
+        // A screen that turns of itself would stay as the video laid it: the shape that it had comes back first.
+        _device.SetOrientation(_beforeVideo.isUpright ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+        return _device.SetOrientation(_beforeVideo.orientation);
+    }
     // A tool closed over a module, as the drawing tool over the viewer, leaves the screen as the module has it.
     const bool isInModule = std::ranges::any_of(_world.Scenes(), [](const Ref<Scene>& scene) {
         return scene->IsLoaded() && scene->Name().starts_with(ModuleConstants::Module_Prefix);

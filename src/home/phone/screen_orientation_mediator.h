@@ -20,7 +20,11 @@ private:
 
     World& _world;
     Device& _device;
-    ScreenOrientation _beforeVideo = ScreenOrientation::Portrait;
+    /// What the screen was set to before a video, and its shape then.
+    struct BeforeVideo {
+        ScreenOrientation orientation = ScreenOrientation::Portrait;
+        bool isUpright = true;
+    } _beforeVideo;
 };
 
 } // namespace VRK::Views
