@@ -615,6 +615,46 @@ TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
 class PhoneViewer : public Viewer {};
 VRK_JOURNEYS(PhoneViewer, Phone);
 
+/// The arm as its maker exported it, and three times as tall as it is wide, as a knee or a leg's muscles are.
+class TallPhoneViewer : public Viewer {
+protected:
+    TallPhoneViewer() : Viewer({.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "tall-arm";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
+        WriteFileAtomically(asset / "model.glb", WithDocument(arm, [](Value& document) {
+                                for (Value& node : document.Find("nodes")->Items()) {
+                                    const Value* name = node.Find("name");
+                                    if (name && name->AsText() == "Scene")
+                                        node.Set("scale", ParseJson("[0.004, 0.03, 0.004]"));
+                                }
+                            }));
+        WriteFileAtomically(asset / "asset.yaml",
+                            "{name: {en-US: Tall arm}, type: 3d model, file: model.glb, "
+                            "place: [Grade 8, Science, The human body], labels: [{name: {en-US: Humerus}}, "
+                            "{name: {en-US: Radius}}, {name: {en-US: Ulna}}]}");
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(TallPhoneViewer, Phone);
+
+TEST_P(TallPhoneViewer, TheOpenLabelListFitsTheModelIntoTheRoomThatItLeaves) {
+    Explore("Tall arm");
+    User().Wait(2);
+    User().Click("Toggle_LabelList");
+    User().Wait(2);
+    const Rect model = ModelOnScreen();
+    for (const char* bar : {"UI/Panel_Top", "UI/Label_Panel"}) {
+        const Rect covered = User().Expect(bar)->Get<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(covered.Overlaps(model))
+            << bar << " " << testing::PrintToString(covered) << " over the model " << testing::PrintToString(model);
+    }
+    EXPECT_EQ(model.Intersection(ScreenRect()), model);
+}
+
 TEST_P(PhoneViewer, AVideoOpenedFromTheUprightViewerGivesTheScreenBackUpright) {
     Explore("Human eye");
     const Vector2Int upright = Service<Screen>().Size();

@@ -103,14 +103,45 @@ ClearOfPanel::ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTran
     });
 }
 
+void ClearOfPanel::FitSeen(std::vector<Ref<RectTransform>> others, Seen seen) {
+    _bars = std::move(others);
+    _seen = std::move(seen);
+}
+
 void ClearOfPanel::Follow() {
     if (!_camera) return;
     const Ref<RectTransform> panel = _openPanel();
     const Vector2 shift = panel ? ClearViewBeside(*_camera, *panel, _others).value_or(Vector2()) : Vector2();
     _camera->SetLensShift(shift);
+    Fit(panel);
     if (!_follower) return;
     const float middle = 0.5f + shift.x;
     _follower->SetAnchors({middle, _follower->AnchorMin().y}, {middle, _follower->AnchorMax().y});
+}
+
+void ClearOfPanel::Fit(const Ref<RectTransform>& panel) {
+    if (const std::optional<float> field = std::exchange(_field, std::nullopt)) _camera->SetFieldOfView(*field);
+    const std::optional<Bounds> seen = panel && _seen ? _seen() : std::nullopt;
+    if (!seen) return;
+    std::vector<Rect> covered{CoveredBy(*_camera, *panel)};
+    for (const Ref<RectTransform>& bar : _bars) {
+        if (!bar || !bar->Object().IsActiveInTree()) continue;
+        if (const Rect part = CoveredBy(*_camera, *bar); !part.IsEmpty()) covered.push_back(part);
+    }
+    const Rect room = LargestFree(covered);
+    if (room.IsEmpty()) return;
+    // How far what is seen reaches from the middle of the room, where the shift puts the middle of the picture.
+    Vector2 reach;
+    for (const Vector3& corner : seen->Corners()) {
+        const Vector2 point(_camera->WorldToViewportPoint(corner));
+        reach = glm::max(reach, glm::abs(point - room.Center()));
+    }
+    // A little room to spare, as a picture fitted to the screen has.
+    const float scale = 1.05f * std::max(2 * reach.x / room.width, 2 * reach.y / room.height);
+    if (scale <= 1) return;
+    const float field = _camera->FieldOfView();
+    _field = field;
+    _camera->SetFieldOfView(Degrees(2 * std::atan(std::tan(Radians(field / 2)) * scale)));
 }
 
 ClearOfShownPanels::ClearOfShownPanels(Ref<Camera> camera, std::vector<Ref<RectTransform>> panels)

@@ -34,15 +34,26 @@ public:
     ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, Ref<RectTransform> follower = nullptr);
     /// Also clear of those of `others` that are shown beside the open panel.
     ClearOfPanel(Ref<Camera> camera, OpenPanel openPanel, std::vector<Ref<RectTransform>> others);
+    /// The box in the world of what the camera looks at; none while there is nothing.
+    using Seen = std::function<std::optional<Bounds>()>;
+    /// Keeps what is seen whole in the room that the panel and `others` leave: where the shift alone would leave some
+    /// of it under them, the field widens as much as it must, and narrows back when the panel closes.
+    void FitSeen(std::vector<Ref<RectTransform>> others, Seen seen);
 
     /// Puts the middle of the picture beside the panel that is open now, or back in the middle.
     void Follow();
 
 private:
+    void Fit(const Ref<RectTransform>& panel);
+
     const Ref<Camera> _camera;
     const OpenPanel _openPanel;
     const Ref<RectTransform> _follower;
     std::vector<Ref<RectTransform>> _others;
+    std::vector<Ref<RectTransform>> _bars;
+    Seen _seen;
+    /// The camera's own field, while it is widened.
+    std::optional<float> _field;
     /// The screen has a new size, and the shift is found again once the canvases have been fitted to it.
     bool _isResized = false;
 };

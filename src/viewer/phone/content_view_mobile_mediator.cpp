@@ -2,6 +2,7 @@
 
 #include "core/services/async_processor_service.h"
 #include "core/util/mesh_extension.h"
+#include "core/util/scene_object_extension.h"
 #include "ui/panels/content_panel.h"
 #include "viewer/highlighting/object_highlighter.h"
 #include "viewer/labels/label_data.h"
@@ -41,6 +42,12 @@ void ContentViewMobileMediator::Initialize() {
     _labelList.emplace(_viewer.texts, screen.labelsListDropdownToggle, LabelList::Style::Numbered);
     _clearOfLabels.emplace(screen.model3DCamera, screen.labelsListDropdownToggle->DropdownListToggle,
                            screen.screenLabel->Find<RectTransform>());
+    // A tall model, upright, would reach under the title bar above the list.
+    _clearOfLabels->FitSeen({screen.uiPanel->Get<RectTransform>("Panel_Top")}, [this]() -> std::optional<Bounds> {
+        const Ref<SceneObject>& model = _stage->Model();
+        if (!model) return std::nullopt;
+        return SceneObjectExtension::GetBounds(*model);
+    });
     _addModel.emplace(_viewer, screen);
 
     SetStudentNoteVisibility(screen);
