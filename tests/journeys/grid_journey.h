@@ -41,6 +41,26 @@ inline Path CompressedEarthLibrary() {
     return folder.GetPath();
 }
 
+/// Puts into a library's folder "tall-arm", "Tall arm": the arm of the samples as its maker exported it, and three
+/// times as tall as it is wide, as a knee or a leg's muscles are, with a quiz and a puzzle of its own.
+inline void WriteTallArm(const Path& library) {
+    const Path asset = library / "tall-arm";
+    const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
+    WriteFileAtomically(asset / "model.glb", WithDocument(arm, [](Value& document) {
+                            for (Value& node : document.Find("nodes")->Items()) {
+                                const Value* name = node.Find("name");
+                                if (name && name->AsText() == "Scene")
+                                    node.Set("scale", ParseJson("[0.004, 0.03, 0.004]"));
+                            }
+                        }));
+    WriteFileAtomically(asset / "asset.yaml",
+                        "{name: {en-US: Tall arm}, type: 3d model, file: model.glb, "
+                        "place: [Grade 8, Science, The human body], labels: [{name: {en-US: Humerus}}, "
+                        "{name: {en-US: Radius}}, {name: {en-US: Ulna}}], "
+                        "quizzes: [{name: {en-US: Parts of the tall arm}}], "
+                        "puzzles: [{name: {en-US: Build the tall arm}}]}");
+}
+
 /// A journey that stays on the home screen, and looks at its grid.
 class GridJourneyBase : public JourneyBase {
 protected:

@@ -141,6 +141,9 @@ protected:
 
     /// On a phone on its side the model shown stands between the banner, once it has settled, and the progress strip.
     /// A run over several models has its selector above the banner then.
+    static bool IsSideways() { return Service<Screen>().Size().x > Service<Screen>().Size().y; }
+
+    /// On a phone, upright or on its side.
     void ExpectModelBetweenBannerAndStrip() {
         User().Wait(3.5);
         const bool isMulti = IsIn<Quiz::MultiQuizPartState>();
@@ -152,8 +155,11 @@ protected:
                       banner.Max().y)
                 << "the model selector stands over the banner or the model";
         }
-        const Rect strip =
-            User().Expect("Panel_ProgressStep/Landscape/Area/Strip")->Find<RectTransform>()->ScreenRect();
+        const Rect strip = User()
+                               .Expect("Panel_ProgressStep/" +
+                                       std::string(IsSideways() ? "Landscape" : "PortraitUniversal") + "/Area/Strip")
+                               ->Find<RectTransform>()
+                               ->ScreenRect();
         float low = std::numeric_limits<float>::max();
         float high = std::numeric_limits<float>::lowest();
         for (const auto& renderer :
@@ -222,14 +228,16 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     ExpectModelBesideMenu();
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     ASSERT_TRUE(IsIn<Quiz::SingleQuizPartState>());
-    EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "the quiz has the whole screen";
     if (IsPhone()) {
+        // A phone's bars stand above and below the model, upright and on its side.
+        ExpectModelBetweenBannerAndStrip();
         Turn();
         ExpectModelBetweenBannerAndStrip();
         Turn();
         User().Settle();
-        EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "upright, the quiz has the whole screen again";
-        EXPECT_FALSE(Backdrop()->IsActiveSelf());
+        ExpectModelBetweenBannerAndStrip();
+    } else {
+        EXPECT_EQ(Camera::Main()->Viewport(), Rect(0, 0, 1, 1)) << "the quiz has the whole screen";
     }
 
     // With no attempts to spare, the first wrong answer reveals the part.
@@ -308,6 +316,9 @@ TEST_P(Quizzes, ItsStopwatchRunsOnTheApplicationsClockForAnHourAndMore) {
 }
 
 TEST_P(Quizzes, TheQuestionBeforeAnAnswerStandsAsideFromThePartPicked) {
+    // A phone's model has the band between its bars, which the question's place lies below; the journey after this one
+    // follows the question there.
+    if (IsPhone()) GTEST_SKIP() << "no part of the model lies where the question stands";
     Arrive();
     OpenQuiz("A tooth", "One try each");
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
@@ -526,7 +537,8 @@ TEST_P(Quizzes, TheBarColoursTheBackgroundAndPutsTheTurnedViewBack) {
     const std::optional<Color> chosen = BackgroundBehindModel();
     ASSERT_TRUE(chosen) << "the stage still stands behind the model";
     EXPECT_NE(*chosen, stage);
-    EXPECT_EQ(*chosen, Camera::Main()->BackgroundColor());
+    // A phone's model has a band between the bars, and the backdrop behind the screen has the colour.
+    if (!IsPhone()) EXPECT_EQ(*chosen, Camera::Main()->BackgroundColor());
     if (IsPhone()) {
         // On its side the model has a band of the screen, and the colour stands behind the whole of it.
         Turn();
@@ -1000,6 +1012,7 @@ protected:
         static const TemporaryFolder library;
         if (!std::filesystem::exists(library / "layered-earth")) {
             WriteLayeredEarth(library.GetPath());
+            WriteTallArm(library.GetPath());
             WriteFileAtomically(library / "nested-kidney/model.glb", NestedPartsModel());
             WriteFileAtomically(library / "nested-kidney/asset.yaml",
                                 "{name: {en-US: Nested kidney}, type: 3d model, file: model.glb, "
@@ -1037,6 +1050,28 @@ protected:
     }
 };
 VRK_JOURNEYS(ExportedQuiz, Pc, Phone);
+
+TEST_P(ExportedQuiz, ATallModelStandsClearOfTheBarsAboveAndBelowIt) {
+    Arrive();
+    OpenQuiz("Tall arm", "Parts of the tall arm");
+    User().Click("Panel_Menu/Card/Buttons/Button_Part");
+    User().Wait(3);
+    Vector2 low(1e9f), high(-1e9f);
+    for (const auto& renderer :
+         Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->FindAllInChildren<Renderer>()) {
+        for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+            const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    const Rect model = Rect::FromCorners(low, high);
+    for (const char* bar : {"BannerArea/Banner", "Area/Strip"}) {
+        const Rect covered = User().Expect(bar)->Get<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(covered.Overlaps(model)) << bar;
+    }
+    EXPECT_EQ(model.Intersection(Rect::FromCorners({}, Vector2(Service<Screen>().Size()))), model);
+}
 
 TEST_P(ExportedQuiz, APartInsideAnotherIsPickedByATapAgainAtTheSamePlace) {
     Arrive();

@@ -1,5 +1,6 @@
 #include "content/cache/cache_service.h"
 #include "core/util/mesh_extension.h"
+#include "journeys/grid_journey.h"
 #include "journeys/journey.h"
 #include "platform/render/animation.h"
 #include "platform/render/line_renderer.h"
@@ -615,27 +616,14 @@ TEST_P(ExportedViewer, KeepsEverySignWholeOnTheScreenAndClearOfTheBars) {
 class PhoneViewer : public Viewer {};
 VRK_JOURNEYS(PhoneViewer, Phone);
 
-/// The arm as its maker exported it, and three times as tall as it is wide, as a knee or a leg's muscles are.
+/// A tall model, as a knee or a leg's muscles are.
 class TallPhoneViewer : public Viewer {
 protected:
     TallPhoneViewer() : Viewer({.libraries = {Library()}}) {}
 
     static Path Library() {
         static const TemporaryFolder folder;
-        const Path asset = folder.GetPath() / "tall-arm";
-        if (std::filesystem::exists(asset)) return folder.GetPath();
-        const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
-        WriteFileAtomically(asset / "model.glb", WithDocument(arm, [](Value& document) {
-                                for (Value& node : document.Find("nodes")->Items()) {
-                                    const Value* name = node.Find("name");
-                                    if (name && name->AsText() == "Scene")
-                                        node.Set("scale", ParseJson("[0.004, 0.03, 0.004]"));
-                                }
-                            }));
-        WriteFileAtomically(asset / "asset.yaml",
-                            "{name: {en-US: Tall arm}, type: 3d model, file: model.glb, "
-                            "place: [Grade 8, Science, The human body], labels: [{name: {en-US: Humerus}}, "
-                            "{name: {en-US: Radius}}, {name: {en-US: Ulna}}]}");
+        if (!std::filesystem::exists(folder / "tall-arm")) WriteTallArm(folder.GetPath());
         return folder.GetPath();
     }
 };

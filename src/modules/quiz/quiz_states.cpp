@@ -1,6 +1,7 @@
 #include "modules/quiz/quiz_states.h"
 
 #include "core/services/device_info.h"
+#include "core/util/scene_object_extension.h"
 #include "modules/framework/orientation/screen_orientation_controller.h"
 #include "modules/framework/utilities/utilities.h"
 #include "modules/quiz/menu_state.h"
@@ -312,7 +313,7 @@ void QuizPartState::FitModelBetweenBars() {
         Defer(this, EndOfFrame{}, [this] { ShowModelBesideConfirm(); });
         return;
     }
-    if (!isSideways) {
+    if (!DeviceInfo::IsMobile()) {
         ShowInBand(std::nullopt);
         return FocusModel();
     }
@@ -321,19 +322,31 @@ void QuizPartState::FitModelBetweenBars() {
         if (!MainCamera || !Panel().Task) return;
         ShowInBand(BandBetweenBars());
         FocusModel();
+        // The fit to the view is of its width and height; every corner of the model stays in the band too.
+        if (!SmoothOrbitCam || !SmoothOrbitCam->target) return;
+        const auto corners = SceneObjectExtension::GetBounds(*SmoothOrbitCam->target).Corners();
+        const float whole = SmoothOrbitCam->DistanceToSee(corners);
+        if (whole > SmoothOrbitCam->distance) SmoothOrbitCam->SetZoomDistance(whole);
     });
 }
 
 std::optional<Rect> QuizPartState::BandBetweenBars() const {
     const Vector2 screen(Service<Screen>().Size());
-    if (!DeviceInfo::IsMobile() || screen.y >= screen.x) return std::nullopt;
+    if (!DeviceInfo::IsMobile()) return std::nullopt;
     float top = screen.y;
     float bottom = 0;
     if (const auto banner = Panel().BannerRestingRect()) top = banner->y;
-    // The model selector has gone up beside the back button, above the banner.
-    const auto& strip = CProgressStep->View().Landscape;
-    const Ref<RectTransform> below = strip ? strip->View().Fitter->Object().Find<RectTransform>() : nullptr;
-    if (below && below->Object().IsActiveInTree()) bottom = below->ScreenRect().Max().y;
+    // The strip of the shape shown is below. On its side the model selector has gone up beside the back button, above
+    // the banner.
+    const auto& strips = CProgressStep->View();
+    const auto shown = screen.x > screen.y ? std::array{strips.Landscape, strips.Landscape}
+                                           : std::array{strips.PortraitUniversal, strips.Portrait};
+    for (const auto& strip : shown) {
+        const Ref<RectTransform> below = strip ? strip->View().Fitter->Object().Find<RectTransform>() : nullptr;
+        if (!below || !below->Object().IsActiveInTree()) continue;
+        bottom = below->ScreenRect().Max().y;
+        break;
+    }
     // Bars that leave too little between them keep the whole screen for the model, under them.
     if (top - bottom <= screen.y / 4) return std::nullopt;
     return Rect{0, bottom / screen.y, 1, (top - bottom) / screen.y};
