@@ -55,8 +55,6 @@ struct Operation {
     std::string busy;
     /// Whether a file that comes as garbage is found out and fetched again, so that the action goes on.
     bool fetchesAgain = false;
-    /// Whether the user, while the server says nothing, is told of the wait with a Cancel, or is not held at all.
-    bool leavesWayOut = false;
     /// A change that the server carries out before its reply is cut: the user then sees it done, and is told nothing.
     bool isChange = false;
     /// A message that tells the user that it worked, which is no failure.
@@ -277,6 +275,7 @@ public:
 
     /// A way out of a wait: the busy overlay's Cancel or a download's.
     bool HasCancel() { return User().IsVisible("Panel/btn_Cancel") || User().IsVisible("CancelProgressButton"); }
+    void Cancel() { User().Click(User().IsVisible("Panel/btn_Cancel") ? "Panel/btn_Cancel" : "CancelProgressButton"); }
 
     /// Anything on the screen that a click would use.
     static bool HasControl() {
@@ -409,12 +408,6 @@ public:
     /// The operations, each as the user starts it on the PC, and again on the phone where it has them.
     static std::vector<Operation> Table() {
         std::vector<Operation> operations = PcTable();
-        // Those of the files, the details and the models of the modules.
-        for (Operation& operation : operations) {
-            operation.leavesWayOut = operation.route.starts_with(ServerPaths::AssetFiles) ||
-                                     operation.route.starts_with(ServerPaths::AssetDetails) ||
-                                     operation.route.starts_with(ServerPaths::Thumbnails);
-        }
         // What the phone has no screen for: the teacher's content, descriptions, feedback and the multilayer picture.
         // Nor does it read aloud what a pointer rests on, as the solar system's links are read.
         const std::set<std::string> pcOnly = {
@@ -662,7 +655,8 @@ public:
              // The favourites are on show; tapping their tab again would ask for the picture again.
              .isDone = [](Faults& test) { return test.HasPicture("Flower"); },
              .isTold = false},
-            // A description that cannot be fetched is not opened. Whatever text comes is the description.
+            // A description that cannot be fetched is not opened, and the user is told. Whatever text comes is the
+            // description.
             {.name = "GetDescription",
              .route = ServerPaths::Descriptions,
              .readsReply = false,
@@ -679,8 +673,7 @@ public:
                      test.User().Click("Human eye/Actions/Button_More");
                      test.User().Click("Button_Description");
                  },
-             .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); },
-             .isTold = false},
+             .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); }},
             // A line that stays silent for a minute ends an upload, however long it may take.
             {.name = "SaveUserContent",
              .route = ServerPaths::SaveUserContent,
@@ -840,6 +833,9 @@ public:
     }
 };
 
+/// A stall whose wait the user leaves, after which the reply comes.
+constexpr char LeftStall[] = "a stall that the user leaves";
+
 /// Each kind of fault by its name.
 std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation) {
     std::vector<std::pair<std::string, Fault>> faults = {
@@ -847,6 +843,7 @@ std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation)
     if (operation.readsReply) faults.emplace_back("garbage", Fault::Garbage());
     if (operation.readsReply && !operation.mayBeEmpty) faults.emplace_back("an empty body", Fault::Answer(""));
     if (operation.canRefuse) faults.emplace_back("a refusal", Fault::Answer(R"({"Success": false})"));
+    faults.emplace_back(LeftStall, Fault::Stall());
     return faults;
 }
 
@@ -860,9 +857,29 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         operation.act(*this);
         User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
         if (fault.kind == Fault::Kind::Stall) {
-            User().Pass(3);
-            if (operation.leavesWayOut) EXPECT_TRUE(IsOverlayShown() ? HasCancel() : HasControl()) << User().Tree();
-            User().Pass(operation.timeout - 2);
+            // No wait holds the user for more than a second without a way out.
+            User().Pass(1);
+            User().RunFrames();
+            const bool isHeld = IsOverlayShown();
+            EXPECT_TRUE(isHeld ? HasCancel() : HasControl()) << User().Tree();
+            if (kind == LeftStall) {
+                // A reply that comes after the Cancel changes nothing: no screen, no message.
+                if (isHeld && HasCancel()) Cancel();
+                User().Settle();
+                const std::string left = User().Tree();
+                _server.ClearFaults();
+                User().Settle();
+                User().Wait(1.5);
+                User().Settle();
+                if (!isHeld) continue;
+                EXPECT_FALSE(IsOverlayShown());
+                EXPECT_EQ(User().Tree(), left);
+                EXPECT_FALSE(Dismiss());
+                if (operation.isDone) EXPECT_FALSE(operation.isDone(*this));
+                ExpectNoPartialFile();
+                continue;
+            }
+            User().Pass(operation.timeout);
         }
         User().Settle();
         User().Wait(1.5);

@@ -63,11 +63,11 @@ public:
     /// `CreateAssetDetailsCommandSignal`, or `failed`. A negative grade id means none.
     void GetAssetDetails(int assetId, int gradeId, Callback<> failed = {});
     /// `ParseSearchResultsCommandSignal`
-    void GetSearch(const std::string& searchValue, const std::string& cultureCode);
+    std::shared_ptr<HttpRequest> GetSearch(const std::string& searchValue, const std::string& cultureCode);
     /// `CreateActivityContentCommandSignal`
     void GetActivity(const std::string& activityName, int activityId);
     /// `CreateClassificationDetailsModelCommandSignal`
-    void GetClassificationDetails(int itemId);
+    std::shared_ptr<HttpRequest> GetClassificationDetails(int itemId);
     /// `SaveAddedFavouriteAssetCommandSignal`, or `failed` with `No` or `Unknown`.
     void AddToFavourites(int gradeId, int itemId, Callback<Changed> failed = {});
     /// `RemovedFromFavouritesCommandSignal`, or `failed` with `No` or `Unknown`.
@@ -92,12 +92,13 @@ public:
     /// A failure is silent.
     void DownloadWarningARImage(const std::string& cultureCode, Callback<std::shared_ptr<Texture>> done);
 
-    // Descriptions. A failure is silent.
+    // Descriptions. A failure is silent, but for the opening of a window.
 
-    /// `CreateDescriptionViewCommandSignal`
-    void GetDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
-                        const std::string& cultureCode, const std::string& descriptionUrl, bool includeTeacherAudioFile,
-                        bool isMultiViewSecond);
+    /// `CreateDescriptionViewCommandSignal`, after hiding the overlay; a failure says so.
+    std::shared_ptr<HttpRequest> GetDescription(const std::string& assetId, const std::string& labelId,
+                                                const std::string& title, const std::string& cultureCode,
+                                                const std::string& descriptionUrl, bool includeTeacherAudioFile,
+                                                bool isMultiViewSecond);
     /// `ChangeLanguageDescriptionViewCommandSignal`
     void GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
                                        const std::string& cultureCode, const std::string& descriptionUrl);
