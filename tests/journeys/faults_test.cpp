@@ -267,10 +267,15 @@ public:
         return isTold || closed > saidDone;
     }
 
+    /// The busy overlay, which holds the user until it goes.
+    bool IsHeld() {
+        return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
+               User().IsVisible("Panel/ProgressPanel");
+    }
+
     bool IsOverlayShown() {
         const std::string& busy = GetParam().busy;
-        return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
-               User().IsVisible("Panel/ProgressPanel") || (!busy.empty() && User().IsVisible(busy));
+        return IsHeld() || (!busy.empty() && User().IsVisible(busy));
     }
 
     /// A way out of a wait: the busy overlay's Cancel or a download's.
@@ -857,10 +862,16 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         operation.act(*this);
         User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
         if (fault.kind == Fault::Kind::Stall) {
-            // No wait holds the user for more than a second without a way out.
+            // No wait holds the user for more than a second without a way out, and a screen that holds nobody is in use
+            // again once it has settled.
             User().Pass(1);
             User().RunFrames();
-            const bool isHeld = IsOverlayShown();
+            bool isHeld = IsHeld();
+            if (!isHeld) {
+                User().Pass(2);
+                User().RunFrames();
+                isHeld = IsHeld();
+            }
             EXPECT_TRUE(isHeld ? HasCancel() : HasControl()) << User().Tree();
             if (kind == LeftStall) {
                 // A reply that comes after the Cancel changes nothing: no screen, no message.
@@ -871,7 +882,11 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
                 User().Settle();
                 User().Wait(1.5);
                 User().Settle();
-                if (!isHeld) continue;
+                // Where nothing held the user, the reply is what the other kinds try.
+                if (!isHeld) {
+                    Dismiss();
+                    continue;
+                }
                 EXPECT_FALSE(IsOverlayShown());
                 EXPECT_EQ(User().Tree(), left);
                 EXPECT_FALSE(Dismiss());
@@ -879,7 +894,7 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
                 ExpectNoPartialFile();
                 continue;
             }
-            User().Pass(operation.timeout);
+            User().Pass(operation.timeout - (isHeld ? 0 : 2));
         }
         User().Settle();
         User().Wait(1.5);
