@@ -267,10 +267,10 @@ public:
         return isTold || closed > saidDone;
     }
 
-    /// The busy overlay, which holds the user until it goes.
+    /// The busy overlay, or the feedback's own, which holds the user until it goes.
     bool IsHeld() {
         return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
-               User().IsVisible("Panel/ProgressPanel");
+               User().IsVisible("Panel/ProgressPanel") || User().IsVisible("Sending_Panel/Waiting");
     }
 
     bool IsOverlayShown() {
@@ -278,9 +278,15 @@ public:
         return IsHeld() || (!busy.empty() && User().IsVisible(busy));
     }
 
-    /// A way out of a wait: the busy overlay's Cancel or a download's.
-    bool HasCancel() { return User().IsVisible("Panel/btn_Cancel") || User().IsVisible("CancelProgressButton"); }
-    void Cancel() { User().Click(User().IsVisible("Panel/btn_Cancel") ? "Panel/btn_Cancel" : "CancelProgressButton"); }
+    /// A way out of a wait: the busy overlay's Cancel, a download's or the feedback's.
+    std::optional<std::string> CancelButton() {
+        for (const char* cancel : {"Panel/btn_Cancel", "CancelProgressButton", "Sending_Panel/CancelButton"}) {
+            if (User().IsVisible(cancel)) return cancel;
+        }
+        return std::nullopt;
+    }
+    bool HasCancel() { return CancelButton().has_value(); }
+    void Cancel() { User().Click(*CancelButton()); }
 
     /// Anything on the screen that a click would use.
     static bool HasControl() {
@@ -581,7 +587,12 @@ public:
                      test.LeaveAsset();
                      test.Search("DNA");
                  },
-             .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
+             // The model is loaded while the request waits, and holds the user only as long as that takes.
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("DNA/Thumbnail");
+                     test.User().WaitUntil([&] { return test.IsInViewer() && !test.IsHeld(); }, "the viewer");
+                 },
              .isDone =
                  [](Faults& test) {
                      test.LeaveAsset();

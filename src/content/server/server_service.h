@@ -137,7 +137,8 @@ public:
     void UpdateNote(int noteId, int assetId, const std::string& note, Callback<Changed> done = {});
     void DeleteNote(int noteId, Callback<Changed> done = {});
     /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`. The user is told of a failure.
-    void SendFeedback(const Models::FeedbackRequest& feedback);
+    /// An `Abort` of the request hands on nothing.
+    std::shared_ptr<HttpRequest> SendFeedback(const Models::FeedbackRequest& feedback);
 
 private:
     /// Tells the user, and has the home screen's tabs show what is still in the grid.

@@ -196,7 +196,7 @@ void ServerService::DeleteNote(int noteId, Callback<Changed> done) {
     SendChange(_api.Post(&ServerSettings::DeleteNote).Query(ServerConstants::NoteIdQuery, noteId), done, true);
 }
 
-void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
+std::shared_ptr<HttpRequest> ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
     const auto fail = [this] {
         _signals.Fire(FeedbackSentFailResponseCommandSignal{});
         _notifier.ShowMessage(FailureKeys::Feedback);
@@ -211,7 +211,7 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
             .Field(ServerConstants::FeedbackTopicIdField, place->TopicId)
             .Field(ServerConstants::FeedbackSubtopicIdField, place->SubtopicId);
     }
-    call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
+    return call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
         .Authorized()
         .OnSuccess([this, fail](const Bytes& reply) {
             // A reply that cannot be read tells nothing of whether the feedback arrived.
@@ -227,7 +227,7 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
             fail();
             report(reply);
         })
-        .Send();
+        .Start();
 }
 
 } // namespace VRK::Services
