@@ -127,14 +127,15 @@ public:
     /// `GetAllNotesResponseCommandSignal`
     void GetAllNotes(int assetId, Callback<> failed = {});
     /// The asset's notes as the server has them now; null when they cannot be had. Silent.
-    void FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found);
+    std::shared_ptr<HttpRequest> FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found);
     /// `AddNoteResponseCommandSignal`, or `failed` with `No` or `Unknown`. Category ids below 1 mean none.
-    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId,
-                 Callback<Changed> failed = {});
+    std::shared_ptr<HttpRequest> AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
+                                         int subtopicId, Callback<Changed> failed = {});
     /// Only tells `done` whether the server did it.
     void DeleteUserContent(int id, Callback<bool> done = {});
     /// These two only tell `done` how the change ended. A note that the server no longer has counts as deleted.
-    void UpdateNote(int noteId, int assetId, const std::string& note, Callback<Changed> done = {});
+    std::shared_ptr<HttpRequest> UpdateNote(int noteId, int assetId, const std::string& note,
+                                            Callback<Changed> done = {});
     void DeleteNote(int noteId, Callback<Changed> done = {});
     /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`. The user is told of a failure.
     /// An `Abort` of the request hands on nothing.
