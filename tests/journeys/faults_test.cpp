@@ -21,6 +21,7 @@
 #include "platform/ui/text/input_field.h"
 #include "platform/ui/text/label.h"
 #include "support/sample_assets.h"
+#include "viewer/home/content_home_view.h"
 
 namespace VRK::Testing {
 namespace {
@@ -61,6 +62,8 @@ struct Operation {
     std::string saysDone;
     /// How many copies of what it makes the server keeps; none where it makes nothing that could be kept twice.
     std::function<std::size_t(Faults&)> copies;
+    /// Whether the user, while the server says nothing, is told of the wait, rather than left on a screen in use.
+    bool saysItWaits = false;
     Interface interface = Pc;
 };
 
@@ -423,7 +426,8 @@ public:
         // Nor does it read aloud what a pointer rests on, as the solar system's links are read.
         const std::set<std::string> pcOnly = {
             "GetTeacherContent", "GetDescription",       "GetLanguageChangedDescription",
-            "SendFeedback",      "MultilayerScreenshot", "SolarDescriptionSpeech"};
+            "SendFeedback",      "MultilayerScreenshot", "SolarDescriptionSpeech",
+            "LessonNarration",   "LessonDescription"};
         for (std::size_t row = 0, rows = operations.size(); row < rows; ++row) {
             if (pcOnly.contains(operations[row].name)) continue;
             Operation onPhone = operations[row];
@@ -689,7 +693,8 @@ public:
                      test.User().Click("Human eye/Actions/Button_More");
                      test.User().Click("Button_Description");
                  },
-             .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); }},
+             .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); },
+             .saysItWaits = true},
             // A line that stays silent for a minute ends an upload, however long it may take.
             {.name = "SaveUserContent",
              .route = ServerPaths::SaveUserContent,
@@ -721,6 +726,32 @@ public:
              .reach = [](Faults& test) { test.Description(); },
              .act = [](Faults& test) { test.ChooseLanguageInTheMenu("Norsk nynorsk"); },
              .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
+             .isTold = false},
+            // A lesson's step does without what does not come, and says nothing.
+            {.name = "LessonNarration",
+             .route = ServerPaths::Narrations,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.TapAsset(SampleAssets::Eye);
+                 },
+             .act = [](Faults& test) { test.User().Click("Lesson_Button"); },
+             .isDone =
+                 [](Faults& test) {
+                     return test.User().IsVisible("Label_Text") &&
+                            test.FindInScenes<Views::ContentHomeView>().audioSource->Clip() != nullptr;
+                 },
+             .isTold = false},
+            {.name = "LessonDescription",
+             .route = ServerPaths::Descriptions,
+             .readsReply = false,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.TapAsset(SampleAssets::Eye);
+                 },
+             .act = [](Faults& test) { test.User().Click("Lesson_Button"); },
+             .isDone = [](Faults& test) { return test.User().TextOf("Description_Text") != ""; },
              .isTold = false},
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
@@ -884,6 +915,7 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
                 isHeld = IsHeld();
             }
             EXPECT_TRUE(isHeld ? HasCancel() : HasControl()) << User().Tree();
+            if (operation.saysItWaits) EXPECT_TRUE(isHeld) << User().Tree();
             if (kind == LeftStall) {
                 // A reply that comes after the Cancel changes nothing: no screen, no message.
                 if (isHeld && HasCancel()) Cancel();
