@@ -21,6 +21,7 @@
 #include "platform/ui/text/input_field.h"
 #include "platform/ui/text/label.h"
 #include "support/sample_assets.h"
+#include "viewer/home/content_home_view.h"
 
 namespace VRK::Testing {
 namespace {
@@ -55,14 +56,14 @@ struct Operation {
     std::string busy;
     /// Whether a file that comes as garbage is found out and fetched again, so that the action goes on.
     bool fetchesAgain = false;
-    /// Whether the user, while the server says nothing, is told of the wait with a Cancel, or is not held at all.
-    bool leavesWayOut = false;
     /// A change that the server carries out before its reply is cut: the user then sees it done, and is told nothing.
     bool isChange = false;
     /// A message that tells the user that it worked, which is no failure.
     std::string saysDone;
     /// How many copies of what it makes the server keeps; none where it makes nothing that could be kept twice.
     std::function<std::size_t(Faults&)> copies;
+    /// Whether the user, while the server says nothing, is told of the wait, rather than left on a screen in use.
+    bool saysItWaits = false;
     Interface interface = Pc;
 };
 
@@ -269,14 +270,26 @@ public:
         return isTold || closed > saidDone;
     }
 
-    bool IsOverlayShown() {
-        const std::string& busy = GetParam().busy;
+    /// The busy overlay, or the feedback's own, which holds the user until it goes.
+    bool IsHeld() {
         return User().IsVisible("Panel/Waiting") || User().IsVisible("Panel/X_LoadingBar") ||
-               User().IsVisible("Panel/ProgressPanel") || (!busy.empty() && User().IsVisible(busy));
+               User().IsVisible("Panel/ProgressPanel") || User().IsVisible("Sending_Panel/Waiting");
     }
 
-    /// A way out of a wait: the busy overlay's Cancel or a download's.
-    bool HasCancel() { return User().IsVisible("Panel/btn_Cancel") || User().IsVisible("CancelProgressButton"); }
+    bool IsOverlayShown() {
+        const std::string& busy = GetParam().busy;
+        return IsHeld() || (!busy.empty() && User().IsVisible(busy));
+    }
+
+    /// A way out of a wait: the busy overlay's Cancel, a download's or the feedback's.
+    std::optional<std::string> CancelButton() {
+        for (const char* cancel : {"Panel/btn_Cancel", "CancelProgressButton", "Sending_Panel/CancelButton"}) {
+            if (User().IsVisible(cancel)) return cancel;
+        }
+        return std::nullopt;
+    }
+    bool HasCancel() { return CancelButton().has_value(); }
+    void Cancel() { User().Click(*CancelButton()); }
 
     /// Anything on the screen that a click would use.
     static bool HasControl() {
@@ -409,17 +422,12 @@ public:
     /// The operations, each as the user starts it on the PC, and again on the phone where it has them.
     static std::vector<Operation> Table() {
         std::vector<Operation> operations = PcTable();
-        // Those of the files, the details and the models of the modules.
-        for (Operation& operation : operations) {
-            operation.leavesWayOut = operation.route.starts_with(ServerPaths::AssetFiles) ||
-                                     operation.route.starts_with(ServerPaths::AssetDetails) ||
-                                     operation.route.starts_with(ServerPaths::Thumbnails);
-        }
         // What the phone has no screen for: the teacher's content, descriptions, feedback and the multilayer picture.
         // Nor does it read aloud what a pointer rests on, as the solar system's links are read.
         const std::set<std::string> pcOnly = {
             "GetTeacherContent", "GetDescription",       "GetLanguageChangedDescription",
-            "SendFeedback",      "MultilayerScreenshot", "SolarDescriptionSpeech"};
+            "SendFeedback",      "MultilayerScreenshot", "SolarDescriptionSpeech",
+            "LessonNarration",   "LessonDescription"};
         for (std::size_t row = 0, rows = operations.size(); row < rows; ++row) {
             if (pcOnly.contains(operations[row].name)) continue;
             Operation onPhone = operations[row];
@@ -583,7 +591,12 @@ public:
                      test.LeaveAsset();
                      test.Search("DNA");
                  },
-             .act = [](Faults& test) { test.User().Click("DNA/Thumbnail"); },
+             // The model is loaded while the request waits, and holds the user only as long as that takes.
+             .act =
+                 [](Faults& test) {
+                     test.User().Click("DNA/Thumbnail");
+                     test.User().WaitUntil([&] { return test.IsInViewer() && !test.IsHeld(); }, "the viewer");
+                 },
              .isDone =
                  [](Faults& test) {
                      test.LeaveAsset();
@@ -662,7 +675,8 @@ public:
              // The favourites are on show; tapping their tab again would ask for the picture again.
              .isDone = [](Faults& test) { return test.HasPicture("Flower"); },
              .isTold = false},
-            // A description that cannot be fetched is not opened. Whatever text comes is the description.
+            // A description that cannot be fetched is not opened, and the user is told. Whatever text comes is the
+            // description.
             {.name = "GetDescription",
              .route = ServerPaths::Descriptions,
              .readsReply = false,
@@ -680,7 +694,7 @@ public:
                      test.User().Click("Button_Description");
                  },
              .isDone = [](Faults& test) { return test.User().IsVisible("PopupDescriptionPC"); },
-             .isTold = false},
+             .saysItWaits = true},
             // A line that stays silent for a minute ends an upload, however long it may take.
             {.name = "SaveUserContent",
              .route = ServerPaths::SaveUserContent,
@@ -712,6 +726,32 @@ public:
              .reach = [](Faults& test) { test.Description(); },
              .act = [](Faults& test) { test.ChooseLanguageInTheMenu("Norsk nynorsk"); },
              .isDone = [](Faults& test) { return test.DescriptionText().starts_with("Følg lyset frå"); },
+             .isTold = false},
+            // A lesson's step does without what does not come, and says nothing.
+            {.name = "LessonNarration",
+             .route = ServerPaths::Narrations,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.TapAsset(SampleAssets::Eye);
+                 },
+             .act = [](Faults& test) { test.User().Click("Lesson_Button"); },
+             .isDone =
+                 [](Faults& test) {
+                     return test.User().IsVisible("Label_Text") &&
+                            test.FindInScenes<Views::ContentHomeView>().audioSource->Clip() != nullptr;
+                 },
+             .isTold = false},
+            {.name = "LessonDescription",
+             .route = ServerPaths::Descriptions,
+             .readsReply = false,
+             .reach =
+                 [](Faults& test) {
+                     test.Home();
+                     test.TapAsset(SampleAssets::Eye);
+                 },
+             .act = [](Faults& test) { test.User().Click("Lesson_Button"); },
+             .isDone = [](Faults& test) { return test.User().TextOf("Description_Text") != ""; },
              .isTold = false},
             {.name = "SendFeedback",
              .route = ServerPaths::Feedback,
@@ -840,6 +880,9 @@ public:
     }
 };
 
+/// A stall whose wait the user leaves, after which the reply comes.
+constexpr char LeftStall[] = "a stall that the user leaves";
+
 /// Each kind of fault by its name.
 std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation) {
     std::vector<std::pair<std::string, Fault>> faults = {
@@ -847,6 +890,7 @@ std::vector<std::pair<std::string, Fault>> FaultsFor(const Operation& operation)
     if (operation.readsReply) faults.emplace_back("garbage", Fault::Garbage());
     if (operation.readsReply && !operation.mayBeEmpty) faults.emplace_back("an empty body", Fault::Answer(""));
     if (operation.canRefuse) faults.emplace_back("a refusal", Fault::Answer(R"({"Success": false})"));
+    faults.emplace_back(LeftStall, Fault::Stall());
     return faults;
 }
 
@@ -860,9 +904,40 @@ TEST_P(Faults, NeitherHangNorPassForSuccessAndLeaveTheActionWorking) {
         operation.act(*this);
         User().WaitUntil([&] { return _server.Requests(operation.route).size() > sent; }, "the request");
         if (fault.kind == Fault::Kind::Stall) {
-            User().Pass(3);
-            if (operation.leavesWayOut) EXPECT_TRUE(IsOverlayShown() ? HasCancel() : HasControl()) << User().Tree();
-            User().Pass(operation.timeout - 2);
+            // No wait holds the user for more than a second without a way out, and a screen that holds nobody is in use
+            // again once it has settled.
+            User().Pass(1);
+            User().RunFrames();
+            bool isHeld = IsHeld();
+            if (!isHeld) {
+                User().Pass(2);
+                User().RunFrames();
+                isHeld = IsHeld();
+            }
+            EXPECT_TRUE(isHeld ? HasCancel() : HasControl()) << User().Tree();
+            if (operation.saysItWaits) EXPECT_TRUE(isHeld) << User().Tree();
+            if (kind == LeftStall) {
+                // A reply that comes after the Cancel changes nothing: no screen, no message.
+                if (isHeld && HasCancel()) Cancel();
+                User().Settle();
+                const std::string left = User().Tree();
+                _server.ClearFaults();
+                User().Settle();
+                User().Wait(1.5);
+                User().Settle();
+                // Where nothing held the user, the reply is what the other kinds try.
+                if (!isHeld) {
+                    Dismiss();
+                    continue;
+                }
+                EXPECT_FALSE(IsOverlayShown());
+                EXPECT_EQ(User().Tree(), left);
+                EXPECT_FALSE(Dismiss());
+                if (operation.isDone) EXPECT_FALSE(operation.isDone(*this));
+                ExpectNoPartialFile();
+                continue;
+            }
+            User().Pass(operation.timeout - (isHeld ? 0 : 2));
         }
         User().Settle();
         User().Wait(1.5);

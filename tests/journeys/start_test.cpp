@@ -19,5 +19,14 @@ TEST_P(Starting, DrawsQuitsAndStartsAgain) {
     User().Settle();
 }
 
+TEST_P(Starting, WhileTheServerIsSilentTheSplashOffersAQuitThatEndsTheApplication) {
+    _server.SetFault(ServerPaths::Resources, Fault::Stall());
+    Start();
+    User().Pass(1);
+    User().RunFrames();
+    User().Click("Button_Quit");
+    EXPECT_TRUE(Runtime::Current().IsQuitting());
+}
+
 } // namespace
 } // namespace VRK::Testing

@@ -2,6 +2,7 @@
 
 #include "content/popups/failure_keys.h"
 #include "content/server/reply.h"
+#include "platform/net/http_request.h"
 #include "platform/scene/task.h"
 
 namespace VRK::Commands {
@@ -9,8 +10,8 @@ namespace VRK::Commands {
 using Server::Classification::ClassificationResponse;
 
 void GetClassificationDetailsCommand::Execute(const GetClassificationDetailsCommandSignal& signal) {
-    _notifier.ShowOverlay(LocalizationConstants::LoadingDetailsKey);
-    _server.GetClassificationDetails(signal.Id);
+    _notifier.ShowOverlay(LocalizationConstants::LoadingDetailsKey, {this, [this] { _request->Abort(); }});
+    _request = _server.GetClassificationDetails(signal.Id);
 }
 
 void CreateClassificationDetailsModelCommand::Execute(const CreateClassificationDetailsModelCommandSignal& signal) {

@@ -18,6 +18,7 @@ public:
 
 private:
     const Services::Notifier& _notifier;
+    std::shared_ptr<HttpRequest> _request;
 };
 
 /// Reads the reply off the main thread. After a refusal the model stays as it was, and the user is told.

@@ -14,8 +14,8 @@ void InstallFeedback(GameInstaller& app) {
 
     app.Declare<ShowFeedbackPopupFromAssetViewSignal, ShowFeedbackPopupFromQuizViewSignal,
                 ShowFeedbackPopupFromPuzzleViewSignal, ShowMainFeedbackPanelViewSignal, SendFeedbackViewSignal,
-                CancelFeedbackViewSignal, FeedbackSentOkClickViewSignal, SubscribeOnFeedbackPopupViewSignal,
-                UnsubscribeFromFeedbackPopupViewSignal>();
+                CancelFeedbackViewSignal, CancelSendingFeedbackViewSignal, FeedbackSentOkClickViewSignal,
+                SubscribeOnFeedbackPopupViewSignal, UnsubscribeFromFeedbackPopupViewSignal>();
 
     app.On<ShowMainFeedbackPanelCommandSignal, ShowMainFeedbackPanelCommand>();
     app.On<ShowSentFeedbackPanelCommandSignal, ShowSentFeedbackPanelCommand>();

@@ -6,6 +6,7 @@
 #include "content/server/server_command.h"
 #include "core/signals/asset_signals.h"
 #include "core/signals/search_signals.h"
+#include "platform/net/http_request.h"
 
 /// The favourites, the recently viewed assets and the search. A list changes once the server has agreed, silently.
 namespace VRK::Commands {
@@ -103,21 +104,22 @@ private:
     void Apply(std::shared_ptr<Models::ClientAssetModel> entry) override;
 };
 
-/// Waits under the busy overlay, which the reply or its failure takes away.
+/// Waits under the busy overlay, which the reply or its failure takes away, and whose Cancel forgets the request.
 class GetSearchAssetsCommand final : public ServerCommand<GetSearchAssetsCommandSignal> {
 public:
     GetSearchAssetsCommand(Services::ServerService& server, Services::Notifier& notifier)
         : ServerCommand(server), _notifier(notifier) {}
 
     void Execute(const GetSearchAssetsCommandSignal& signal) override {
-        _notifier.ShowOverlay(SearchingKey);
-        _server.GetSearch(signal.SearchValue, signal.CultureCode);
+        _notifier.ShowOverlay(SearchingKey, {this, [this] { _request->Abort(); }});
+        _request = _server.GetSearch(signal.SearchValue, signal.CultureCode);
     }
 
     static constexpr char SearchingKey[] = "Searching";
 
 private:
     const Services::Notifier& _notifier;
+    std::shared_ptr<HttpRequest> _request;
 };
 
 class ParseSearchResultsCommand final : public ICommandWithParameters<ParseSearchResultsCommandSignal> {

@@ -34,7 +34,7 @@ void SendFeedbackCommand::Execute(const SendFeedbackCommandSignal& signal) {
         _feedback.SentMessage = message;
         _feedback.SentKey = NewUuid();
     }
-    _server.SendFeedback({
+    _feedback.Sending = _server.SendFeedback({
         .AssetContentId = _feedback.AssetContentId,
         .Place = _content.SelectedGrade() ? std::optional(_content.CurrentCategoryPath()) : std::nullopt,
         .Message = message,

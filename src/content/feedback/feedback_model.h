@@ -5,6 +5,7 @@
 
 #include "core/signals/feedback_signals.h"
 #include "platform/base/event.h"
+#include "platform/net/http_request.h"
 
 namespace VRK::Models {
 
@@ -35,6 +36,8 @@ public:
     /// What was last sent from the open panel, and under which key: sending the same text again is another try of it.
     std::string SentMessage;
     std::string SentKey;
+    /// The request that is sending it, for a Cancel.
+    std::shared_ptr<HttpRequest> Sending;
 
 private:
     bool _isMainFeedbackActive = false;

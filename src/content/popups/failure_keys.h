@@ -11,6 +11,7 @@ inline constexpr char Terms[] = "Failure.Terms";
 inline constexpr char Speech[] = "Failure.Speech";
 inline constexpr char Search[] = "Failure.Search";
 inline constexpr char AssetDetails[] = "Failure.AssetDetails";
+inline constexpr char Description[] = "Failure.Description";
 inline constexpr char Download[] = "Failure.Download";
 inline constexpr char Feedback[] = "Failure.Feedback";
 inline constexpr char Favourite[] = "Failure.Favourite";

@@ -10,12 +10,15 @@ void Notifier::ShowOverlay(std::string_view key) const {
 }
 
 void Notifier::ShowOverlay(std::string_view key, Callback<> cancel) const {
-    _signals.Fire(PopupOverlaySignal{
-        .Active = true, .Message = _localization.GetCurrentSystemTranslations(key), .Cancel = std::move(cancel)});
+    ShowOverlayText(_localization.GetCurrentSystemTranslations(key), std::move(cancel));
 }
 
 void Notifier::ShowOverlayText(std::string text) const {
     _signals.Fire(PopupOverlaySignal{.Active = true, .Message = std::move(text)});
+}
+
+void Notifier::ShowOverlayText(std::string text, Callback<> cancel) const {
+    _signals.Fire(PopupOverlaySignal{.Active = true, .Message = std::move(text), .Cancel = std::move(cancel)});
 }
 
 void Notifier::ShowProgressOverlay() const {

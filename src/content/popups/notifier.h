@@ -21,6 +21,7 @@ public:
     /// With a Cancel, which hides the overlay and calls `cancel`.
     void ShowOverlay(std::string_view key, Callback<> cancel) const;
     void ShowOverlayText(std::string text) const;
+    void ShowOverlayText(std::string text, Callback<> cancel) const;
     /// With the progress of the selected asset's download, and a way to cancel it.
     void ShowProgressOverlay() const;
     void HideOverlay() const;

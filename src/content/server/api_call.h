@@ -51,6 +51,12 @@ public:
     /// The finished request, unsent.
     std::shared_ptr<HttpRequest> Prepare();
     void Send() { Prepare()->Send(); }
+    /// Sends it, and hands it back for an `Abort`, after which none of its handlers runs.
+    std::shared_ptr<HttpRequest> Start() {
+        std::shared_ptr<HttpRequest> request = Prepare();
+        request->Send();
+        return request;
+    }
 
 private:
     struct Handlers {

@@ -63,11 +63,11 @@ public:
     /// `CreateAssetDetailsCommandSignal`, or `failed`. A negative grade id means none.
     void GetAssetDetails(int assetId, int gradeId, Callback<> failed = {});
     /// `ParseSearchResultsCommandSignal`
-    void GetSearch(const std::string& searchValue, const std::string& cultureCode);
+    std::shared_ptr<HttpRequest> GetSearch(const std::string& searchValue, const std::string& cultureCode);
     /// `CreateActivityContentCommandSignal`
     void GetActivity(const std::string& activityName, int activityId);
     /// `CreateClassificationDetailsModelCommandSignal`
-    void GetClassificationDetails(int itemId);
+    std::shared_ptr<HttpRequest> GetClassificationDetails(int itemId);
     /// `SaveAddedFavouriteAssetCommandSignal`, or `failed` with `No` or `Unknown`.
     void AddToFavourites(int gradeId, int itemId, Callback<Changed> failed = {});
     /// `RemovedFromFavouritesCommandSignal`, or `failed` with `No` or `Unknown`.
@@ -92,12 +92,13 @@ public:
     /// A failure is silent.
     void DownloadWarningARImage(const std::string& cultureCode, Callback<std::shared_ptr<Texture>> done);
 
-    // Descriptions. A failure is silent.
+    // Descriptions. A failure is silent, but for the opening of a window.
 
-    /// `CreateDescriptionViewCommandSignal`
-    void GetDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
-                        const std::string& cultureCode, const std::string& descriptionUrl, bool includeTeacherAudioFile,
-                        bool isMultiViewSecond);
+    /// `CreateDescriptionViewCommandSignal`, after hiding the overlay; a failure says so.
+    std::shared_ptr<HttpRequest> GetDescription(const std::string& assetId, const std::string& labelId,
+                                                const std::string& title, const std::string& cultureCode,
+                                                const std::string& descriptionUrl, bool includeTeacherAudioFile,
+                                                bool isMultiViewSecond);
     /// `ChangeLanguageDescriptionViewCommandSignal`
     void GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
                                        const std::string& cultureCode, const std::string& descriptionUrl);
@@ -126,17 +127,19 @@ public:
     /// `GetAllNotesResponseCommandSignal`
     void GetAllNotes(int assetId, Callback<> failed = {});
     /// The asset's notes as the server has them now; null when they cannot be had. Silent.
-    void FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found);
+    std::shared_ptr<HttpRequest> FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found);
     /// `AddNoteResponseCommandSignal`, or `failed` with `No` or `Unknown`. Category ids below 1 mean none.
-    void AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId, int subtopicId,
-                 Callback<Changed> failed = {});
+    std::shared_ptr<HttpRequest> AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
+                                         int subtopicId, Callback<Changed> failed = {});
     /// Only tells `done` whether the server did it.
     void DeleteUserContent(int id, Callback<bool> done = {});
     /// These two only tell `done` how the change ended. A note that the server no longer has counts as deleted.
-    void UpdateNote(int noteId, int assetId, const std::string& note, Callback<Changed> done = {});
+    std::shared_ptr<HttpRequest> UpdateNote(int noteId, int assetId, const std::string& note,
+                                            Callback<Changed> done = {});
     void DeleteNote(int noteId, Callback<Changed> done = {});
     /// `FeedbackSentOkResponseCommandSignal` or `FeedbackSentFailResponseCommandSignal`. The user is told of a failure.
-    void SendFeedback(const Models::FeedbackRequest& feedback);
+    /// An `Abort` of the request hands on nothing.
+    std::shared_ptr<HttpRequest> SendFeedback(const Models::FeedbackRequest& feedback);
 
 private:
     /// Tells the user, and has the home screen's tabs show what is still in the grid.

@@ -89,14 +89,14 @@ void ServerService::GetAssetDetails(int assetId, int gradeId, Callback<> failed)
         .Send();
 }
 
-void ServerService::GetSearch(const std::string& searchValue, const std::string& cultureCode) {
-    _api.Get(&ServerSettings::GetSearch)
+std::shared_ptr<HttpRequest> ServerService::GetSearch(const std::string& searchValue, const std::string& cultureCode) {
+    return _api.Get(&ServerSettings::GetSearch)
         .Query(ServerConstants::SearchQuery, searchValue)
         .Query(ServerConstants::SearchLanguageQuery, cultureCode)
         .Authorized()
         .OnSuccess(_api.Fire(&ParseSearchResultsCommandSignal::Response))
         .OnFailure(_api.Report("GetSearch", [this] { _notifier.ShowMessage(FailureKeys::Search); }))
-        .Send();
+        .Start();
 }
 
 void ServerService::GetActivity(const std::string& activityName, int activityId) {
@@ -109,14 +109,14 @@ void ServerService::GetActivity(const std::string& activityName, int activityId)
         .Send();
 }
 
-void ServerService::GetClassificationDetails(int itemId) {
-    _api.Get(&ServerSettings::Classification)
+std::shared_ptr<HttpRequest> ServerService::GetClassificationDetails(int itemId) {
+    return _api.Get(&ServerSettings::Classification)
         .Query(ServerConstants::ClassificationIdQuery, itemId)
         .Authorized()
         .OnSuccess(_api.Fire(&CreateClassificationDetailsModelCommandSignal::ClassificationDetailsResponse))
         .OnFailure(
             _api.Report("GetClassificationDetails", [this] { _notifier.ShowMessage(FailureKeys::AssetDetails); }))
-        .Send();
+        .Start();
 }
 
 void ServerService::AddToFavourites(int gradeId, int itemId, Callback<Changed> failed) {

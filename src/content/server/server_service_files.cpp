@@ -1,3 +1,4 @@
+#include "content/popups/failure_keys.h"
 #include "content/server/api_client.h"
 #include "content/server/records/resources.h"
 #include "content/server/reply.h"
@@ -105,9 +106,10 @@ void ServerService::DownloadWarningARImage(const std::string& cultureCode, Callb
         .Send();
 }
 
-void ServerService::GetDescription(const std::string& assetId, const std::string& labelId, const std::string& title,
-                                   const std::string& cultureCode, const std::string& descriptionUrl,
-                                   bool includeTeacherAudioFile, bool isMultiViewSecond) {
+std::shared_ptr<HttpRequest> ServerService::GetDescription(const std::string& assetId, const std::string& labelId,
+                                                           const std::string& title, const std::string& cultureCode,
+                                                           const std::string& descriptionUrl,
+                                                           bool includeTeacherAudioFile, bool isMultiViewSecond) {
     const CreateDescriptionViewCommandSignal window{
         .AssetId = assetId,
         .LabelId = labelId,
@@ -116,9 +118,13 @@ void ServerService::GetDescription(const std::string& assetId, const std::string
         .IncludeTeacherAudioFile = includeTeacherAudioFile,
         .IsMultiViewSecond = isMultiViewSecond,
     };
-    GetText(_api, _login, descriptionUrl)
-        .OnSuccess(_api.Fire(&CreateDescriptionViewCommandSignal::Description, window))
-        .Send();
+    return GetText(_api, _login, descriptionUrl)
+        .OnSuccess([this, open = _api.Fire(&CreateDescriptionViewCommandSignal::Description, window)](Bytes text) {
+            _notifier.HideOverlay();
+            open(std::move(text));
+        })
+        .OnFailure(_api.Report("GetDescription", [this] { _notifier.ShowMessage(FailureKeys::Description); }))
+        .Start();
 }
 
 void ServerService::GetLanguageChangedDescription(const std::string& assetId, const std::string& labelId,

@@ -40,8 +40,8 @@ struct Verdict {
 };
 
 /// `isGoneDone` where a change that finds nothing to change has been made already, as a deletion has.
-void SendChange(ApiCall& call, std::function<void(Changed)> done, bool isGoneDone = false) {
-    call.Authorized()
+std::shared_ptr<HttpRequest> SendChange(ApiCall& call, std::function<void(Changed)> done, bool isGoneDone = false) {
+    return call.Authorized()
         .OnSuccess([done](const Bytes& reply) {
             const auto verdict = Trim(reply).empty() ? Verdict{} : Server::ReadReply<Verdict>(reply);
             done(!verdict ? Changed::Unknown : verdict->Success ? Changed::Yes : Changed::No);
@@ -50,7 +50,7 @@ void SendChange(ApiCall& call, std::function<void(Changed)> done, bool isGoneDon
             if (!reply) return done(Changed::Unknown);
             done(isGoneDone && reply->status == 404 ? Changed::Yes : Changed::No);
         })
-        .Send();
+        .Start();
 }
 
 } // namespace
@@ -154,8 +154,9 @@ void ServerService::GetAllNotes(int assetId, Callback<> failed) {
         .Send();
 }
 
-void ServerService::FindNotes(int assetId, Callback<const std::vector<Server::AssetNoteModel>*> found) {
-    _api.Get(&ServerSettings::GetNoteByAsset)
+std::shared_ptr<HttpRequest> ServerService::FindNotes(int assetId,
+                                                      Callback<const std::vector<Server::AssetNoteModel>*> found) {
+    return _api.Get(&ServerSettings::GetNoteByAsset)
         .Query(ServerConstants::NoteAssetIdQuery, assetId)
         .Authorized()
         .OnSuccess([found](const Bytes& reply) {
@@ -163,40 +164,41 @@ void ServerService::FindNotes(int assetId, Callback<const std::vector<Server::As
             found(notes && notes->Success ? &notes->assetNote : nullptr);
         })
         .OnFailure([found](const HttpResponse*) { found(nullptr); })
-        .Send();
+        .Start();
 }
 
-void ServerService::AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
-                            int subtopicId, Callback<Changed> failed) {
+std::shared_ptr<HttpRequest> ServerService::AddNote(const std::string& note, int assetId, int gradeId, int subjectId,
+                                                    int topicId, int subtopicId, Callback<Changed> failed) {
     ApiCall call = _api.Post(&ServerSettings::AddNote);
     call.Field(ServerConstants::AssetIdField, assetId).Field(ServerConstants::NoteField, note);
     if (gradeId > 0) call.Field(ServerConstants::NoteGradeIdField, gradeId);
     if (subjectId > 0) call.Field(ServerConstants::NoteSubjectIdField, subjectId);
     if (topicId > 0) call.Field(ServerConstants::NoteTopicIdField, topicId);
     if (subtopicId > 0) call.Field(ServerConstants::NoteSubtopicIdField, subtopicId);
-    call.Authorized()
+    return call.Authorized()
         .OnSuccess(_api.Fire(&AddNoteResponseCommandSignal::Response))
         .OnFailure([report = _api.Report("AddNote"), failed](const HttpResponse* reply) {
             report(reply);
             failed(reply ? Changed::No : Changed::Unknown);
         })
-        .Send();
+        .Start();
 }
 
-void ServerService::UpdateNote(int noteId, int assetId, const std::string& note, Callback<Changed> done) {
-    SendChange(_api.Post(&ServerSettings::UpdateNote)
-                   .Query(ServerConstants::NoteIdQuery, noteId)
-                   .Field(ServerConstants::AssetIdField, assetId)
-                   .Field(ServerConstants::NoteField, note)
-                   .AlwaysUrlEncoded(),
-               done);
+std::shared_ptr<HttpRequest> ServerService::UpdateNote(int noteId, int assetId, const std::string& note,
+                                                       Callback<Changed> done) {
+    return SendChange(_api.Post(&ServerSettings::UpdateNote)
+                          .Query(ServerConstants::NoteIdQuery, noteId)
+                          .Field(ServerConstants::AssetIdField, assetId)
+                          .Field(ServerConstants::NoteField, note)
+                          .AlwaysUrlEncoded(),
+                      done);
 }
 
 void ServerService::DeleteNote(int noteId, Callback<Changed> done) {
     SendChange(_api.Post(&ServerSettings::DeleteNote).Query(ServerConstants::NoteIdQuery, noteId), done, true);
 }
 
-void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
+std::shared_ptr<HttpRequest> ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
     const auto fail = [this] {
         _signals.Fire(FeedbackSentFailResponseCommandSignal{});
         _notifier.ShowMessage(FailureKeys::Feedback);
@@ -211,7 +213,7 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
             .Field(ServerConstants::FeedbackTopicIdField, place->TopicId)
             .Field(ServerConstants::FeedbackSubtopicIdField, place->SubtopicId);
     }
-    call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
+    return call.Field(ServerConstants::FeedbackStatusField, feedback.Status)
         .Authorized()
         .OnSuccess([this, fail](const Bytes& reply) {
             // A reply that cannot be read tells nothing of whether the feedback arrived.
@@ -227,7 +229,7 @@ void ServerService::SendFeedback(const Models::FeedbackRequest& feedback) {
             fail();
             report(reply);
         })
-        .Send();
+        .Start();
 }
 
 } // namespace VRK::Services

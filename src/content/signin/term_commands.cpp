@@ -13,10 +13,10 @@ void OpenTermCommand::Execute(const OpenTermCommandSignal& signal) {
 
 void OpenTermCommand::Fetch(bool isAcceptable) {
     if (isAcceptable && (_login.TermAccepted() || !_login.IsLogged())) return;
-    _notifier.ShowOverlay();
+    _notifier.ShowOverlay(LocalizationConstants::LoadingKey, {this, [this] { _wait = std::make_unique<Owner>(); }});
     _signals.Fire(GetTermTextCommandSignal{
         .CultureCode = _localization.CurrentLanguageCultureCode(),
-        .Callback = {this, [this, isAcceptable](const std::string& terms) { Show(terms, isAcceptable); }},
+        .Callback = {_wait.get(), [this, isAcceptable](const std::string& terms) { Show(terms, isAcceptable); }},
     });
 }
 

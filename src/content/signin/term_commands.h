@@ -26,6 +26,8 @@ private:
     const Models::LocalizationModel& _localization;
     SignalBus& _signals;
     Services::Notifier& _notifier;
+    /// Owns the wait for the text, which a Cancel ends.
+    std::unique_ptr<Owner> _wait = std::make_unique<Owner>();
 };
 
 class GetTermTextCommand final : public ServerCommand<GetTermTextCommandSignal> {

@@ -41,6 +41,11 @@ void UserLoginModel::EndSignIn(WindowConstants resumeTo) {
     if (!_rememberUser) SetUserLogin("");
 }
 
+void UserLoginModel::Abandon() {
+    _signIn = std::make_unique<Owner>();
+    _user = {};
+}
+
 std::string UserLoginModel::BareToken() const {
     return ReplaceAll(_user.AuthorizationToken, ServerConstants::MetaDataTokenUselessWordField, "");
 }

@@ -33,6 +33,9 @@ public:
     /// name stays only where the user asked to be remembered. The next sign-in is to go back to `resumeTo` rather than
     /// begin afresh.
     void EndSignIn(WindowConstants resumeTo);
+    /// Gives up a sign-in that the user cancelled before it reached the home screen: nothing begun under it is heard of
+    /// again, and what was typed stays.
+    void Abandon();
     /// Where the next sign-in goes back to; none when it begins afresh. Taking it forgets it.
     std::optional<WindowConstants> TakeResumeWindow() { return std::exchange(_resumeTo, std::nullopt); }
     bool IsResuming() const { return _resumeTo.has_value(); }

@@ -53,6 +53,9 @@ struct FeedbackSentFailResponseCommandSignal : ISignal {};
 struct FeedbackSentOkClickViewSignal : ISignal {};
 struct HideFeedbackPopupCommandSignal : ISignal {};
 struct CancelFeedbackViewSignal : ISignal {};
+
+/// Gives up waiting for the server, and goes back to the message.
+struct CancelSendingFeedbackViewSignal : ISignal {};
 struct SubscribeOnFeedbackPopupViewSignal : ISignal {};
 struct UnsubscribeFromFeedbackPopupViewSignal : ISignal {};
 

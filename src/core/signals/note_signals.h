@@ -6,6 +6,7 @@
 
 #include "platform/base/callback.h"
 #include "platform/di/signal.h"
+#include "platform/net/http_request.h"
 
 namespace VRK {
 
@@ -40,6 +41,8 @@ struct AddNoteCommandSignal : ISignal {
     bool MayBeMade = false;
     bool IsSentIfMissing = true;
     std::vector<int> Listed;
+    /// Gets each request that the save sends, for a Cancel: after an `Abort` nothing more is heard of it.
+    Callback<std::shared_ptr<HttpRequest>> Sent;
 };
 
 struct AddNoteResponseCommandSignal : ISignal {
@@ -63,6 +66,8 @@ struct UpdateNoteCommandSignal : ISignal {
     std::string Note;
     /// Gets whether the server has saved it.
     Callback<bool> Done;
+    /// As that of `AddNoteCommandSignal`.
+    Callback<std::shared_ptr<HttpRequest>> Sent;
 };
 
 struct DeleteNoteCommandSignal : ISignal {

@@ -24,8 +24,9 @@ void UserContentItemViewsMediator::Delete(int id) {
         _notifier.HideOverlay();
         Forget(id);
     };
-    _notifier.ShowOverlay();
-    _server.DeleteUserContent(id, {this, finish});
+    // A Cancel forgets the reply, and the tile stays as it was.
+    _notifier.ShowOverlay(LocalizationConstants::LoadingKey, {this, [this] { _deleting = std::make_unique<Owner>(); }});
+    _server.DeleteUserContent(id, {_deleting.get(), finish});
 }
 
 void UserContentItemViewsMediator::Forget(int id) {

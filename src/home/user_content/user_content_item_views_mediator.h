@@ -23,6 +23,8 @@ private:
     Services::ServerService& _server;
     Services::Notifier& _notifier;
     Models::UserContentAppModel& _userContent;
+    /// Owns the wait for the server to delete, which a Cancel ends.
+    std::unique_ptr<Owner> _deleting = std::make_unique<Owner>();
 };
 
 } // namespace VRK::Views

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "content/localization/localization_model.h"
+#include "content/popups/notifier.h"
 #include "content/server/server_command.h"
 #include "core/signals/description_signals.h"
+#include "platform/net/http_request.h"
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/descriptions/description_view.h"
 #include "ui/descriptions/opened_descriptions.h"
@@ -10,13 +12,22 @@
 /// Fetching descriptions, and opening and translating their windows. All belong to the PC interface.
 namespace VRK::Commands {
 
+/// Waits under the busy overlay, with a Cancel that forgets the request.
 class GetDescriptionCommand final : public ServerCommand<GetDescriptionCommandSignal> {
 public:
-    using ServerCommand::ServerCommand;
+    GetDescriptionCommand(Services::ServerService& server, Services::Notifier& notifier)
+        : ServerCommand(server), _notifier(notifier) {}
+
     void Execute(const GetDescriptionCommandSignal& signal) override {
-        _server.GetDescription(signal.AssetId, signal.LabelId, signal.Title, signal.CultureCode, signal.DescriptionUrl,
-                               signal.IncludeTeacherAudioFile, signal.IsMultiViewSecond);
+        _notifier.ShowOverlay(LocalizationConstants::LoadingKey, {this, [this] { _request->Abort(); }});
+        _request =
+            _server.GetDescription(signal.AssetId, signal.LabelId, signal.Title, signal.CultureCode,
+                                   signal.DescriptionUrl, signal.IncludeTeacherAudioFile, signal.IsMultiViewSecond);
     }
+
+private:
+    const Services::Notifier& _notifier;
+    std::shared_ptr<HttpRequest> _request;
 };
 
 class GetLabelDescriptionCommand final : public ServerCommand<GetLabelDescriptionCommandSignal> {

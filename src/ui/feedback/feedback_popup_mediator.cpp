@@ -8,6 +8,7 @@ void FeedbackPopupMediator::Initialize() {
     _feedback.OnShowSentFeedback.Add(this, &FeedbackPopupMediator::ShowSentFeedback);
     _signals.Subscribe<SendFeedbackViewSignal>(this, &FeedbackPopupMediator::SendFeedback);
     _signals.Subscribe<FeedbackSentFailResponseCommandSignal>(this, &FeedbackPopupMediator::OnSendFailed);
+    _signals.Subscribe<CancelSendingFeedbackViewSignal>(this, &FeedbackPopupMediator::CancelSending);
     _signals.Subscribe<CancelFeedbackViewSignal>(this, &FeedbackPopupMediator::CloseFeedbackPopup);
     _signals.Subscribe<FeedbackSentOkClickViewSignal>(this, &FeedbackPopupMediator::CloseFeedbackPopup);
 }
@@ -31,6 +32,12 @@ void FeedbackPopupMediator::SendFeedback(const SendFeedbackViewSignal& signal) c
 
 void FeedbackPopupMediator::OnSendFailed() const {
     if (IsFromHome()) _view->ShowMainFeedbackPanel();
+}
+
+void FeedbackPopupMediator::CancelSending() const {
+    // A reply that comes after this changes nothing.
+    if (_feedback.Sending) _feedback.Sending->Abort();
+    OnSendFailed();
 }
 
 void FeedbackPopupMediator::CloseFeedbackPopup() const {

@@ -6,7 +6,8 @@
 
 namespace VRK::Views {
 
-/// Shows the feedback that a tile opens, and leaves the viewer's alone. A failed send returns to the message.
+/// Shows the feedback that a tile opens, and leaves the viewer's alone. A failed or cancelled send returns to the
+/// message.
 class FeedbackPopupMediator final : public Owner, public IInitializable {
 public:
     FeedbackPopupMediator(SignalBus& signals, FeedbackPopupView::Factory& factory, Models::FeedbackModel& feedback)
@@ -21,6 +22,7 @@ private:
     void ShowSentFeedback(bool isShown) const;
     void SendFeedback(const SendFeedbackViewSignal& signal) const;
     void OnSendFailed() const;
+    void CancelSending() const;
     void CloseFeedbackPopup() const;
 
     SignalBus& _signals;

@@ -12,6 +12,7 @@ void FeedbackPopupView::InitUiComponents() {
     _feedbackMessage->ValueChanged.Add(this, &FeedbackPopupView::SetSendButtonStatus);
     _sendButton->Clicked.Add(this, &FeedbackPopupView::OnSendClick);
     Relay<CancelFeedbackViewSignal>(_cancelButton->Clicked);
+    Relay<CancelSendingFeedbackViewSignal>(_sendingCancelButton->Clicked);
     Relay<FeedbackSentOkClickViewSignal>(_sentOkButton->Clicked);
     SetSendButtonStatus();
 }

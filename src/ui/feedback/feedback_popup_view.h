@@ -34,10 +34,11 @@ private:
     Ref<InputField> _feedbackMessage;
     Ref<Button> _sendButton;
     Ref<Button> _cancelButton;
+    Ref<Button> _sendingCancelButton;
     Ref<Button> _sentOkButton;
 
     VRK_COMPONENT(FeedbackPopupView, ViewBase, _mainPanel, _sendingPanel, _sentPanel, _feedbackTitle, _feedbackMessage,
-                  _sendButton, _cancelButton, _sentOkButton)
+                  _sendButton, _cancelButton, _sendingCancelButton, _sentOkButton)
 };
 
 } // namespace VRK::Views

@@ -90,13 +90,18 @@ void LoginViewMediator::OnLoginClick() const {
     });
 }
 
-void LoginViewMediator::OnLoginStateChange(const LoginStateSignal& signal) const {
+void LoginViewMediator::OnLoginStateChange(const LoginStateSignal& signal) {
     if (!_windows.IsCurrentWindow(WindowConstants::Login)) return;
+    // Whatever the sign-in waits for, the catalogue after it too, a Cancel leaves the user on the login screen.
     _signals.Fire(PopupOverlaySignal{
         .Active = true,
         .Message = _localization.GetCurrentSystemTranslations(KeyOf(signal.loginState)),
         .Type = PopupOverlayType::LoadingBar,
-        .Cancel = signal.Cancel,
+        .Cancel = {this,
+                   [this, cancel = signal.Cancel] {
+                       cancel();
+                       _login.Abandon();
+                   }},
     });
 }
 

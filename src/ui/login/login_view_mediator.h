@@ -34,7 +34,7 @@ private:
     void OnViewDisable();
 
     void OnLoginClick() const;
-    void OnLoginStateChange(const LoginStateSignal& signal) const;
+    void OnLoginStateChange(const LoginStateSignal& signal);
     void OnChangeLanguageClick(const OnChangeLanguageClickViewSignal& signal) const;
     void OnLanguageChanged() const;
     void OnUserLogout() const;

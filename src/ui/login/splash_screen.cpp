@@ -8,6 +8,10 @@ namespace VRK::Views {
 
 VRK_REGISTER_COMPONENT(SplashScreenView);
 
+void SplashScreenView::InitUiComponents() {
+    Relay<CloseAppClickViewSignal>(_quitButton->Clicked);
+}
+
 void SplashScreenView::OnStart() {
     Defer(this, Seconds{MinimalShowingTime}, [this] { Signals().Fire(SplashScreenRequiredTimeEndedViewSignal{}); });
 }

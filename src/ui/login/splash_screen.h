@@ -3,10 +3,11 @@
 #include "content/signin/user_login_model.h"
 #include "core/screens/view_base.h"
 #include "platform/di/life_cycle.h"
+#include "platform/ui/controls/button.h"
 
 namespace VRK::Views {
 
-/// Covers the start of the application.
+/// Covers the start of the application, and offers to quit while the start waits for the server.
 class SplashScreenView final : public ViewBase {
 public:
     /// In seconds.
@@ -16,9 +17,12 @@ public:
     void DisableOnNextFrame();
 
 private:
+    void InitUiComponents() override;
     void OnStart() override;
 
-    VRK_COMPONENT(SplashScreenView, ViewBase)
+    Ref<Button> _quitButton;
+
+    VRK_COMPONENT(SplashScreenView, ViewBase, _quitButton)
 };
 
 /// Goes on to the login screen when that is ready and the splash has had its time.

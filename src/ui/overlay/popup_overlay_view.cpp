@@ -2,6 +2,8 @@
 
 #include "core/signals/popup_signals.h"
 #include "platform/scene/component_type.h"
+#include "platform/scene/runtime.h"
+#include "platform/ui/events/event_system.h"
 #include "ui/panels/content_panel.h"
 #include "ui/texts/caption.h"
 
@@ -19,7 +21,9 @@ void PopupOverlayBase::InitUiComponents() {
 
 void PopupOverlayBase::ShowCancelWait(bool isShown) const {
     _cancelWait->Object().SetActive(isShown);
-    if (isShown) _cancelWait->Select();
+    // The overlay itself takes the keyboard's focus, so that Escape is its Cancel, as every dialog's; a second Return,
+    // as an impatient user presses it, must not give up what the first began.
+    if (isShown) Service<EventSystem>().Select(Ref<SceneObject>(&Object()));
 }
 
 void PopupOverlayBase::OnCancel() {

@@ -163,7 +163,11 @@ void ContentLessonModeViewMediator::LoadMedia(const LessonStep& step) {
     if (!isPlayable) _isPlayFirstTime = false;
 
     const auto ask = [this](auto request) {
-        if (_awaitedReplies++ == 0) _viewer.notifier.ShowOverlayText(GetCurrentSystemTranslations(LoadingKey));
+        // A Cancel leaves the step as far as it has come, and what comes for it later unused.
+        if (_awaitedReplies++ == 0) {
+            _viewer.notifier.ShowOverlayText(GetCurrentSystemTranslations(LoadingKey),
+                                             {this, [this] { ++_stepSerial; }});
+        }
         _viewer.signals.Fire(std::move(request));
     };
     if (!step.audioUrl.empty()) {

@@ -72,7 +72,7 @@ void CaptureMediator::Send(const std::string& name) {
 
     _view->sendButton->SetInteractable(false);
     _app.signals.Subscribe<SaveUserContentServerResponseSignal>(this, &CaptureMediator::SaveUserContentServerResponse);
-    _app.notifier.ShowOverlayText(Translated(CloudKey) + "...");
+    ShowUploading(Translated(CloudKey) + "...");
     const std::string safeName = FileName(name).Text();
     _app.signals.Fire(SaveUserContentServerCommandSignal{.ContentTypeId = _contentType,
                                                          .AssetId = _assetId,
@@ -83,10 +83,9 @@ void CaptureMediator::Send(const std::string& name) {
 }
 
 void CaptureMediator::SaveUserContentServerResponse(const SaveUserContentServerResponseSignal& signal) {
-    if (!signal.IsUploaded) return _app.notifier.ShowOverlayText(fmt::format("{} %", signal.Progress));
+    if (!signal.IsUploaded) return ShowUploading(fmt::format("{} %", signal.Progress));
 
-    _app.signals.Unsubscribe<SaveUserContentServerResponseSignal>(this,
-                                                                  &CaptureMediator::SaveUserContentServerResponse);
+    StopFollowingUpload();
     _app.notifier.HideOverlay();
     if (signal.Response->Success) {
         _listed.reset();
@@ -95,6 +94,18 @@ void CaptureMediator::SaveUserContentServerResponse(const SaveUserContentServerR
     }
     if (!signal.Response->Success) return FailToSend(signal.Response->ErrorMessage);
     _app.notifier.ShowMessageText(Translated(ServerFileSavedKey));
+}
+
+void CaptureMediator::ShowUploading(std::string text) {
+    _app.notifier.ShowOverlayText(std::move(text), {this, [this] {
+                                                        StopFollowingUpload();
+                                                        _view->sendButton->SetInteractable(true);
+                                                    }});
+}
+
+void CaptureMediator::StopFollowingUpload() {
+    _app.signals.Unsubscribe<SaveUserContentServerResponseSignal>(this,
+                                                                  &CaptureMediator::SaveUserContentServerResponse);
 }
 
 void CaptureMediator::FailToSend(const std::string& reason) {

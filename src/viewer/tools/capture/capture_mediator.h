@@ -50,6 +50,9 @@ private:
     void Save(const std::string& name);
     void Send(const std::string& name);
     void SaveUserContentServerResponse(const SaveUserContentServerResponseSignal& signal);
+    /// With a Cancel, after which the upload's end is no longer heard of.
+    void ShowUploading(std::string text);
+    void StopFollowingUpload();
     void FailToSend(const std::string& reason);
     void Close();
     void ShowTextBox(std::string_view titleKey, std::string text) const;

@@ -35,7 +35,7 @@ void AddNoteCommand::Execute(const AddNoteCommandSignal& signal) {
         }
         signal.IsSentIfMissing ? Send(signal) : Fail();
     };
-    _server.FindNotes(signal.AssetId, {this, look});
+    signal.Sent(_server.FindNotes(signal.AssetId, {this, look}));
 }
 
 void AddNoteCommand::Send(const AddNoteCommandSignal& signal) {
@@ -43,8 +43,8 @@ void AddNoteCommand::Send(const AddNoteCommandSignal& signal) {
                                                  if (changed != Services::Changed::Unknown) return Fail();
                                                  _signals.Fire(AddNoteFailedSignal{.MayBeMade = true});
                                              }};
-    _server.AddNote(signal.Note, signal.AssetId, signal.GradeId, signal.SubjectId, signal.TopicId, signal.SubtopicId,
-                    failed);
+    signal.Sent(_server.AddNote(signal.Note, signal.AssetId, signal.GradeId, signal.SubjectId, signal.TopicId,
+                                signal.SubtopicId, failed));
 }
 
 void AddNoteCommand::Fail() {
@@ -69,8 +69,8 @@ void UpdateNoteCommand::Execute(const UpdateNoteCommandSignal& signal) {
     const auto isKept = [id = signal.NoteId, text = signal.Note](const std::vector<Server::AssetNoteModel>& notes) {
         return std::ranges::any_of(notes, [&](const auto& note) { return note.noteId == id && note.notes == text; });
     };
-    _server.UpdateNote(signal.NoteId, signal.AssetId, signal.Note,
-                       Settling(signal.AssetId, isKept, Telling(signal.Done, NotSavedKey)));
+    signal.Sent(_server.UpdateNote(signal.NoteId, signal.AssetId, signal.Note,
+                                   Settling(signal.AssetId, isKept, Telling(signal.Done, NotSavedKey), signal.Sent)));
 }
 
 void DeleteNoteCommand::Execute(const DeleteNoteCommandSignal& signal) {

@@ -30,19 +30,19 @@ protected:
     }
 
     /// Tells `done` whether the asset's notes, as the server has them now, show a change whose reply was lost.
-    void Look(int assetId, std::function<bool(const std::vector<Server::AssetNoteModel>&)> isDone,
-              Callback<bool> done) {
-        _server.FindNotes(
-            assetId, {this, [isDone = std::move(isDone), done](const auto* notes) { done(notes && isDone(*notes)); }});
+    void Look(int assetId, std::function<bool(const std::vector<Server::AssetNoteModel>&)> isDone, Callback<bool> done,
+              const Callback<std::shared_ptr<HttpRequest>>& sent = {}) {
+        sent(_server.FindNotes(
+            assetId, {this, [isDone = std::move(isDone), done](const auto* notes) { done(notes && isDone(*notes)); }}));
     }
 
     /// Tells `done` how a change ended, once what the server holds has told where its reply did not.
     Callback<Services::Changed> Settling(int assetId,
                                          std::function<bool(const std::vector<Server::AssetNoteModel>&)> isDone,
-                                         Callback<bool> done) {
-        return {this, [this, assetId, isDone = std::move(isDone), done](Services::Changed changed) {
+                                         Callback<bool> done, Callback<std::shared_ptr<HttpRequest>> sent = {}) {
+        return {this, [this, assetId, isDone = std::move(isDone), done, sent](Services::Changed changed) {
                     if (changed != Services::Changed::Unknown) return done(changed == Services::Changed::Yes);
-                    Look(assetId, isDone, done);
+                    Look(assetId, isDone, done, sent);
                 }};
     }
 

@@ -2,9 +2,14 @@
 
 #include "content/server/records/notes.h"
 #include "core/constants/localization_constants.h"
+#include "core/signals/popup_signals.h"
 #include "ui/tooltips/tooltip_events.h"
 
 namespace VRK::Views {
+
+namespace {
+constexpr char SavingKey[] = "NoteSaving";
+} // namespace
 
 void StudentNotesMediator::Initialize() {
     _signals.Subscribe<ShowStudentNotesPanelViewSignal>(this, &StudentNotesMediator::ShowPanel);
@@ -139,16 +144,22 @@ void StudentNotesMediator::Save(bool isLeaving) {
         return;
     }
 
-    // Until the server has answered, the text can be neither changed nor left.
+    // Until the server has answered, the text can be neither changed nor left, but the wait can be.
     _view->SetEditorState(false);
     _view->startEditButton->SetInteractable(false);
     _view->cancelEditButton->SetInteractable(false);
+    _signals.Fire(PopupOverlaySignal{
+        .Active = true,
+        .Message = _localization.GetSystemTranslations(_cultureCode, SavingKey),
+        .Cancel = {this, [this] { CancelSave(); }},
+    });
     if (_edited) {
         return _signals.Fire(
             UpdateNoteCommandSignal{.NoteId = _edited->noteID,
                                     .AssetId = _assetId,
                                     .Note = saving.text,
-                                    .Done = {&*_view, [this, saving](bool isSaved) { OnSaved(isSaved, saving); }}});
+                                    .Done = {&*_view, [this, saving](bool isSaved) { OnSaved(isSaved, saving); }},
+                                    .Sent = Following()});
     }
 
     _adding = saving;
@@ -168,10 +179,25 @@ void StudentNotesMediator::SendNewNote(bool mayBeMade, bool isSentIfMissing) {
                                        .SubtopicId = place.SubtopicId,
                                        .MayBeMade = mayBeMade,
                                        .IsSentIfMissing = isSentIfMissing,
-                                       .Listed = std::move(listed)});
+                                       .Listed = std::move(listed),
+                                       .Sent = Following()});
+}
+
+Callback<std::shared_ptr<HttpRequest>> StudentNotesMediator::Following() {
+    return {this, [this](std::shared_ptr<HttpRequest> request) { _saving = std::move(request); }};
+}
+
+void StudentNotesMediator::CancelSave() {
+    if (_saving) _saving->Abort();
+    // Whether a new note was made is not known: one of this text is looked for before it is sent again.
+    if (_adding) _mayBeMade = std::exchange(_adding, std::nullopt)->text;
+    _view->startEditButton->SetInteractable(true);
+    _view->cancelEditButton->SetInteractable(true);
+    _view->SetEditorState(true);
 }
 
 void StudentNotesMediator::OnSaved(bool isSaved, const Saving& saving) {
+    _signals.Fire(PopupOverlaySignal{.Active = false});
     _view->startEditButton->SetInteractable(true);
     _view->cancelEditButton->SetInteractable(true);
     // The user has been told, and may try again.

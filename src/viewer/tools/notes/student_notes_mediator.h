@@ -45,6 +45,10 @@ private:
     void CloseEditNote();
     void Save(bool isLeaving);
     void OnSaved(bool isSaved, const Saving& saving);
+    /// Gives up waiting for the server, and leaves the text to be saved again.
+    void CancelSave();
+    /// Keeps the latest request of a save.
+    Callback<std::shared_ptr<HttpRequest>> Following();
     void LeaveEditor();
     void DeleteNote(const Ref<NoteItemView>& row);
 
@@ -60,6 +64,8 @@ private:
     std::optional<Saving> _adding;
     /// The text of a new note whose reply was lost, which the server may have made.
     std::optional<std::string> _mayBeMade;
+    /// The latest request of a save, which a Cancel aborts.
+    std::shared_ptr<HttpRequest> _saving;
     std::string _cultureCode;
     int _assetId = -1;
 };
