@@ -8,6 +8,7 @@
 
 #include "platform/base/byte_reader.h"
 #include "platform/base/error.h"
+#include "platform/bundle/bundle_content.h"
 #include "platform/math/rotation.h"
 #include "platform/serial/json.h"
 #include "platform/serial/record.h"
@@ -386,6 +387,9 @@ void LiftParts(Value& document, Value& scene, Keys& keys, const std::vector<std:
 std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
                                       const std::vector<ModelLayer>& layers, const std::vector<std::string>& parts) {
     const Bytes file = ReadFile(model);
+    // A small file may ask for more nodes or draws than the viewer shows, which preparing it and drawing its picture
+    // would spend minutes on.
+    BundleContent::CheckDemand(file);
     const GlbChunks chunks = GlbChunks::Of(file);
     Value document = ParseJson(chunks.json);
     Value& scene = SceneOf(document);

@@ -31,7 +31,8 @@ struct ModelLayer {
 /// keeping its place in the world, with what lies below it. A layered model's parts stay in their layers.
 ///
 /// Returns what had to change, in words; nothing for a file that is served as it is. `prepared` is written only when
-/// something had to change and it does not exist yet. Throws for a damaged file.
+/// something had to change and it does not exist yet. Throws for a damaged file, and for one that asks for more nodes
+/// or draws than the viewer shows.
 std::vector<std::string> PrepareModel(const Path& model, const Path& prepared, const std::string& rootName,
                                       const std::vector<ModelLayer>& layers = {},
                                       const std::vector<std::string>& parts = {});

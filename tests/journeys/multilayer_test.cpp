@@ -341,13 +341,19 @@ TEST_P(Multilayer, AScreenshotIsFiledUnderTheAssetThatIsShown) {
     ExpectHome();
 }
 
-TEST_P(Multilayer, ADamagedModelSaysSoAndLeavesAUsableHome) {
+TEST_P(Multilayer, ADamagedModelOrOneThatAsksTooMuchSaysSoAndLeavesAUsableHome) {
     Start();
     SignIn();
     _server.SetFault(ServerPaths::AssetFiles, Fault::Garbage());
     OpenAsset("Layers of the Earth");
     DismissFailure("We could not show this model. Please try again.");
     ExpectHome();
+
+    _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(RepeatedPrimitiveModel()));
+    OpenAsset("Layers of the Earth");
+    DismissFailure("We cannot show this model. Its file is not made in a way that we can show.");
+    ExpectHome();
+    _log.TakeExceptions();
 }
 
 TEST_P(Multilayer, OpeningAndClosingManyTimesLeavesNothingBehind) {

@@ -772,15 +772,18 @@ TEST_P(PuzzleJourney, RestartingOrClosingInTheMiddleOfADragLeavesNothingBehind) 
 TEST_P(PuzzleJourney, APuzzleWhoseModelCannotBeReadOrAsksTooMuchTellsSoAndOpensOnceTheModelIsWhole) {
     struct Case {
         Bytes file;
-        std::string asset, puzzle, count;
+        std::string asset, puzzle, count, message;
     };
-    // Each on a model that is not in the cache yet.
-    for (const auto& [file, asset, puzzle, count] :
-         {Case{"<\xFF{not what was asked for", "Flower", "Build a flower", "0/5"},
-          Case{RepeatedPrimitiveModel(), "Human eye", "Build the eye", "0/10"}}) {
+    // Each on a model that is not in the cache yet. Trying again mends a file that came damaged, but not one that asks
+    // for more than can be shown.
+    for (const auto& [file, asset, puzzle, count, message] :
+         {Case{"<\xFF{not what was asked for", "Flower", "Build a flower", "0/5",
+               "We could not show this model. Please try again."},
+          Case{RepeatedPrimitiveModel(), "Human eye", "Build the eye", "0/10",
+               "We cannot show this model. Its file is not made in a way that we can show."}}) {
         _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(file));
         OpenFromTile(asset, "Actions/Button_Puzzle", puzzle);
-        User().Expect(Text("We could not show this model. Please try again."));
+        User().Expect(Text(message));
         User().Click(Text("OK"));
         ExpectHome();
         _log.TakeExceptions();
@@ -881,6 +884,38 @@ TEST_P(CompressedPuzzle, ItIsPutTogetherByADragAndHintsWhileThePhoneTurns) {
     }
     User().Expect(Text("5/5"));
     CloseToHome();
+}
+
+/// A puzzle of a model whose mesh repeats one primitive 20,000 times, in metres and off the origin, which the server
+/// would move and scale.
+class RepeatedPrimitivePuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    RepeatedPrimitivePuzzle() : PuzzleJourneyBase(GetParam(), {.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        const Path asset = folder.GetPath() / "larynx";
+        if (std::filesystem::exists(asset)) return folder.GetPath();
+        WriteFileAtomically(asset / "model.glb", RepeatedPrimitiveModel());
+        WriteFileAtomically(asset / "asset.yaml",
+                            "{name: {en-US: Repeated larynx}, type: 3d model, file: model.glb, "
+                            "place: [Grade 8, Science, The human body], labels: [{name: {en-US: Capsule}}], "
+                            "puzzles: [{name: {en-US: Build the repeated larynx}}]}");
+        return folder.GetPath();
+    }
+};
+VRK_JOURNEYS(RepeatedPrimitivePuzzle, Pc, Phone);
+
+TEST_P(RepeatedPrimitivePuzzle, IsRefusedAtOnceWithAMessageAndLeavesNoEmptyScreen) {
+    Start();
+    SignIn();
+    OpenFromTile("Repeated larynx", "Actions/Button_Puzzle", "Build the repeated larynx");
+    DismissFailure("We cannot show this model. Its file is not made in a way that we can show.");
+    ExpectHomeWithout("Module_Puzzle");
+    // The server serves it as it is, and each side says why.
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("cannot be prepared for the viewer: The model is too large"));
+    EXPECT_THAT(_log.Text(), testing::HasSubstr("was refused: The model is too large: it needs too many parts"));
+    _log.TakeExceptions();
 }
 
 class LibraryPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {

@@ -761,11 +761,11 @@ TEST_P(Quizzes, AQuizThatCouldAskNothingIsNotOfferedAndADamagedModelSaysWhyAndLe
     ExpectHome();
     _server.ClearFaults();
 
-    // A small file that asks for more draws than any model needs is refused as well, and not kept: the whole one is
-    // fetched in its place.
+    // A small file that asks for more draws than any model needs is refused as well, without a "try again" that cannot
+    // help, and not kept: the whole one is fetched in its place.
     _server.SetFault(ServerPaths::AssetFiles, Fault::Answer(RepeatedPrimitiveModel()));
     OpenFromTile("Human eye", "Actions/Button_Quiz", "Parts of the eye");
-    DismissFailure("We could not show this model. Please try again.");
+    DismissFailure("We cannot show this model. Its file is not made in a way that we can show.");
     ExpectHome();
     _server.ClearFaults();
     OpenQuiz("Human eye", "Parts of the eye");

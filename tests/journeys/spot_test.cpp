@@ -208,6 +208,17 @@ TEST_P(SpotGames, TheHintStandsClearOfTheModelAndTheSpotTakesATapBesideItUpright
     EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build a flower");
 }
 
+TEST_P(SpotGames, AModelFileThatAsksForMoreThanCanBeShownSaysSoAndGoesHome) {
+    Start();
+    SignIn();
+    _server.SetFault(ServerPaths::AssetFiles + std::to_string(SampleAssets::Cell) + "-",
+                     Fault::Answer(RepeatedPrimitiveModel()));
+    TapAsset(Hopscotch);
+    DismissFailure("We cannot show this model. Its file is not made in a way that we can show.");
+    ExpectHomeWithout("Module_Hopscotch");
+    _log.TakeExceptions();
+}
+
 TEST_P(SpotGames, AModelWithoutAPuzzleToNameItSaysSoAndGoesHome) {
     Start();
     SignIn();

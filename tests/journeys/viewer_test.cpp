@@ -264,12 +264,21 @@ TEST_P(Viewer, ComesBackAsItWasAfterARelatedVideo) {
     ExpectHome();
 }
 
+TEST_P(Viewer, AFileThatAsksForMoreThanCanBeShownSaysSoWithoutTryingAgainAndLogsWhy) {
+    _server.SetFault(FileOf(Eye), Fault::Answer(RepeatedPrimitiveModel()));
+    OpenAsset("Human eye");
+    DismissFailure("We cannot show this model. Its file is not made in a way that we can show.");
+    ExpectHome();
+    EXPECT_THAT(_log.TakeExceptions(),
+                Contains(HasSubstr("Load Asset Error /: The model is too large: it needs too many parts")));
+}
+
 TEST_P(Viewer, AFileThatIsNoModelGivesAMessageAndIsFetchedAgain) {
     _server.SetFault(FileOf(Eye), Fault::Garbage().Once());
     OpenAsset("Human eye");
     DismissFailure("We could not show this model. Please try again.");
     ExpectHome();
-    EXPECT_THAT(_log.TakeExceptions(), Contains(HasSubstr("Load Asset Error /: The model is not compatible")));
+    EXPECT_THAT(_log.TakeExceptions(), Contains(HasSubstr("Load Asset Error /: The file is not a glTF binary")));
 
     Explore("Human eye");
     ExpectAsset("Human eye");

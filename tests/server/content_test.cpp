@@ -119,6 +119,23 @@ TEST_F(ContentRoutes, AnExportedModelIsServedWholeInTheViewersFrameWithItsLabels
     EXPECT_THAT(log.Text(), testing::HasSubstr("gathered its 2 roots under one"));
 }
 
+TEST_F(ContentRoutes, AnExportedModelThatAsksForMoreDrawsThanTheViewerShowsIsNotPreparedAndSaysWhy) {
+    const LogWatch log;
+    // In metres and off the origin, it would be moved and scaled.
+    const Bytes model = RepeatedPrimitiveModel();
+    WriteLibraryFile("larynx/model.glb", model);
+    WriteLibraryFile("larynx/asset.yaml",
+                     "{id: 3, name: {en-US: Larynx}, type: 3d model, file: model.glb, place: [G, S]}");
+    Restart();
+    SignIn("nora");
+    const Server::AssetFile file = FileOf(3);
+    EXPECT_TRUE(Get(Url(file.FileUrl)).body == model) << "The client refuses it with its own words";
+    EXPECT_THAT(log.Text(),
+                testing::HasSubstr("cannot be prepared for the viewer: The model is too large: it needs too "
+                                   "many parts"));
+    EXPECT_EQ(Get(Url(file.ThumbnailUrl)).status, 500);
+}
+
 TEST_F(ContentRoutes, TwoLayeredAssetsOfOneModelEachGetTheirOwnLayers) {
     WriteLibraryFile("kidney/model.glb", ExportedModel());
     WriteLibraryFile("kidney/asset.yaml",

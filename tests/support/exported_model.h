@@ -117,14 +117,15 @@ inline Bytes WithMaterialMaps(const Bytes& model) {
     });
 }
 
-/// The exported model's capsule alone, its one primitive listed `times` times over, as a broken exporter left one: a
-/// small file that asks for that many draws of the same triangle.
+/// The exported model's capsule alone under a root "Larynx", its one primitive listed `times` times over, as a broken
+/// exporter left one: a small file that asks for that many draws of the same triangle.
 inline Bytes RepeatedPrimitiveModel(int times = 20'000) {
     std::string primitives;
     for (int i = 0; i < times; ++i) primitives += R"({"attributes": {"POSITION": 0}, "material": 0},)";
     primitives.pop_back();
     return ExportedModel(R"({"materials": [{"name": "Bone"}], "meshes": [{"primitives": [)" + primitives + R"(]}],
-                             "nodes": [{"name": "Capsule", "mesh": 0}], "scenes": [{"nodes": [0]}]})");
+                             "nodes": [{"name": "Larynx", "children": [1]}, {"name": "Capsule", "mesh": 0}],
+                             "scenes": [{"nodes": [0]}]})");
 }
 
 /// A closed box about a centre, as the 36 corners of its 12 triangles, each facing out.

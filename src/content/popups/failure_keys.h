@@ -19,6 +19,8 @@ inline constexpr char DeleteUserContent[] = "Failure.DeleteUserContent";
 inline constexpr char EmptyActivity[] = "Failure.EmptyActivity";
 inline constexpr char Module[] = "Failure.Module";
 inline constexpr char Model[] = "Failure.Model";
+/// A model whose file asks for more than can be shown, or for what is not read: trying again cannot help.
+inline constexpr char UnshowableModel[] = "Failure.UnshowableModel";
 inline constexpr char EmptyModel[] = "Failure.EmptyModel";
 /// A model of a game lacks what the game needs of it: its name or its places.
 inline constexpr char UnreadyModel[] = "Failure.UnreadyModel";

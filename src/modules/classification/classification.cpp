@@ -25,6 +25,7 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/loading/load_asset_command.h"
 #include "viewer/stage/model_placement.h"
 
 namespace VRK::Classification {
@@ -247,7 +248,10 @@ Routine ApplicationView::CreatSubjectView(SubjectModel subject) {
         co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(Path(subject.URL), handler);
     }
     const auto bundle = handler ? handler->AssetBundle() : nullptr;
-    if (!bundle) co_return Abandon(FailureKeys::Model, fmt::format("the model of {} cannot be loaded", subject.Name));
+    if (!bundle) {
+        co_return Abandon(Commands::ModelFailureOf(Path(subject.URL)),
+                          fmt::format("the model of {} cannot be loaded", subject.Name));
+    }
     handler->Instantiate(SubjectParent ? SubjectParent : Ref<SceneObject>(&Object()), bundle->Name(), "");
     const auto instances = handler->Instances();
     const Ref<SceneObject> container = handler->ModelContainer();

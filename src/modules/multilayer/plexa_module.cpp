@@ -9,6 +9,7 @@
 #include "platform/scene/instantiate.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 #include "viewer/labels/label_data.h"
+#include "viewer/loading/load_asset_command.h"
 
 namespace VRK::Modules::Plexa {
 
@@ -138,7 +139,7 @@ void ModulePlexaInstaller::Initialize() {
 Routine ModulePlexaInstaller::Start() {
     co_await Module::Bundle::CurrentObjectController::ConnectCurrentObjectHandler(_data->FileHash, _handler);
     if (!_handler || !_handler->AssetBundle()) {
-        Abandon(FailureKeys::Model, _data->GetAssetMessage("the model cannot be loaded"));
+        Abandon(VRK::Commands::ModelFailureOf(_data->FileHash), _data->GetAssetMessage("the model cannot be loaded"));
         co_return;
     }
     _model->Build(std::exchange(_handler, nullptr));

@@ -14,6 +14,7 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/speech/selectable_text_to_speech_mediator.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/loading/load_asset_command.h"
 
 namespace VRK::Puzzle::Core {
 
@@ -64,7 +65,7 @@ Routine ModuleController::LoadModels() {
     co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, _puzzleHandlers);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!_silhouetteHandlers[i]->AssetBundle() || !_puzzleHandlers[i]->AssetBundle()) {
-            co_return Abandon(FailureKeys::Model,
+            co_return Abandon(Commands::ModelFailureOf(files[i]),
                               fmt::format("the model {} cannot be loaded", files[i].filename().string()));
         }
     }

@@ -12,6 +12,7 @@
 #include "ui/accessibility/accessibility_model.h"
 #include "ui/speech/hover_speech.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/loading/load_asset_command.h"
 
 namespace VRK::Quiz::Core {
 
@@ -54,7 +55,8 @@ Routine ModuleController::LoadModels() {
     co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, _silhouetteHandlers);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!_silhouetteHandlers[i]->AssetBundle()) {
-            Abandon(FailureKeys::Model, fmt::format("the model {} cannot be loaded", files[i].filename().string()));
+            Abandon(Commands::ModelFailureOf(files[i]),
+                    fmt::format("the model {} cannot be loaded", files[i].filename().string()));
             co_return;
         }
     }

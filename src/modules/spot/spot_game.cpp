@@ -18,6 +18,7 @@
 #include "platform/ui/canvas/canvas.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/camera/smooth_orbit_cam.h"
+#include "viewer/loading/load_asset_command.h"
 
 namespace VRK::Universal {
 
@@ -88,7 +89,7 @@ Routine ModuleController::Start() {
     co_await Module::Core::Model::ModelControllerBase::LoadHandlers(files, handlers);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!handlers[i] || !handlers[i]->AssetBundle()) {
-            co_return Abandon(FailureKeys::Model,
+            co_return Abandon(Commands::ModelFailureOf(files[i]),
                               fmt::format("the model {} cannot be loaded", files[i].filename().string()));
         }
     }

@@ -104,7 +104,18 @@ void Bundle::Unload(Objects objects) {
 Routine Bundles::Load(Path file, std::shared_ptr<Bundle>& result) {
     auto content =
         co_await InBackground([file, held = _contents[file].lock()] { return held ? held : LoadContent(file); });
-    if (!content) Log::Warning("The bundle {} was refused: {}", file.filename().string(), content.Reason());
+    _refusals.erase(file);
+    if (!content) {
+        Log::Warning("The bundle {} was refused: {}", file.filename().string(), content.Reason());
+        Refusal& refusal = _refusals[file] = {.reason = content.Reason()};
+        try {
+            content.Take();
+        } catch (const UnshowableError&) {
+            refusal.isUnshowable = true;
+        } catch (...) {
+            // Damage, which the file fetched again may be free of.
+        }
+    }
     result = content ? Add(file, content.Take()) : nullptr;
 }
 
@@ -118,6 +129,11 @@ std::shared_ptr<Bundle> Bundles::Share(const Bundle& loaded) {
     const auto bundle = std::make_shared<Bundle>(loaded.Name(), loaded._content);
     _bundles.push_back(bundle);
     return bundle;
+}
+
+const Bundles::Refusal* Bundles::RefusalOf(const Path& file) const {
+    const auto found = _refusals.find(file);
+    return found == _refusals.end() ? nullptr : &found->second;
 }
 
 std::vector<std::shared_ptr<Bundle>> Bundles::Loaded() const {

@@ -57,12 +57,21 @@ public:
 
     /// Those that are held and have not been unloaded, the oldest first.
     std::vector<std::shared_ptr<Bundle>> Loaded() const;
+    /// Why a file's last load was refused. One that is beyond the limits or unsupported stays so when it is fetched
+    /// again; a damaged one may not.
+    struct Refusal {
+        std::string reason;
+        bool isUnshowable = false;
+    };
+    /// Null when the file's last load was not refused.
+    const Refusal* RefusalOf(const Path& file) const;
 
 private:
     std::shared_ptr<Bundle> Add(const Path& file, std::shared_ptr<const BundleContent> content);
 
     std::map<Path, std::weak_ptr<const BundleContent>> _contents;
     std::vector<std::weak_ptr<Bundle>> _bundles;
+    std::map<Path, Refusal> _refusals;
 };
 
 } // namespace VRK

@@ -2,6 +2,7 @@
 
 #include "platform/bundle/gltf/animations.h"
 #include "platform/bundle/gltf/nodes.h"
+#include "platform/bundle/gltf/source.h"
 
 namespace VRK {
 
@@ -15,13 +16,17 @@ BundleContent BundleContent::Parse(std::string_view file, const BundleLimits& li
     return content;
 }
 
+void BundleContent::CheckDemand(std::string_view file, const BundleLimits& limits) {
+    Gltf::Source::CheckDemandOf(file, limits);
+}
+
 BundleContent BundleContent::Load(const Path& file) {
     constexpr std::uintmax_t MaxFileSize = 256 << 20;
 
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(file, failure);
     if (failure) throw Error("The file cannot be read: {}", failure.message());
-    if (size > MaxFileSize) throw Error("The file is too large");
+    if (size > MaxFileSize) throw UnshowableError("The file is too large");
     // Read straight from the file, it leaves no hole of its size in the heap, which keeps what it frees.
     const MappedFile mapped(file);
     return Parse(mapped.View());

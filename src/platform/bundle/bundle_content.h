@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/math/rotation.h"
 #include "platform/render/animation_clip.h"
@@ -59,6 +60,13 @@ struct BundleLimits {
     std::size_t memory = 1024 << 20;
 };
 
+/// Why a file that could be read is refused: it asks for more than the limits allow, or for what is not read. Unlike
+/// damage, which a file fetched again is free of, this stays with the file.
+class UnshowableError : public Error {
+public:
+    using Error::Error;
+};
+
 /// All that a bundle holds, checked and turned into our left-handed space. Plain data, which any thread may read in.
 ///
 /// A bundle is a glTF 2.0 binary that refers to no other file, though it may embed some as data addresses. Its meshes
@@ -72,9 +80,13 @@ struct BundleLimits {
 /// Where a skin or an animation spans several roots, all are put under a new one. Points, lines, morph targets, cameras
 /// and lights are left out.
 struct BundleContent {
-    /// Both throw, with the reason, for a file that is damaged, unsupported or beyond the limits.
+    /// Both throw, with the reason, for a file that is damaged, and an `UnshowableError` for one that is unsupported or
+    /// beyond the limits.
     static BundleContent Parse(std::string_view file, const BundleLimits& limits = {});
     static BundleContent Load(const Path& file);
+    /// Throws, as `Parse` would, for a file that asks for more nodes or draws than the limits allow, reading only its
+    /// document: quick, whatever its meshes hold.
+    static void CheckDemand(std::string_view file, const BundleLimits& limits = {});
 
     /// Each node is followed by all that lie below it.
     std::vector<BundleNode> nodes;

@@ -36,8 +36,8 @@ void ContentMultimodelViewMediator::InitializeModule(int assetId) {
 }
 
 void ContentMultimodelViewMediator::ModelLoaded(bool isLoaded, int assetId, const Ref<SceneObject>& model,
-                                                const std::string& message) {
-    if (!isLoaded) return Commands::ShowLoadFailure(_viewer.notifier, message);
+                                                const std::string& message, const char* failureKey) {
+    if (!isLoaded) return Commands::ShowLoadFailure(_viewer.notifier, message, failureKey);
     _viewer.notifier.HideOverlay();
     if (_secondView) return;
 

@@ -26,7 +26,8 @@ public:
     void CloseMode();
 
 private:
-    void ModelLoaded(bool isLoaded, int assetId, const Ref<SceneObject>& model, const std::string& message);
+    void ModelLoaded(bool isLoaded, int assetId, const Ref<SceneObject>& model, const std::string& message,
+                     const char* failureKey);
     void AddAssetToMultiview(int assetId, const SceneObject& model);
     void StartShowModel();
     void OnCloseMode();

@@ -12,7 +12,7 @@ namespace VRK::Commands {
 namespace {
 
 constexpr float FileWaitSeconds = 10;
-constexpr char Incompatible[] = "The model is not compatible with the current platform";
+constexpr char NothingToShow[] = "the file holds nothing to show";
 
 /// The first root that has something to show.
 Ref<SceneObject> FindModel(const std::shared_ptr<Bundle>& bundle) {
@@ -38,20 +38,22 @@ Routine LoadAssetCommand::LoadAssetFromBundle(Key key, LoadAssetCommandSignal::R
     co_await WaitForFile(key);
     if (!_cache.IsAssetExists(key.assetId, key.version)) {
         _notifier.Report(fmt::format("{} > modelPath = {} | IsFileExists = False", subject, file.string()));
-        co_return report(false, key.assetId, nullptr, "Time Out");
+        co_return report(false, key.assetId, nullptr, "Time Out", FailureKeys::Model);
     }
 
     std::shared_ptr<Bundle> bundle = _bundles.GetLoadedBundle(key);
     if (!bundle) co_await Service<Bundles>().Load(file, bundle);
     if (!FindModel(bundle)) {
+        const auto* refusal = Service<Bundles>().RefusalOf(file);
+        const std::string message = refusal ? refusal->reason : NothingToShow;
         Discard(key);
-        _notifier.Report(fmt::format("{} : {}", subject, Incompatible));
-        co_return report(false, key.assetId, nullptr, Incompatible);
+        _notifier.Report(fmt::format("{} : {}", subject, message));
+        co_return report(false, key.assetId, nullptr, message, ModelFailureOf(file));
     }
 
     // Another request for the same asset may have got there first.
     _bundles.AddLoadedBundle(key, std::move(bundle));
-    report(true, key.assetId, FindModel(_bundles.GetLoadedBundle(key)), "Asset Loaded");
+    report(true, key.assetId, FindModel(_bundles.GetLoadedBundle(key)), "Asset Loaded", nullptr);
 }
 
 Routine LoadAssetCommand::WaitForFile(Key key) {
@@ -68,9 +70,14 @@ void LoadAssetCommand::Discard(Key key) const {
         tile->SetDownloadStatus(false, true);
 }
 
-void ShowLoadFailure(const Services::Notifier& notifier, const std::string& message) {
+void ShowLoadFailure(const Services::Notifier& notifier, const std::string& message, const char* failureKey) {
     notifier.Report("Load Asset Error /: " + message);
-    notifier.ShowFailure(FailureKeys::Model);
+    notifier.ShowFailure(failureKey);
+}
+
+const char* ModelFailureOf(const Path& file) {
+    const auto* refusal = Service<Bundles>().RefusalOf(file);
+    return refusal && refusal->isUnshowable ? FailureKeys::UnshowableModel : FailureKeys::Model;
 }
 
 } // namespace VRK::Commands

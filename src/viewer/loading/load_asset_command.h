@@ -11,8 +11,9 @@ namespace VRK::Commands {
 
 /// Turns an asset's cached file into a model template, which lasts as long as the viewer's scene.
 struct LoadAssetCommandSignal : ISignal {
-    /// Whether it was loaded, the asset's id, the template, and a message for the log. Called once, in a later step.
-    using Report = Callback<bool, int, Ref<SceneObject>, const std::string&>;
+    /// Whether it was loaded, the asset's id, the template, a message for the log, and when it was not loaded, the key
+    /// of what to tell the user. Called once, in a later step.
+    using Report = Callback<bool, int, Ref<SceneObject>, const std::string&, const char*>;
 
     int ID = 0;
     Report AssetLoaded;
@@ -41,7 +42,11 @@ private:
     const Services::Notifier& _notifier;
 };
 
-/// Reports a load that failed, takes the busy overlay away and tells the user.
-void ShowLoadFailure(const Services::Notifier& notifier, const std::string& message);
+/// Reports a load that failed, takes the busy overlay away and tells the user what `failureKey` names.
+void ShowLoadFailure(const Services::Notifier& notifier, const std::string& message, const char* failureKey);
+
+/// What to tell of a model file that could not be loaded or shown: one that is beyond what can be shown stays so when
+/// it is fetched again, while a damaged one may not.
+const char* ModelFailureOf(const Path& file);
 
 } // namespace VRK::Commands

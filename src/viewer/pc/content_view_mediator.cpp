@@ -187,8 +187,9 @@ void ContentViewMediator::Download(int assetId, Callback<int> then) {
 }
 
 void ContentViewMediator::LoadInPlace(int assetId) {
-    const auto onLoaded = [this](bool isLoaded, int id, const Ref<SceneObject>& model, const std::string& message) {
-        if (!isLoaded) return Commands::ShowLoadFailure(_viewer.notifier, message);
+    const auto onLoaded = [this](bool isLoaded, int id, const Ref<SceneObject>& model, const std::string& message,
+                                 const char* failureKey) {
+        if (!isLoaded) return Commands::ShowLoadFailure(_viewer.notifier, message, failureKey);
         _viewer.notifier.HideOverlay();
         _viewer.descriptions.CloseAllOpenedDescriptions();
         InitializeModule(*model, id);

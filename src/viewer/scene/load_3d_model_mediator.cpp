@@ -24,11 +24,11 @@ void Load3DModelMediator::Dispose() {
 }
 
 void Load3DModelMediator::ModelLoaded(bool isLoaded, int assetId, const Ref<SceneObject>& model,
-                                      const std::string& message) {
+                                      const std::string& message, const char* failureKey) {
     if (!isLoaded) {
         _viewer.history.ClearHistory();
         _viewer.container->CloseModule();
-        return Commands::ShowLoadFailure(_viewer.notifier, message);
+        return Commands::ShowLoadFailure(_viewer.notifier, message, failureKey);
     }
 
     _viewer.notifier.HideOverlay();

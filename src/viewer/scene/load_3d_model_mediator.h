@@ -20,7 +20,8 @@ public:
     void Dispose() override;
 
 private:
-    void ModelLoaded(bool isLoaded, int assetId, const Ref<SceneObject>& model, const std::string& message);
+    void ModelLoaded(bool isLoaded, int assetId, const Ref<SceneObject>& model, const std::string& message,
+                     const char* failureKey);
     void OnSceneLoaded(const Ref<Scene>& scene);
     void OnSceneUnloaded(const std::string& name);
 

@@ -76,8 +76,42 @@ TEST(HostileBundleTest, ASmallFileThatAsksForMoreDrawsThanAModelNeedsIsRefused) 
     // A mesh of one triangle listed 20,000 times is 1 MB, and drawn, picked and normalized part by part it holds a
     // module up for minutes.
     EXPECT_THAT([] { BundleContent::Parse(RepeatedPrimitiveModel()); }, FailsWith("too many parts"));
+    EXPECT_THAT([] { BundleContent::CheckDemand(RepeatedPrimitiveModel()); }, FailsWith("too many parts"));
     const BundleLimits defaults;
     EXPECT_NO_THROW(BundleContent::Parse(RepeatedPrimitiveModel(static_cast<int>(defaults.draws))));
+    EXPECT_NO_THROW(BundleContent::CheckDemand(RepeatedPrimitiveModel(static_cast<int>(defaults.draws))));
+
+    // Before any copy is decoded: a primitive of a real model, decoded 20,000 times over, takes minutes and gigabytes.
+    EXPECT_THAT([] { BundleContent::Parse(RepeatedPrimitiveModel(), {.memory = 64 << 10}); },
+                FailsWith("too many parts"));
+}
+
+/// Whether the file is refused for what it is, which fetching it again cannot mend, rather than for damage.
+bool IsUnshowable(const Bytes& file) {
+    try {
+        BundleContent::Parse(file);
+    } catch (const UnshowableError&) {
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+    ADD_FAILURE() << "It is read";
+    return false;
+}
+
+TEST(HostileBundleTest, AFileThatAsksForWhatIsNotShownIsToldFromADamagedOne) {
+    for (const char* change :
+         {R"({"extensionsRequired": ["KHR_other"]})", R"({"buffers": [{"uri": "/etc/passwd", "byteLength": 4}]})",
+          R"({"nodes": [{"children": [1, 1]}, {}]})", R"({"nodes": [{"children": [0]}]})"}) {
+        EXPECT_TRUE(IsUnshowable(TriangleModel(change))) << change;
+    }
+    EXPECT_TRUE(IsUnshowable(RepeatedPrimitiveModel()));
+
+    // A download cut short or garbled: fetched again, it may be whole.
+    const Bytes whole = TriangleModel();
+    for (std::size_t size = 0; size < whole.size(); size += 7) EXPECT_FALSE(IsUnshowable(whole.substr(0, size)));
+    EXPECT_FALSE(IsUnshowable("<\xFF{not what was asked for"));
+    EXPECT_FALSE(IsUnshowable(MakeGlb("{\"asset\": {\"version\": \"2.0\"}, \"nodes\": [{\"na")));
 }
 
 /// The same model as a binary, with the files that it refers to embedded.

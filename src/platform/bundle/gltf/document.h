@@ -135,6 +135,12 @@ struct Primitive {
     VRK_RECORD(Primitive, (), attributes, indices, material, mode, extensions)
 };
 
+/// Whether a primitive is drawn: points and lines are left out, and so is one without positions.
+inline bool IsSurface(const Primitive& primitive) {
+    return primitive.mode >= Topology::Triangles && primitive.mode <= Topology::TriangleFan &&
+           primitive.attributes.contains("POSITION");
+}
+
 /// A primitive's vertices and triangles as they are kept, compressed, in a buffer view. The attributes are given the
 /// ids that the compressed mesh knows them by.
 struct CompressedMesh {

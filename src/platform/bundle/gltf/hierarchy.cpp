@@ -6,12 +6,12 @@ namespace VRK::Gltf {
 
 Hierarchy::Hierarchy(const Source& source) : _source(source) {
     const std::size_t count = source->nodes.size();
-    Allowance(source.Limits().nodes, "many nodes").Spend(count);
 
     _parentOfNode.resize(count);
     for (Index node = 0; node < count; ++node) {
         for (const Index child : source->nodes[node].children) {
-            if (std::exchange(At(_parentOfNode, child, "node"), node)) throw Error("Node {} has two parents", child);
+            if (std::exchange(At(_parentOfNode, child, "node"), node))
+                throw UnshowableError("Node {} has two parents", child);
         }
     }
     CheckAncestry();
@@ -30,8 +30,9 @@ void Hierarchy::CheckAncestry() const {
     for (Index node = 0; node < _parentOfNode.size(); ++node) {
         std::size_t depth = 0;
         for (auto above = _parentOfNode[node]; above; above = _parentOfNode[*above]) {
-            if (above == node) throw Error("Node {} is its own ancestor", node);
-            if (++depth > _source.Limits().depth) throw Error("The nodes form a cycle, or are nested too deeply");
+            if (above == node) throw UnshowableError("Node {} is its own ancestor", node);
+            if (++depth > _source.Limits().depth)
+                throw UnshowableError("The nodes form a cycle, or are nested too deeply");
         }
     }
 }
@@ -48,7 +49,8 @@ std::vector<Index> Hierarchy::SceneRoots() const {
 
 void Hierarchy::Add(Index node, std::optional<std::size_t> parent) {
     const std::size_t place = _places.size();
-    if (std::exchange(At(_placeOfNode, node, "node"), place)) throw Error("Node {} is in the scene twice", node);
+    if (std::exchange(At(_placeOfNode, node, "node"), place))
+        throw UnshowableError("Node {} is in the scene twice", node);
 
     _places.push_back({.node = node, .parent = parent, .root = parent ? _places[*parent].root : place});
     for (const Index child : _source->nodes[node].children) Add(child, place);

@@ -42,14 +42,13 @@ class MeshBuilder {
 public:
     MeshBuilder(Source& source, const Skin* skin) : _source(source), _skin(skin) {
         if (skin && (skin->joints.empty() || skin->joints.size() > source.Limits().nodes)) {
-            throw Error("A skin cannot have {} joints", skin->joints.size());
+            throw UnshowableError("A skin cannot have {} joints", skin->joints.size());
         }
     }
 
     /// False for one that has no triangles.
     bool Add(const Primitive& primitive) {
-        const bool isSurface = primitive.mode >= Topology::Triangles && primitive.mode <= Topology::TriangleFan;
-        if (!isSurface || !primitive.attributes.contains("POSITION")) return false;
+        if (!IsSurface(primitive)) return false;
 
         const Index uvSet = UvSetOf(primitive);
         auto [entry, isNew] = _runs.try_emplace({primitive.attributes, uvSet});

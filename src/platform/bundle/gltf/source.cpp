@@ -81,14 +81,14 @@ std::string Excerpt(std::string_view text) {
 } // namespace
 
 void Allowance::Spend(std::size_t amount) {
-    if (amount > _left) throw Error("The model is too large: it needs too {}", _kind);
+    if (amount > _left) throw UnshowableError("The model is too large: it needs too {}", _kind);
     _left -= amount;
 }
 
-Source::Source(std::string_view file, const BundleLimits& limits)
-    : _limits(limits), _memory(limits.memory, "much memory") {
+Source::Source(std::string_view file, const BundleLimits& limits) : Source(limits) {
     const Chunks chunks = SplitIntoChunks(file);
     ReadDocument(chunks.json);
+    CheckDemand();
 
     for (const Buffer& buffer : _document.buffers) {
         const std::string_view bytes = buffer.uri ? Embedded(*buffer.uri) : _buffers.empty() ? chunks.binary : "";
@@ -99,6 +99,12 @@ Source::Source(std::string_view file, const BundleLimits& limits)
     for (const Image& image : _document.images) {
         _images.push_back(image.uri ? Embedded(*image.uri) : image.bufferView ? BytesOfView(*image.bufferView) : "");
     }
+}
+
+void Source::CheckDemandOf(std::string_view file, const BundleLimits& limits) {
+    Source source(limits);
+    source.ReadDocument(SplitIntoChunks(file).json);
+    source.CheckDemand();
 }
 
 std::string_view Source::BytesOfView(Index view) const {
@@ -132,7 +138,18 @@ void Source::ReadDocument(std::string_view json) {
         const bool isKnown = extension == UnlitExtension || extension == CompressedMeshExtension ||
                              extension == QuantizationExtension ||
                              std::ranges::count(CompressedViewExtensions, extension) > 0;
-        if (!isKnown) throw Error("The extension {} is not supported", Excerpt(extension));
+        if (!isKnown) throw UnshowableError("The extension {} is not supported", Excerpt(extension));
+    }
+}
+
+void Source::CheckDemand() const {
+    Allowance(_limits.nodes, "many nodes").Spend(_document.nodes.size());
+    // A mesh may list one primitive thousands of times over, and each would be decoded before it is counted. A node
+    // that is not in the scene counts too, which only a file that hides many parts comes to feel.
+    Allowance draws(_limits.draws, "many parts");
+    for (const Node& node : _document.nodes) {
+        if (node.mesh)
+            draws.Spend(std::ranges::count_if(At(_document.meshes, *node.mesh, "mesh").primitives, IsSurface));
     }
 }
 
@@ -140,7 +157,7 @@ std::string_view Source::Embedded(const std::string& uri) {
     // data:[<type>][;<parameter>]...[;base64],<data>, with a scheme and a marker of any case.
     const std::size_t comma = uri.find(',');
     if (!ToLowerAscii(uri.substr(0, 5)).starts_with("data:") || comma == std::string::npos) {
-        throw Error("The model refers to an outside file: {}", Excerpt(uri));
+        throw UnshowableError("The model refers to an outside file: {}", Excerpt(uri));
     }
     const std::string_view data = std::string_view(uri).substr(comma + 1);
     _memory.Spend(data.size());
@@ -221,7 +238,7 @@ Index Source::AddAccessor(Bytes bytes, ComponentType componentType, std::string 
 }
 
 const std::string& CheckedName(const std::string& name) {
-    if (name.size() > MaxNameLength) throw Error("A name is too long: {}", Excerpt(name));
+    if (name.size() > MaxNameLength) throw UnshowableError("A name is too long: {}", Excerpt(name));
     return name;
 }
 

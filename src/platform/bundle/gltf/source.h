@@ -25,6 +25,8 @@ private:
 class Source {
 public:
     Source(std::string_view file, const BundleLimits& limits);
+    /// Reads only the document, and throws for what it asks for beyond the limits: quick, whatever the meshes hold.
+    static void CheckDemandOf(std::string_view file, const BundleLimits& limits);
 
     const Document* operator->() const { return &_document; }
     const BundleLimits& Limits() const { return _limits; }
@@ -40,7 +42,11 @@ private:
         bool isWhole = true;
     };
 
+    explicit Source(const BundleLimits& limits) : _limits(limits), _memory(limits.memory, "much memory") {}
+
     void ReadDocument(std::string_view json);
+    /// Refuses nodes and draws beyond the limits before anything is decoded for them.
+    void CheckDemand() const;
     std::string_view Embedded(const std::string& uri);
     /// Keeps decoded bytes as a buffer of their own, and returns its index.
     Index AddBuffer(Bytes bytes);

@@ -161,8 +161,9 @@ void AugmentedRealityMediator::AddSecondModel(int modelId) {
     _viewer.notifier.ShowOverlayText(GetCurrentSystemTranslations(LocalizationConstants::LoadingKey));
     Log::Info(">> AddSecondModel  modelId = {}", modelId);
 
-    const auto place = [this](bool isLoaded, int id, const Ref<SceneObject>& modelTemplate, const std::string&) {
-        if (!isLoaded) return _viewer.notifier.ShowFailure(FailureKeys::Model);
+    const auto place = [this](bool isLoaded, int id, const Ref<SceneObject>& modelTemplate, const std::string&,
+                              const char* failureKey) {
+        if (!isLoaded) return _viewer.notifier.ShowFailure(failureKey);
         _viewer.notifier.HideOverlay();
         PlaceSecondModel(id, *modelTemplate);
     };
