@@ -718,7 +718,8 @@ public:
              .mayBeEmpty = true,
              .reach = [](Faults& test) { test.MyContent(); },
              .act = [](Faults& test) { test.Tap("Øye", "Actions/Button_Delete"); },
-             .isDone = [](Faults& test) { return !test.IsShown("Øye"); }},
+             .isDone = [](Faults& test) { return !test.IsShown("Øye"); },
+             .isChange = true},
             // The window keeps the text that it had.
             {.name = "GetLanguageChangedDescription",
              .route = ServerPaths::Descriptions,

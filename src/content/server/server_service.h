@@ -132,7 +132,8 @@ public:
     std::shared_ptr<HttpRequest> AddNote(const std::string& note, int assetId, int gradeId, int subjectId, int topicId,
                                          int subtopicId, Callback<Changed> failed = {});
     /// Only tells `done` whether the server did it.
-    void DeleteUserContent(int id, Callback<bool> done = {});
+    /// A 404 is a deletion made already.
+    void DeleteUserContent(int id, Callback<Changed> done = {});
     /// These two only tell `done` how the change ended. A note that the server no longer has counts as deleted.
     std::shared_ptr<HttpRequest> UpdateNote(int noteId, int assetId, const std::string& note,
                                             Callback<Changed> done = {});

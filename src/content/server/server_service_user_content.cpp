@@ -134,7 +134,7 @@ void ServerService::SaveUserContent(int contentTypeId, int assetId, const std::s
         .Send();
 }
 
-void ServerService::DeleteUserContent(int id, Callback<bool> done) {
+void ServerService::DeleteUserContent(int id, Callback<Changed> done) {
     ApiCall call = _api.Post(fmt::format("{}/{}", _api.AddressOf(&ServerSettings::DeleteUserContent), id));
     call.Observe([this](const HttpRequest& ended) {
         if (!ended.IsSuccess()) return;
@@ -142,7 +142,8 @@ void ServerService::DeleteUserContent(int id, Callback<bool> done) {
             ShowDebugLogCommandSignal{.Message = fmt::format("Delete UserContent Response: msg = {} || data = {}",
                                                              ended.Response()->reason, ended.Response()->body)});
     });
-    SendChange(call, [done](Changed changed) { done(changed == Changed::Yes); });
+    // An item that is no longer there has been deleted, by this try or by one whose reply was lost.
+    SendChange(call, done, true);
 }
 
 void ServerService::GetAllNotes(int assetId, Callback<> failed) {

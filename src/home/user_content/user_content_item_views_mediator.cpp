@@ -1,6 +1,7 @@
 #include "home/user_content/user_content_item_views_mediator.h"
 
 #include "content/popups/failure_keys.h"
+#include "content/server/records/user_content.h"
 #include "core/signals/module_signals.h"
 #include "core/signals/user_content_signals.h"
 #include "home/user_content/user_content_item_view.h"
@@ -24,9 +25,17 @@ void UserContentItemViewsMediator::Delete(int id) {
         _notifier.HideOverlay();
         Forget(id);
     };
+    // A reply that is lost leaves it unknown whether the server deleted it: the list says whether it is still there.
+    const auto changed = [this, id, finish](Services::Changed outcome) {
+        if (outcome != Services::Changed::Unknown) return finish(outcome == Services::Changed::Yes);
+        _server.FindUserContent(
+            {_deleting.get(), [id, finish](const std::vector<Server::UserContentModel>* items) {
+                 finish(items && std::ranges::none_of(*items, [id](const auto& item) { return item.Id == id; }));
+             }});
+    };
     // A Cancel forgets the reply, and the tile stays as it was.
     _notifier.ShowOverlay(LocalizationConstants::LoadingKey, {this, [this] { _deleting = std::make_unique<Owner>(); }});
-    _server.DeleteUserContent(id, {_deleting.get(), finish});
+    _server.DeleteUserContent(id, {_deleting.get(), changed});
 }
 
 void UserContentItemViewsMediator::Forget(int id) {
