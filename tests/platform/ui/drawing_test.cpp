@@ -142,6 +142,64 @@ TEST_F(UiDrawingTest, AControlShowsItsStates) {
     EXPECT_EQ(looks.size(), 5u) << "At rest, focused, pressed, hovered and disabled";
 }
 
+/// The ratio of the lighter colour's luminance to the darker's, each with the usual flare, from 1 to 21.
+float ContrastOf(Color a, Color b) {
+    const auto luminance = [](Color colour) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+    };
+    const float first = luminance(a);
+    const float second = luminance(b);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
+TEST_F(UiDrawingTest, TheFocusRingStandsApartFromAControlOfAnyColourOnAnyBackground) {
+    // The accent of the active tool and of the user's initial, on the bar and on the page, and the other fills.
+    const std::pair<const char*, const char*> cases[] = {{"$accent", "$ink"},   {"$accent", "$page"},
+                                                         {"$primary", "$page"}, {"$white", "$page"},
+                                                         {"$ink", "$page"},     {"$primary", "$ink"}};
+    for (const auto& [fill, background] : cases) {
+        Show(fmt::format(
+            "[{{image: {{color: \"{}\"}}}}, {{name: A, use: PrimaryButton, fill: \"{}\", rect: {{size: [200, "
+            "72]}}}}]",
+            background, fill));
+        const Picture before = _user.Look();
+        _user.Press("Tab");
+        _user.RunFrames();
+        const Picture after = _user.Look();
+        // A column of pixels out from the middle of the control's lower edge, as it is now and as it was.
+        const auto at = [&](const Picture& picture, int y) { return picture.At(200, _screen.Size().y - 1 - y); };
+        const Color control = at(after, 150 - 30);
+        const Color around = at(after, 150 - 60);
+        constexpr int Reach = 10;
+        std::array<Color, Reach> now;
+        std::array<bool, Reach> isRing;
+        for (int out = 0; out < Reach; ++out) {
+            now[out] = at(after, 150 - 36 - 1 - out);
+            isRing[out] = now[out] != at(before, 150 - 36 - 1 - out);
+        }
+        // Where a band of two pixels or more ends that stands out from `against`, of the ring alone or of anything.
+        const auto bandEnds = [&](Color against, bool ofRing) {
+            std::vector<int> ends;
+            int band = 0;
+            for (int out = 0; out < Reach; ++out) {
+                band = ContrastOf(now[out], against) >= 3 && (!ofRing || isRing[out]) ? band + 1 : 0;
+                if (band >= 2) ends.push_back(out);
+            }
+            return ends;
+        };
+        int lastOfRing = -1;
+        for (int out = 0; out < Reach; ++out) {
+            if (isRing[out]) lastOfRing = out;
+        }
+        const std::vector<int> parting = bandEnds(control, false);
+        const bool isApart = !bandEnds(control, true).empty() || (!parting.empty() && parting.front() < lastOfRing);
+        const std::string what = fmt::format("{} on {}", fill, background);
+        EXPECT_TRUE(isApart) << what << ": the ring reads as more of the control";
+        EXPECT_FALSE(bandEnds(around, true).empty()) << what << ": the ring melts into the background";
+    }
+}
+
 TEST_F(UiDrawingTest, AButtonThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     _user.Resize({1280, 800});
     Show(

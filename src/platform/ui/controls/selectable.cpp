@@ -62,14 +62,15 @@ void Selectable::PaintStateOn(GraphicPainter& painter, const Box& box) const {
 }
 
 void Selectable::PaintFocus(GraphicPainter& painter) const {
-    // A light line between two dark ones shows on every background.
+    // A light line between two dark ones shows on every background, and all of it outside the control: the dark line
+    // next to the control parts the light one from a control of the light line's own colour.
     const float pixel = 1 / painter.Raster().pixelsPerUnit.value_or(1);
     const Box shape = Shape();
     const auto outset = [&](float pixels) {
         return Box{shape.area.Expanded(pixels * pixel), shape.radii + pixels * pixel};
     };
-    painter.AddBorder(outset(3), 5 * pixel, ThemeColor("focusEdge"));
-    painter.AddBorder(outset(2), 3 * pixel, ThemeColor("focus"));
+    painter.AddBorder(outset(6), 6 * pixel, ThemeColor("focusEdge"));
+    painter.AddBorder(outset(5), 3 * pixel, ThemeColor("focus"));
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
