@@ -1,5 +1,6 @@
 #include "content/catalogue/content_model.h"
 #include "content/localization/localization_model.h"
+#include "core/constants/accessibility_constants.h"
 #include "core/util/scene_object_extension.h"
 #include "journeys/grid_journey.h"
 #include "modules/spot/spot_game.h"
@@ -130,6 +131,45 @@ TEST_P(SpotGames, RoundTheRingBySpotsAndButtonsAndHome) {
     ExpectModelBesideMenu("Module_Hopscotch", "SpotModels");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHomeWithout("Module_Hopscotch");
+}
+
+TEST_P(SpotGames, TheListOfTheModelsHoldsTheKeysUntilItIsClosed) {
+    Arrive();
+    const auto list = User().Expect("Panel_Popup/Info");
+    // Tab goes round the list alone, and Return reaches nothing behind it.
+    for (int tab = 0; tab < 6; ++tab) {
+        User().Press("Tab");
+        const Ref<Selectable> focused = FocusedControl();
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(focused->Object().IsWithin(*list)) << focused->Object().FullPath();
+        User().Press("Return");
+        User().Settle();
+        if (!User().IsVisible("Panel_Popup/Info/Card/Button_Ok")) break;
+    }
+    EXPECT_FALSE(User().IsVisible("Panel_Popup/Info/Card/Button_Ok")) << "Return on Ok closes the list";
+    EXPECT_TRUE(User().IsVisible("Panel_Menu/Card/Buttons/Button_Spot")) << "the game has not started";
+    EXPECT_FALSE(User().IsVisible("Panel_Game/Select/Text"));
+    // Then the menu's controls take the keys again.
+    TabTo("Panel_Menu/Card/Buttons/Button_Spot");
+    User().Press("Return");
+    User().Settle();
+    EXPECT_EQ(User().TextOf("Panel_Game/Select/Text"), "Model: Build a flower");
+}
+
+TEST_P(SpotGames, ItsTextsGrowAtTheLargeTextSize) {
+    const char* texts[] = {"Panel_Menu/Card/Title", "Panel_Menu/Card/Buttons/Button_Close",
+                           "Panel_Popup/Info/Card/Text", "Panel_Popup/Info/Card/Button_Ok"};
+    const auto sizes = [&] {
+        std::vector<float> each;
+        for (const char* path : texts) each.push_back(User().Expect(path)->FindInChildren<Label>()->FontSize());
+        return each;
+    };
+    Arrive();
+    const std::vector<float> normal = sizes();
+    StoreFontSize(AccessibilityConstants::FontSizeLarge200);
+    Arrive();
+    const std::vector<float> large = sizes();
+    for (std::size_t i = 0; i < normal.size(); ++i) EXPECT_GT(large[i], normal[i] * 1.25f) << texts[i];
 }
 
 TEST_P(SpotGames, TheBarsColourStandsBehindTheModelUntilItIsSwitchedOff) {

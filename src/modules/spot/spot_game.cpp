@@ -6,6 +6,7 @@
 #include "content/localization/localization_model.h"
 #include "content/popups/failure_keys.h"
 #include "core/services/device_info.h"
+#include "core/signals/accessibility_signals.h"
 #include "core/signals/popup_signals.h"
 #include "core/util/scene_object_extension.h"
 #include "modules/framework/utilities/utilities.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/canvas/canvas.h"
+#include "ui/accessibility/accessibility_model.h"
 #include "ui/widgets/hsv_color_picker.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 #include "viewer/loading/load_asset_command.h"
@@ -35,12 +37,18 @@ VRK_REGISTER_COMPONENT(ModuleController, "Universal.ModuleController");
 
 void ModuleController::Inject(Models::ContentModel& content, Models::DownloadModel& downloads,
                               Models::LocalizationModel& localization, Services::ICacheService& cache,
-                              SignalBus& signals) {
+                              SignalBus& signals, Models::AccessibilityModel& accessibility) {
     _contentModel = &content;
     _downloads = &downloads;
     _localizationModel = &localization;
     _cacheService = &cache;
     _signals = &signals;
+    _accessibilityModel = &accessibility;
+}
+
+void ModuleController::HoldFocus(const Ref<CanvasGroup>& popup, bool isHeld) const {
+    if (_signals && popup)
+        _signals->Fire(FocusKeyboardNavigationSignal{.FocusCanvasGroup = popup, .IsOnFocus = isHeld});
 }
 
 const Module::Kit::SystemTranslations& ModuleController::SystemTranslations() const {
@@ -103,6 +111,12 @@ Routine ModuleController::Start() {
     FollowScreenOrientation();
     _isStarted = true;
     ActiveState<MainMenuState>();
+    // The game's texts follow the chosen text size, as every module's do.
+    if (_accessibilityModel) {
+        Module::Core::Utilities::Text::ChangeFontSize(Object().GetScene().Top(),
+                                                      _accessibilityModel->ModulesFontSizeScaler,
+                                                      Module::Core::Utilities::Text::WholeSizes::OfPlainTexts);
+    }
 }
 
 void ModuleController::Release() {
@@ -148,11 +162,18 @@ void MainMenuState::EnterState() {
     auto& popup = CPopup->Controller();
     popup.Reset();
     popup.Localize(module->SystemTranslations());
-    if (_isTutorial) popup.ShowInfo(GetModelList(module->UniversalData.Models), [this] { _isTutorial = false; });
+    if (_isTutorial) {
+        popup.ShowInfo(GetModelList(module->UniversalData.Models), [this] {
+            _isTutorial = false;
+            HoldFocusOnList(false);
+        });
+        HoldFocusOnList(true);
+    }
     _modelBesideCard.Show(view.ComponentContent, MainCamera, SmoothOrbitCam, Backdrop);
 }
 
 void MainMenuState::ExitState() {
+    HoldFocusOnList(false);
     CMainMenu->SetStateComponent(false);
     CPopup->SetStateComponent(false);
     const auto& view = CMainMenu->View();
@@ -161,6 +182,12 @@ void MainMenuState::ExitState() {
     view.SelectZoomButton.RemoveListener(this, &MainMenuState::ActiveMenu);
     _modelBesideCard.Hide();
     StateControllerBase::ExitState();
+}
+
+void MainMenuState::HoldFocusOnList(bool isHeld) {
+    if (std::exchange(_isListHoldingFocus, isHeld) == isHeld) return;
+    const auto module = Core::ModuleController::Instance();
+    if (const auto& info = CPopup->View().InfoView; module && info) module->HoldFocus(info->Group(), isHeld);
 }
 
 void MainMenuState::CloseModule() {

@@ -13,6 +13,7 @@
 #include "platform/di/fwd.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/fwd.h"
 #include "viewer/fwd.h"
 
 /// The spot game: the models of a puzzle activity shown one at a time and linked in a ring, where tapping a model's
@@ -37,7 +38,8 @@ public:
     static Ref<ModuleController> Instance() { return ConnectInstance<ModuleController>(); }
 
     void Inject(Models::ContentModel& content, Models::DownloadModel& downloads,
-                Models::LocalizationModel& localization, Services::ICacheService& cache, SignalBus& signals);
+                Models::LocalizationModel& localization, Services::ICacheService& cache, SignalBus& signals,
+                Models::AccessibilityModel& accessibility);
 
     void Initialize() override;
     void Release() override;
@@ -45,6 +47,8 @@ public:
     const Module::Kit::SystemTranslations& SystemTranslations() const;
     /// Whether the models are there and the menu has been entered.
     bool IsStarted() const { return _isStarted; }
+    /// A popup that is shown holds the keyboard's focus, as every popup of the application does, until it is hidden.
+    void HoldFocus(const Ref<CanvasGroup>& popup, bool isHeld) const;
 
     Module::Core::Data::UniversalDataObject UniversalData;
     GameElements::ModelMainManager Main;
@@ -60,6 +64,7 @@ private:
     Models::LocalizationModel* _localizationModel = nullptr;
     Services::ICacheService* _cacheService = nullptr;
     SignalBus* _signals = nullptr;
+    Models::AccessibilityModel* _accessibilityModel = nullptr;
     /// Brings the models, each with a way to give the game up while it is on its way.
     std::optional<Module::Bundle::ModelFetcher> _fetcher;
     bool _isStarted = false;
@@ -169,9 +174,13 @@ private:
     void ActiveGame();
     void ActiveMenu();
 
+    /// The list of the models holds the focus while it is shown.
+    void HoldFocusOnList(bool isHeld);
+
     Ref<ComponentMainMenu> CMainMenu;
     Ref<ComponentPopup> CPopup;
     bool _isTutorial = true;
+    bool _isListHoldingFocus = false;
     Module::Kit::ModelBesideCard _modelBesideCard;
 
     VRK_COMPONENT(MainMenuState, StateControllerBase, ModuleEntryPoint, MainCamera, SmoothOrbitCam, Backdrop)
