@@ -156,8 +156,11 @@ private:
     }
 
     void AddWeights(Json& attributes, const std::vector<Vertex>& vertices) {
+        // The next bone is counted from the lower one: just below a whole number, the place plus one would round up to
+        // the bone after it.
         const auto joints = Each(vertices, [](const Vertex& vertex) {
-            return glm::u8vec4(vertex.bone, glm::fract(vertex.bone) > 0 ? vertex.bone + 1 : 0, 0, 0);
+            const float lower = std::floor(vertex.bone);
+            return glm::u8vec4(lower, glm::fract(vertex.bone) > 0 ? lower + 1 : 0, 0, 0);
         });
         const auto weights = Each(vertices, [](const Vertex& vertex) {
             return Vector4(1 - glm::fract(vertex.bone), glm::fract(vertex.bone), 0, 0);

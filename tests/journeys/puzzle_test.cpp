@@ -856,6 +856,55 @@ TEST_P(NarrowPuzzle, TheResultFitsItsCardInEachShapeInNynorskAtTheLargeFont) {
     }
 }
 
+/// A model three times as tall as it is wide, as a knee or a leg's muscles are.
+class TallPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {
+protected:
+    TallPuzzle() : PuzzleJourneyBase(GetParam(), {.libraries = {Library()}}) {}
+
+    static Path Library() {
+        static const TemporaryFolder folder;
+        if (!std::filesystem::exists(folder / "tall-arm")) WriteTallArm(folder.GetPath());
+        return folder.GetPath();
+    }
+
+    /// The boxes of the puzzle's models as the camera projects them, from the bottom left.
+    static Rect ModelOnScreen() {
+        Vector2 low(1e9f), high(-1e9f);
+        for (const auto& renderer :
+             Service<World>().FindScene("Module_Puzzle")->Top().Child("PuzzleModels")->FindAllInChildren<Renderer>()) {
+            if (!renderer->Object().IsActiveInTree() || !renderer->IsEnabled()) continue;
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return Rect::FromCorners(low, high);
+    }
+};
+VRK_JOURNEYS(TallPuzzle, Phone);
+
+TEST_P(TallPuzzle, FinishedOnItsSideAndTurnedBackUprightItStandsWholeAndClearOfTheButtons) {
+    Start();
+    SignIn();
+    StartPuzzle("Tall arm", "Build the tall arm");
+    Turn();
+    User().Settle();
+    for (const auto& name : PartNames()) Hint(name);
+    User().Expect(Text("You have finished the puzzle"));
+    Turn();
+    User().Wait(3);
+    const Rect model = ModelOnScreen();
+    const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+    EXPECT_EQ(model.Intersection(screen), model);
+    for (const char* bar : {"Panel_ControlElements/Portrait/Back", "Panel_ControlElements/Portrait/Tools",
+                            "Panel_SinglePuzzleCompleted/Portrait/Area"}) {
+        const Rect covered = User().Expect(bar)->Find<RectTransform>()->ScreenRect();
+        EXPECT_FALSE(covered.Overlaps(model))
+            << bar << " " << testing::PrintToString(covered) << " over the model " << testing::PrintToString(model);
+    }
+}
+
 /// A puzzle of a model as thorough exporters leave one: in metres, off the origin, under two roots, its parts three
 /// groups down, its meshes compressed and its surface painted with several maps.
 class CompressedPuzzle : public PuzzleJourneyBase, public testing::WithParamInterface<Interface> {

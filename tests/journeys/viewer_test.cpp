@@ -5,6 +5,7 @@
 #include "platform/render/animation.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/controls/selectable.h"
@@ -14,6 +15,7 @@
 #include "viewer/labels/label_data.h"
 #include "viewer/languages/content_view_model.h"
 #include "viewer/materials/manager_materials.h"
+#include "viewer/posing/relocator_view.h"
 #include "viewer/screen/content_view_mobile.h"
 #include "viewer/screen/content_view_pc.h"
 
@@ -501,6 +503,58 @@ TEST_P(PcViewer, ShowsEachAssetItsOwnModelWhereTheirFilesHaveOneName) {
     ExpectAsset("Animal cell");
     const Ref<SceneObject> model = View().load3DModelContainer->Model();
     EXPECT_TRUE(model->FindChild("Cell membrane") && !model->FindChild("Cornea"));
+}
+
+/// The longest edge of the mesh's triangles: a vertex torn from its neighbours makes a long one.
+float LongestEdge(const Mesh& mesh) {
+    const MeshData& data = mesh.Data();
+    float longest = 0;
+    for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            longest = std::max(longest, glm::distance(data.positions[data.indices[i + k]],
+                                                      data.positions[data.indices[i + (k + 1) % 3]]));
+        }
+    }
+    return longest;
+}
+
+TEST_P(Viewer, PosingTheArmByItsHandAndThenItsWristBendsTheMusclesWithoutTearingThem) {
+    Explore("Human arm");
+    User().Wait(2);
+    const Ref<SceneObject> model = View().load3DModelContainer->Model();
+    const Camera& camera = *View().model3DCamera;
+    const auto onScreen = [&](Vector3 world) {
+        const Vector3 point = camera.WorldToScreenPoint(world);
+        return Vector2(point.x, static_cast<float>(Service<Screen>().Size().y) - point.y);
+    };
+    // A chain's handle stands on the bone at its end.
+    const auto handleOn = [&](std::string_view bone) {
+        const auto bones = model->Subtree();
+        const auto named =
+            std::ranges::find_if(bones, [&](const Ref<SceneObject>& each) { return each->Name() == bone; });
+        if (named == bones.end()) throw Error("No bone {}", bone);
+        const Vector3 end = (*named)->Position();
+        const auto handles = model->Parent()->FindAllInChildren<IK::RelocatorView>();
+        const auto nearest = std::ranges::min_element(handles, {}, [&](const Ref<IK::RelocatorView>& handle) {
+            return glm::distance(handle->Object().Position(), end);
+        });
+        return onScreen((*nearest)->Object().Position());
+    };
+    std::map<std::string, float> atRest;
+    for (const auto& skin : model->FindAllInChildren<SkinnedMeshRenderer>())
+        atRest[skin->Object().Name()] = LongestEdge(*skin->ShownMesh());
+    ASSERT_TRUE(atRest.contains("Biceps"));
+
+    const float reach = static_cast<float>(Service<Screen>().Size().y) / 6;
+    const Vector2 hand = handleOn("Fingertips");
+    Stroke(hand, hand + Vector2(-reach, -reach));
+    User().Wait(1);
+    const Vector2 wrist = handleOn("Hand_RIG");
+    Stroke(wrist, wrist + Vector2(-reach, -reach));
+    User().Wait(1);
+    for (const auto& skin : model->FindAllInChildren<SkinnedMeshRenderer>()) {
+        EXPECT_LT(LongestEdge(*skin->ShownMesh()), 3 * atRest[skin->Object().Name()]) << skin->Object().Name();
+    }
 }
 
 /// The eye as its maker exported it: in metres, off the origin, its parts named at length as some exporters name them,

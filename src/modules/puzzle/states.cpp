@@ -68,6 +68,7 @@ void PuzzleStateBase::RemoveFrameListeners() {
     }
     StopRoutines(this);
     if (SmoothOrbitCam) SmoothOrbitCam->ResetFocus();
+    Background.Widen();
     if (MainCamera) ViewPort::ResetViewPort(*MainCamera);
 }
 
@@ -88,7 +89,7 @@ void PuzzleStateBase::RecalculateViewPortToLandscape() {
 }
 
 void PuzzleStateBase::RecalculateViewPortToPortrait() {
-    FitViewport([this] { return ViewportContent(false); }, false, true);
+    FitViewport([this] { return ViewportContent(false); }, false, true, Backdrop);
 }
 
 // What both games share

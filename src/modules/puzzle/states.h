@@ -29,6 +29,8 @@ public:
 
     // Set in the scene.
     Ref<Module::Common::ModuleEntryPoint> ModuleEntryPoint;
+    /// Where a state has one, a phone's upright view stands below the bar's buttons, with this stage behind them.
+    Ref<VRK::Camera> Backdrop;
 
 protected:
     Core::ModuleController& Root() const;
@@ -50,7 +52,7 @@ protected:
     Ref<Puzzle::ComponentTimer> CTimer;
 
 private:
-    VRK_FIELDS(PuzzleStateBase, ModelViewStateBase, ModuleEntryPoint)
+    VRK_FIELDS(PuzzleStateBase, ModelViewStateBase, ModuleEntryPoint, Backdrop)
 };
 
 /// What both games share: the part list, the drag onto the view and the stopwatch.

@@ -3,6 +3,7 @@
 #include "core/services/device_info.h"
 #include "modules/framework/utilities/utilities.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "viewer/camera/smooth_orbit_cam.h"
 
 namespace VRK::Module::Kit {
@@ -101,17 +102,35 @@ void ModelViewStateBase::RemoveCameraInputs() {
     }
 }
 
-void ModelViewStateBase::FitViewport(std::function<Ref<RectTransform>()> content, bool isLandscape,
-                                     bool isCameraReset) {
-    Defer(this, EndOfFrame{}, [this, content = std::move(content), isLandscape, isCameraReset] {
+void ModelViewStateBase::FitViewport(std::function<Ref<RectTransform>()> content, bool isLandscape, bool isCameraReset,
+                                     Ref<VRK::Camera> backdrop) {
+    Defer(this, EndOfFrame{}, [this, content = std::move(content), isLandscape, isCameraReset, backdrop] {
         const Ref<RectTransform> rect = content ? content() : nullptr;
         if (MainCamera && rect) {
             ViewPort::RecalculateViewPort(*MainCamera, *rect,
                                           isLandscape ? ViewPort::RecalculateTypes::OutsideContentHor
                                                       : ViewPort::RecalculateTypes::OutsideContentVer);
+            if (backdrop && !isLandscape && DeviceInfo::IsMobile()) KeepViewBelowBar(backdrop);
         }
         if (isCameraReset) FocusModel();
     });
+}
+
+void ModelViewStateBase::KeepViewBelowBar(Ref<VRK::Camera> backdrop) {
+    const auto& bar = CControlElements ? CControlElements->View().Portrait : nullptr;
+    if (!bar) return;
+    const float height = static_cast<float>(Service<Screen>().Size().y);
+    float below = height;
+    for (const auto& child : bar->Object().Children()) {
+        const Ref<RectTransform> button = child->IsActiveInTree() ? child->Find<RectTransform>() : nullptr;
+        // Only what stands in the upper half is above the model.
+        if (button && button->ScreenRect().y > height / 2) below = std::min(below, button->ScreenRect().y);
+    }
+    Rect area = MainCamera->Viewport();
+    const float top = below / height;
+    if (top <= area.y || top >= area.Max().y) return;
+    area.height = top - area.y;
+    Background.Narrow(MainCamera, std::move(backdrop), area);
 }
 
 void ModelViewStateBase::BlockOrbit() {

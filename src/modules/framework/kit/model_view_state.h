@@ -56,7 +56,10 @@ protected:
     void RemoveCameraInputs();
     /// At the end of the frame, when the panel `content` has its size: the 3D view takes what it leaves of the screen,
     /// beside it in landscape and above or below it in portrait; then, with `isCameraReset`, the camera is put back.
-    void FitViewport(std::function<Ref<RectTransform>()> content, bool isLandscape, bool isCameraReset);
+    /// With a `backdrop`, a phone's upright view also stays below the bar's buttons at the top, and the backdrop draws
+    /// the stage behind them.
+    void FitViewport(std::function<Ref<RectTransform>()> content, bool isLandscape, bool isCameraReset,
+                     Ref<VRK::Camera> backdrop = {});
 
     Ref<ComponentControlInputsBase> CControlInputs;
     Ref<ComponentControlElementsBase> CControlElements;
@@ -65,6 +68,8 @@ protected:
     ModelBackdrop Background;
 
 private:
+    /// Lowers the top of the camera's view to below the buttons of the upright bar.
+    void KeepViewBelowBar(Ref<VRK::Camera> backdrop);
     void BlockOrbit();
     void UnblockOrbit();
     void ZoomByWheel(const PointerEvent& event);
