@@ -15,13 +15,13 @@ bool ModuleLauncher::Check(const std::string& scene) const {
 
 void ModuleLauncher::Launch(const std::string& scene, std::string loadingMessage) {
     if (!IsFree(scene)) return;
-    _notifier.ShowOverlayText(std::move(loadingMessage));
+    _notifier.ShowOverlayText(std::move(loadingMessage), {this, [this, scene] { Cancel(scene); }});
     Load(scene);
 }
 
 void ModuleLauncher::Launch(const std::string& scene) {
     if (!IsFree(scene)) return;
-    _notifier.ShowOverlay();
+    _notifier.ShowOverlay(LocalizationConstants::LoadingKey, {this, [this, scene] { Cancel(scene); }});
     Load(scene);
 }
 
@@ -50,9 +50,28 @@ void ModuleLauncher::Load(const std::string& scene) {
     _loading.insert(scene);
     const auto onLoaded = [this, scene](const Ref<Scene>& loaded) {
         _loading.erase(scene);
-        if (!loaded) _notifier.ShowFailure(FailureKeys::Module);
+        if (!loaded) return _notifier.ShowFailure(FailureKeys::Module);
+        if (_cancelled.erase(scene) > 0) Close(scene);
     };
     _world.LoadScene(scene, {this, onLoaded});
+}
+
+void ModuleLauncher::Cancel(const std::string& scene) {
+    if (_loading.contains(scene)) {
+        _cancelled.insert(scene);
+    } else {
+        Close(scene);
+    }
+}
+
+void ModuleLauncher::Close(const std::string& scene) const {
+    const Ref<Scene> loaded = _world.FindScene(scene);
+    if (!loaded) return;
+    // A module goes home by its entry point; the viewer and a video go back to what they covered as they unload.
+    if (const auto entry = loaded->Top().FindInChildren<Module::Common::ModuleEntryPoint>(Inactive::Include)) {
+        return entry->CloseModule();
+    }
+    loaded->Unload();
 }
 
 } // namespace VRK::Services

@@ -7,7 +7,8 @@
 
 namespace VRK::Services {
 
-/// Loads module scenes beside the main one, under the busy overlay, which the module hides once it is there.
+/// Loads module scenes beside the main one, under the busy overlay, which the module hides once it is there. Until then
+/// the overlay offers Cancel, which closes the scene as soon as it has loaded, or at once where it has.
 class ModuleLauncher : public Owner {
 public:
     ModuleLauncher(World& world, Notifier& notifier) : _world(world), _notifier(notifier) {}
@@ -23,10 +24,14 @@ private:
     /// Known, and neither open nor waiting behind another that loads.
     bool IsFree(const std::string& scene) const;
     void Load(const std::string& scene);
+    void Cancel(const std::string& scene);
+    void Close(const std::string& scene) const;
 
     World& _world;
     Notifier& _notifier;
     std::set<std::string> _loading;
+    /// Those of `_loading` that are to close once they are there.
+    std::set<std::string> _cancelled;
 };
 
 } // namespace VRK::Services

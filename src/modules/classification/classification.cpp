@@ -145,7 +145,9 @@ void ApplicationView::Initialize() {
 }
 
 Routine ApplicationView::CheckModels() {
-    ShowPopupOverlay(true, Word("Loading"), false);
+    // The models are read one by one, and a long wait may be left, which goes home.
+    _signal->Fire(
+        PopupOverlaySignal{.Active = true, .Message = Word("Loading"), .Cancel = {this, &ApplicationView::Close}});
     std::vector<std::string> leftOut;
     for (const SubjectModel& subject : std::vector(Data.SubjectModels)) {
         std::shared_ptr<Module::Bundle::ICurrentObjectHandler> handler;

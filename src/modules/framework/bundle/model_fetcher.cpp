@@ -22,10 +22,11 @@ Routine ModelFetcher::Fetch(int assetId, std::shared_ptr<bool> isFetched) {
         *isFetched = true;
         co_return;
     }
+    // Details that fail or are given up on end the fetch, whether they were asked for here or by the download.
+    auto failed = std::make_shared<bool>(false);
+    Owner listening;
+    _content.OnAssetRequestFailed.Add(&listening, [failed, assetId](int id) { *failed |= id == assetId; });
     if (!asset->File()) {
-        auto failed = std::make_shared<bool>(false);
-        Owner listening;
-        _content.OnAssetRequestFailed.Add(&listening, [failed, assetId](int id) { *failed |= id == assetId; });
         _content.AssetDetailsSignalSource = {};
         _signals.Fire(StartAssetDetailsCommandSignal::ForAssets({assetId}));
         co_await Until([asset, failed] { return asset->File() || *failed; });
@@ -38,8 +39,11 @@ Routine ModelFetcher::Fetch(int assetId, std::shared_ptr<bool> isFetched) {
             .AssetDownloaded = {this, [result](bool isDownloaded, int, Commands::DownloadRequestState state, float) {
                                     if (state != Commands::DownloadRequestState::Processing) *result = isDownloaded;
                                 }}});
-        // The details come first, under an overlay of their own.
-        co_await Until([this, result, assetId] { return result->has_value() || _downloads.IsDownloading(assetId); });
+        // The details come first, under an overlay of their own, whose Cancel ends the fetch.
+        co_await Until([this, result, failed, assetId] {
+            return result->has_value() || *failed || _downloads.IsDownloading(assetId);
+        });
+        if (*failed && !result->has_value()) co_return;
         if (!result->has_value()) OfferToLeave(assetId);
         co_await Until([result] { return result->has_value(); });
         _signals.Fire(PopupOverlaySignal{.Active = false});
