@@ -77,17 +77,21 @@ protected:
         return nullptr;
     }
 
-    /// A point of the window, from the top left, where a tap lands on that part of the model shown. The edges, where
-    /// the bars are, are left out.
-    std::optional<Vector2> PointOn(const Quiz::PartRef& part) {
+    /// A point of the window, from the top left, where a tap lands on that part of the model shown, or only passes
+    /// through it behind others (`isBehind`). The edges, where the bars are, are left out.
+    std::optional<Vector2> PointOn(const Quiz::PartRef& part, bool isBehind = false) {
         // The camera glides to its place, and the banner to its own, first.
         User().Wait(3);
         const Vector2Int size = Service<Screen>().Size();
         for (int y = size.y / 6; y < size.y * 5 / 6; y += 5) {
             for (int x = size.x / 6; x < size.x * 5 / 6; x += 5) {
-                const auto hit = ColliderPointer::Pick(Vector2(x, y));
-                const auto handler = hit ? hit->FindInParents<Quiz::IModelPartHandlerNew>() : nullptr;
-                if (handler && handler->Data() == part) return Vector2(x, size.y - y);
+                const Vector2 point(x, y);
+                const auto hits = isBehind ? ColliderPointer::PickAll(point)
+                                           : std::vector<Ref<SceneObject>>{ColliderPointer::Pick(point)};
+                for (const auto& hit : hits) {
+                    const auto handler = hit ? hit->FindInParents<Quiz::IModelPartHandlerNew>() : nullptr;
+                    if (handler && handler->Data() == part) return Vector2(x, size.y - y);
+                }
             }
         }
         return std::nullopt;
@@ -1033,21 +1037,6 @@ protected:
         }
         return nullptr;
     }
-
-    /// A point of the window, from the top left, where a tap's ray passes through the part, whatever lies nearer.
-    std::optional<Vector2> PointThrough(const Quiz::PartRef& part) {
-        User().Wait(3);
-        const Vector2Int size = Service<Screen>().Size();
-        for (int y = size.y / 6; y < size.y * 5 / 6; y += 4) {
-            for (int x = size.x / 6; x < size.x * 5 / 6; x += 4) {
-                for (const auto& hit : ColliderPointer::PickAll(Vector2(x, y))) {
-                    const auto handler = hit->FindInParents<Quiz::IModelPartHandlerNew>();
-                    if (handler && handler->Data() == part) return Vector2(x, size.y - y);
-                }
-            }
-        }
-        return std::nullopt;
-    }
 };
 VRK_JOURNEYS(ExportedQuiz, Pc, Phone);
 
@@ -1081,7 +1070,7 @@ TEST_P(ExportedQuiz, APartInsideAnotherIsPickedByATapAgainAtTheSamePlace) {
     while (Asked()) {
         ++asked;
         const Quiz::PartRef part = Asked();
-        const auto point = PointThrough(part);
+        const auto point = PointOn(part, true);
         ASSERT_TRUE(point) << part->ModelName;
         // The capsule covers the cortex: a tap picks the capsule, and a tap again at the same place the cortex. The
         // sheath, which no label names, takes no tap, so that the medulla under it is picked at once.

@@ -24,6 +24,17 @@ protected:
     Ref<InputField> Field(const char* name) { return User().Expect(name)->Get<InputField>(); }
     SimulatedBrowser& Browser() { return dynamic_cast<SimulatedBrowser&>(Service<IBrowser>()); }
 
+    /// The server forgets the sign-in: a search from the home screen is refused for want of one, and the user, told
+    /// so, is back at the login screen.
+    void EndSignInBySearching() {
+        _server.SetFault(ServerPaths::Search, Fault::Fail(401));
+        SubmitSearch("DNA");
+        User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
+        while (User().IsVisible("btn_OK")) User().Click("btn_OK");
+        _log.TakeExceptions();
+        _server.ClearFaults();
+    }
+
     /// Presses a key, after which that control must have the focus, in view and with its ring.
     void PressAndReach(std::string_view key, const Drive::Target& control) {
         User().Press(key);
@@ -369,12 +380,7 @@ TEST_P(SigningIn, ANewcomerAcceptsTheTermsOrIsSignedOut) {
 
 TEST_P(SigningIn, AnEndedSignInLeavesNoPasswordInTheFormAndTheNameOnlyWhereItIsRemembered) {
     const auto endSignIn = [&] {
-        _server.SetFault(ServerPaths::Search, Fault::Fail(401));
-        SubmitSearch("DNA");
-        User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
-        while (User().IsVisible("btn_OK")) User().Click("btn_OK");
-        _log.TakeExceptions();
-        _server.ClearFaults();
+        EndSignInBySearching();
         if (!User().IsVisible("input_Login")) User().Click("Button_Varnek");
     };
     Start();
@@ -425,12 +431,7 @@ TEST_P(SigningIn, AnEndedSignInGoesToTheLoginScreenAndBackToTheNoteThatWasBeingW
     User().Click("StudentNotesView/Panel/Top/Button_Close");
     User().Click("btn_Back");
     User().Expect("TopMenu");
-    _server.SetFault(ServerPaths::Search, Fault::Fail(401));
-    SubmitSearch("DNA");
-    User().Expect(Text("Your sign-in has ended. Please sign in again to go on where you were."));
-    while (User().IsVisible("btn_OK")) User().Click("btn_OK");
-    _log.TakeExceptions();
-    _server.ClearFaults();
+    EndSignInBySearching();
     SubmitLogin("pupil", "pupil");
     User().Expect("TopMenu");
     SubmitSearch("DNA");
