@@ -143,6 +143,17 @@ protected:
 
     void CloseResult() { User().Click("Panel_Popup/Result/Card/Row/Button_Close"); }
 
+    /// Finds each part that the run asks on the model and confirms it, to the end of the run; tells how many it asked.
+    int AnswerEveryPartRight() {
+        int asked = 0;
+        for (; Asked(); ++asked) {
+            Answer(Asked());
+            User().Expect(Text("Well done!"));
+            CloseResult();
+        }
+        return asked;
+    }
+
     /// On a phone on its side the model shown stands between the banner, once it has settled, and the progress strip.
     /// A run over several models has its selector above the banner then.
     static bool IsSideways() { return Service<Screen>().Size().x > Service<Screen>().Size().y; }
@@ -263,12 +274,7 @@ TEST_P(Quizzes, FindThePartFromTheTileToTheReviewAndHome) {
     }
     CloseResult();
 
-    while (Asked()) {
-        const Quiz::PartRef part = Asked();
-        Answer(part);
-        User().Expect(Text("Well done!"));
-        CloseResult();
-    }
+    AnswerEveryPartRight();
     User().Expect(Text("You have finished the quiz"));
     ExpectModelInSight("behind the result");
     if (IsPhone()) {
@@ -306,11 +312,7 @@ TEST_P(Quizzes, ItsStopwatchRunsOnTheApplicationsClockForAnHourAndMore) {
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     // An hour in one frame, as a machine held up that long: the stopwatch counts it all the same.
     User().Pass(3907);
-    while (Asked()) {
-        Answer(Asked());
-        User().Expect(Text("Well done!"));
-        CloseResult();
-    }
+    AnswerEveryPartRight();
     User().Expect(Text("You have finished the quiz"));
     EXPECT_THAT(User().TextOf("Panel_Popup/Info/Card/Text"), HasSubstr("65 minutes"));
     User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -1098,14 +1100,7 @@ TEST_P(ExportedQuiz, ALayeredModelsPartsCanEachBeFoundWhereTheyLie) {
     Arrive();
     OpenQuiz("Layered Earth", "Parts of the layered Earth");
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
-    int asked = 0;
-    while (Asked()) {
-        ++asked;
-        Answer(Asked());
-        User().Expect(Text("Well done!"));
-        CloseResult();
-    }
-    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(AnswerEveryPartRight(), 5);
     User().Expect(Text("You have finished the quiz"));
 }
 
@@ -1164,14 +1159,7 @@ TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheMo
     User().Click("Panel_Menu/Card/Buttons/Button_Part");
     // On a phone the run ends on its side, where the model has only a band of the screen.
     if (IsPhone()) Turn();
-    int asked = 0;
-    while (Asked()) {
-        ++asked;
-        Answer(Asked());
-        User().Expect(Text("Well done!"));
-        CloseResult();
-    }
-    EXPECT_GE(asked, 4);
+    EXPECT_GE(AnswerEveryPartRight(), 4);
     User().Expect(Text("You have finished the quiz"));
     ExpectModelInSight("behind the result");
     User().Click("Panel_Popup/Info/Card/Button_Ok");
