@@ -133,6 +133,18 @@ public:
         User().Click(WayOut());
     }
 
+    /// Once the start has asked for the route, presses the way out that shows and holds it down while what was held
+    /// comes, then lets go: a finger takes a tenth of a second or more to lift.
+    void GiveUpAsItComes(const std::string& route, std::size_t sent) {
+        User().WaitUntil([&] { return _server.Requests(route).size() > sent; }, route);
+        User().WaitUntil([&] { return !WayOut().empty(); }, "a way out of the wait");
+        User().Hover(WayOut());
+        User().Send({KeyPressed{Key::MouseLeft}});
+        _server.ClearFaults();
+        User().Wait(1);
+        User().Send({KeyReleased{Key::MouseLeft}});
+    }
+
     /// The start goes to its module's screen, with nothing over it.
     void ExpectStarted() {
         User().WaitUntil([&] { return Service<World>().FindScene(Row().scene) && !IsOverlayShown(); }, Row().scene);
@@ -235,6 +247,21 @@ TEST_P(Cancels, LeaveNothingBehindAtEveryMomentOfAStart) {
 
         Open(phase);
         ExpectStarted();
+    }
+}
+
+// A Cancel is given up as the finger comes down on it, so that what the wait brings before it lifts cannot take the
+// Cancel away from under it: the start ends all the same.
+TEST_P(Cancels, LeaveNothingBehindWhenWhatWasAwaitedComesUnderTheFinger) {
+    for (const Phase& phase : Row().phases) {
+        if (phase.route.empty()) continue;
+        SCOPED_TRACE(phase.name);
+        StartFor(phase);
+        _server.SetFault(phase.route, Fault::Stall());
+        const std::size_t sent = _server.Requests(phase.route).size();
+        Open(phase);
+        GiveUpAsItComes(phase.route, sent);
+        ExpectNothingLeft();
     }
 }
 

@@ -137,6 +137,26 @@ TEST_F(UiEventTest, AControlAnswersOnlyWhileUsableAndMayDestroyItself) {
     EXPECT_EQ(TakeHeard(), "click ");
 }
 
+// A control used on the press is used once, before what the press leads to can move it away, and what the release
+// then finds under the pointer is not clicked.
+TEST_F(UiEventTest, AControlUsedOnThePressIsUsedOnceAndLeavesTheReleaseToNothing) {
+    Show("[{name: Behind, button: {}}, {name: Cancel, button: {usedOnPress: true}}]");
+    Hear(Get<Button>("Behind")->Clicked, "behind");
+    Hear(Get<Button>("Cancel")->Clicked, "cancel");
+    _user.Send({MouseMoved{{200, 150}}, KeyPressed{Key::MouseLeft}});
+    EXPECT_EQ(TakeHeard(), "cancel ");
+
+    Get<Button>("Cancel")->Object().SetActive(false);
+    _user.Send({KeyReleased{Key::MouseLeft}});
+    EXPECT_EQ(TakeHeard(), "");
+
+    Get<Button>("Cancel")->Object().SetActive(true);
+    _user.ClickAt({200, 150});
+    Get<Button>("Cancel")->Select();
+    _user.Press("Return");
+    EXPECT_EQ(TakeHeard(), "cancel cancel ");
+}
+
 TEST_F(UiEventTest, KeysMoveTheSelectionAndScrollItIntoView) {
     Show(R"([{name: List, use: ScrollGrid, cell: 150, spacing: 0, padding: 0, children: [
         {name: A, rect: {height: 200}, button: {}}, {name: B, button: {}},

@@ -6,8 +6,13 @@ namespace VRK {
 
 VRK_REGISTER_COMPONENT(Button, "button");
 
+void Clickable::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (_usedOnPress && event.button == PointerButton::Left && IsUsable()) OnUsed();
+}
+
 void Clickable::OnPointerClick(const PointerEvent& event) {
-    if (event.button == PointerButton::Left && IsUsable()) OnUsed();
+    if (!_usedOnPress && event.button == PointerButton::Left && IsUsable()) OnUsed();
 }
 
 void Clickable::OnSubmit() {
