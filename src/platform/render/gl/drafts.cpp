@@ -22,21 +22,6 @@ int TrianglesOf(const Draw& draw) {
                                            : static_cast<int>(mesh.IndicesOf(draw.subMesh).size() / 3);
 }
 
-} // namespace
-
-bool Drafts::MayMerge(const Draw& draw) {
-    if (!draw.mesh || !draw.material || draw.draft || !draw.clip.empty() || draw.canJoin || draw.coversView ||
-        !draw.needsAntialiasing || draw.worldMargin != 0 || draw.pixelMargin != 0) {
-        return false;
-    }
-    const int triangles = TrianglesOf(*draw.mesh);
-    // Draws that do not blend come out the same in any order, and those of a skinned mesh change in every picture.
-    return triangles > 0 && triangles < Drafts::SmallestDrafted && draw.material->Queue() <= RenderQueue::LastOpaque &&
-           draw.mesh->Data().boneWeights.empty();
-}
-
-namespace {
-
 /// How thick a mesh is, about: its area over its length, as a tube's breadth is, or a ball's. A draft of a thin mesh
 /// that strays from it by a share of its length, as a large mesh's does, can fall flat, and open what it covered
 /// between others, as the vessels between a hand's bones do.
@@ -94,6 +79,17 @@ void Append(std::string& key, const T& value) {
 }
 
 } // namespace
+
+bool Drafts::MayMerge(const Draw& draw) {
+    if (!draw.mesh || !draw.material || draw.draft || !draw.clip.empty() || draw.canJoin || draw.coversView ||
+        !draw.needsAntialiasing || draw.worldMargin != 0 || draw.pixelMargin != 0) {
+        return false;
+    }
+    const int triangles = TrianglesOf(*draw.mesh);
+    // Draws that do not blend come out the same in any order, and those of a skinned mesh change in every picture.
+    return triangles > 0 && triangles < SmallestDrafted && draw.material->Queue() <= RenderQueue::LastOpaque &&
+           draw.mesh->Data().boneWeights.empty();
+}
 
 std::vector<std::vector<std::size_t>> Drafts::Mergeable(std::span<const Draw> draws,
                                                         const std::function<bool(const Draw&)>& isStill) {
