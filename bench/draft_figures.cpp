@@ -137,6 +137,7 @@ DraftFigures MeasureDrafts(const Path& file) {
     Bounds box{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
     std::map<const Mesh*, MeshData> made;
     std::vector<Matrix4> poses;
+    std::vector<Draw> small;
     for (const BundleNode& node : content.nodes) {
         const Matrix4 pose = ComposeMatrix(node.position, node.rotation, node.scale);
         poses.push_back(node.parent ? poses[*node.parent] * pose : pose);
@@ -144,15 +145,47 @@ DraftFigures MeasureDrafts(const Path& file) {
         const MeshData& data = node.mesh->Data();
         const int triangles = static_cast<int>(data.indices.size() / 3);
         AddTriangles(full, data, poses.back());
+        figures.triangles += triangles;
         if (triangles < Gl::Drafts::SmallestDrafted) {
-            AddTriangles(drafts, data, poses.back());
+            // Drawn as the renderer draws them: a draw for each sub-mesh.
+            for (std::size_t i = 0; i < std::max<std::size_t>(node.materials.size(), 1); ++i) {
+                small.push_back(
+                    {.mesh = node.mesh,
+                     .material = i < node.materials.size() ? node.materials[i] : nullptr,
+                     .transform = poses.back(),
+                     .subMesh = std::cmp_less(i, node.mesh->SubMeshCount()) ? static_cast<int>(i) : Draw::WholeMesh});
+            }
             continue;
         }
         auto [draft, isNew] = made.try_emplace(node.mesh.get());
         if (isNew) draft->second = Simplified(data, triangles / Gl::Drafts::Reduction);
         AddTriangles(drafts, draft->second, poses.back());
-        figures.triangles += triangles;
         figures.draftTriangles += static_cast<int>(draft->second.indices.size() / 3);
+    }
+    // The small meshes of one material are merged into one draft; the rest are drawn as they are.
+    std::vector<bool> isMerged(small.size());
+    for (const std::vector<std::size_t>& group : Gl::Drafts::Mergeable(small, [](const Draw&) { return true; })) {
+        std::vector<Gl::Drafts::Part> parts;
+        for (const std::size_t member : group) {
+            const Draw& draw = small[member];
+            parts.push_back({.data = draw.mesh->SharedData(), .subMesh = draw.subMesh, .transform = draw.transform});
+            isMerged[member] = true;
+        }
+        const MeshData draft = Gl::Drafts::Merged(parts);
+        AddTriangles(drafts, draft, Matrix4());
+        figures.draftTriangles += static_cast<int>(draft.indices.size() / 3);
+        ++figures.merged;
+    }
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        const Draw& draw = small[i];
+        if (isMerged[i]) continue;
+        MeshData shown = draw.mesh->Data();
+        if (draw.subMesh != Draw::WholeMesh) {
+            const auto indices = draw.mesh->IndicesOf(draw.subMesh);
+            shown.indices.assign(indices.begin(), indices.end());
+        }
+        AddTriangles(drafts, shown, draw.transform);
+        figures.draftTriangles += static_cast<int>(shown.indices.size() / 3);
     }
     for (const auto& triangle : full) {
         for (const Vector3& corner : triangle) box.Encapsulate(corner);

@@ -4,11 +4,14 @@
 
 namespace VRK::Bench {
 
-/// How the drafts that a moving camera draws of a model's large meshes compare with the meshes themselves.
+/// How the drafts that a moving camera draws of a model compare with its meshes: those of its large meshes, and those
+/// that merge its small meshes of one material.
 struct DraftFigures {
-    /// Of the meshes that get a draft, counted once for each node that shows them.
+    /// Of all the meshes, counted once for each node that shows them, and what a moving camera draws of them.
     int triangles = 0;
     int draftTriangles = 0;
+    /// Drafts made of small meshes merged.
+    int merged = 0;
     /// Pixels that the model covers, two pixels round, and that its drafts leave open inside their own outline, summed
     /// over pictures of the model's outline from `views` sides: holes that the drafts tore into its surfaces.
     int holePixels = 0;
@@ -17,7 +20,8 @@ struct DraftFigures {
     int side = 0;
 };
 
-/// Makes the drafts of a bundle's meshes as the renderer does, on this thread. Throws when the file is refused.
+/// Makes the drafts of a bundle's meshes as the renderer does, on this thread, all of them standing still. Throws when
+/// the file is refused.
 DraftFigures MeasureDrafts(const Path& file);
 
 } // namespace VRK::Bench

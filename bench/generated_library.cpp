@@ -86,6 +86,90 @@ Samples::Model Skeleton(bool maps) {
     return model;
 }
 
+/// A closed, lumpy spindle from `from` to `to`, `radius` thick, with texture coordinates that meet in a seam along its
+/// length: 1,400 triangles.
+Samples::Mesh Spindle(Vector3 from, Vector3 to, float radius, float seed) {
+    constexpr int Around = 35, Along = 20;
+    const Vector3 axis = to - from;
+    const Vector3 side = glm::normalize(
+        glm::cross(axis, std::abs(axis.z) < 0.9f * glm::length(axis) ? Vector3(0, 0, 1) : Vector3(1, 0, 0)));
+    const Vector3 other = glm::normalize(glm::cross(axis, side));
+    return Samples::Sheet(Around, Along, [&](float u, float v) {
+        const float angle = u * 2 * Pi, along = v * Pi;
+        const Vector3 round = (side * std::cos(angle) + other * std::sin(angle)) * std::sin(along);
+        const Vector3 point = from + axis * (0.5f - 0.5f * std::cos(along)) + round * radius;
+        const float lumps = 1 + 0.15f * Samples::Noise(point * 9.0f + Vector3(seed), 2);
+        return Samples::Vertex{.position = from + axis * (0.5f - 0.5f * std::cos(along)) + round * radius * lumps,
+                               .uv = {u, v}};
+    });
+}
+
+/// A hand as anatomy's makers export one: a mesh of its own for each bone, tendon, vessel, nerve and muscle, each kind
+/// one material.
+Samples::Model Hand() {
+    const auto finish = [](std::string name, Color color) {
+        return Samples::Finish{.roughness = 0.6f,
+                               .picture = Samples::PaintJpeg(
+                                   256, 256,
+                                   [color](Vector2 uv) {
+                                       const float grain = 0.9f + 0.1f * std::sin(uv.x * 80) * std::sin(uv.y * 60);
+                                       return Color{color.r * grain, color.g * grain, color.b * grain};
+                                   }),
+                               .isDoubleSided = true,
+                               .name = std::move(name)};
+    };
+    const Samples::Finish bone = finish("Bone", {0.9f, 0.86f, 0.76f}), tendon = finish("Tendon", {0.95f, 0.93f, 0.88f}),
+                          vessel = finish("Vessel", {0.75f, 0.15f, 0.15f}),
+                          nerve = finish("Nerve", {0.95f, 0.85f, 0.3f}), muscle = finish("Muscle", {0.7f, 0.3f, 0.28f});
+    Samples::Model model{.name = "Hand"};
+    int count = 0;
+    const auto add = [&](Samples::Part& region, const std::string& name, Vector3 from, Vector3 to, float radius,
+                         const Samples::Finish& kind) {
+        region.Child(fmt::format("{} {}", name, ++count))
+            .Add(Spindle(from, to, radius, static_cast<float>(count)), kind);
+    };
+    // Four fingers of four bones and a thumb of three, each bone with two tendons, two vessels and two nerves.
+    for (int digit = 0; digit < 5; ++digit) {
+        Samples::Part& region = model[fmt::format("Digit {}", digit + 1)];
+        const bool isThumb = digit == 0;
+        const Vector3 base =
+            isThumb ? Vector3(-0.45f, 0.25f, 0) : Vector3(-0.3f + 0.2f * static_cast<float>(digit - 1), 0.1f, 0);
+        const Vector3 direction =
+            glm::normalize(isThumb ? Vector3(-0.6f, 1, 0.2f) : Vector3(0.05f * static_cast<float>(digit - 2), 1, 0));
+        const std::array lengths{0.9f, 0.45f, 0.3f, 0.22f};
+        Vector3 at = base;
+        for (int segment = isThumb ? 1 : 0; segment < 4; ++segment) {
+            const Vector3 end = at + direction * lengths[segment];
+            const float radius = 0.055f - 0.008f * static_cast<float>(segment);
+            add(region, "Bone", at, end, radius, bone);
+            for (const float sideways : {-1.0f, 1.0f}) {
+                const Vector3 dorsal(0, 0, sideways * radius * 1.3f), lateral(sideways * radius * 1.3f, 0, 0);
+                add(region, "Tendon", at + dorsal, end + dorsal, radius * 0.25f, tendon);
+                add(region, "Vessel", at + lateral + dorsal * 0.5f, end + lateral + dorsal * 0.5f, radius * 0.18f,
+                    vessel);
+                add(region, "Nerve", at + lateral - dorsal * 0.5f, end + lateral - dorsal * 0.5f, radius * 0.12f,
+                    nerve);
+            }
+            at = end + direction * 0.02f;
+        }
+    }
+    Samples::Part& wrist = model["Wrist"];
+    for (int carpal = 0; carpal < 8; ++carpal) {
+        const Vector3 at(-0.3f + 0.2f * static_cast<float>(carpal % 4), -0.05f - 0.13f * static_cast<float>(carpal / 4),
+                         0);
+        add(wrist, "Carpal", at - Vector3(0.05f, 0, 0), at + Vector3(0.05f, 0, 0), 0.06f, bone);
+    }
+    // The muscles of the palm and the wrist, in rows across it, in front of the bones and behind them.
+    Samples::Part& palm = model["Palm"];
+    for (int i = 0; count < ManyMeshesLibrary::Meshes; ++i) {
+        const float x = -0.38f + 0.11f * static_cast<float>(i % 8), y = -0.3f + 0.13f * static_cast<float>(i / 8 % 8);
+        const float z = (i / 64 % 2 == 0 ? 1.0f : -1.0f) * 0.1f;
+        add(palm, "Muscle", {x, y - 0.06f, z}, {x + 0.02f, y + 0.06f, z}, 0.045f, muscle);
+    }
+    model.Present(Quaternion(), 1);
+    return model;
+}
+
 } // namespace
 
 GeneratedLibrary::GeneratedLibrary(int assetCount) {
@@ -125,6 +209,10 @@ TexturedModelLibrary::TexturedModelLibrary() {
     WriteAsset(_folder.GetPath(), "skull", FirstId - 2, SkullTitle, Skull());
     WriteAsset(_folder.GetPath(), "mapped", FirstId - 3, MappedTitle, Skeleton(true));
     WriteAsset(_folder.GetPath(), "unmapped", FirstId - 4, UnmappedTitle, Skeleton(false));
+}
+
+ManyMeshesLibrary::ManyMeshesLibrary() {
+    WriteAsset(_folder.GetPath(), "hand", FirstId - 5, HandTitle, Hand());
 }
 
 } // namespace VRK::Bench

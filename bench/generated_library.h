@@ -12,6 +12,8 @@ inline constexpr char LargeModelTitle[] = "Column of stones";
 inline constexpr char SkullTitle[] = "Skull of two shells";
 inline constexpr char MappedTitle[] = "Skeleton of many maps";
 inline constexpr char UnmappedTitle[] = "Skeleton without its maps";
+/// The title of the model of `ManyMeshesLibrary`.
+inline constexpr char HandTitle[] = "Hand of many meshes";
 
 /// A library of that many models in one topic, which all share the file and the picture of one sample. It is
 /// removed with the object.
@@ -57,6 +59,22 @@ public:
     static double MapBytes() {
         return 4.0 * (SmallMaps * SmallMapSide * SmallMapSide + (Maps - SmallMaps) * MapSide * MapSide);
     }
+
+private:
+    TemporaryFolder _folder;
+};
+
+/// A library of a model as anatomy's makers export a hand: 200 small meshes of about 1,400 triangles each, bones,
+/// tendons, vessels, nerves and muscles, each kind one double-sided material under a picture of its own. It is removed
+/// with the object.
+class ManyMeshesLibrary {
+public:
+    static constexpr int Meshes = 200;
+
+    ManyMeshesLibrary();
+
+    const Path& Folder() const { return _folder.GetPath(); }
+    Path File() const { return _folder / "hand/model.glb"; }
 
 private:
     TemporaryFolder _folder;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double MegaByte = 1 << 20;
 /// Models up to so many triangles turn at the display's rate.
-constexpr int SmoothlyTurned = 200'000;
+constexpr int SmoothlyTurned = 600'000;
 constexpr double DisplayFrame = 1.0 / 60;
 
 Path ThisProgram() {
@@ -58,7 +58,7 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                fmt::format("{} ({:.0f} a second), {} triangles drawn; the bare loop {} without multisampling",
                            Milliseconds(turning.movingFrame), 1 / turning.movingFrame, turning.movingTriangles,
                            Milliseconds(bare.plain)),
-               isSmall ? "60 a second up to 200,000 triangles" : "none over 200,000 triangles",
+               isSmall ? "60 a second up to 600,000 triangles" : "none over 600,000 triangles",
                !isSmall || turning.movingFrame <= DisplayFrame});
     table.Add({fmt::format("turning {}, the frame at rest", model),
                fmt::format("{} against the bare loop's {} multisampled: {}", Milliseconds(turning.restingFrame),
@@ -74,9 +74,11 @@ void AddDrafts(Table& table, const std::string& title, const Path& file) {
     const double share = drafts.draftTriangles / static_cast<double>(std::max(drafts.triangles, 1));
     table.Add(
         {fmt::format("the drafts of {} against its meshes of {} triangles", title, drafts.triangles),
-         fmt::format("{:.1f} % of the triangles; {} pixels that the meshes cover, two pixels round, open inside the "
+         fmt::format("{:.1f} % of the triangles{}; {} pixels that the meshes cover, two pixels round, open inside the "
                      "drafts' outline, from {} sides at {} by {}",
-                     share * 100, drafts.holePixels, drafts.views, drafts.side, drafts.side),
+                     share * 100,
+                     drafts.merged == 0 ? "" : fmt::format(", in {} drafts of small meshes merged", drafts.merged),
+                     drafts.holePixels, drafts.views, drafts.side, drafts.side),
          "a quarter at most, and no hole", share <= 0.25 && drafts.holePixels == 0});
 }
 
@@ -133,7 +135,8 @@ void AddTextured(Table& table, const std::vector<Path>& libraries) {
                "500 ms", figures.cachedOpening <= 0.5});
 }
 
-/// The models named, or else the subject, and the bench's own model of over half a million triangles.
+/// The models named, or else the subject, and the bench's own models: one of over half a million triangles, and one of
+/// 200 small meshes.
 void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::vector<std::string>& turned,
                  const Subject& subject) {
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -143,6 +146,12 @@ void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::ve
     withLarge.push_back(large.Folder());
     AddDrafts(table, LargeModelTitle, large.File());
     AddTurning(table, withLarge, {LargeModelTitle, large.File()});
+    fmt::print("Making a model of {} small meshes.\n", ManyMeshesLibrary::Meshes);
+    const ManyMeshesLibrary hand;
+    std::vector<Path> withHand = libraries;
+    withHand.push_back(hand.Folder());
+    AddDrafts(table, HandTitle, hand.File());
+    AddTurning(table, withHand, {HandTitle, hand.File()});
 }
 
 Table MeasureTurnings(const std::vector<Path>& libraries, const std::vector<std::string>& turned) {
@@ -386,8 +395,8 @@ int main(int argc, char** argv) {
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
     commandLine.add_option("--turn", turned,
-                           "The English title of a model to turn in the viewer, besides one of over half a million "
-                           "triangles that the bench makes. By default the largest model of all");
+                           "The English title of a model to turn in the viewer, besides the bench's own: one of over "
+                           "half a million triangles and one of 200 small meshes. By default the largest model of all");
     std::vector<std::string> modules;
     commandLine
         .add_option("--module", modules,

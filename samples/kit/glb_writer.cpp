@@ -170,6 +170,10 @@ private:
     }
 
     size_t AddMaterial(const Finish& finish, const std::string& name) {
+        if (!finish.name.empty()) {
+            const auto shared = std::ranges::find(_named, finish, &std::pair<Finish, size_t>::first);
+            if (shared != _named.end()) return shared->second;
+        }
         Json surface{{"baseColorFactor", {1, 1, 1, finish.opacity}},
                      {"metallicFactor", finish.metallic},
                      {"roughnessFactor", finish.roughness}};
@@ -191,7 +195,10 @@ private:
             material["extensions"][UnlitExtension] = Json::object();
             _document["extensionsUsed"] = {UnlitExtension};
         }
-        return Append("materials", material);
+        if (finish.isDoubleSided) material["doubleSided"] = true;
+        const size_t index = Append("materials", material);
+        if (!finish.name.empty()) _named.emplace_back(finish, index);
+        return index;
     }
 
     void AddSkin() {
@@ -233,6 +240,8 @@ private:
 
     const Model& _model;
     Json _document;
+    /// The materials of finishes that have names of their own.
+    std::vector<std::pair<Finish, size_t>> _named;
     Bytes _buffer;
 };
 

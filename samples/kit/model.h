@@ -21,7 +21,10 @@ struct Finish {
     Bytes picture;
     /// A JPEG file of the directions that the surface faces, in the plane of its `uv`, laid on as `picture` is.
     Bytes normalMap;
-    /// The material's name; else the part's.
+    /// Its back faces are drawn too.
+    bool isDoubleSided = false;
+    /// The material's name, one material for every piece of an equal finish, as exporters share them; else the
+    /// part's, a material for each piece.
     std::string name;
 
     bool operator==(const Finish&) const = default;

@@ -47,7 +47,13 @@ MeshData Joined(const std::vector<std::pair<const MeshData*, Matrix4>>& parts) {
         fill(joined.colors, mesh->colors, colors, Color::White, [](Color c) { return c; });
         for (std::size_t e = 0; e < extras.size(); ++e)
             fill(joined.extras[e], mesh->extras[e], extras[e], Vector4(), [](Vector4 v) { return v; });
-        for (const std::uint32_t index : mesh->indices) joined.indices.push_back(index + offset);
+        // A mirrored part's triangles turn the other way once placed, and are wound back.
+        const bool isMirrored = glm::determinant(turn) < 0;
+        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            joined.indices.push_back(mesh->indices[i] + offset);
+            joined.indices.push_back(mesh->indices[isMirrored ? i + 2 : i + 1] + offset);
+            joined.indices.push_back(mesh->indices[isMirrored ? i + 1 : i + 2] + offset);
+        }
     }
     return joined;
 }

@@ -32,8 +32,8 @@ private:
     VRK_COMPONENT(BatchRenderer, Renderer)
 };
 
-/// Meshes, each placed by its matrix, one after the other in one mesh of their whole indices. A channel that only some
-/// have is filled in for the others: white colours, zeros elsewhere.
+/// Meshes, each placed by its matrix, one after the other in one mesh of their whole indices, each triangle's front
+/// where its matrix put it. A channel that only some have is filled in for the others: white colours, zeros elsewhere.
 MeshData Joined(const std::vector<std::pair<const MeshData*, Matrix4>>& parts);
 
 /// The copies of a mesh baked into one: each sub-mesh gathers its runs from every copy, in the copies' order.

@@ -53,14 +53,14 @@ std::optional<std::pair<float, float>> DepthsOf(const Draw& draw, const Matrix4&
     return std::pair(nearest, farthest);
 }
 
+} // namespace
+
 bool AreAlike(const Draw& a, const Draw& b) {
     if (a.layer != b.layer || a.sortingOrder != b.sortingOrder || a.scissor != b.scissor) return false;
     const Material &one = *a.material, &other = *b.material;
     return &one == &other || (&one.GetShader() == &other.GetShader() && one.Queue() == other.Queue() &&
                               one.Keywords() == other.Keywords() && one.Properties() == other.Properties());
 }
-
-} // namespace
 
 std::vector<std::vector<std::size_t>> JoinableRuns(const View& view) {
     struct Run {

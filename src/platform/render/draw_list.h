@@ -105,6 +105,9 @@ struct View {
     PixelRect AreaOf(const Draw& draw, const Bounds& part) const;
 };
 
+/// Whether two draws come out alike in one: equal materials, layers, sorting orders and scissors.
+bool AreAlike(const Draw& a, const Draw& b);
+
 /// The runs of a sorted view's draws that can be drawn as one, each in drawing order and of at least two: draws that
 /// may join, with equal materials, layers, sorting orders and scissors, where nothing drawn after one and before the
 /// last overlaps it. A run is drawn where its last draw stands in the order.

@@ -149,7 +149,7 @@ MeshData Compacted(const MeshData& data, std::vector<std::uint32_t> indices, std
 
 } // namespace
 
-MeshData Simplified(const MeshData& data, int triangles) {
+MeshData Simplified(const MeshData& data, int triangles, float size) {
     // For all the simplifier's own blocks, which are large.
     [[maybe_unused]] static const bool isSet = [] {
         meshopt_setAllocator(TakePages, GiveBackPages);
@@ -161,7 +161,7 @@ MeshData Simplified(const MeshData& data, int triangles) {
         return data;
     }
 
-    const float longest = LongestSide(data);
+    const float longest = size > 0 ? size : LongestSide(data);
     const double share = static_cast<double>(triangles) / static_cast<double>(had);
     Working<std::uint32_t> local(data.positions.size(), std::numeric_limits<std::uint32_t>::max());
     std::vector<std::uint32_t> indices;

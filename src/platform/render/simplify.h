@@ -10,6 +10,7 @@ namespace VRK {
 /// and lies within a small share of the mesh's size of it. A mesh that cannot come near the count within that keeps
 /// more triangles. The vertices that stay keep all their channels; the sub-meshes, and each triangle's winding, stay as
 /// they were. A mesh that has no more triangles is returned as it is.
-MeshData Simplified(const MeshData& data, int triangles);
+/// The small share that the surface may stray by is one of `size`, by default the mesh's longest side.
+MeshData Simplified(const MeshData& data, int triangles, float size = 0);
 
 } // namespace VRK

@@ -183,6 +183,51 @@ TEST_F(DrawingTest, AMovingCameraDrawsASmallModelWithNoMoreTrianglesThanItsPixel
     EXPECT_EQ(Shot(), atRest);
 }
 
+TEST_F(DrawingTest, AMovingCameraDrawsTheSmallMeshesOfEachMaterialAsOneDraftOfAQuarterOfThemWithNoHole) {
+    // Two dozen balls in rows, of two materials in turn, as a model is that its maker cut into many small parts.
+    const std::array materials{Paint(Red, "Standard"), Paint(Green, "Standard")};
+    int whole = 0;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const Vector3 at(-4 + 2 * static_cast<float>(column), -4 + 2 * static_cast<float>(row), 0);
+            const auto ball = AddShape(Shapes::Sphere(40), materials[(row + column) % 2], 1.9f, at);
+            whole += static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+        }
+    }
+    const Picture atRest = Shot();
+
+    _camera->SetMoving(true);
+    // Drawn whole until the draft of each material is there.
+    RunUntil([&] {
+        _camera->SetOrthographicSize(_camera->OrthographicSize() == 5 ? 5.01f : 5);
+        return _screen.Stats().drawCalls == 2;
+    });
+    EXPECT_LE(_screen.Stats().triangles, whole / 4);
+    _camera->SetOrthographicSize(5);
+    const Picture drafted = Shot();
+    // Where the balls cover a pixel and all pixels two round, as the bench's hole check asks, their drafts cover it in
+    // the colour of its own ball.
+    const Color background = atRest.At(0, 0);
+    const auto isRed = [](Color color) { return color.r > color.g; };
+    int covered = 0;
+    for (int x = 2; x < 98; ++x) {
+        for (int y = 2; y < 98; ++y) {
+            bool isInside = true;
+            for (int u = x - 2; u <= x + 2 && isInside; ++u) {
+                for (int v = y - 2; v <= y + 2 && isInside; ++v) isInside = atRest.At(u, v) != background;
+            }
+            if (!isInside) continue;
+            ++covered;
+            ASSERT_NE(drafted.At(x, y), background) << x << ", " << y;
+            ASSERT_EQ(isRed(drafted.At(x, y)), isRed(atRest.At(x, y))) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(covered, 25 * 150);
+
+    _camera->SetMoving(false);
+    EXPECT_EQ(Shot(), atRest);
+}
+
 TEST_F(DrawingTest, AModelThatMovesOfItsOwnIsDrawnAsAMovingCameraDrawsIt) {
     _camera->SetClearMode(ClearMode::Stage);
     const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);

@@ -104,6 +104,14 @@ Painter::Painter()
       _wideBatch(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 void Painter::Prepare(View& view) {
+    // A view that waits for the draft of a large mesh is drawn as at rest, and so is given no merged drafts either.
+    bool mayMerge = view.isMoving;
+    for (const Draw& draw : view.draws) {
+        if (!mayMerge) break;
+        if (draw.mesh && !draw.draft && _drafts.Of(draw.mesh) == nullptr) mayMerge = !_drafts.IsToCome(draw.mesh);
+    }
+    // Before culling, so that a merged draft stays the same while its meshes come into sight and leave it.
+    MergeSmall(view, mayMerge);
     view.CullAndSort();
     JoinAlike(view);
     bool isWaiting = false;
@@ -463,6 +471,39 @@ void Painter::Finish() {
     _batchDrawn.reset();
 }
 
+void Painter::MergeSmall(View& view, bool mayMerge) {
+    const auto isStill = [&](const Draw& draw) { return _stillPlaces.contains({draw.mesh.get(), draw.transform}); };
+    const std::vector<std::vector<std::size_t>> groups = Drafts::Mergeable(view.draws, isStill);
+    for (const Draw& draw : view.draws) {
+        if (Drafts::MayMerge(draw)) _stillPlaces[{draw.mesh.get(), draw.transform}] = 0;
+    }
+    std::vector<bool> isLeftOut(view.draws.size());
+    std::vector<const Draw*> members;
+    for (const std::vector<std::size_t>& group : groups) {
+        members.clear();
+        for (const std::size_t member : group) members.push_back(&view.draws[member]);
+        // Until it is there, they are drawn as they are.
+        std::shared_ptr<const Mesh> draft = _drafts.OfMerged(members);
+        if (!mayMerge || !draft) continue;
+        // In the place of the first, with its material; the draft lies in the world.
+        Draw& first = view.draws[group.front()];
+        first.mesh = draft;
+        first.draft = std::move(draft);
+        first.transform = Matrix4();
+        first.subMesh = Draw::WholeMesh;
+        first.sortPoint.reset();
+        first.change.reset();
+        first.opaqueAreas.clear();
+        for (const std::size_t member : group) isLeftOut[member] = member != group.front();
+    }
+    if (std::ranges::find(isLeftOut, true) == isLeftOut.end()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < view.draws.size(); ++i) {
+        if (!isLeftOut[i]) view.draws[kept++] = std::move(view.draws[i]);
+    }
+    view.draws.resize(kept);
+}
+
 void Painter::JoinAlike(View& view) {
     for (Draw& draw : view.draws) {
         if (!draw.canJoin) continue;
@@ -511,6 +552,9 @@ void Painter::Sweep() {
     }
     for (auto place = _joinedPlaces.begin(); place != _joinedPlaces.end();) {
         place = ++place->second.age > 2 ? _joinedPlaces.erase(place) : std::next(place);
+    }
+    for (auto place = _stillPlaces.begin(); place != _stillPlaces.end();) {
+        place = ++place->second > 2 ? _stillPlaces.erase(place) : std::next(place);
     }
     if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();

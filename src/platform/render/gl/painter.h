@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
@@ -28,7 +29,8 @@ public:
     Painter();
 
     /// Readies a view for `Plan`: sorts its draws, puts its background before them, and gives a moving view the
-    /// drafts of its large meshes. A moving view is drawn as at rest while a draft of its meshes is still to come.
+    /// drafts of its large meshes and of its small ones merged. A moving view is drawn as at rest while a draft of its
+    /// large meshes is still to come.
     void Prepare(View& view);
     /// For a frame that draws nothing: begins the draft of a large mesh that a view showed.
     void MakeDraftsAhead() { _drafts.MakeNext(); }
@@ -168,6 +170,17 @@ private:
     /// A draw that has moved since it was drawn last is drawn alone, so that the others keep the joint that they have
     /// rather than have it made anew in each frame of the motion.
     void JoinAlike(View& view);
+    /// Where each small mesh was drawn lately, and how many sweeps ago: a mesh is still where it was drawn there.
+    struct PlaceOrder {
+        bool operator()(const std::pair<const Mesh*, Matrix4>& a, const std::pair<const Mesh*, Matrix4>& b) const {
+            if (a.first != b.first) return std::less<>()(a.first, b.first);
+            return std::memcmp(&a.second, &b.second, sizeof(Matrix4)) < 0;
+        }
+    };
+    std::map<std::pair<const Mesh*, Matrix4>, int, PlaceOrder> _stillPlaces;
+    /// Notes the merged drafts of a view's small meshes that stand still, and where `mayMerge`, draws each that is
+    /// there in the place of the first of its group.
+    void MergeSmall(View& view, bool mayMerge);
     MultisampleBuffer _multisample;
     struct Layer {
         Target picture;
