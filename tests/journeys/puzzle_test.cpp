@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
+#include "platform/templates/templates.h"
 #include "platform/ui/canvas/mask.h"
 #include "platform/ui/text/label.h"
 #include "support/exported_model.h"
@@ -811,10 +812,16 @@ TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
     User().Click(PartOf("Auget", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
     User().Click(Text("Bygg auget"));
     WaitForGame();
-    // "Hornhinne" is one word too long for a phone's tile.
+    // "Hornhinne" is one word too long for a phone's tile at its part's width: the tile is as wide as the name. Each
+    // name is at the size of the large font, as the heading of the list is, neither left at the normal one nor shrunk
+    // back to it.
+    const float divisor = App().Get<Models::AccessibilityModel>().ModulesFontSizeScaler;
+    const float designed = Service<Templates>().Get("ScrollItemView").FindChild("Title/Text")->Get<Label>()->FontSize();
     for (const auto& name : PartNames()) {
         TileOf(name);
-        EXPECT_TRUE(Part(name).ScrollItem()->TitleText->Layout().IsWhole()) << name;
+        const Label& title = *Part(name).ScrollItem()->TitleText;
+        EXPECT_TRUE(title.Layout().IsWhole()) << name;
+        EXPECT_GE(title.Layout().FontSize(), std::trunc(designed / divisor) - 0.5f) << name;
     }
     // Its words at the large font make the colour panel taller.
     InEachShape([&] { ExpectColourPanelClearOf("Panel_SinglePuzzleGame"); });
