@@ -127,7 +127,7 @@ Model PeriodicTable() {
 
     Part& texts = model["Texts"];
     texts.at = CentreAt(9.5f, 0);
-    texts.children.push_back(Caption("Title", "Periodic table", CentreAt(0.55f, -0.4f), 0.3f));
+    texts.children.push_back(Caption("Title", "Periodic table", CentreAt(0.55f, -0.2f), 0.2f));
     texts.children.push_back(Caption("Explanation_1", "Click an element or a group", CentreAt(10, 8), 0.12f, "center"));
     texts.children.push_back(Caption("Lanthanide_Series", "Lanthanides", CentreAt(1.5f, 9), 0.12f, "center"));
     texts.children.push_back(Caption("Actinide_Series", "Actinides", CentreAt(1.5f, 10), 0.12f, "center"));
@@ -137,8 +137,8 @@ Model PeriodicTable() {
     Part data{.name = "Element_Data"};
     data.Add(Slab(TileSide * 2, TileSide * 2, TileDepth, Rgb(0xE8EBF2)).Move(CentreAt(11.5f, 1.5f)), Satin);
     const Vector3 middle = CentreAt(11.5f, 1.5f) + Vector3(0, 0, TileDepth / 2 + 0.005f);
-    data.children.push_back(Caption("Atomic_Number", "", middle + Vector3(-0.4f, 0.36f, 0), 0.045f, "left", Ink));
-    data.children.push_back(Caption("Boiling_Point", "", middle + Vector3(0.4f, 0.36f, 0), 0.045f, "right", Ink));
+    data.children.push_back(Caption("Atomic_Number", "", middle + Vector3(-0.42f, 0.36f, 0), 0.055f, "left", Ink));
+    data.children.push_back(Caption("Boiling_Point", "", middle + Vector3(0.42f, 0.36f, 0), 0.055f, "right", Ink));
     data.children.push_back(Caption("Symbol", "", middle + Vector3(0, 0.08f, 0), 0.16f, "center", Ink));
     data.children.push_back(Caption("Name", "", middle + Vector3(0, -0.16f, 0), 0.06f, "center", Ink));
     data.children.push_back(Caption("Atomic_Mass", "", middle + Vector3(0, -0.32f, 0), 0.06f, "center", Ink));

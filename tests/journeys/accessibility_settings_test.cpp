@@ -154,6 +154,17 @@ TEST_P(PhoneFontSizes, TheHomeScreensOwnTextsFollowTheLargeFontWholeUprightAndOn
         User().Resize(size);
         ExpectNothingClippedIn("BreadcrumbsPanel");
     }
+    // The last crumb keeps its word whole beside a long one before it, which goes on to a second line, also when the
+    // large size is chosen while it is shown.
+    User().Resize({360, 640});
+    Browse({"Kroppen", "Skjelett og musklar", "Puslespel"});
+    ExpectNothingClippedIn("BreadcrumbsPanel");
+    App().Get<SignalBus>().Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = FontSizeMedium150});
+    User().Click("Back");
+    User().Click(Text("Puslespel"));
+    App().Get<SignalBus>().Fire(AccessibilityFontSizeClickCommandSignal{.FontSize = FontSizeLarge200});
+    User().Settle();
+    ExpectNothingClippedIn("BreadcrumbsPanel");
 }
 
 class FontSteps : public AccessibilitySettings {};

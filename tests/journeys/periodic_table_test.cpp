@@ -6,10 +6,14 @@
 #include "journeys/grid_journey.h"
 #include "modules/periodic/application_view.h"
 #include "platform/device/device.h"
+#include "platform/input/collider_pointer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
+#include "platform/templates/templates.h"
+#include "platform/ui/canvas/canvas.h"
 #include "server/paths.h"
+#include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::Testing {
 namespace {
@@ -18,6 +22,12 @@ namespace Periodic = PeriodicTable;
 using testing::ElementsAre;
 
 constexpr char Scene[] = "Module_Periodic Table";
+
+/// The shapes of the screen: a phone on its side and upright, and PC windows of several shapes.
+std::vector<Vector2Int> Shapes(bool isPhone) {
+    if (isPhone) return {{720, 405}, {405, 720}};
+    return {{1280, 800}, {1024, 600}, {800, 1280}, {1920, 1080}};
+}
 
 /// A pupil looking through the periodic table: its elements, their data, its groups, and the way home.
 class PeriodicTableJourney : public GridJourneyBase, public testing::WithParamInterface<Interface> {
@@ -103,17 +113,32 @@ protected:
     /// A tile before the dimmer is pressed where it shows, for the dimmer hides it from the driver's sight.
     void OpenElement(std::string_view symbol) {
         User().Settle();
+        BringIntoSight(Tile(symbol));
         User().ClickAt(ScreenPointOf(Tile(symbol)));
         User().WaitUntil(
             [&] { return Root()->Description->IsActiveInTree() && Root()->GetBackgroundView()->IsClickable(); },
             "the element's data");
     }
 
-    /// Presses the dimmer beside the popup, where nothing else is: left of it on a wide screen, below it on a tall one.
+    /// Presses the dimmer beside the popup and the tiles forward, where nothing else is, near an edge of the screen.
     void PressBackground() {
-        const Vector2 size(Service<Screen>().Size());
-        User().ClickAt(size.x < size.y ? Vector2(size.x * 0.5f, size.y * 0.97f)
-                                       : Vector2(size.x * 0.04f, size.y * 0.5f));
+        const Rect window = Window();
+        const auto card = Root()->PopUpBackground->Object().IsActiveInTree()
+                              ? ScreenRectOf(Ref<SceneObject>(&Root()->PopUpBackground->Object()))
+                              : Rect{};
+        const Rect close = ScreenRectOf(User().Expect("PeriodicScreen/Button_Close"));
+        for (const float along : {0.5f, 0.75f, 0.25f, 0.9f, 0.1f}) {
+            for (const Vector2& point : {Vector2(window.width * 0.98f, window.height * along),
+                                         Vector2(window.width * along, window.height * 0.02f),
+                                         Vector2(window.width * 0.02f, window.height * along)}) {
+                if (card.Contains(point) || close.Contains(point)) continue;
+                const auto hit = ColliderPointer::Pick(point);
+                if (hit && Periodic::IsAboveBackground(*hit)) continue;
+                User().ClickAt({point.x, window.height - point.y});
+                return;
+            }
+        }
+        FAIL() << "Nowhere to press the dimmer";
     }
 
     void WaitForRest() {
@@ -124,6 +149,78 @@ protected:
     static void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
         EXPECT_LT(glm::distance(actual, expected), 1e-3f)
             << what << " at " << actual.x << ", " << actual.y << ", " << actual.z;
+    }
+
+    /// In pixels: the smallest text of the other screens, as the module's own screen would draw it at the text size
+    /// chosen.
+    float SmallestText() {
+        const auto screen = Root()->Object().GetScene().Top().FindChild("PeriodicScreen");
+        const float divisor = App().Get<Models::AccessibilityModel>().ModulesFontSizeScaler;
+        return Decode<float>(Service<Templates>().Token("small")) * screen->Get<Canvas>()->ScaleFactor() / divisor;
+    }
+
+    /// Drags the table, from the middle of the screen, until the object is whole in sight clear of the close button,
+    /// or the table goes no further.
+    void BringIntoSight(const Ref<SceneObject>& object) {
+        const Rect window = Window();
+        for (int tries = 0; tries < 6 && !IsInSight(ScreenBoxOf(object)); ++tries) {
+            const Vector2 off = window.Center() - ScreenBoxOf(object).Center();
+            // In pixels from the top left, as the driver takes them.
+            const Vector2 by = glm::clamp(Vector2(off.x, -off.y), -window.Size() * 0.45f, window.Size() * 0.45f);
+            const Vector2 middle(window.width / 2, window.height / 2);
+            const Vector3 before = Root()->GetCamera()->Object().Position();
+            User().Drag(middle, middle + by);
+            if (glm::distance(before, Root()->GetCamera()->Object().Position()) < 1e-5f) break;
+        }
+        User().Settle();
+    }
+
+    /// Drags the table as far as it goes, towards the top left for (-1, 1), or any other corner.
+    void DragToTheEdge(Vector2 towards) {
+        const Rect window = Window();
+        const Vector2 middle(window.width / 2, window.height / 2);
+        for (int i = 0; i < 30; ++i) {
+            const Vector3 before = Root()->GetCamera()->Object().Position();
+            User().Drag(middle, middle + Vector2(-towards.x, towards.y) * window.Size() * 0.4f);
+            if (glm::distance(before, Root()->GetCamera()->Object().Position()) < 1e-5f) break;
+        }
+        User().Settle();
+    }
+
+    /// Whole on the screen and clear of the close button, in the window's pixels from the bottom left.
+    bool IsInSight(const Rect& box) {
+        const Rect close = ScreenRectOf(User().Expect("PeriodicScreen/Button_Close"));
+        return box.Intersection(Window()) == box && !close.Overlaps(box);
+    }
+
+    /// Every word of the table, those on the tiles, the buttons and the legend, whole and at least as large as the
+    /// smallest text of the other screens.
+    void ExpectTableReadable(const std::string& where) {
+        const float smallest = SmallestText();
+        for (const auto& label : Periodic::PeriodicTableView::Transform()->FindAllInChildren<Label>()) {
+            if (label->Text().empty()) continue;
+            EXPECT_TRUE(label->Layout().IsWhole()) << where << ", \"" << label->Text() << "\" is cut";
+            EXPECT_GE(LetterHeight(*label), smallest - 0.5f)
+                << where << ", \"" << label->Text() << "\" is too small to read";
+        }
+    }
+
+    /// Each corner of the table, its tiles and words, can be brought into sight, clear of the close button.
+    void ExpectEveryCornerInReach(const std::string& where) {
+        const auto texts = Periodic::PeriodicTableView::Transform()->FindChild("Texts");
+        const std::pair<Vector2, std::vector<Ref<SceneObject>>> corners[] = {
+            {{-1, 1}, {Tile("H"), texts->FindChild("Title")}},
+            {{1, 1}, {Tile("He")}},
+            {{1, -1}, {Tile("Lr")}},
+            {{-1, -1}, {texts->FindChild("Actinide_Series")}}};
+        for (const auto& [corner, objects] : corners) {
+            DragToTheEdge(corner);
+            for (const auto& object : objects) {
+                const Rect box = object->Find<RectTransform>() ? ScreenRectOf(object) : ScreenBoxOf(object);
+                EXPECT_TRUE(IsInSight(box)) << where << ", " << object->Name() << " is out of reach";
+            }
+        }
+        EXPECT_FALSE(Selected().IsSelectedElement()) << where << ", a drag took a tile";
     }
 
     /// Where a 3D object is on the screen, from the top left; also where it is hidden.
@@ -156,28 +253,6 @@ protected:
         return {0, 0, size.x, size.y};
     }
 
-    /// Every tile and button, the legend, the hint line and the series' names, and the close button clear of them.
-    void ExpectWholeTableInSight(const std::string& where) {
-        const Rect window = Window();
-        const Rect close = ScreenRectOf(User().Expect("PeriodicScreen/Button_Close"));
-        for (const auto& element : Periodic::PeriodicModel::Instance().PeriodicElements) {
-            const Rect box = ScreenBoxOf(element.sceneObject);
-            EXPECT_EQ(box.Intersection(window), box) << where << ", " << element.name << " is cut";
-            EXPECT_FALSE(close.Overlaps(box)) << where << ", the close button stands over " << element.name;
-        }
-        for (const auto& type : Periodic::PeriodicModel::Instance().PeriodicTypes) {
-            const Rect box = ScreenBoxOf(type.button);
-            EXPECT_EQ(box.Intersection(window), box) << where << ", the button of " << type.name << " is cut";
-        }
-        const auto texts = Periodic::PeriodicTableView::Transform()->FindChild("Texts");
-        for (const char* name : {"Explanation_1", "Lanthanide_Series", "Actinide_Series", "Title"}) {
-            const Rect words = ScreenRectOf(texts->FindChild(name));
-            EXPECT_EQ(words.Intersection(window), words) << where << ", the words of " << name << " are cut";
-        }
-        const Rect legend = ScreenBoxOf(texts->FindChild("Explanation"));
-        EXPECT_EQ(legend.Intersection(window), legend) << where << ", the legend is cut";
-    }
-
     /// The card whole on the screen, its tabs and rows whole in it, and the tile that is out over it, clear of the
     /// data.
     void ExpectCardWhole(const Ref<SceneObject>& tile, const std::string& where) {
@@ -186,13 +261,22 @@ protected:
         EXPECT_EQ(card.Intersection(window), card) << where << ", the card runs off the screen";
         const Rect data = ScreenRectOf(Root()->Description);
         EXPECT_EQ(data.Intersection(card), data) << where << ", the data run out of the card";
+        const float scale = Root()->PopupCanvas->ScaleFactor();
+        const float smallest = SmallestText();
         for (const auto& label : Root()->Description->FindAllInChildren<Label>()) {
             EXPECT_TRUE(label->Layout().IsWhole()) << where << ", \"" << label->Text() << "\" is cut";
+            EXPECT_GE(label->Layout().FontSize() * scale, smallest - 0.5f)
+                << where << ", \"" << label->Text() << "\" is too small to read";
             const Rect words = label->GetRect().ScreenRect();
             EXPECT_EQ(words.Intersection(data), words) << where << ", \"" << label->Text() << "\" stands out";
         }
         const Rect box = ScreenBoxOf(tile);
         EXPECT_EQ(box.Intersection(card), box) << where << ", the tile stands off its card";
+        for (const auto& label : tile->FindAllInChildren<Label>()) {
+            if (label->Text().empty()) continue;
+            EXPECT_GE(LetterHeight(*label), smallest - 0.5f)
+                << where << ", \"" << label->Text() << "\" on the tile is too small to read";
+        }
         EXPECT_FALSE(box.Overlaps(data)) << where << ", the tile stands over its data";
         const Rect close = ScreenRectOf(User().Expect("PeriodicScreen/Button_Close"));
         EXPECT_FALSE(close.Overlaps(card)) << where << ", the close button stands over the card";
@@ -216,30 +300,18 @@ TEST_P(PeriodicTableJourney, OpensFromItsTileWithEveryElementWrittenOnItAndClose
     EXPECT_THAT(WordsOn(Tile("Og")), ElementsAre("118", "", "Og", "Oganesson", "294"));
     // The series have no data, and say what they stand for.
     EXPECT_THAT(WordsOn(Tile("LanthanideSeries")), ElementsAre("", "", "", "Lanthanides", ""));
-    EXPECT_EQ(User().TextOf(Group("Noble_Gas").button), "Noble gases");
-    // The groups' names and the hint can be read on the small screen of a phone turned on its side too (720 by 405
-    // pixels here, where a name at the PC's size is drawn 4 pixels tall), and the names stay whole on their buttons.
-    for (const auto& type : model.PeriodicTypes) {
-        const auto& label = *type.button->FindInChildren<Label>();
-        EXPECT_TRUE(label.Layout().IsWhole()) << type.name;
-        EXPECT_GE(LetterHeight(label), 7) << type.name;
-    }
-    const auto hint = Periodic::PeriodicTableView::Transform()->FindChild("Texts/Explanation_1");
-    ASSERT_TRUE(hint);
-    EXPECT_GE(LetterHeight(*hint->Find<Label>()), 12);
-
-    // The close button stands clear of the tile in the top right corner.
-    Vector2 low(std::numeric_limits<float>::max());
-    Vector2 high(std::numeric_limits<float>::lowest());
-    for (const auto& renderer : Tile("He")->FindAllInChildren<Renderer>()) {
-        for (const Vector3& corner : renderer->WorldBounds().Corners()) {
-            const Vector2 point(Root()->GetCamera()->WorldToScreenPoint(corner));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-    }
-    const Rect close = User().Expect("PeriodicScreen/Button_Close")->Find<RectTransform>()->ScreenRect();
-    EXPECT_FALSE(close.Overlaps(Rect::FromCorners(low, high))) << "the close button stands over helium";
+    EXPECT_EQ(Group("Noble_Gas").button->FindInChildren<Label>()->Text(), "Noble gases");
+    // Every word of it can be read, on the small screen of a phone turned on its side too (720 by 405 pixels here,
+    // where the whole table would have names 4 pixels tall): a part of it is in sight, from its top left corner.
+    ExpectTableReadable("at the start");
+    EXPECT_TRUE(IsInSight(ScreenBoxOf(Tile("H"))));
+    EXPECT_FALSE(IsInSight(ScreenBoxOf(Tile("Og"))));
+    // The wheel moves it as it does a page: turned towards the user, it shows what lies below.
+    const float top = Root()->GetCamera()->Object().Position().y;
+    User().Scroll(Tile("H"), -3);
+    User().Settle();
+    EXPECT_LT(Root()->GetCamera()->Object().Position().y, top - 0.1f);
+    EXPECT_FALSE(Selected().IsSelectedElement());
 
     User().Click("PeriodicScreen/Button_Close");
     ExpectHome();
@@ -250,6 +322,7 @@ TEST_P(PeriodicTableJourney, AnElementComesOutWithItsDataAndGoesBackToItsPlace) 
     SignInAs("en-US");
     Open();
     const auto iron = Tile("Fe");
+    BringIntoSight(iron);
     // The pictures of the flight are drafts, and the one at rest is whole.
     User().ClickAt(ScreenPointOf(iron));
     User().Wait(0.2);
@@ -258,7 +331,8 @@ TEST_P(PeriodicTableJourney, AnElementComesOutWithItsDataAndGoesBackToItsPlace) 
     User().Wait(1);
     User().Settle();
     EXPECT_FALSE(Root()->GetCamera()->IsMoving());
-    EXPECT_NEAR(iron->Position().z, -2.5f, 1e-3f);
+    // Nearer than a group forward would be, in the middle of the view.
+    EXPECT_LT(iron->Position().z, RestOf(iron).z + Periodic::DataModel::Instance().offsetGroupe.z);
     EXPECT_TRUE(Root()->PopUpBackground->Object().IsActiveInTree());
     const auto atomic = Rows(Root()->AtomicPropertiesGrid);
     ASSERT_GE(atomic.size(), 3u);
@@ -301,6 +375,7 @@ TEST_P(PeriodicTableJourney, AGroupComesForwardAndATileOpenedFromItGoesBackIntoI
     Open();
     const Vector3 offset = Periodic::DataModel::Instance().offsetGroupe;
     const auto& metals = Group("Transition_Metal");
+    BringIntoSight(metals.button);
     User().Click(metals.button);
     WaitForRest();
     for (const auto& element : metals.periodicElement) {
@@ -319,7 +394,10 @@ TEST_P(PeriodicTableJourney, AGroupComesForwardAndATileOpenedFromItGoesBackIntoI
     ExpectNear(Tile("Cu")->Position(), RestOf(Tile("Cu")) + offset, "copper");
     EXPECT_TRUE(Selected().IsSelectedGroup());
 
-    // A tile behind the dimmer is not taken.
+    // A tile behind the dimmer is not taken, and a drag over the dimmer moves the table, the group still forward.
+    BringIntoSight(Tile("Na"));
+    EXPECT_TRUE(Selected().IsSelectedGroup());
+    ExpectNear(Tile("Cu")->Position(), RestOf(Tile("Cu")) + offset, "copper, after a drag");
     User().ClickAt(ScreenPointOf(Tile("Na")));
     User().Wait(1);
     EXPECT_FALSE(Selected().IsSelectedElement());
@@ -343,19 +421,34 @@ TEST_P(PeriodicTableJourney, TheTableAndTheCardFollowTheScreenTurnedUprightAndBa
     for (const Vector2Int& size : {tall, wide}) {
         User().Resize(size);
         User().Settle();
-        ExpectWholeTableInSight(at(size));
+        ExpectTableReadable(at(size));
+        ExpectEveryCornerInReach(at(size));
     }
+    OpenElement("Fe");
+    for (const Vector2Int& size : Shapes(IsPhone())) {
+        User().Resize(size);
+        WaitForRest();
+        ExpectTableReadable(at(size));
+        ExpectCardWhole(Tile("Fe"), at(size));
+    }
+    User().Resize(wide);
+    WaitForRest();
+    PressBackground();
+    WaitForRest();
 
-    // With a group forward, turned and back: it stays forward, and goes back to its place.
+    // With a group forward, turned and back: it stays forward, moves under a drag over the dimmer, and goes back to
+    // its place.
     const Vector3 offset = Periodic::DataModel::Instance().offsetGroupe;
     const auto& metals = Group("Transition_Metal");
+    BringIntoSight(metals.button);
     User().Click(metals.button);
     WaitForRest();
     User().Resize(tall);
     User().Settle();
+    BringIntoSight(Tile("Fe"));
     ExpectNear(Tile("Fe")->Position(), RestOf(Tile("Fe")) + offset, "iron, forward upright");
-    const Rect forward = ScreenBoxOf(Tile("Fe"));
-    EXPECT_EQ(forward.Intersection(Window()), forward) << "iron, forward upright, is cut";
+    EXPECT_TRUE(IsInSight(ScreenBoxOf(Tile("Fe")))) << "iron, forward upright, is out of sight";
+    EXPECT_TRUE(Selected().IsSelectedGroup());
 
     // A tile of it out, turned and back: in the middle before its card, whose data stay whole.
     const auto iron = Tile("Fe");
@@ -365,14 +458,7 @@ TEST_P(PeriodicTableJourney, TheTableAndTheCardFollowTheScreenTurnedUprightAndBa
         WaitForRest();
         ExpectCardWhole(iron, at(size));
         const Rect card = ScreenRectOf(Ref<SceneObject>(&Root()->PopUpBackground->Object()));
-        if (size == tall) {
-            EXPECT_NEAR(ScreenBoxOf(iron).Center().x, card.Center().x, 2) << "iron upright";
-            // Nearer than on a wide screen, where the camera is further back, to be as large across the screen as it
-            // is from side to side when turned: at its distance there it would be a twentieth of the width.
-            EXPECT_GT(ScreenBoxOf(iron).width, size.x * 0.1f) << "iron upright";
-        } else {
-            EXPECT_NEAR(iron->Position().z, Periodic::DataModel::Instance().DistanceToCamera, 1e-3f);
-        }
+        if (size == tall) EXPECT_NEAR(ScreenBoxOf(iron).Center().x, card.Center().x, 2) << "iron upright";
     }
     User().Click(Text("Physical properties"));
     User().Settle();
@@ -388,22 +474,34 @@ TEST_P(PeriodicTableJourney, TheTableAndTheCardFollowTheScreenTurnedUprightAndBa
         ExpectNear(element.sceneObject->Position(), element.position, element.name);
     }
     ExpectNear(metals.button->Position(), metals.positionButton, "the button");
-    ExpectWholeTableInSight("at rest again");
+    ExpectTableReadable("at rest again");
 }
 
-TEST_P(PeriodicTableJourney, TheCardOfAnElementStaysWholeUprightInNynorskAtTheLargeFont) {
+/// Iron has the most rows of data, and in Nynorsk the longest words.
+TEST_P(PeriodicTableJourney, TheTableAndTheCardCanBeReadOnEveryShapeInNynorskAtTheLargeFont) {
     SignInInNynorskAtTheLargeFont();
     TapAsset(171);
     WaitForTable();
-    const Vector2Int wide = Service<Screen>().Size();
-    const Vector2Int tall = Tall(wide);
-    User().Resize(tall);
+    for (const Vector2Int& size : Shapes(IsPhone())) {
+        const std::string at = fmt::format("at {}x{}", size.x, size.y);
+        User().Resize(size);
+        User().Settle();
+        ExpectTableReadable(at);
+        OpenElement("Fe");
+        EXPECT_EQ(Root()->NameTabPhysical->Text(), "Fysiske eigenskapar");
+        ExpectCardWhole(Tile("Fe"), at + ", atomic data");
+        User().Click(Ref<SceneObject>(&Root()->ButtonPhysicalProperties->Object()));
+        User().Settle();
+        ExpectCardWhole(Tile("Fe"), at + ", physical properties");
+        PressBackground();
+        WaitForRest();
+    }
+    // Turned with the card open.
+    const Vector2Int wide = Shapes(IsPhone()).front();
     OpenElement("Fe");
-    EXPECT_EQ(Root()->NameTabPhysical->Text(), "Fysiske eigenskapar");
-    ExpectCardWhole(Tile("Fe"), "upright, atomic data");
-    User().Click(Ref<SceneObject>(&Root()->ButtonPhysicalProperties->Object()));
-    User().Settle();
-    ExpectCardWhole(Tile("Fe"), "upright, physical properties");
+    User().Resize(Tall(wide));
+    WaitForRest();
+    ExpectCardWhole(Tile("Fe"), "turned upright");
     User().Resize(wide);
     WaitForRest();
     ExpectCardWhole(Tile("Fe"), "turned back");
@@ -414,7 +512,7 @@ TEST_P(PeriodicTableJourney, NorwegianHasItsOwnWordsAndDecimalCommas) {
     TapAsset(171);
     WaitForTable();
     EXPECT_THAT(WordsOn(Tile("Fe")), ElementsAre("26", "2749,85 ", "Fe", "Jern", "55,845"));
-    EXPECT_EQ(User().TextOf(Group("Transition_Metal").button), "Overgangsmetaller");
+    EXPECT_EQ(Group("Transition_Metal").button->FindInChildren<Label>()->Text(), "Overgangsmetaller");
     OpenElement("Fe");
     EXPECT_EQ(Rows(Root()->AtomicPropertiesGrid)[1], "Relativ atommasse: 55,845");
     EXPECT_EQ(Root()->NameTabPhysical->Text(), "Fysiske egenskaper");
@@ -430,6 +528,11 @@ TEST_P(PeriodicTableJourney, NorwegianHasItsOwnWordsAndDecimalCommas) {
 TEST_P(PeriodicTableJourney, EachOpeningStartsAfresh) {
     SignInAs("en-US");
     Open();
+    OpenElement("F");
+    const float out = Tile("F")->Position().z;
+    PressBackground();
+    WaitForRest();
+    BringIntoSight(Group("Halogen").button);
     User().Click(Group("Halogen").button);
     WaitForRest();
     Periodic::DataModel::Instance().DistanceToCamera = -1;
@@ -441,7 +544,7 @@ TEST_P(PeriodicTableJourney, EachOpeningStartsAfresh) {
     EXPECT_FALSE(Root()->ImageBackground->Object().IsActiveSelf());
     ExpectNear(Tile("F")->Position(), RestOf(Tile("F")), "fluorine");
     OpenElement("F");
-    EXPECT_NEAR(Tile("F")->Position().z, -2.5f, 1e-3f);
+    EXPECT_NEAR(Tile("F")->Position().z, out, 1e-3f);
 }
 
 TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
@@ -457,15 +560,18 @@ TEST_P(PeriodicTableJourney, HoveringATileSaysItsNameWhenSpeechIsOn) {
         }
         return texts;
     };
+    BringIntoSight(Tile("Au"));
     User().Hover(Tile("Au"));
     User().Wait(0.3);
     User().Hover(Root()->Object().GetScene().Top().FindChild("PeriodicScreen/Button_Close"));
     User().Wait(0.5);
+    BringIntoSight(Tile("Fe"));
     User().Hover(Tile("Fe"));
     User().Wait(0.7);
     EXPECT_THAT(said(), testing::Contains("Iron"));
     EXPECT_THAT(said(), testing::Not(testing::Contains("Gold")));
     // A group's button says the group's name, in words.
+    BringIntoSight(Group("Noble_Gas").button);
     User().Click(Group("Noble_Gas").button);
     EXPECT_THAT(said(), testing::Contains("Noble Gas"));
 }

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
+#include "platform/templates/templates.h"
 #include "platform/ui/canvas/mask.h"
 #include "platform/ui/text/label.h"
 #include "support/exported_model.h"
@@ -811,10 +812,16 @@ TEST_P(NarrowPuzzle, EveryPartsNameIsWholeOnItsTileInNynorskAtTheLargeFont) {
     User().Click(PartOf("Auget", IsPhone() ? "Actions/Button_More" : "Actions/Button_Puzzle"));
     User().Click(Text("Bygg auget"));
     WaitForGame();
-    // "Hornhinne" is one word too long for a phone's tile.
+    // "Hornhinne" is one word too long for a phone's tile at its part's width: the tile is as wide as the name. Each
+    // name is at the size of the large font, as the heading of the list is, neither left at the normal one nor shrunk
+    // back to it.
+    const float divisor = App().Get<Models::AccessibilityModel>().ModulesFontSizeScaler;
+    const float designed = Service<Templates>().Get("ScrollItemView").FindChild("Title/Text")->Get<Label>()->FontSize();
     for (const auto& name : PartNames()) {
         TileOf(name);
-        EXPECT_TRUE(Part(name).ScrollItem()->TitleText->Layout().IsWhole()) << name;
+        const Label& title = *Part(name).ScrollItem()->TitleText;
+        EXPECT_TRUE(title.Layout().IsWhole()) << name;
+        EXPECT_GE(title.Layout().FontSize(), std::trunc(designed / divisor) - 0.5f) << name;
     }
     // Its words at the large font make the colour panel taller.
     InEachShape([&] { ExpectColourPanelClearOf("Panel_SinglePuzzleGame"); });
@@ -863,9 +870,32 @@ protected:
 
     static Path Library() {
         static const TemporaryFolder folder;
-        if (!std::filesystem::exists(folder / "tall-arm")) WriteTallArm(folder.GetPath());
+        if (!std::filesystem::exists(folder / "tall-arm")) {
+            WriteTallArm(folder.GetPath());
+            WriteLongNamedArm(folder.GetPath());
+        }
         return folder.GetPath();
     }
+
+    /// The arm of the samples whose biceps is named as anatomists name its larger part, with a puzzle of its own.
+    static void WriteLongNamedArm(const Path& library) {
+        const Path asset = library / "long-named-arm";
+        const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
+        WriteFileAtomically(asset / "model.glb", WithDocument(arm, [](Value& document) {
+                                for (Value& node : document.Find("nodes")->Items()) {
+                                    const Value* name = node.Find("name");
+                                    if (name && name->AsText() == "Biceps")
+                                        node.Set("name", Encode(std::string(LongName)));
+                                }
+                            }));
+        WriteFileAtomically(asset / "asset.yaml",
+                            fmt::format("{{name: {{en-US: Long-named arm}}, type: 3d model, file: model.glb, "
+                                        "place: [Grade 8, Science, The human body], labels: [{{name: {{en-US: {}}}}}, "
+                                        "{{name: {{en-US: Humerus}}}}], "
+                                        "puzzles: [{{name: {{en-US: Build the long-named arm}}}}]}}",
+                                        LongName));
+    }
+    static constexpr char LongName[] = "Long head of biceps brachii";
 
     /// The boxes of the puzzle's models as the camera projects them, from the bottom left.
     static Rect ModelOnScreen() {
@@ -902,6 +932,34 @@ TEST_P(TallPuzzle, FinishedOnItsSideAndTurnedBackUprightItStandsWholeAndClearOfT
         const Rect covered = User().Expect(bar)->Find<RectTransform>()->ScreenRect();
         EXPECT_FALSE(covered.Overlaps(model))
             << bar << " " << testing::PrintToString(covered) << " over the model " << testing::PrintToString(model);
+    }
+}
+
+TEST_P(TallPuzzle, TheNameOfAPartBeingDraggedStandsWholeBesideThePartsOnEachShape) {
+    Start();
+    SignIn();
+    StartPuzzle("Long-named arm", "Build the long-named arm");
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "upright" : "on its side");
+        const Vector2 centre = Camera::Main()->Viewport().Center() * Vector2(Service<Screen>().Size());
+        const Vector2 middle(centre.x, static_cast<float>(Service<Screen>().Size().y) - centre.y);
+        PressAndMove(TileOf(LongName), middle);
+        const auto title = User().Expect("Panel_SinglePuzzleGame/Title");
+        EXPECT_EQ(User().TextOf("Panel_SinglePuzzleGame/Title/Text"), fmt::format("Part: {}", LongName));
+        EXPECT_TRUE(title->Get<Label>("Text")->Layout().IsWhole());
+        const Rect pill = title->Find<RectTransform>()->ScreenRect();
+        const Rect screen = Rect::FromCorners({}, Vector2(Service<Screen>().Size()));
+        EXPECT_EQ(pill.Intersection(screen), pill);
+        for (const char* shape : {"Panel_ScrollParts/Landscape/Area", "Panel_ScrollParts/Portrait/Area"}) {
+            if (!User().IsVisible(shape)) continue;
+            const Rect parts = User().Expect(shape)->Find<RectTransform>()->ScreenRect();
+            EXPECT_FALSE(pill.Overlaps(parts))
+                << "the parts stand over " << testing::PrintToString(pill) << ": " << testing::PrintToString(parts);
+        }
+        Release(middle);
+        User().Settle();
+        Turn();
+        User().Settle();
     }
 }
 

@@ -1125,7 +1125,45 @@ protected:
     attempts: 2
     models:
       - {asset: female-heart}
+  - id: 9106
+    name: {en-US: Parts of the left knee}
+    places: [[Grade 8, Science, The human body]]
+    attempts: 1
+    models:
+      - {asset: left-knee}
+  - id: 9107
+    name: {en-US: Parts of the left kidney}
+    places: [[Grade 8, Science, The human body]]
+    attempts: 1
+    models:
+      - {asset: left-kidney}
+  - id: 9108
+    name: {en-US: Parts of the digestive organs}
+    places: [[Grade 8, Science, The human body]]
+    attempts: 1
+    models:
+      - {asset: digestive-organs}
 )");
+    }
+
+    /// The whole box of the quiz's model on the screen, and within its view.
+    void ExpectModelWhole(const std::string& when) {
+        User().Wait(3);
+        std::optional<Rect> shown;
+        for (const auto& renderer :
+             Service<World>().FindScene("Module_Quiz")->Top().Child("QuizModels")->FindAllInChildren<Renderer>()) {
+            if (!renderer->Object().IsActiveInTree() || !renderer->IsEnabled()) continue;
+            for (const Vector3& corner : renderer->WorldBounds().Corners()) {
+                const Vector2 point(Camera::Main()->WorldToScreenPoint(corner));
+                shown = shown ? Rect::FromCorners(glm::min(shown->Min(), point), glm::max(shown->Max(), point))
+                              : Rect(point.x, point.y, 0, 0);
+            }
+        }
+        ASSERT_TRUE(shown) << "no model is shown " << when;
+        const Rect view = Camera::Main()->PixelArea().Expanded(2);
+        EXPECT_EQ(shown->Intersection(view), *shown)
+            << "the model runs out of its view " << when << ": " << testing::PrintToString(*shown) << " in "
+            << testing::PrintToString(view);
     }
 
     /// Signs in and opens the quiz from the list of quizzes of several models, past the list of its models.
@@ -1133,6 +1171,7 @@ protected:
         Start();
         SignIn();
         Browse({"The human body", "Activities", "Multi-model quizzes"});
+        for (int turn = 0; turn < 10 && !User().IsVisible(Text(title)); ++turn) User().Scroll("AssetsPanel", -3);
         User().Click(Text(title));
         ExpectMenu();
         User().Click("Panel_Popup/Info/Card/Button_Ok");
@@ -1165,6 +1204,37 @@ TEST_P(LibraryQuiz, FindThePartOnAModelAsItsMakerExportedItRunsToItsEndWithTheMo
     User().Click("Panel_Popup/Info/Card/Button_Ok");
     User().Click("Panel_Menu/Card/Buttons/Button_Close");
     ExpectHome();
+}
+
+/// In metres, under several roots: the end of the run on its side, and turned there, keeps the whole model in sight.
+TEST_P(LibraryQuiz, AtTheEndOfARunOnItsSideAndTurnedThereTheWholeModelIsInSight) {
+    if (Shared.empty()) GTEST_SKIP() << "no library of real models beside the project";
+    if (!IsPhone()) GTEST_SKIP() << "A PC is not turned.";
+    // The kidney's cortex lies under its capsule, and the appendix behind the bowels: their parts are named from the
+    // list.
+    for (const auto& [model, byName] :
+         {std::pair{"left knee", false}, {"digestive organs", true}, {"left kidney", true}}) {
+        SCOPED_TRACE(model);
+        OpenLibraryQuiz(fmt::format("Parts of the {}", model));
+        User().Click(byName ? "Panel_Menu/Card/Buttons/Button_Name" : "Panel_Menu/Card/Buttons/Button_Part");
+        Turn();
+        while (Asked()) {
+            byName ? Pick(Asked()->ModelName) : Answer(Asked());
+            User().Expect(Text("Well done!"));
+            CloseResult();
+        }
+        User().Expect(Text("You have finished the quiz"));
+        ExpectModelWhole("at the end, on its side");
+        Turn();
+        ExpectModelWhole("at the end, turned upright");
+        Turn();
+        ExpectModelWhole("at the end, turned back on its side");
+        User().Click("Panel_Popup/Info/Card/Button_Ok");
+        ExpectModelWhole("in the menu, on its side");
+        User().Click("Panel_Menu/Card/Buttons/Button_Close");
+        ExpectHome();
+        Stop();
+    }
 }
 
 } // namespace

@@ -9,8 +9,8 @@ namespace VRK::Views {
 /// The places in the trail, from the left.
 enum class CrumbLevel { Grade, Subject, Topic, Subtopic, Activities, ChosenActivity };
 
-/// The line that tells where in the catalogue the user is. Its last crumb stands out, and it takes no room while it
-/// has none.
+/// The line that tells where in the catalogue the user is. Its last crumb stands out and keeps each of its words
+/// whole, the crumbs before it giving way, and it takes no room while it has none.
 class BreadcrumbTrail final : public Component {
 public:
     struct Crumb {
@@ -32,10 +32,17 @@ public:
     void SetVisible(bool isVisible);
 
 private:
+    /// Measures the last crumb's words again at a text size chosen meanwhile.
+    void OnLateUpdate() override;
     void TakeAwayFrom(std::size_t index);
+    /// The last crumb is never narrower than its widest word; the others may be.
+    void KeepWords(const Crumb& crumb);
 
     std::vector<Crumb> _crumbs;
     Color _currentColor;
+    std::optional<std::size_t> _current;
+    /// The size at which the last crumb's words were measured.
+    float _keptSize = 0;
 
     VRK_COMPONENT(BreadcrumbTrail, Component, _crumbs, _currentColor)
 };

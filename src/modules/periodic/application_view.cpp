@@ -7,12 +7,17 @@
 #include "core/diagnostics/debug.h"
 #include "modules/framework/bundle/current_object_controller.h"
 #include "modules/framework/orientation/screen_orientation_controller.h"
+#include "modules/framework/utilities/utilities.h"
 #include "platform/base/files.h"
+#include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/instantiate.h"
 #include "platform/templates/templates.h"
+#include "platform/ui/events/event_system.h"
+#include "platform/ui/layout/layout_queue.h"
+#include "ui/accessibility/accessibility_model.h"
 
 namespace VRK::PeriodicTable {
 
@@ -25,6 +30,12 @@ VRK_REGISTER_COMPONENT_NAMED(ApplicationView, "PeriodicTable.ApplicationView");
 namespace {
 
 constexpr char RootName[] = "Resources_PeriodicTable";
+/// In pixels: a press that moves further moves the table and takes no tile, as a drag of the UI's does.
+constexpr float PanSlack = 10;
+/// In world units, a fifth of a tile: how far past its edges the table may be moved.
+constexpr float EdgeMargin = 0.1f;
+/// The share of the screen's height that a notch of the wheel moves the table by.
+constexpr float WheelStep = 0.1f;
 constexpr char RowPool[] = "GridItem";
 const Color OddRow{0, 0, 0, 0.1f};
 
@@ -32,15 +43,18 @@ const Color OddRow{0, 0, 0, 0.1f};
 
 // Pools
 
-void ObjectPooling::Initialize(int count, std::string templateName, const Ref<SceneObject>& parent) {
+void ObjectPooling::Initialize(int count, std::string templateName, const Ref<SceneObject>& parent, float divisor) {
     _template = std::move(templateName);
     _parent = parent;
+    _divisor = divisor;
     _objects.clear();
     for (int i = 0; i < count; ++i) AddObject();
 }
 
 Ref<PoolObject> ObjectPooling::AddObject() {
     const auto copy = Instantiate(Service<Templates>().Get(_template), _parent);
+    Module::Core::Utilities::Text::ChangeFontSize(*copy, _divisor,
+                                                  Module::Core::Utilities::Text::WholeSizes::WhereTheyWere);
     const auto pooled = copy->GetOrAdd<PoolObject>();
     _objects.push_back(pooled);
     copy->SetActive(false);
@@ -59,10 +73,10 @@ std::vector<PoolManager::PoolPart>& PoolManager::Pools() {
     return Service<std::vector<PoolPart>>();
 }
 
-void PoolManager::Initialize(std::vector<PoolPart> parts) {
+void PoolManager::Initialize(std::vector<PoolPart> parts, float divisor) {
     const Ref<SceneObject> pool = SceneObject::Create("Pool", PeriodicTableView::Transform());
     Pools() = std::move(parts);
-    for (PoolPart& part : Pools()) part.ferula.Initialize(part.count, part.templateName, pool);
+    for (PoolPart& part : Pools()) part.ferula.Initialize(part.count, part.templateName, pool, divisor);
 }
 
 Ref<PoolObject> PoolManager::GetObject(std::string_view name, const Ref<SceneObject>& parent) {
@@ -77,19 +91,21 @@ Ref<PoolObject> PoolManager::GetObject(std::string_view name, const Ref<SceneObj
     return nullptr;
 }
 
-void PoolSetup::Initialize() {
+void PoolSetup::Initialize(float divisor) {
     std::vector<PoolManager::PoolPart> parts;
     parts.push_back({.name = Name, .templateName = Template, .count = Count});
-    PoolManager::Initialize(std::move(parts));
+    PoolManager::Initialize(std::move(parts), divisor);
 }
 
 // The entry
 
 void ApplicationView::Inject(Models::ContentModel& content, Services::ICacheService& cache,
-                             Models::LocalizationModel& localization, SignalBus& signals) {
+                             Models::LocalizationModel& localization, Models::AccessibilityModel& accessibility,
+                             SignalBus& signals) {
     _contentModel = &content;
     _cacheService = &cache;
     _localizationModel = &localization;
+    _accessibilityModel = &accessibility;
     _signal = Ref<SignalBus>(&signals);
 }
 
@@ -143,7 +159,12 @@ Routine ApplicationView::Loaded() {
     MeasureTable(*table);
     table->Add<PeriodicTableView>();
     PeriodicTableView::Transform() = table;
-    if (const auto pool = Object().GetScene().Top().FindInChildren<PoolSetup>(Inactive::Include)) pool->Initialize();
+    // The card's words, and its rows, follow the text size; the table's are read by drawing it larger.
+    if (PopupCanvas)
+        Module::Core::Utilities::Text::ChangeFontSize(PopupCanvas->Object(), FontSizeDivisor(),
+                                                      Module::Core::Utilities::Text::WholeSizes::WhereTheyWere);
+    if (const auto pool = Object().GetScene().Top().FindInChildren<PoolSetup>(Inactive::Include))
+        pool->Initialize(FontSizeDivisor());
     // Fitted now, and again whenever the screen changes its size or shape.
     if (const auto orientation = ScreenOrientationController::Instance()) {
         orientation->AddLandscapeListener(this, &ApplicationView::FollowScreen);
@@ -159,9 +180,12 @@ void ApplicationView::MeasureTable(const SceneObject& table) {
         if (!bounds) bounds = each;
         bounds->Encapsulate(each);
     }
-    // The legend's words reach beyond the tiles.
+    // The legend's words reach beyond the tiles, by half a line above and below their places.
     for (const auto& label : table.FindAllInChildren<Label>()) {
-        if (bounds) bounds->Encapsulate(label->Object().Position());
+        if (!bounds || label->Text().empty()) continue;
+        const Vector3 line(0, label->FontSize() * label->Object().WorldScale().y * 0.6f, 0);
+        bounds->Encapsulate(label->Object().Position() + line);
+        bounds->Encapsulate(label->Object().Position() - line);
     }
     _tableBounds = bounds;
 }
@@ -180,30 +204,142 @@ bool ApplicationView::Init() {
     return true;
 }
 
+void ApplicationView::SetStarted() {
+    _isStarted = true;
+    if (const auto& table = PeriodicTableView::Transform()) {
+        MeasureTable(*table);
+        MeasureWords(*table);
+    }
+    FollowScreen();
+}
+
+void ApplicationView::MeasureWords(const SceneObject& table) {
+    const auto& elements = PeriodicModel::Instance().PeriodicElements;
+    if (!elements.empty() && elements.front().sceneObject) {
+        if (const auto renderer = elements.front().sceneObject->FindInChildren<Renderer>())
+            _tileSide = renderer->WorldBounds().Size().y;
+    }
+    _smallestWords.reset();
+    for (const auto& label : table.FindAllInChildren<Label>()) {
+        if (label->Text().empty()) continue;
+        const float height = label->Layout().FontSize() * label->Object().WorldScale().y;
+        if (height > 0) _smallestWords = std::min(_smallestWords.value_or(height), height);
+    }
+}
+
+float ApplicationView::FontSizeDivisor() const {
+    const float divisor = _accessibilityModel ? _accessibilityModel->ModulesFontSizeScaler : 1;
+    return divisor > 0 ? divisor : 1;
+}
+
+float ApplicationView::ReadableText() const {
+    const float small = Decode<float>(Service<Templates>().Token("small"));
+    return small * (PopupCanvas ? PopupCanvas->ScaleFactor() : 1) / FontSizeDivisor();
+}
+
 void ApplicationView::FitCamera() {
     if (!_camera || !_tableBounds) return;
+    // Fitted again to the screen's new size first, for the scale of its texts.
+    if (PopupCanvas) PopupCanvas->SetPlaneDistance(PopupCanvas->PlaneDistance());
     const Bounds& bounds = *_tableBounds;
     const float halfTan = std::tan(Radians(_camera->FieldOfView() / 2));
-    const Vector3 size = bounds.Size() * 1.1f;
-    const float distance = std::max(size.y / 2 / halfTan, size.x / 2 / (halfTan * _camera->Aspect()));
-    // No further than the margin below goes.
-    const float raise = std::min(Lower * 2 * distance * halfTan, (size.y - bounds.Size().y) / 2);
-    _camera->Object().SetPosition({bounds.Center().x, bounds.Center().y + raise, bounds.min.z - distance});
-    _camera->Object().SetRotation(Quaternion(1, 0, 0, 0));
-    // A tile that is out stands at its distance before the table; on a screen taller than wide, where the camera is
-    // further back, it comes nearer, to look as large across the screen as it does from side to side when turned.
-    const DataModel& data = DataModel::Instance();
     const float aspect = _camera->Aspect();
-    _outZ = data.DistanceToCamera;
+    const Vector3 size = bounds.Size() * 1.1f;
+    const float whole = std::max(size.y / 2 / halfTan, size.x / 2 / (halfTan * aspect));
+    // Near enough for the smallest words to be read, unless the whole table is in sight from nearer still.
+    const float pixels = _camera->PixelArea().height;
+    const float readable = ReadableText();
+    _distance = whole;
+    if (_smallestWords && readable > 0 && pixels > 0)
+        _distance = std::min(whole, *_smallestWords * pixels / (2 * halfTan * readable));
+    // The top left corner, with the title and hydrogen, until the pupil moves the table.
+    if (!_view || !_hasMoved) _view = Vector2(bounds.min.x - bounds.Size().x, bounds.max.y + bounds.Size().y);
+    // A tile that is out stands at its distance before the table, or nearer where the camera is nearer; on a screen
+    // taller than wide, where the whole table is seen from further back, it comes nearer, to look as large across the
+    // screen as it does from side to side when turned. It stays before a group forward and the dimmer.
+    const DataModel& data = DataModel::Instance();
+    float out = data.DistanceToCamera - (bounds.min.z - whole);
     if (aspect < 1) {
         const float turned = std::max(size.y / 2 / halfTan, size.x * aspect / 2 / halfTan);
-        const float out = (turned + data.DistanceToCamera - bounds.min.z) / aspect;
-        _outZ = std::min(data.DistanceToCamera, _camera->Object().Position().z + out);
+        out = std::min(out, (turned + data.DistanceToCamera - bounds.min.z) / aspect);
     }
+    const float before = bounds.min.z - _distance;
+    _outZ = before + std::min(out, _distance + data.offsetGroupe.z - 0.1f);
+    Pan({});
+}
+
+void ApplicationView::Pan(Vector2 pixels) {
+    if (!_camera || !_tableBounds || !_view) return;
+    const Bounds& bounds = *_tableBounds;
+    const float halfTan = std::tan(Radians(_camera->FieldOfView() / 2));
+    const Vector2 half = Vector2(_camera->Aspect(), 1) * (_distance * halfTan);
+    const float perPixel = _camera->PixelArea().height > 0 ? 2 * half.y / _camera->PixelArea().height : 0;
+    Vector2 view = *_view - pixels * perPixel;
+    // The table's edges may come a fifth of a tile into the view, and its top as far down as the close button reaches.
+    const Vector2 margin(EdgeMargin);
+    Vector2 low = Vector2(bounds.min) - margin;
+    Vector2 high = Vector2(bounds.max) + margin;
+    // Its depth below the top of the screen, from its place at the top, where the screen's layout may still be that of
+    // the shape before.
+    if (CloseButton && PopupCanvas && perPixel > 0)
+        high.y -= CloseButton->Find<RectTransform>()->OffsetMin().y * PopupCanvas->ScaleFactor() * perPixel;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] - low[axis] <= 2 * half[axis]) {
+            view[axis] = (low[axis] + high[axis]) / 2;
+        } else {
+            view[axis] = std::clamp(view[axis], low[axis] + half[axis], high[axis] - half[axis]);
+        }
+    }
+    _view = view;
+    PlaceCamera();
+}
+
+void ApplicationView::PlaceCamera() {
+    if (!_camera || !_tableBounds || !_view) return;
+    _camera->Object().SetPosition({_view->x, _view->y, _tableBounds->min.z - _distance});
+    _camera->Object().SetRotation(Quaternion(1, 0, 0, 0));
     // The dimmer just before the table, which a group forward stands before; the popup just behind a tile that is out.
     const float tableDistance = -_camera->Object().Position().z;
-    if (DimmerCanvas) DimmerCanvas->SetPlaneDistance(tableDistance + data.offsetGroupe.z / 2);
+    if (DimmerCanvas) DimmerCanvas->SetPlaneDistance(tableDistance + DataModel::Instance().offsetGroupe.z / 2);
     if (PopupCanvas) PopupCanvas->SetPlaneDistance(tableDistance + _outZ + 0.05f);
+}
+
+bool ApplicationView::CanPan() const {
+    return _isStarted && !SelectedModel::Instance().IsSelectedElement() && !TweenController::IsAnyRunning();
+}
+
+void ApplicationView::OnUpdate() {
+    const Input& input = Service<Input>();
+    const auto isFree = [&](Vector2 point) {
+        // Not over a control: the words on the table, and the dimmer behind a group forward, move it too.
+        const auto hit = Service<EventSystem>().HitTest(point);
+        const auto& table = PeriodicTableView::Transform();
+        return !hit || (table && hit->IsWithin(*table)) ||
+               (ImageBackground && hit->IsWithin(ImageBackground->Object()));
+    };
+    if (input.WasPressed(Key::MouseLeft)) {
+        _hasPanned = false;
+        _panFrom.reset();
+        if (CanPan() && isFree(input.MousePosition())) _panFrom = input.MousePosition();
+    }
+    if (_panFrom && input.IsHeld(Key::MouseLeft) && input.Touches().size() <= 1 && CanPan()) {
+        const Vector2 now = input.MousePosition();
+        if (!_hasPanned) _hasPanned = glm::distance(now, *_panFrom) > PanSlack;
+        if (_hasPanned) {
+            _hasMoved = true;
+            Pan(now - *_panFrom);
+            _panFrom = now;
+        }
+    } else if (!input.IsHeld(Key::MouseLeft)) {
+        _panFrom.reset();
+    }
+    // The wheel as on a page: up shows what is above, and sideways, or with Shift, what is beside.
+    Vector2 wheel = input.WheelDelta();
+    if (input.IsShiftHeld()) wheel = {-wheel.y, 0};
+    if (wheel != Vector2() && CanPan() && isFree(input.MousePosition())) {
+        _hasMoved = true;
+        Pan(-wheel * (WheelStep * static_cast<float>(Service<Screen>().Size().y)));
+    }
 }
 
 void ApplicationView::FollowScreen() {
@@ -214,6 +350,7 @@ void ApplicationView::FollowScreen() {
     if (selected.sceneObject && _backgroundView && _backgroundView->IsClickable() && Description &&
         Description->IsActiveSelf()) {
         selected.sceneObject->SetPosition(AsideSpot());
+        selected.sceneObject->SetLocalScale(Vector3(OutScale()));
     }
 }
 
@@ -233,6 +370,7 @@ void ApplicationView::LayOutCard() {
         return;
     }
     card.SetSizeDelta(TallCardSize);
+    card.SetAnchoredPosition({});
     // Across the card below the tile, with the margins that it keeps from the card's edges beside it.
     data.SetPlacement(*_wideDescription);
     const Vector2 low = data.OffsetMin();
@@ -247,6 +385,20 @@ float ApplicationView::WorldPerUnitAside() const {
     return PopupCanvas->Object().WorldScale().y * aside / PopupCanvas->PlaneDistance();
 }
 
+float ApplicationView::OutScale() const {
+    if (!_camera || !PopupCanvas || !PopUpBackground || !Description || _tileSide <= 0) return 1;
+    const float pixels = _camera->PixelArea().height;
+    const float halfTan = std::tan(Radians(_camera->FieldOfView() / 2));
+    const auto across = [&](float distance) { return _tileSide * pixels / (2 * distance * halfTan); };
+    // The part of the card for the tile, in pixels.
+    const Vector2 card = PopUpBackground->GetRect().LocalRect().Size();
+    const Vector2 part = _isTall ? Vector2(card.x, card.y * (1 - TallDataShare))
+                                 : Vector2(card.x * Description->Find<RectTransform>()->AnchorMin().x, card.y);
+    const float fits = std::min(part.x, part.y) * PopupCanvas->ScaleFactor() * 0.75f;
+    const float wanted = std::max(fits, across(_distance) * 1.05f);
+    return wanted / across(_outZ - _camera->Object().Position().z);
+}
+
 Vector3 ApplicationView::CentreSpot() const {
     Vector3 centre = _camera ? _camera->ViewportToWorldPoint({0.5f, 0.5f, 0}) : Vector3();
     centre.z = _outZ;
@@ -255,7 +407,13 @@ Vector3 ApplicationView::CentreSpot() const {
 
 Vector3 ApplicationView::AsideSpot() const {
     const Vector3 centre = CentreSpot();
-    if (!_isTall) return centre - Vector3(DataModel::Instance().DistanceMovementToLeft, 0, 0);
+    // Over the middle of the part of the card beside the data, at whatever distance the tile stands.
+    if (!_isTall && PopUpBackground && Description) {
+        const RectTransform& card = PopUpBackground->GetRect();
+        const float share = Description->Find<RectTransform>()->AnchorMin().x;
+        const float x = card.AnchoredPosition().x + (share / 2 - 0.5f) * card.LocalRect().width;
+        return centre + Vector3(x * WorldPerUnitAside(), 0, 0);
+    }
     // Over the middle of the part of the card above the data.
     return centre + Vector3(0, TallCardSize.y * TallDataShare / 2 * WorldPerUnitAside(), 0);
 }

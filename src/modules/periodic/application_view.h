@@ -7,6 +7,7 @@
 #include "platform/di/signal_bus.h"
 #include "platform/ui/canvas/canvas.h"
 #include "platform/ui/controls/button.h"
+#include "ui/fwd.h"
 
 namespace VRK::PeriodicTable {
 
@@ -21,7 +22,8 @@ public:
 /// Copies of one template, made in advance and reused.
 class ObjectPooling {
 public:
-    void Initialize(int count, std::string templateName, const Ref<SceneObject>& parent);
+    /// The copies' texts are divided by the modules' font-size divisor.
+    void Initialize(int count, std::string templateName, const Ref<SceneObject>& parent, float divisor);
     /// The first copy that is not switched on itself, or a new one. A copy that is hidden only because its tab is
     /// hidden is still in use.
     Ref<PoolObject> GetObject();
@@ -32,6 +34,7 @@ private:
 
     std::string _template;
     Ref<SceneObject> _parent;
+    float _divisor = 1;
     std::vector<Ref<PoolObject>> _objects;
 };
 
@@ -46,7 +49,7 @@ public:
     };
 
     /// A container "Pool" under the table, and each part's copies in it.
-    static void Initialize(std::vector<PoolPart> parts);
+    static void Initialize(std::vector<PoolPart> parts, float divisor);
     /// Taken from the pool of that name and shown under `parent`; none when there is no such pool.
     static Ref<PoolObject> GetObject(std::string_view name, const Ref<SceneObject>& parent);
     static std::vector<PoolPart>& Pools();
@@ -59,7 +62,7 @@ public:
     std::string Template = "PeriodicGridItem";
     int Count = 3;
 
-    void Initialize();
+    void Initialize(float divisor);
 
     VRK_COMPONENT(PoolSetup, Component, Name, Template, Count)
 };
@@ -72,7 +75,7 @@ public:
     static Ref<ApplicationView> Instance() { return ConnectInstance<ApplicationView>(); }
 
     void Inject(Models::ContentModel& content, Services::ICacheService& cache, Models::LocalizationModel& localization,
-                SignalBus& signals);
+                Models::AccessibilityModel& accessibility, SignalBus& signals);
 
     void Initialize() override;
     void Release() override;
@@ -84,6 +87,9 @@ public:
     void ReturnSelectedElement();
     /// The middle of the view, where a tile that is out stands first.
     Vector3 CentreSpot() const;
+    /// How much a tile that is out is scaled: to fill the part of the card beside its data or above them, and to stay
+    /// larger than the tiles of the table, from whatever distance the table is seen.
+    float OutScale() const;
     /// Where a tile that is out stands before its data: left of the middle on a wide screen, above it on a tall one.
     Vector3 AsideSpot() const;
 
@@ -105,7 +111,10 @@ public:
     const Ref<Camera>& GetCamera() const { return _camera; }
     /// Whether the table has been built.
     bool IsStarted() const { return _isStarted; }
-    void SetStarted() { _isStarted = true; }
+    /// Once the table has its words: it is then drawn as large as they need to be read.
+    void SetStarted();
+    /// Whether the press that is held, or was the last, has moved the table: its release then takes nothing.
+    bool HasPanned() const { return _hasPanned; }
 
     // Set in the scene.
     Ref<Camera> _camera;
@@ -121,12 +130,8 @@ public:
     Ref<Label> NameTabPhysical;
     std::string ElementDataViewPref = "ElementDataView";
     std::string TypeDataViewPref = "TypeDataView";
-    /// How much larger than the bundle has it the hint under the table is written: a phone shows the whole table on a
-    /// small screen.
-    float HintScale = 1;
-    /// The share of the view's height by which the table stands lower than the middle, into its margin below, for the
-    /// close button over its top right corner.
-    float Lower = 0;
+    /// The table can be moved down by as much as this stands into the screen, so that no tile need stay under it.
+    Ref<SceneObject> CloseButton;
     /// The card on a screen taller than wide, in the canvas's units: the tile stands over its upper part and the data
     /// fill the share below.
     Vector2 TallCardSize{1120, 1250};
@@ -138,16 +143,31 @@ public:
     std::string PeriodicPropertiesFile = "data/periodic-elements.xml";
 
 private:
+    void OnUpdate() override;
     void OnLateUpdate() override;
     Routine Loaded();
     /// The tab whose grid shows is filled in.
     static void MarkTab(const Ref<Button>& tab, bool isShown);
     /// False when a table cannot be read; the module is then abandoned.
     bool Init();
+    /// The modules' font-size divisor, 1 where none is known.
+    float FontSizeDivisor() const;
     /// The table at rest, with the legend's words.
     void MeasureTable(const SceneObject& table);
-    /// Puts the camera before the middle of the table, far enough back to see all of it, on a screen of any shape.
+    /// Puts the camera before the table, near enough for its smallest words to be as large as the smallest text of the
+    /// other screens at the text size chosen, or far enough back to see all of it where that is nearer still; on a
+    /// screen of any shape. A part of the table is then in sight, which the pupil moves by dragging it or by the wheel.
     void FitCamera();
+    /// The view moved by so many pixels of the screen, as a drag moves the table under it, and kept over the table.
+    void Pan(Vector2 pixels);
+    /// The camera where the view stands, with the dimmer and the popup at their distances.
+    void PlaceCamera();
+    /// In pixels: how large the smallest text of the other screens is on this screen, at the text size chosen.
+    float ReadableText() const;
+    /// Whether the table may be moved now: nothing is out, and nothing moves.
+    bool CanPan() const;
+    /// The height of the smallest letters on the table, in world units.
+    void MeasureWords(const SceneObject& table);
     /// Fits the camera and the card to the screen's new size or shape, with what is out or forward in its place.
     void FollowScreen();
     /// The card side by side on a wide screen, the tile over the data on a tall one.
@@ -158,6 +178,7 @@ private:
     Models::ContentModel* _contentModel = nullptr;
     Services::ICacheService* _cacheService = nullptr;
     Models::LocalizationModel* _localizationModel = nullptr;
+    Models::AccessibilityModel* _accessibilityModel = nullptr;
     Ref<SignalBus> _signal;
     Ref<BackgroundView> _backgroundView;
     std::shared_ptr<Bundle> _bundle;
@@ -168,10 +189,21 @@ private:
     bool _isTall = false;
     /// The world depth of a tile that is out.
     float _outZ = 0;
+    /// The smallest letters on the table, and the height of a tile, in world units; none until it has its words.
+    std::optional<float> _smallestWords;
+    float _tileSide = 0;
+    /// The middle of the view over the table, and how far the camera stands before the table's face.
+    std::optional<Vector2> _view;
+    float _distance = 1;
+    /// Where the press that may move the table was last, while it is held.
+    std::optional<Vector2> _panFrom;
+    bool _hasPanned = false;
+    /// Whether the pupil has moved the table since it opened.
+    bool _hasMoved = false;
 
     VRK_COMPONENT(ApplicationView, ModuleControllerBase, _camera, DimmerCanvas, PopupCanvas, ImageBackground,
                   PopUpBackground, Description, ButtonAtomicProperties, ButtonPhysicalProperties, NameTabAtomic,
-                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, HintScale, Lower, TallCardSize, TallDataShare,
+                  NameTabPhysical, ElementDataViewPref, TypeDataViewPref, CloseButton, TallCardSize, TallDataShare,
                   AtomicPropertiesGrid, PhysicalPropertiesGrid, LanguageFile, PeriodicPropertiesFile, OnCloseModule,
                   ShowAtomicTab, ShowPhysicalTab)
 };

@@ -70,6 +70,12 @@ const Ref<BackgroundView>& Background() {
     return ApplicationView::Instance()->GetBackgroundView();
 }
 
+/// A release that ends a drag of the table takes nothing.
+bool HasPanned() {
+    const auto view = ApplicationView::Instance();
+    return view && view->HasPanned();
+}
+
 } // namespace
 
 void SetActiveCollider(const Ref<SceneObject>& object, bool status) {
@@ -118,8 +124,8 @@ void TypeDataView::SetTextType(const std::string& name) {
 
 // Pointer handlers
 
-void PeriodicElementView::OnMouseDown() {
-    if (!IsAboveBackground(Object())) return;
+void PeriodicElementView::OnMouseClick() {
+    if (HasPanned() || !IsAboveBackground(Object())) return;
     EventController::ClickOnElement(Ref<SceneObject>(&Object()));
 }
 
@@ -140,8 +146,8 @@ Routine PeriodicElementView::SpeakAfterDelay() {
     }
 }
 
-void PeriodicGroupView::OnMouseDown() {
-    if (!IsAboveBackground(Object())) return;
+void PeriodicGroupView::OnMouseClick() {
+    if (HasPanned() || !IsAboveBackground(Object())) return;
     PeriodicGroupController::ShowSelectGroup(Object());
 }
 
@@ -154,7 +160,8 @@ const Ref<Image>& BackgroundView::GetImage() {
     return _image;
 }
 
-void BackgroundView::OnPointerDown(const PointerEvent& event) {
+void BackgroundView::OnPointerClick(const PointerEvent& event) {
+    if (HasPanned()) return;
     // A press on a tile or button in front of the dimmer is theirs.
     if (const auto hit = ColliderPointer::Pick(event.position)) {
         if (hit->FindInParents<PeriodicElementView>() || hit->FindInParents<PeriodicGroupView>()) {
@@ -268,10 +275,6 @@ void PeriodicTableView::InitTextLocalization() {
             if (const auto label = found->Find<Label>()) label->SetText(word(key));
         }
     }
-    const auto hint = texts->FindChild("Explanation_1");
-    const auto label = hint ? hint->Find<Label>() : nullptr;
-    if (const auto view = ApplicationView::Instance(); label && view)
-        label->SetFontSize(label->FontSize() * view->HintScale);
 }
 
 // Records
@@ -382,6 +385,9 @@ void TweenController::StopTweenForActiveObject() {
 
 void TweenController::TweenMoveElementToCenter(const Ref<SceneObject>& tile, Vector3 centre) {
     const DataModel& data = DataModel::Instance();
+    // As large as its card wants it, wherever the table is seen from.
+    if (const auto view = ApplicationView::Instance())
+        Keep(TweenScale(tile, Vector3(view->OutScale()), data.SpeedTweenMoveToCenter).SetEase(Ease::Linear));
     Keep(TweenPosition(tile, centre, data.SpeedTweenMoveToCenter).SetEase(Ease::Linear).OnComplete(tile.Get(), [tile] {
         const auto view = ApplicationView::Instance();
         if (!view) return;
@@ -400,6 +406,7 @@ void TweenController::TweenMoveElementToCenter(const Ref<SceneObject>& tile, Vec
 }
 
 void TweenController::TweenReturnSelectedElement(const Ref<SceneObject>& tile, Vector3 end) {
+    Keep(TweenScale(tile, Vector3(1), DataModel::Instance().SpeedTweenReturnSelectedItem).SetEase(Ease::InCubic));
     Keep(TweenPosition(tile, end, DataModel::Instance().SpeedTweenReturnSelectedItem)
              .SetEase(Ease::InCubic)
              .OnComplete(tile.Get(), [tile] { SetActiveCollider(tile, true); }));

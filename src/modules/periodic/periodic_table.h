@@ -40,10 +40,11 @@ private:
     VRK_COMPONENT(TypeDataView, Component)
 };
 
-/// A tile: pressed, it comes out of the table; hovered, it says its element's name when speech is on.
+/// A tile: tapped, it comes out of the table; hovered, it says its element's name when speech is on. A press that
+/// moves the table takes no tile.
 class PeriodicElementView final : public Component, public IColliderPointerHandler {
 public:
-    void OnMouseDown() override;
+    void OnMouseClick() override;
     void OnMouseEnter() override;
     void OnMouseExit() override;
 
@@ -58,17 +59,17 @@ private:
     VRK_COMPONENT(PeriodicElementView, Component)
 };
 
-/// A group's button: pressed, it brings its group forward.
+/// A group's button: tapped, it brings its group forward.
 class PeriodicGroupView final : public Component, public IColliderPointerHandler {
 public:
-    void OnMouseDown() override;
+    void OnMouseClick() override;
 
     VRK_COMPONENT(PeriodicGroupView, Component)
 };
 
-/// The dimmer between the table and what is brought out of it. A press on it puts back what is out, once the
-/// bringing out has ended.
-class BackgroundView final : public Component, public IPressHandler {
+/// The dimmer between the table and what is brought out of it. A tap on it puts back what is out, once the bringing
+/// out has ended; a drag over it moves the table behind a group forward.
+class BackgroundView final : public Component, public IClickHandler {
 public:
     void SetActive(bool state) { Object().SetActive(state); }
     /// Black or clear.
@@ -77,7 +78,7 @@ public:
     bool IsClickable() const { return _isClickable; }
     const Ref<Image>& GetImage();
 
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     Ref<Image> _image;

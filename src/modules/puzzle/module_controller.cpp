@@ -100,12 +100,13 @@ Routine ModuleController::LoadModels() {
 
     co_await FixedStep{};
     _isStarted = true;
+    // Before the state makes the part tiles, which are fitted to their names at the size that the hook gives them.
+    ChangeFontSize();
     if (ActivityData.IsModelSpecific) {
         ActiveState<SinglePuzzleGameState>();
     } else {
         ActiveState<MultiPuzzleGameState>();
     }
-    ChangeFontSize();
     // Each part goes to its tile once it is weighed: the game's tiles are there by now.
     for (int i = 0; i < LoaderCount; ++i) StartRoutine(this, Loader());
 }

@@ -65,6 +65,12 @@ void ComponentSinglePuzzleGameController::SetTitle(const std::string& text) cons
         pill->SetActive(!text.empty());
 }
 
+void ComponentSinglePuzzleGame::Place(Vector2 at) const {
+    const auto& title = View().TitleText;
+    if (const auto pill = title ? title->Object().Parent() : nullptr)
+        pill->Find<RectTransform>()->SetAnchoredPosition(at);
+}
+
 void ComponentSinglePuzzleGameController::SetSelectedPart(std::string_view name) const {
     SetTitle(SelectedPartTitle(_systemTranslations, name));
     if (View().TitleText) Speak(View().TitleText->Text());

@@ -65,9 +65,22 @@ private:
     SystemTranslations _systemTranslations;
 };
 
+/// The name of the part being dragged, over the middle of the view: beside the part list on a screen on its side, above
+/// it on an upright one.
 class ComponentSinglePuzzleGame final
     : public Module::Core::ComponentVCBase<ComponentSinglePuzzleGameView, ComponentSinglePuzzleGameController> {
-    VRK_COMPONENT(ComponentSinglePuzzleGame, ComponentVCBase)
+public:
+    void ScreenOrientationToLandscape() override { Place(LandscapeAt); }
+    void ScreenOrientationToPortrait() override { Place(PortraitAt); }
+
+    /// Where the name's pill stands from the top of the screen in each shape.
+    Vector2 LandscapeAt;
+    Vector2 PortraitAt;
+
+private:
+    void Place(Vector2 at) const;
+
+    VRK_COMPONENT(ComponentSinglePuzzleGame, ComponentVCBase, LandscapeAt, PortraitAt)
 };
 
 // The multi game

@@ -57,10 +57,15 @@ void ComponentScrollItemView::Initialize(bool isHorizontal, const std::string& n
         TitleText->SetText(name);
         OnInitializeChangeFontSize().Invoke(TitleText);
     }
-    // In a column of tiles a long name makes its tile taller. A row of tiles keeps each tile as wide as its part,
-    // where the name shrinks to fit: widened to a long name's width, a tile would reach past the list's view and hide
-    // the hint in its corner there.
-    if (!isHorizontal && TitleText && TitleContent && TitleLayoutElement) {
+    // A long name, or a name at a large text size, makes its tile taller, in a column of tiles and in a row. A row of
+    // tiles widens a tile to its name on one line, as far as most of the list's view: wider, a tile would reach past
+    // the view and hide the hint in its corner there. A longer name takes two lines, and only a word too long for that
+    // shrinks.
+    if (TitleText && TitleContent && TitleLayoutElement) {
+        if (const auto list = ScrollRect(); isHorizontal && list) {
+            const float room = list->Object().Find<RectTransform>()->LocalRect().width * 0.8f;
+            TitleLayoutElement->SetMinWidth(std::min(TitleText->PreferredWidth(), room));
+        }
         Service<LayoutQueue>().Flush();
         const float height = TitleContent->LocalRect().height;
         if (TitleText->PreferredHeight() > height) {
