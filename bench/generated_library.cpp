@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/files.h"
+#include "samples/kit/compression.h"
 #include "samples/kit/glb_writer.h"
 #include "samples/kit/noise.h"
 #include "samples/kit/picture.h"
@@ -18,12 +19,16 @@ namespace {
 constexpr int FirstId = 50'000;
 constexpr char Sample[] = "human-eye";
 
+enum class Compression { None, Draco };
+
 /// Puts a model in a folder of its own in the library, under the generated topic.
 void WriteAsset(const Path& library, std::string_view folderName, int id, std::string_view title,
-                const Samples::Model& model) {
+                const Samples::Model& model, Compression compression = Compression::None) {
     const Path folder = library / folderName;
     std::filesystem::create_directory(folder);
-    WriteFileAtomically(folder / "model.glb", Samples::ToGlb(model));
+    const Bytes file = Samples::ToGlb(model);
+    WriteFileAtomically(folder / "model.glb",
+                        compression == Compression::Draco ? Samples::WithCompressedMeshes(file) : file);
     std::filesystem::create_symlink(InstallFolder() / "samples" / Sample / "thumbnail.png", folder / "thumbnail.png");
     std::ofstream(folder / "asset.yaml") << fmt::format(
         "id: {}\n"
@@ -58,29 +63,79 @@ Samples::Model Skull() {
     return model;
 }
 
-/// A skeleton as anatomy's makers export one: its bones two to four groups down, in rows of ten, each with a normal map
-/// of its own with `maps`, the first `SmallMaps` of them of `SmallMapSide` on a side and the rest of `MapSide`.
-Samples::Model Skeleton(bool maps) {
+/// The skeleton's normal maps, the first `SmallMaps` of `SmallMapSide` on a side and the rest of `MapSide`.
+std::vector<Bytes> NormalMaps() {
     using Library = TexturedModelLibrary;
-    constexpr std::array Regions{"Skull", "Spine", "Thorax", "Upper limbs", "Lower limbs"};
-    Samples::Model model{.name = "Skeleton"};
+    std::vector<Bytes> maps;
     for (int i = 0; i < Library::Maps; ++i) {
+        const float ridges = 8 + static_cast<float>(i);
+        const int side = i < Library::SmallMaps ? Library::SmallMapSide : Library::MapSide;
+        maps.push_back(Samples::PaintJpeg(side, side, [ridges](Vector2 uv) {
+            const float slope = 0.3f * std::sin(uv.x * ridges * 6.283f);
+            return Color{0.5f + slope, 0.5f, 1};
+        }));
+    }
+    return maps;
+}
+
+/// Where a bone of a skeleton goes: two to four groups down, in rows of ten.
+Samples::Part& BoneOf(Samples::Model& model, int i) {
+    constexpr std::array Regions{"Skull", "Spine", "Thorax", "Upper limbs", "Lower limbs"};
+    Samples::Part& region = model[Regions[i % Regions.size()]];
+    Samples::Part& side = region.Child(i % 2 == 0 ? "Left" : "Right");
+    Samples::Part& group = i % 3 == 0 ? side.Child(fmt::format("Group {}", i / 30 + 1)) : side;
+    return group.Child(fmt::format("Bone {}", i + 1));
+}
+
+Vector3 PlaceOf(int i) {
+    return {static_cast<float>(i % 10), 0, static_cast<float>(i / 10)};
+}
+
+/// A skeleton as anatomy's makers export one, each bone with a normal map of its own of `maps`, or none.
+Samples::Model Skeleton(const std::vector<Bytes>& maps) {
+    Samples::Model model{.name = "Skeleton"};
+    for (int i = 0; i < TexturedModelLibrary::Maps; ++i) {
         Samples::Finish finish{.roughness = 0.6f};
-        if (maps) {
-            const float ridges = 8 + static_cast<float>(i);
-            const int side = i < Library::SmallMaps ? Library::SmallMapSide : Library::MapSide;
-            finish.normalMap = Samples::PaintJpeg(side, side, [ridges](Vector2 uv) {
-                const float slope = 0.3f * std::sin(uv.x * ridges * 6.283f);
-                return Color{0.5f + slope, 0.5f, 1};
-            });
+        if (!maps.empty()) {
+            finish.normalMap = maps[i];
             // Else the bones would share one material.
             finish.name = fmt::format("Bone {}", i + 1);
         }
-        Samples::Part& region = model[Regions[i % Regions.size()]];
-        Samples::Part& side = region.Child(i % 2 == 0 ? "Left" : "Right");
-        Samples::Part& group = i % 3 == 0 ? side.Child(fmt::format("Group {}", i / 30 + 1)) : side;
-        const Vector3 at(static_cast<float>(i % 10), 0, static_cast<float>(i / 10));
-        group.Child(fmt::format("Bone {}", i + 1)).Add(Samples::Cylinder(0.12f, 0, 0.8f, 24).Move(at), finish);
+        BoneOf(model, i).Add(Samples::Cylinder(0.12f, 0, 0.8f, 24).Move(PlaceOf(i)), finish);
+    }
+    model.Present(Quaternion(), 1);
+    return model;
+}
+
+/// The skeleton of `maps` in the shape of the exported ones: 144 bones of some 500,000 triangles in all, 106 of them
+/// of some 1,500 triangles and 38 of some 9,200, every map on a bone of its own and 12 bones without.
+Samples::Model FullSkeleton(const std::vector<Bytes>& maps) {
+    Samples::Model model{.name = "Skeleton"};
+    for (int i = 0; i < ExportedModelShapes::SkeletonMeshes; ++i) {
+        Samples::Finish finish{.roughness = 0.6f, .name = fmt::format("Bone {}", i + 1)};
+        if (i < TexturedModelLibrary::Maps) finish.normalMap = maps[i];
+        const bool isLarge = i >= TexturedModelLibrary::SmallMaps && i < TexturedModelLibrary::Maps;
+        BoneOf(model, i).Add(Samples::Ball(0.4f, isLarge ? 96 : 39).Move(PlaceOf(i)), finish);
+    }
+    model.Present(Quaternion(), 1);
+    return model;
+}
+
+/// A hand in the shape of the exported one: 223 meshes of some 280,000 triangles in all, 202 of some 600 and 21 of some
+/// 7,500, in fingers of small groups; two meshes share each material, and each material has a normal map of 512 by
+/// 512 of the skeleton's.
+Samples::Model Hand(const std::vector<Bytes>& maps) {
+    Samples::Model model{.name = "Hand"};
+    for (int i = 0; i < ExportedModelShapes::HandMeshes; ++i) {
+        const int material = i / 2;
+        const Samples::Finish finish{.roughness = 0.6f,
+                                     .normalMap = maps[material % TexturedModelLibrary::SmallMaps],
+                                     .name = fmt::format("Tissue {}", material + 1)};
+        const bool isLarge = i % 11 == 0 && i / 11 < ExportedModelShapes::LargeHandMeshes;
+        Samples::Part& finger = model[fmt::format("Finger {}", i % 5 + 1)];
+        finger.Child(fmt::format("Layer {}", i / 25 + 1))
+            .Child(fmt::format("Piece {}", i + 1))
+            .Add(Samples::Ball(0.3f, isLarge ? 87 : 25).Move(Vector3(i % 5, 0, i / 5) * 0.5f), finish);
     }
     model.Present(Quaternion(), 1);
     return model;
@@ -206,9 +261,13 @@ LargeModelLibrary::LargeModelLibrary() {
 }
 
 TexturedModelLibrary::TexturedModelLibrary() {
+    const std::vector<Bytes> maps = NormalMaps();
     WriteAsset(_folder.GetPath(), "skull", FirstId - 2, SkullTitle, Skull());
-    WriteAsset(_folder.GetPath(), "mapped", FirstId - 3, MappedTitle, Skeleton(true));
-    WriteAsset(_folder.GetPath(), "unmapped", FirstId - 4, UnmappedTitle, Skeleton(false));
+    WriteAsset(_folder.GetPath(), "mapped", FirstId - 3, MappedTitle, Skeleton(maps));
+    WriteAsset(_folder.GetPath(), "unmapped", FirstId - 4, UnmappedTitle, Skeleton({}));
+    WriteAsset(_folder.GetPath(), "exported-skeleton", FirstId - 5, ExportedSkeletonTitle, FullSkeleton(maps),
+               Compression::Draco);
+    WriteAsset(_folder.GetPath(), "exported-hand", FirstId - 6, ExportedHandTitle, Hand(maps), Compression::Draco);
 }
 
 ManyMeshesLibrary::ManyMeshesLibrary() {

@@ -14,6 +14,15 @@ inline constexpr char MappedTitle[] = "Skeleton of many maps";
 inline constexpr char UnmappedTitle[] = "Skeleton without its maps";
 /// The title of the model of `ManyMeshesLibrary`.
 inline constexpr char HandTitle[] = "Hand of many meshes";
+inline constexpr char ExportedSkeletonTitle[] = "Skeleton as exported";
+inline constexpr char ExportedHandTitle[] = "Hand as exported";
+
+/// The shapes of the exported models of `TexturedModelLibrary`.
+struct ExportedModelShapes {
+    static constexpr int SkeletonMeshes = 144;
+    static constexpr int HandMeshes = 223;
+    static constexpr int LargeHandMeshes = 21;
+};
 
 /// A library of that many models in one topic, which all share the file and the picture of one sample. It is
 /// removed with the object.
@@ -43,7 +52,8 @@ private:
 /// A library of models of the kinds that anatomy's makers export: a skull of some 170,000 triangles, a wall of two
 /// shells close together with openings through it, under a picture of 1,024 by 1,024; and a skeleton of 132 bones,
 /// each with a normal map of its own as JPEG, 94 of 512 by 512 and 38 of 1,024 by 1,024, beside the same skeleton
-/// without the maps. It is removed with the object.
+/// without the maps; and, their meshes compressed as exporters leave them, a skeleton of those maps in 144 meshes of
+/// half a million triangles and a hand of 223 meshes, mostly small, under 112 of them. It is removed with the object.
 class TexturedModelLibrary {
 public:
     static constexpr int Maps = 132;

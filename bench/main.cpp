@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "bare_loop.h"
@@ -115,6 +117,22 @@ void AddTexturedPeak(Table& table, std::string_view where, const TexturedFigures
                holds});
 }
 
+/// The cached openings of the bench's skeleton of many maps and of its models in the exported ones' shapes.
+void AddCachedOpenings(Table& table, const std::vector<Path>& libraries, const TexturedModelLibrary& textured,
+                       bool inWindow) {
+    const std::string_view where = inWindow ? " in a real window" : "";
+    for (const char* title : {MappedTitle, ExportedSkeletonTitle, ExportedHandTitle}) {
+        fmt::print("Opening {} again and again{}.\n", title, where);
+        const CachedOpenings openings = MeasureCachedOpenings(libraries, textured, title, inWindow);
+        table.Add({fmt::format("tap to {} on screen, cached{}, in a new session and the median of those after it",
+                               title, where),
+                   fmt::format("{}, longest frame {}; {}, longest frame {}", Milliseconds(openings.inNewSession),
+                               Milliseconds(openings.newSessionLongestFrame), Milliseconds(openings.inSameSession),
+                               Milliseconds(openings.sameSessionLongestFrame)),
+                   "500 ms", openings.inNewSession <= 0.5 && openings.inSameSession <= 0.5});
+    }
+}
+
 /// The bench's skull and skeleton of many textures: the drafts of the skull and its turning, and what the skeleton's
 /// normal maps cost in memory and in opening time.
 void AddTextured(Table& table, const std::vector<Path>& libraries) {
@@ -133,6 +151,7 @@ void AddTextured(Table& table, const std::vector<Path>& libraries) {
                fmt::format("{}, longest frame {}", Milliseconds(figures.cachedOpening),
                            Milliseconds(figures.cachedLongestFrame)),
                "500 ms", figures.cachedOpening <= 0.5});
+    AddCachedOpenings(table, libraries, textured, false);
 }
 
 /// The models named, or else the subject, and the bench's own models: one of over half a million triangles, and one of
@@ -309,6 +328,24 @@ Table MeasureInWindow(const std::vector<Path>& libraries) {
     Table table;
     AddTexturedPeak(table, "in the viewer in a real window", MeasureTexturedPeaksInWindow(libraries, textured),
                     MostHeld);
+
+    constexpr int Openings = 10;
+    constexpr double Leeway = 5 * MegaByte;
+    fmt::print("Opening {} {} times in a window.\n", ExportedSkeletonTitle, Openings);
+    const RepeatedOpenings repeated =
+        MeasureRepeatedOpenings(libraries, textured, ExportedSkeletonTitle, Openings, true);
+    const double firstPeak = repeated.peaks.front(), lastPeak = repeated.peaks.back();
+    const double firstHome = repeated.residentAtHome.front(), lastHome = repeated.residentAtHome.back();
+    table.Add(
+        {fmt::format("{} opened {} times in one session in a real window: the peak of the first and the last "
+                     "opening, and what stays held at home after each",
+                     ExportedSkeletonTitle, Openings),
+         fmt::format("peak {} and {}; at home {} and {}", Megabytes(firstPeak), Megabytes(lastPeak),
+                     Megabytes(firstHome), Megabytes(lastHome)),
+         fmt::format("the last within {} of the first, the peak {} at most", Megabytes(Leeway), Megabytes(MostHeld)),
+         lastPeak <= firstPeak + Leeway && lastHome <= firstHome + Leeway &&
+             *std::ranges::max_element(repeated.peaks) <= MostHeld});
+    AddCachedOpenings(table, libraries, textured, true);
     return table;
 }
 
@@ -411,12 +448,14 @@ int main(int argc, char** argv) {
     bool texturedOnly = false;
     commandLine.add_flag("--textured", texturedOnly,
                          "Take only the figures of the bench's models of many textures (a skull's drafts and turning, "
-                         "the memory and opening time of 132 normal maps), of a blinking caret and of an "
-                         "animated model");
+                         "the memory and opening time of 132 normal maps, the cached openings of a skeleton and a "
+                         "hand of many compressed meshes), of a blinking caret and of an animated model");
     bool inWindow = false;
     commandLine.add_flag("--window", inWindow,
-                         "Take only the peak memory of the skeleton of 132 normal maps, and of it without them, in a "
-                         "real window on the display that DISPLAY names (Xvfb will do)");
+                         "Take only the peak memory of the skeleton of 132 normal maps, and of it without them, the "
+                         "peaks of a skeleton of many compressed meshes opened ten times and what stays held at home "
+                         "after each, and the cached openings, in a real window on the display that DISPLAY names "
+                         "(Xvfb will do)");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;

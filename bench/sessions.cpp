@@ -35,8 +35,8 @@ constexpr int DragFrames = 40;
 /// A picture that has not changed for so many frames is at rest.
 constexpr int RestingFrames = 30;
 
-ApplicationOptions OptionsOfBench(bool inWindow) {
-    ApplicationOptions options;
+ApplicationOptions OptionsOfBench(bool inWindow, const Path& dataFolder = {}) {
+    ApplicationOptions options{.dataFolder = dataFolder};
     options.display = inWindow ? ApplicationOptions::Display::Window : ApplicationOptions::Display::Offscreen;
     options.size = Vector2Int(1280, 800);
     return options;
@@ -144,9 +144,10 @@ Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title
     throw Error("There is no 3D model called \"{}\"", title);
 }
 
-Session::Session(const LocalServer& server, bool inWindow) {
+Session::Session(const LocalServer& server, bool inWindow, const Path& dataFolder) {
     _running.emplace(
-        server, OptionsOfBench(inWindow), [](Runtime& runtime) { runtime.Provide<IClock, SteadyClock>(); }, inWindow);
+        server, OptionsOfBench(inWindow, dataFolder), [](Runtime& runtime) { runtime.Provide<IClock, SteadyClock>(); },
+        inWindow);
 }
 
 double Session::Frame() {

@@ -24,8 +24,9 @@ Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title
 /// Rendering is paused while the driver steps, and resumed where frames are timed.
 class Session {
 public:
-    /// `inWindow`: in a real window on the display that DISPLAY names, rather than with none.
-    explicit Session(const LocalServer& server, bool inWindow = false);
+    /// `inWindow`: in a real window on the display that DISPLAY names, rather than with none. `dataFolder` holds the
+    /// cache and preferences, which a later session may find there; else a folder of the session's own.
+    explicit Session(const LocalServer& server, bool inWindow = false, const Path& dataFolder = {});
 
     Drive::Driver& User() { return _running->GetDriver(); }
     Application& App() { return _running->GetApplication(); }

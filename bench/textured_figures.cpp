@@ -26,13 +26,17 @@ double PeakOfOpening(const LocalServer& server, const std::string& title, bool i
     return peak;
 }
 
+LocalServer ServerWithTextured(const std::vector<Path>& libraries, const TexturedModelLibrary& textured) {
+    std::vector<Path> all = libraries;
+    all.push_back(textured.Folder());
+    return LocalServer({.libraries = all, .keepsRequests = false});
+}
+
 } // namespace
 
 TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const TexturedModelLibrary& textured) {
     TexturedFigures figures{.mapBytes = TexturedModelLibrary::MapBytes()};
-    std::vector<Path> all = libraries;
-    all.push_back(textured.Folder());
-    const LocalServer server({.libraries = all, .keepsRequests = false});
+    const LocalServer server = ServerWithTextured(libraries, textured);
     figures.plainPeak = PeakOfOpening(server, UnmappedTitle);
     figures.mappedPeak = PeakOfOpening(server, MappedTitle);
 
@@ -55,11 +59,69 @@ TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const 
 
 TexturedFigures MeasureTexturedPeaksInWindow(const std::vector<Path>& libraries, const TexturedModelLibrary& textured) {
     TexturedFigures figures{.mapBytes = TexturedModelLibrary::MapBytes()};
-    std::vector<Path> all = libraries;
-    all.push_back(textured.Folder());
-    const LocalServer server({.libraries = all, .keepsRequests = false});
+    const LocalServer server = ServerWithTextured(libraries, textured);
     figures.plainPeak = PeakOfOpening(server, UnmappedTitle, true);
     figures.mappedPeak = PeakOfOpening(server, MappedTitle, true);
+    return figures;
+}
+
+CachedOpenings MeasureCachedOpenings(const std::vector<Path>& libraries, const TexturedModelLibrary& textured,
+                                     const std::string& title, bool inWindow) {
+    constexpr int LaterOpenings = 4;
+    const LocalServer server = ServerWithTextured(libraries, textured);
+    const TemporaryFolder data;
+    {
+        // Brings the file into the cache that the next session finds.
+        Session session(server, inWindow, data.GetPath());
+        session.SignIn("pupil");
+        session.User().Settle();
+        session.Open(title);
+        session.Close();
+    }
+    CachedOpenings figures{.title = title};
+    Session session(server, inWindow, data.GetPath());
+    session.SignIn("pupil");
+    session.User().Settle();
+    const Session::Opening first = session.Open(title);
+    figures.inNewSession = first.seconds;
+    figures.newSessionLongestFrame = first.frames.Longest();
+    session.Close();
+    FrameTimes openings, longest;
+    for (int i = 0; i < LaterOpenings; ++i) {
+        const Session::Opening opening = session.Open(title);
+        openings.Add(opening.seconds);
+        longest.Add(opening.frames.Longest());
+        session.Close();
+    }
+    figures.inSameSession = openings.Median();
+    figures.sameSessionLongestFrame = longest.Median();
+    return figures;
+}
+
+RepeatedOpenings MeasureRepeatedOpenings(const std::vector<Path>& libraries, const TexturedModelLibrary& textured,
+                                         const std::string& title, int times, bool inWindow) {
+    const LocalServer server = ServerWithTextured(libraries, textured);
+    const TemporaryFolder data;
+    Session session(server, inWindow, data.GetPath());
+    session.SignIn("pupil");
+    session.User().Settle();
+    // Gives back what the bench left free in the heap as it made the models.
+    ResetPeakMemory();
+    // The first opening brings the file.
+    session.Open(title);
+    session.Close();
+    session.Idle(1);
+    RepeatedOpenings figures{.title = title};
+    for (int i = 0; i < times; ++i) {
+        RestartPeakMemory();
+        session.Open(title);
+        session.User().Settle();
+        TurnedFrame(session);
+        figures.peaks.push_back(static_cast<double>(MeasureMemory().peak));
+        session.Close();
+        session.Idle(1);
+        figures.residentAtHome.push_back(static_cast<double>(MeasureMemory().total));
+    }
     return figures;
 }
 

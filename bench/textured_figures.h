@@ -17,7 +17,34 @@ struct TexturedFigures {
     int openings = 0;
 };
 
+/// From the tap to a model on screen, its file in the cache.
+struct CachedOpenings {
+    std::string title;
+    /// The first opening in a session whose cache already held the file.
+    double inNewSession = 0;
+    double newSessionLongestFrame = 0;
+    /// The median of the openings after it in that session.
+    double inSameSession = 0;
+    double sameSessionLongestFrame = 0;
+};
+
+/// One model opened and closed again many times in one session.
+struct RepeatedOpenings {
+    std::string title;
+    /// The most held during each opening, from the home screen before it.
+    std::vector<double> peaks;
+    /// What was held on the home screen once it was at rest after each closing.
+    std::vector<double> residentAtHome;
+};
+
 class TexturedModelLibrary;
+
+/// Of the model of that title, with the libraries and the bench's library of textured models.
+CachedOpenings MeasureCachedOpenings(const std::vector<Path>& libraries, const TexturedModelLibrary& textured,
+                                     const std::string& title, bool inWindow);
+/// Opens the model of that title `times` times in one session.
+RepeatedOpenings MeasureRepeatedOpenings(const std::vector<Path>& libraries, const TexturedModelLibrary& textured,
+                                         const std::string& title, int times, bool inWindow);
 
 /// With the libraries and the bench's library of textured models.
 TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const TexturedModelLibrary& textured);

@@ -68,11 +68,7 @@ public:
         Append("buffers", {{"byteLength", _buffer.size()}});
     }
 
-    Bytes File() const {
-        constexpr size_t HeaderSize = 12;
-        const Bytes chunks = Chunk("JSON", _document.dump(), ' ') + Chunk({"BIN\0", 4}, _buffer, '\0');
-        return "glTF" + Word(2) + Word(HeaderSize + chunks.size()) + chunks;
-    }
+    Bytes File() const { return GlbOf(_document.dump(), _buffer); }
 
 private:
     static constexpr size_t Root = 0;
@@ -246,6 +242,12 @@ private:
 };
 
 } // namespace
+
+Bytes GlbOf(Bytes json, Bytes buffer) {
+    constexpr size_t HeaderSize = 12;
+    const Bytes chunks = Chunk("JSON", std::move(json), ' ') + Chunk({"BIN\0", 4}, std::move(buffer), '\0');
+    return "glTF" + Word(2) + Word(HeaderSize + chunks.size()) + chunks;
+}
 
 Bytes ToGlb(const Model& model) {
     return GlbWriter(model).File();

@@ -42,6 +42,10 @@ MemoryUse MeasureMemory() {
 void ResetPeakMemory() {
     // The heap keeps what was freed (see TuneAllocator); it would count as held from here on.
     malloc_trim(0);
+    RestartPeakMemory();
+}
+
+void RestartPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 

@@ -19,6 +19,8 @@ struct MemoryUse {
 MemoryUse MeasureMemory();
 /// Gives back to the system what the heap holds free, and starts the peak again from what is held now.
 void ResetPeakMemory();
+/// Starts the peak again from what is held now, giving nothing back.
+void RestartPeakMemory();
 
 /// Keeps large blocks in the heap. A software renderer frees and takes them again in every frame, which is three times
 /// slower when each goes back to the system.

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <limits>
 
+#include <jpeglib.h>
 #include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -32,6 +35,51 @@ std::optional<Vector2Int> SizeOfPng(std::string_view file) {
     return Vector2Int(number(16), number(20));
 }
 
+/// Where a JPEG decoder that has met damage goes back to.
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegFailure*>(decoder->err)->jump, 1);
+}
+
+/// Any warning too: a file that this decoder would only mend is left to the other, which decides as it always did.
+void NoteJpegMessage(j_common_ptr decoder, int level) {
+    if (level < 0) LeaveJpeg(decoder);
+}
+
+/// Decodes a JPEG file straight into the rows of a picture of its size, bottom up, in some three fifths of the general
+/// decoder's time, which a model's many normal maps wait for as it opens. False for damage, a warning or any other
+/// size, which leave the picture's pixels undefined. No object with a destructor may live in here: a failure jumps out.
+bool DecodeJpeg(std::string_view file, Picture& picture) {
+    jpeg_decompress_struct decoder;
+    JpegFailure failure;
+    decoder.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = LeaveJpeg;
+    failure.manager.emit_message = NoteJpegMessage;
+    if (setjmp(failure.jump) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()),
+                 static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    const bool fits = static_cast<int>(decoder.output_width) == picture.Width() &&
+                      static_cast<int>(decoder.output_height) == picture.Height() && decoder.output_components == 4;
+    while (fits && decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = picture.Row(picture.Height() - 1 - static_cast<int>(decoder.output_scanline)).data();
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    if (fits) jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return fits;
+}
+
 void Append(void* file, void* data, int size) {
     static_cast<Bytes*>(file)->append(static_cast<const char*>(data), size);
 }
@@ -55,6 +103,10 @@ Picture Picture::Decode(std::string_view file, int maxPixels) {
         throw Error("The picture is too large: {}x{} pixels", size.x, size.y);
     }
 
+    if (file.starts_with("\xFF\xD8")) {
+        Picture picture(size);
+        if (DecodeJpeg(file, picture)) return picture;
+    }
     int channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(DataOf(file), static_cast<int>(file.size()), &size.x, &size.y, &channels, 4),

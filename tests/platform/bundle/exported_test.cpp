@@ -4,6 +4,7 @@
 
 #include "models.h"
 #include "platform/bundle/bundle_content.h"
+#include "platform/bundle/gltf/compression.h"
 #include "support/log_watch.h"
 #include "support/matchers.h"
 
@@ -26,11 +27,14 @@ Bytes Padded(Bytes bytes) {
     return bytes;
 }
 
-Bytes DracoTriangle() {
+/// With its corners moved along X by `offset`.
+Bytes DracoTriangle(float offset = 0) {
+    std::vector<float> corners = Corners;
+    for (std::size_t x = 0; x < corners.size(); x += 3) corners[x] += offset;
     draco::TriangleSoupMeshBuilder builder;
     builder.Start(1);
     const int positions = builder.AddAttribute(draco::GeometryAttribute::POSITION, 3, draco::DT_FLOAT32);
-    builder.SetAttributeValuesForFace(positions, draco::FaceIndex(0), &Corners[0], &Corners[3], &Corners[6]);
+    builder.SetAttributeValuesForFace(positions, draco::FaceIndex(0), &corners[0], &corners[3], &corners[6]);
     draco::EncoderBuffer encoded;
     draco::Encoder().EncodeMeshToBuffer(*builder.Finalize(), &encoded);
     return {encoded.data(), encoded.size()};
@@ -134,6 +138,60 @@ TEST(ExportedBundleTest, DamagedCompressionIsRefusedWithItsReason) {
 
     EXPECT_THAT([&] { BundleContent::Parse(mesh); }, FailsWith("compressed mesh is damaged"));
     EXPECT_THAT([&] { BundleContent::Parse(view); }, FailsWith("has the mode ATTRIBUTEZ"));
+}
+
+/// Of `count` triangles, each a node of its own whose mesh is compressed, the one after another a unit further along X.
+Bytes CompressedMeshesModel(std::size_t count) {
+    Bytes buffer;
+    std::string views, accessors, meshes, nodes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bytes mesh = Padded(DracoTriangle(static_cast<float>(i)));
+        const std::string_view comma = i == 0 ? "" : ",";
+        views +=
+            fmt::format(R"({}{{"buffer": 0, "byteOffset": {}, "byteLength": {}}})", comma, buffer.size(), mesh.size());
+        accessors += fmt::format(R"({}{{"type": "VEC3", "componentType": 5126, "count": 3}},
+                                    {{"type": "SCALAR", "componentType": 5125, "count": 3}})",
+                                 comma);
+        meshes += fmt::format(R"({}{{"primitives": [{{"attributes": {{"POSITION": {}}}, "indices": {}, "extensions":
+            {{"KHR_draco_mesh_compression": {{"bufferView": {}, "attributes": {{"POSITION": 0}}}}}}}}]}})",
+                              comma, 2 * i, 2 * i + 1, i);
+        nodes += fmt::format(R"({}{{"name": "Triangle {}", "mesh": {}}})", comma, i, i);
+        buffer += mesh;
+    }
+    return MakeGlb(fmt::format(R"({{
+        "asset": {{"version": "2.0"}}, "extensionsRequired": ["KHR_draco_mesh_compression"],
+        "buffers": [{{"byteLength": {}}}], "bufferViews": [{}], "accessors": [{}], "meshes": [{}], "nodes": [{}]}})",
+                               buffer.size(), views, accessors, meshes, nodes),
+                   buffer);
+}
+
+TEST(ExportedBundleTest, ManyCompressedMeshesAreTakenInTheirOrderUntilTheFirstThatIsDamaged) {
+    constexpr std::size_t Count = 60, Damaged = 37;
+    // Decoded side by side as the meshes before them are made of them, each is still its own node's.
+    const BundleContent content = BundleContent::Parse(CompressedMeshesModel(Count));
+    ASSERT_EQ(content.nodes.size(), Count);
+    for (std::size_t i = 0; i < Count; ++i) {
+        const std::vector<Vector3>& positions = content.nodes[i].mesh->Data().positions;
+        EXPECT_EQ(std::ranges::min(positions, {}, [](Vector3 at) { return at.x; }).x, static_cast<float>(i)) << i;
+    }
+
+    std::vector<Bytes> meshes;
+    for (std::size_t i = 0; i < Count; ++i) meshes.push_back(DracoTriangle(static_cast<float>(i)));
+    meshes[Damaged].replace(meshes[Damaged].find("DRACO"), 5, "BROKE");
+    meshes[Damaged + 10].replace(meshes[Damaged + 10].find("DRACO"), 5, "BROKE");
+    std::vector<float> lowest;
+    const auto decode = [&] {
+        Gltf::DecodeCompressedMeshes(
+            meshes.size(), [&](std::size_t index) { return std::string_view(meshes[index]); },
+            [&](std::size_t index, Gltf::DecodedMesh mesh) {
+                EXPECT_EQ(index, lowest.size());
+                const std::vector<float>& values = mesh.attributes.begin()->second.values;
+                lowest.push_back(std::min({values[0], values[3], values[6]}));
+            });
+    };
+    EXPECT_THAT(decode, FailsWith("compressed mesh is damaged"));
+    ASSERT_EQ(lowest.size(), Damaged) << "none after the first damaged one";
+    for (std::size_t i = 0; i < Damaged; ++i) EXPECT_EQ(lowest[i], static_cast<float>(i));
 }
 
 BundleContent WithPicture(const Bytes& file) {

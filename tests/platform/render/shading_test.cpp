@@ -268,6 +268,20 @@ TEST_F(DrawingTest, MipmapLevelsMadeBeforehandAreDrawnAndThoseThatDoNotFitAreMad
     EXPECT_THAT(shown(green), LooksLike(Red));
 }
 
+TEST_F(DrawingTest, AMipmapGivenAnotherPictureIsDrawnWithItWhateverItsSize) {
+    const auto texture = std::make_shared<Texture>(Picture({64, 64}, Red), Sampling{TextureFilter::Mipmaps});
+    const auto material = Paint(Color::White);
+    material->Set("_MainTex", texture);
+    const auto shape = AddShape(Shapes::Quad(), material, 0.5f);
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Red));
+    // Its storage is made whole for one size: another takes a texture of its own.
+    const std::pair<Vector2Int, Color> pictures[] = {{{32, 16}, Green}, {{32, 16}, Blue}, {{64, 64}, Green}};
+    for (const auto& [size, color] : pictures) {
+        texture->SetPicture(Picture(size, color));
+        EXPECT_THAT(Shot().At(50, 50), LooksLike(color)) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(DrawingTest, APictureLetGoOnceSentIsDrawnAsItWasFrameAfterFrame) {
     const auto texture = std::make_shared<Texture>(Picture({8, 8}, Red));
     texture->LetGoOnceSent();

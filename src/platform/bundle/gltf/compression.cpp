@@ -1,5 +1,10 @@
 #include "platform/bundle/gltf/compression.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 #include <draco/compression/decode.h>
 #include <meshoptimizer.h>
 
@@ -64,6 +69,68 @@ DecodedMesh DecodeCompressedMesh(std::string_view bytes) {
         result.attributes[attribute.unique_id()] = ReadAttribute(mesh, attribute);
     }
     return result;
+}
+
+void DecodeCompressedMeshes(std::size_t count, const std::function<std::string_view(std::size_t)>& bytesOf,
+                            const std::function<void(std::size_t, DecodedMesh)>& take) {
+    struct Decoded {
+        std::optional<DecodedMesh> mesh;
+        std::exception_ptr failure;
+        bool isDone = false;
+    };
+    std::vector<Decoded> decoded(count);
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t next = 0, taken = 0;
+    bool isStopping = false;
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t ahead = 2 * threads;
+
+    const auto work = [&] {
+        std::unique_lock held(lock);
+        while (true) {
+            changed.wait(held, [&] { return isStopping || next >= count || next < taken + ahead; });
+            if (isStopping || next >= count) return;
+            const std::size_t index = next++;
+            held.unlock();
+            Decoded result;
+            try {
+                result.mesh = DecodeCompressedMesh(bytesOf(index));
+            } catch (...) {
+                result.failure = std::current_exception();
+            }
+            held.lock();
+            decoded[index] = std::move(result);
+            decoded[index].isDone = true;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> workers;
+    const auto stop = [&] {
+        {
+            const std::scoped_lock held(lock);
+            isStopping = true;
+        }
+        changed.notify_all();
+        workers.clear();
+    };
+    try {
+        for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+        for (std::size_t index = 0; index < count; ++index) {
+            std::unique_lock held(lock);
+            changed.wait(held, [&] { return decoded[index].isDone; });
+            Decoded result = std::exchange(decoded[index], {});
+            ++taken;
+            held.unlock();
+            changed.notify_all();
+            if (result.failure) std::rethrow_exception(result.failure);
+            take(index, std::move(*result.mesh));
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+    stop();
 }
 
 Bytes DecodeCompressedView(std::string_view bytes, std::size_t count, std::size_t stride, std::string_view mode,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,13 @@ struct DecodedMesh {
 
 /// A primitive of the mesh compression extension.
 DecodedMesh DecodeCompressedMesh(std::string_view bytes);
+/// `count` such primitives, whose bytes `bytesOf` gives, decoded on as many threads as there are cores and handed to
+/// `take` on this one in their order, each once those before it have been taken. `bytesOf` is called on those threads
+/// while `take` runs, and may read nothing that `take` changes. A few for each thread are decoded ahead of those taken,
+/// and no more, so that a file of many meshes never stands decoded whole beside what is made of them. What the first
+/// of them that fails throws, in that order, is thrown, and none after it is taken.
+void DecodeCompressedMeshes(std::size_t count, const std::function<std::string_view(std::size_t)>& bytesOf,
+                            const std::function<void(std::size_t, DecodedMesh)>& take);
 
 /// A buffer view of the buffer compression extension: `count` elements of `stride` bytes. `mode` and `filter` are
 /// spelt as the file spells them.

@@ -193,17 +193,37 @@ void Source::DecompressViews() {
 }
 
 void Source::DecompressMeshes() {
+    // Found here, as `Decompress` adds views and buffers while the decoding threads read the bytes.
+    struct Compressed {
+        Primitive* primitive;
+        CompressedMesh mesh;
+        std::string_view bytes;
+        std::exception_ptr failure;
+    };
+    std::vector<Compressed> all;
     for (MeshRecord& mesh : _document.meshes) {
         for (Primitive& primitive : mesh.primitives) {
             if (const Value* compressed = primitive.extensions.Find(CompressedMeshExtension)) {
-                Decompress(primitive, Decode<CompressedMesh>(*compressed));
+                all.push_back({&primitive, Decode<CompressedMesh>(*compressed)});
+                Compressed& found = all.back();
+                try {
+                    found.bytes = BytesOfView(found.mesh.bufferView);
+                } catch (...) {
+                    found.failure = std::current_exception();
+                }
             }
         }
     }
+    DecodeCompressedMeshes(
+        all.size(),
+        [&](std::size_t index) {
+            if (all[index].failure) std::rethrow_exception(all[index].failure);
+            return all[index].bytes;
+        },
+        [&](std::size_t index, DecodedMesh decoded) { Decompress(*all[index].primitive, all[index].mesh, decoded); });
 }
 
-void Source::Decompress(Primitive& primitive, const CompressedMesh& compressed) {
-    const DecodedMesh decoded = DecodeCompressedMesh(BytesOfView(compressed.bufferView));
+void Source::Decompress(Primitive& primitive, const CompressedMesh& compressed, const DecodedMesh& decoded) {
     for (const auto& [name, id] : compressed.attributes) {
         const auto given = primitive.attributes.find(name);
         if (given == primitive.attributes.end()) continue;

@@ -7,6 +7,8 @@
 
 namespace VRK::Gltf {
 
+struct DecodedMesh;
+
 /// Counts something that a file may ask for only so much of.
 class Allowance {
 public:
@@ -53,7 +55,7 @@ private:
     Index AddAccessor(Bytes bytes, ComponentType componentType, std::string type, std::uint32_t count);
     void DecompressViews();
     void DecompressMeshes();
-    void Decompress(Primitive& primitive, const CompressedMesh& compressed);
+    void Decompress(Primitive& primitive, const CompressedMesh& compressed, const DecodedMesh& decoded);
 
     BundleLimits _limits;
     Allowance _memory;

@@ -53,12 +53,12 @@ void Upload(const Picture& picture, const PixelRect& area) {
                     GL_UNSIGNED_BYTE, &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
 }
 
-/// The levels below the picture's, those made beforehand where they fit, else made here: a software driver's own
-/// generation takes a tenth of a second for a large picture, much of it to compile what it draws them with.
+/// The levels below the picture's, into the texture's storage of them: those made beforehand where they fit, else made
+/// here. A software driver's own generation takes a tenth of a second for a large picture, much of it to compile what
+/// it draws them with.
 void UploadMipmaps(const Picture& picture, std::span<const Picture> made) {
     if (picture.Size() == Vector2Int(1)) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLint internal = InternalFormatOf(picture.Format());
     Picture halved;
     const Picture* level = &picture;
     for (std::size_t index = 0; level->Size() != Vector2Int(1); ++index) {
@@ -73,9 +73,16 @@ void UploadMipmaps(const Picture& picture, std::span<const Picture> made) {
             level = &halved;
         }
         glPixelStorei(GL_UNPACK_ROW_LENGTH, level->Width());
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), internal, level->Width(), level->Height(), 0,
-                     FormatOf(level->Format()), GL_UNSIGNED_BYTE, level->Pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, 0, level->Width(), level->Height(),
+                        FormatOf(level->Format()), GL_UNSIGNED_BYTE, level->Pixels().data());
     }
+}
+
+/// Of a whole mipmap whose largest level is that large.
+GLsizei LevelCount(Vector2Int size) {
+    GLsizei count = 1;
+    for (int side = std::max(size.x, size.y); side > 1; side /= 2) ++count;
+    return count;
 }
 
 /// A texture without pixels is clear. Cleared by the GPU, one of the screen's size takes the heap no picture of
@@ -162,13 +169,15 @@ void TextureCopy::Update(const Texture& texture) {
     if (texture.Revision() == _revision) return;
 
     const Picture& picture = texture.GetPicture();
-    const bool fits = _revision != 0 && texture.Size() == _size && texture.Format() == _format;
+    const bool hasLevels = texture.GetSampling().filter == TextureFilter::Mipmaps;
+    const bool fits =
+        _revision != 0 && texture.Size() == _size && texture.Format() == _format && hasLevels == _hasLevels;
     if (fits) {
         Upload(picture, texture.ChangesSince(_revision));
     } else {
         Allocate(texture);
     }
-    if (texture.GetSampling().filter == TextureFilter::Mipmaps) {
+    if (hasLevels) {
         // A picture that was cleared or made smaller to fit is left to the driver.
         if (picture.Size() == _size) {
             UploadMipmaps(picture, texture.Levels());
@@ -186,9 +195,21 @@ void TextureCopy::Allocate(const Texture& texture) {
     _format = texture.Format();
     _framebuffer.reset();
     _depth.reset();
+    const bool hadLevels = std::exchange(_hasLevels, texture.GetSampling().filter == TextureFilter::Mipmaps);
+    if (_revision != 0 && (hadLevels || _hasLevels)) {
+        // The storage of a mipmap is made whole at once and for good: another texture takes its place.
+        _texture = TextureHandle();
+        glBindTexture(GL_TEXTURE_2D, _texture);
+    }
     Apply(texture.GetSampling());
-    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(_format), _size.x, _size.y, 0, FormatOf(_format), GL_UNSIGNED_BYTE,
-                 nullptr);
+    if (_hasLevels) {
+        // Given a level at a time, with the storage of each made as it came, a model's maps took the software driver
+        // twice as long to take in.
+        glTexStorage2D(GL_TEXTURE_2D, LevelCount(_size), InternalFormatOf(_format), _size.x, _size.y);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(_format), _size.x, _size.y, 0, FormatOf(_format),
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
 
     const PixelRect whole{0, 0, _size.x, _size.y};
     if (picture.Pixels().empty()) return ClearTexture(_texture);

@@ -41,6 +41,8 @@ private:
     std::uint64_t _revision = 0;
     Vector2Int _size;
     PixelFormat _format = PixelFormat::Rgba;
+    /// Whether its storage is that of a whole mipmap.
+    bool _hasLevels = false;
     TextureHandle _texture;
     std::optional<FramebufferHandle> _framebuffer;
     std::optional<RenderbufferHandle> _depth;
