@@ -174,7 +174,7 @@ void Screen::Show(bool isExposed) {
         painter.SetClip(std::nullopt);
         if (!part->IsEmpty()) _window->ShowPart(*part);
         _isBackKept = true;
-        _shownPixels = part->width * part->height;
+        _shownPixels = part->IsEmpty() ? 0 : part->width * part->height;
     } else {
         // The driver's buffers take on the window's new size at a swap. The back buffer still holds the picture that
         // the window showed, so that is what this one shows.
