@@ -79,7 +79,9 @@ QuizFigures MeasureQuiz() {
     figures.afterRuns = CountWhatIsAlive(session);
 
     // The viewer's frame on the same model, right before the quiz's: both draw the same calls, so what the machine's
-    // load does in the minute of the runs would otherwise count as the quiz's.
+    // load does in the minute of the runs would otherwise count as the quiz's. The runs leave the tile's list of
+    // quizzes over its thumbnail.
+    session.Search(Model);
     session.Open(Model);
     session.User().Settle();
     figures.viewerFrame = TurnedFrame(session);
