@@ -246,6 +246,23 @@ void AddSolar(Table& table, const SolarFigures& figures) {
          "1.0 times", figures.solarFrame <= figures.viewerFrame});
 }
 
+/// The module whose bodies move at rest, at the world time that it starts with.
+constexpr std::string_view CreepingModule = "solar system";
+/// The pace at which the solar system shows that creep: at most one picture a fifteenth of a second.
+constexpr double CreepPictures = 15;
+
+/// Its creep owes pictures, at its pace, each no dearer than the viewer's while a model turns.
+Figure CreepAtRest(const ModuleFigures& module) {
+    const IdleUse& idle = module.idle;
+    const double seconds = idle.processorShare > 0 ? idle.processorSeconds / idle.processorShare : 0;
+    const double perPicture = idle.processorSeconds / std::max(idle.framesDrawn, 1);
+    return {fmt::format("the {} at rest, its bodies creeping", module.name),
+            fmt::format("{}; {} of processor time a picture against the viewer's {} turning", Idle(idle),
+                        Milliseconds(perPicture), Milliseconds(module.viewerPictureCost)),
+            fmt::format("{:.0f} pictures a second at most, each no dearer than the viewer's", CreepPictures),
+            idle.framesDrawn <= CreepPictures * seconds + 1 && perPicture <= module.viewerPictureCost};
+}
+
 void AddModules(Table& table, const std::vector<ModuleFigures>& modules) {
     for (const ModuleFigures& module : modules) {
         table.Add({fmt::format("the {}: from the tap on its tile to its first frame that takes input", module.name),
@@ -259,9 +276,13 @@ void AddModules(Table& table, const std::vector<ModuleFigures>& modules) {
              "1.2 times", module.frame <= 1.2 * module.viewerFrame});
         table.Add({fmt::format("the {}: peak memory from its tap to its close", module.name),
                    Megabytes(module.peakMemory), "250 MB", module.peakMemory <= 250 * MegaByte});
-        table.Add({fmt::format("the {} at rest", module.name), Idle(module.idle),
-                   "no draw calls but a ticking clock's own digits, under 1 % of one core",
-                   HoldsWhenIdleButForAClock(module.idle)});
+        if (module.name == CreepingModule) {
+            table.Add(CreepAtRest(module));
+        } else {
+            table.Add({fmt::format("the {} at rest", module.name), Idle(module.idle),
+                       "no draw calls but a ticking clock's own digits, under 1 % of one core",
+                       HoldsWhenIdleButForAClock(module.idle)});
+        }
     }
 }
 
@@ -346,6 +367,13 @@ Table MeasureInWindow(const std::vector<Path>& libraries) {
          lastPeak <= firstPeak + Leeway && lastHome <= firstHome + Leeway &&
              *std::ranges::max_element(repeated.peaks) <= MostHeld});
     AddCachedOpenings(table, libraries, textured, true);
+    fmt::print("Blinking carets in a window.\n");
+    for (const auto& [where, caret] : {std::pair{"the sign-in form", MeasureCaretBlink(true)},
+                                       {"the home screen's search field", MeasureSearchCaret(true)}}) {
+        table.Add({fmt::format("a caret blinking in {} in a real window", where),
+                   fmt::format("{}; {} pixels sent to the window a picture", Idle(caret), caret.shownPixels),
+                   "under 1 % of one core", caret.processorShare < 0.01});
+    }
     return table;
 }
 
@@ -454,8 +482,8 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--window", inWindow,
                          "Take only the peak memory of the skeleton of 132 normal maps, and of it without them, the "
                          "peaks of a skeleton of many compressed meshes opened ten times and what stays held at home "
-                         "after each, and the cached openings, in a real window on the display that DISPLAY names "
-                         "(Xvfb will do)");
+                         "after each, the cached openings, and a caret blinking in the sign-in form and in the home "
+                         "screen's search field, in a real window on the display that DISPLAY names (Xvfb will do)");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");
     bool isPart = false;

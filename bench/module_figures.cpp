@@ -139,8 +139,12 @@ std::vector<ModuleFigures> MeasureModules(const std::vector<Path>& libraries, co
     session.Search("Human heart");
     session.Open(session.User().IsVisible("Human heart/Thumbnail") ? "Human heart" : "Inside the Earth");
     session.User().Settle();
-    const double viewerFrame = TurnedFrame(session);
-    for (ModuleFigures& module : modules) module.viewerFrame = viewerFrame;
+    double viewerPictureCost = 0;
+    const double viewerFrame = TurnedFrame(session, nullptr, &viewerPictureCost);
+    for (ModuleFigures& module : modules) {
+        module.viewerFrame = viewerFrame;
+        module.viewerPictureCost = viewerPictureCost;
+    }
     return modules;
 }
 
@@ -166,15 +170,16 @@ std::vector<ModuleFigures> MeasureModulesApart(const Path& program, const std::v
 }
 
 std::string WriteFigures(const ModuleFigures& figures) {
-    return fmt::format("module-figures\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", figures.name,
+    return fmt::format("module-figures\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", figures.name,
                        figures.tapToInteractive, figures.longestFrame, figures.peakMemory, figures.idle.framesDrawn,
                        figures.idle.processorShare, figures.idle.redrawnPixels, figures.frame, figures.viewerFrame,
-                       figures.framesDrawn, figures.idle.framesRun);
+                       figures.framesDrawn, figures.idle.framesRun, figures.idle.processorSeconds,
+                       figures.viewerPictureCost);
 }
 
 std::optional<ModuleFigures> ReadFigures(std::string_view line) {
     const std::vector<std::string> fields = Split(line, '\t');
-    if (fields.size() != 12 || fields[0] != "module-figures") return std::nullopt;
+    if (fields.size() != 14 || fields[0] != "module-figures") return std::nullopt;
     try {
         return ModuleFigures{.name = fields[1],
                              .tapToInteractive = std::stod(fields[2]),
@@ -183,10 +188,12 @@ std::optional<ModuleFigures> ReadFigures(std::string_view line) {
                              .idle = {.framesDrawn = std::stoi(fields[5]),
                                       .framesRun = std::stoi(fields[11]),
                                       .processorShare = std::stod(fields[6]),
+                                      .processorSeconds = std::stod(fields[12]),
                                       .redrawnPixels = std::stoi(fields[7])},
                              .frame = std::stod(fields[8]),
                              .viewerFrame = std::stod(fields[9]),
-                             .framesDrawn = std::stoi(fields[10])};
+                             .framesDrawn = std::stoi(fields[10]),
+                             .viewerPictureCost = std::stod(fields[13])};
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -21,6 +21,8 @@ struct ModuleFigures {
     double viewerFrame = 0;
     /// Of the frames of that drag, those that were drawn: a module that the drag leaves as it is draws none.
     int framesDrawn = 0;
+    /// The processor time of all threads for each picture that the viewer drew while it turned.
+    double viewerPictureCost = 0;
 };
 
 /// Every module that a tile opens, or those of `only` (by their names in the table) where it names any, one after the

@@ -67,10 +67,9 @@ QuizFigures MeasureQuiz() {
     session.SignIn("pupil");
     session.User().Settle();
 
-    // The first opening downloads the file; the viewer's frame is taken on the same model.
+    // The first opening downloads the file.
     session.Open(Model);
     session.User().Settle();
-    figures.viewerFrame = TurnedFrame(session);
     session.Close();
 
     FrameTimes toMenu, toQuestion, longest;
@@ -79,8 +78,18 @@ QuizFigures MeasureQuiz() {
     for (; figures.runs < Runs; ++figures.runs) Run(session, toMenu, toQuestion, longest);
     figures.afterRuns = CountWhatIsAlive(session);
 
+    // The viewer's frame on the same model, right before the quiz's: both draw the same calls, so what the machine's
+    // load does in the minute of the runs would otherwise count as the quiz's. The runs leave the tile's list of
+    // quizzes over its thumbnail.
+    session.Search(Model);
+    session.Open(Model);
+    session.User().Settle();
+    figures.viewerFrame = TurnedFrame(session);
+    session.Close();
+
     // The frame of a quiz that asks its question, with the banner settled.
     auto& user = session.User();
+    if (!user.IsVisible(std::string(Model) + "/Actions/Button_Quiz")) session.Search(Model);
     user.Click(std::string(Model) + "/Actions/Button_Quiz");
     user.Click(Drive::Text(QuizEntry));
     user.Click("Panel_Menu/Card/Buttons/Button_Part");

@@ -104,19 +104,22 @@ ApplicationFigures::Count CountWhatIsAlive(Session& session) {
 constexpr int TurningFrames = 120;
 
 /// A drag to and fro over the middle of the window turns the model in every frame.
-double TurnedFrame(Session& session, int* drawn) {
+double TurnedFrame(Session& session, int* drawn, double* processorPerPicture) {
     Input& input = session.GetRuntime().Get<Input>();
     Screen& screen = session.GetRuntime().Get<Screen>();
     const Vector2 grip(static_cast<float>(screen.Size().x) / 2 - 200, static_cast<float>(screen.Size().y) / 2);
     input.Post(MouseMoved{grip});
     input.Post(KeyPressed{Key::MouseLeft});
     FrameTimes frames;
+    const double processorBefore = ProcessorTime();
     for (int i = 0; i < TurningFrames; ++i) {
         input.Post(MouseMoved{grip + Vector2(200 * std::sin(static_cast<float>(i) / 10), 0)});
         const int drawnBefore = screen.Stats().framesDrawn;
         const double seconds = session.Frame();
         if (screen.Stats().framesDrawn != drawnBefore) frames.Add(seconds);
     }
+    if (processorPerPicture)
+        *processorPerPicture = (ProcessorTime() - processorBefore) / std::max<std::size_t>(frames.Count(), 1);
     input.Post(KeyReleased{Key::MouseLeft});
     if (drawn) {
         *drawn = frames.Count();
@@ -252,38 +255,49 @@ void Session::Close() {
     User().Settle();
 }
 
-IdleUse MeasureIdle(Session& session) {
+IdleUse MeasureIdle(Session& session, double seconds) {
     session.Live(1);
     Screen& screen = session.GetRuntime().Get<Screen>();
     const int drawnBefore = screen.Stats().framesDrawn;
-    std::vector<int> redrawn;
+    std::vector<int> redrawn, shown;
     int drawn = drawnBefore;
     int run = 0;
     const double processorBefore = ProcessorTime();
     const double start = Now();
-    session.Live(3, [&] {
+    session.Live(seconds, [&] {
         ++run;
-        if (std::exchange(drawn, screen.Stats().framesDrawn) != drawn) redrawn.push_back(screen.Stats().redrawnPixels);
+        const int drawnNow = screen.Stats().framesDrawn;
+        if (std::exchange(drawn, drawnNow) == drawnNow) return;
+        redrawn.push_back(screen.Stats().redrawnPixels);
+        shown.push_back(screen.Stats().shownPixels);
     });
     const double processor = ProcessorTime() - processorBefore;
-    const double seconds = Now() - start;
-    std::ranges::sort(redrawn);
+    const double taken = Now() - start;
+    const auto median = [](std::vector<int>& pixels) {
+        std::ranges::sort(pixels);
+        return pixels.empty() ? 0 : pixels[pixels.size() / 2];
+    };
     return {
         .framesDrawn = screen.Stats().framesDrawn - drawnBefore,
         .framesRun = run,
-        .processorShare = processor / seconds,
-        .redrawnPixels = redrawn.empty() ? 0 : redrawn[redrawn.size() / 2],
+        .processorShare = processor / taken,
+        .processorSeconds = processor,
+        .redrawnPixels = median(redrawn),
+        .shownPixels = median(shown),
     };
 }
 
+/// A caret blinks about twice a second; in a real window each of its pictures is timed over more of them.
+constexpr double CaretSeconds = 10;
+
 /// At rest on the login screen once `then` has used it, in a session of its own.
-IdleUse MeasureAtLogin(const std::function<void(Drive::Driver&)>& then) {
+IdleUse MeasureAtLogin(const std::function<void(Drive::Driver&)>& then, bool inWindow = false, double seconds = 3) {
     const LocalServer server(ServerOptions({}));
-    Session session(server);
+    Session session(server, inWindow);
     session.FramesUntil([&] { return session.User().IsVisible("Button_Varnek"); }, "the login screen");
     session.User().Settle();
     then(session.User());
-    return MeasureIdle(session);
+    return MeasureIdle(session, seconds);
 }
 
 IdleUse MeasureFeideWait() {
@@ -293,11 +307,23 @@ IdleUse MeasureFeideWait() {
     });
 }
 
-IdleUse MeasureCaretBlink() {
-    return MeasureAtLogin([](Drive::Driver& user) {
-        user.Click("Button_Varnek");
-        user.Click("input_Login");
-    });
+IdleUse MeasureCaretBlink(bool inWindow) {
+    return MeasureAtLogin(
+        [](Drive::Driver& user) {
+            user.Click("Button_Varnek");
+            user.Click("input_Login");
+        },
+        inWindow, inWindow ? CaretSeconds : 3);
+}
+
+IdleUse MeasureSearchCaret(bool inWindow) {
+    const LocalServer server(ServerOptions({}));
+    Session session(server, inWindow);
+    session.SignIn("pupil");
+    session.User().Settle();
+    if (session.User().IsVisible("OpenSearch")) session.User().Click("OpenSearch");
+    session.User().Click("SearchInputField");
+    return MeasureIdle(session, inWindow ? CaretSeconds : 3);
 }
 
 AnimatedFigures MeasureAnimated() {

@@ -70,19 +70,24 @@ struct IdleUse {
     int framesDrawn = 0;
     /// Drawn or not: each costs the frame's own work.
     int framesRun = 0;
-    /// Of one core.
+    /// Of one core, and the processor time of all threads.
     double processorShare = 0;
+    double processorSeconds = 0;
     /// The median of the frames drawn; the whole screen is 1,024,000.
     int redrawnPixels = 0;
+    /// Of those sent to a real window, the same.
+    int shownPixels = 0;
 };
 
-/// Three seconds of the application's own loop, after one to come to rest.
-IdleUse MeasureIdle(Session& session);
+/// So many seconds of the application's own loop, after one to come to rest.
+IdleUse MeasureIdle(Session& session, double seconds = 3);
 
 /// The same while the sign-in by Feide waits for the browser, with its loading bar going to and fro.
 IdleUse MeasureFeideWait();
-/// The same while the caret blinks in the sign-in form's empty name.
-IdleUse MeasureCaretBlink();
+/// The same while the caret blinks in the sign-in form's empty name; `inWindow` as for `Session`, over ten seconds.
+IdleUse MeasureCaretBlink(bool inWindow = false);
+/// The same while it blinks in the home screen's empty search field.
+IdleUse MeasureSearchCaret(bool inWindow = false);
 
 /// A model that moves of its own, the samples' four-stroke engine, in the viewer with nobody touching anything.
 struct AnimatedFigures {
@@ -125,8 +130,9 @@ struct ApplicationFigures {
 ApplicationFigures::Count CountWhatIsAlive(Session& session);
 /// The lower quartile of the frames drawn while a drag to and fro turns the model; after it, the session settles.
 /// Throws when fewer than half of them are drawn, unless `drawn` is given to take their number: a screen that the
-/// drag does not change draws none.
-double TurnedFrame(Session& session, int* drawn = nullptr);
+/// drag does not change draws none. `processorPerPicture` takes the processor time of all threads over the drag for
+/// each frame drawn.
+double TurnedFrame(Session& session, int* drawn = nullptr, double* processorPerPicture = nullptr);
 
 /// From the start of the process, which must not have had another.
 ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const Subject& subject,

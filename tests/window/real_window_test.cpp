@@ -10,6 +10,10 @@
 #include "server/media/program.h"
 #include "support/log_watch.h"
 
+// Last: its macros would change the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 extern char** environ;
 
 namespace VRK::Testing {
@@ -121,6 +125,38 @@ protected:
         X({"click", "1"});
     }
 
+    /// The pixels that the X server shows in the application's window, from the bottom left as the screen's are.
+    static Picture WindowPicture() {
+        const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+        if (!display) throw Error("Cannot open the display");
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
+        ::Window window = 0;
+        for (unsigned i = 0; i < count && !window; ++i) {
+            char* name = nullptr;
+            if (XFetchName(display.get(), children[i], &name) && name && std::string_view(name) == "Varnek")
+                window = children[i];
+            if (name) XFree(name);
+        }
+        if (children) XFree(children);
+        if (!window) throw Error("The window is not there");
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display.get(), window, &attributes);
+        XImage* image = XGetImage(display.get(), window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) throw Error("Cannot read the window");
+        Picture picture({attributes.width, attributes.height});
+        for (int y = 0; y < attributes.height; ++y) {
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                picture.Set(x, attributes.height - 1 - y,
+                            Color::FromBytes((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+            }
+        }
+        XDestroyImage(image);
+        return picture;
+    }
+
     void Type(const std::string& text) { X({"type", "--delay", "100", text}); }
     void Key(const std::string& key) { X({"key", key}); }
 
@@ -177,6 +213,34 @@ TEST_F(RealWindow, TakesClicksTypingTabWheelDragAndResizing) {
     // What is clicked after all that still opens.
     ClickOn(Drive::Text("Human eye"));
     _user->WaitUntil([&] { return _user->IsVisible("btn_Reset") || _user->IsVisible("Explore_Button"); }, "the viewer");
+}
+
+TEST_F(RealWindow, ABlinkingCaretSendsTheDisplayOnlyItsOwnPixels) {
+    ClickOn("Button_Varnek");
+    ClickOn("input_Login");
+    _user->Settle();
+    Screen& screen = Service<Screen>();
+    _user->Look();
+    // A blink shows the caret, and the next hides it.
+    for (int blink = 0; blink < 2; ++blink) {
+        const int drawn = screen.Stats().framesDrawn;
+        Picture picture;
+        for (int step = 0; step < 10 && screen.Stats().framesDrawn == drawn; ++step) {
+            _user->Wait(0.2);
+            picture = _user->Look();
+        }
+        EXPECT_EQ(screen.Stats().framesDrawn, drawn + 1) << blink;
+        EXPECT_LT(screen.Stats().shownPixels, 40 * 72) << blink;
+        // What the window shows outside the caret is the picture before it: the window must show the whole picture.
+        EXPECT_EQ(WindowPicture(), picture) << blink;
+    }
+
+    // A picture drawn whole is sent whole.
+    X({"windowsize", "%1", "900", "500"});
+    _user->WaitUntil([&] { return screen.Size() == Vector2Int{900, 500}; }, "the new size");
+    const Picture picture = _user->Look();
+    EXPECT_EQ(screen.Stats().shownPixels, 900 * 500);
+    EXPECT_EQ(WindowPicture(), picture);
 }
 
 } // namespace

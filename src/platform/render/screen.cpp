@@ -88,10 +88,7 @@ bool Screen::Present(std::vector<View> views) {
     Gl::Painter& painter = CurrentPainter();
     const bool isNew = _compositor->Compose(std::move(views), _size, _isGrayscale);
     painter.Sweep();
-    if (const bool isExposed = _window->TakeExposure(); HasWindow() && (isNew || isExposed)) {
-        painter.Copy(_compositor->Result(), nullptr);
-        _window->Swap();
-    }
+    if (const bool isExposed = _window->TakeExposure(); HasWindow() && (isNew || isExposed)) Show(isExposed);
     // A frame at rest has time to spare.
     if (!isNew && !_compositor->IsWaiting()) _compositor->WarmUp();
     if (isNew) _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -143,6 +140,7 @@ RenderStats Screen::Stats() const {
     if (!CanDraw()) return {};
     RenderStats stats = _compositor->Stats();
     stats.presentSeconds = _presentSeconds;
+    stats.shownPixels = _shownPixels;
     return stats;
 }
 
@@ -159,6 +157,35 @@ bool Screen::HasWindow() const {
 Gl::Painter& Screen::CurrentPainter() {
     _window->MakeCurrent();
     return _compositor->GetPainter();
+}
+
+void Screen::Show(bool isExposed) {
+    Gl::Painter& painter = _compositor->GetPainter();
+    const int picture = _compositor->FramesDrawn();
+    const Vector2Int size = _window->PixelSize();
+    // A picture drawn meanwhile, as one that was read, never reached the window.
+    const bool isNext = !isExposed && picture == _shownPicture + 1 && size == _shownSize && size == _size;
+    std::optional<PixelRect> part = isNext ? _compositor->LastChange() : std::nullopt;
+    if (part) part = part->Intersection({0, 0, size.x, size.y});
+    if (part && _window->CanShowPart()) {
+        // After a swap the back buffer may hold anything.
+        if (_isBackKept) painter.SetClip(part);
+        painter.Copy(_compositor->Result(), nullptr);
+        painter.SetClip(std::nullopt);
+        if (!part->IsEmpty()) _window->ShowPart(*part);
+        _isBackKept = true;
+        _shownPixels = part->IsEmpty() ? 0 : part->width * part->height;
+    } else {
+        // The driver's buffers take on the window's new size at a swap. The back buffer still holds the picture that
+        // the window showed, so that is what this one shows.
+        if (_isBackKept && size != _shownSize) _window->Swap();
+        painter.Copy(_compositor->Result(), nullptr);
+        _window->Swap();
+        _isBackKept = false;
+        _shownPixels = size.x * size.y;
+    }
+    _shownPicture = picture;
+    _shownSize = size;
 }
 
 void Screen::TakeSize(Vector2Int size) {

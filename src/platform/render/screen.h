@@ -31,6 +31,8 @@ struct RenderStats {
     int batchesFlushed = 0;
     /// Where it differs from the one before: the rest was kept.
     int redrawnPixels = 0;
+    /// Of the last picture shown in a window: those sent to it, the rest staying as they were.
+    int shownPixels = 0;
     /// What presenting it took this thread, which is the renderer's part of the frame.
     double presentSeconds = 0;
 
@@ -106,9 +108,17 @@ public:
 private:
     Gl::Painter& CurrentPainter();
     void TakeSize(Vector2Int size);
+    /// Puts the picture in the window: only the part that changed where the window shows the picture before it.
+    void Show(bool isExposed);
 
     Vector2Int _size = ScreenOptions().size;
     double _presentSeconds = 0;
+    /// The picture that the window shows, as the compositor counts them, and its size; whether the window's back
+    /// buffer holds it too.
+    int _shownPicture = -1;
+    Vector2Int _shownSize;
+    bool _isBackKept = false;
+    int _shownPixels = 0;
     Vector4 _safeInsets;
     bool _isKeptAwake = false;
     bool _isFullScreen = false;

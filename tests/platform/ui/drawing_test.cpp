@@ -266,7 +266,9 @@ TEST_F(UiDrawingTest, ABlinkingCaretIsDrawnAgainOnlyWhereItIs) {
     _user.Resize({1280, 800});
     Show(
         "[{use: Page}, {name: Title, label: {text: A title over the page}, rect: {anchor: top, size: [600, 60], "
-        "at: [0, -40]}}, {name: Name, use: Field, rect: {size: [400, 72]}}]");
+        "at: [0, -40]}}, {name: Name, use: Field, rect: {size: [400, 72]}}, {name: Password, use: Field, rect: "
+        "{size: [400, 72], at: [0, -100]}}, {name: Go, use: PrimaryButton, rect: {size: [400, 72], at: [0, -200]}}]");
+    // The caret's quad then lies among the shapes of the fields and the button after it, in one batch.
     _user.Click("Name");
     _user.Look();
     const int drawn = _screen.Stats().framesDrawn;

@@ -304,6 +304,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     }
     _painter.SetClip(std::nullopt);
     _redrawnPixels = changed ? changed->width * changed->height : size.x * size.y;
+    _lastChange = changed;
 
     _pacedBackdrop.clear();
     _fingerprint = std::move(fingerprint);

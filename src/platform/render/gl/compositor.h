@@ -25,6 +25,9 @@ public:
     void WarmUp();
     /// Null until something has been composed.
     const Target& Result() const { return _grey ? _grey : _picture; }
+    int FramesDrawn() const { return _framesDrawn; }
+    /// Where the last picture drawn differs from the one before it; none where it may differ anywhere.
+    const std::optional<PixelRect>& LastChange() const { return _lastChange; }
 
     /// The views one over the other, as a frame draws them.
     void DrawInto(const Target& target, std::vector<View> views);
@@ -105,6 +108,7 @@ private:
     int _framesSkipped = 0;
     int _redrawnPixels = 0;
     bool _isPartial = false;
+    std::optional<PixelRect> _lastChange;
     std::optional<Waiting> _waiting;
     /// The layer whose pieces the last frame drew.
     std::string _paced;

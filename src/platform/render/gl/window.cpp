@@ -1,8 +1,12 @@
 #include "platform/render/gl/window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/base/error.h"
+#include "platform/base/strings.h"
 #include "platform/render/gl/software_driver.h"
 
 namespace VRK::Gl {
@@ -40,6 +44,51 @@ SDL_Window* OpenWindow(const ScreenOptions& options) {
     return window;
 }
 
+/// GLX's own calls, found where SDL has loaded it, so that the program does not depend on it.
+struct Glx {
+    void* (*currentContext)() = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    int (*queryContext)(void* display, void* context, int attribute, int* value) = nullptr;
+    const char* (*queryExtensions)(void* display, int screen) = nullptr;
+    void* (*procAddress)(const unsigned char* name) = nullptr;
+};
+
+bool HasWord(const char* words, std::string_view word) {
+    if (!words) return false;
+    const std::vector<std::string> all = Split(words, ' ');
+    return std::ranges::find(all, word) != all.end();
+}
+
+/// Through the context that is current, if it is GLX's and has Mesa's copy of a sub-buffer.
+template <typename CopySubBuffer>
+CopySubBuffer FindCopySubBuffer(void*& display, unsigned long& drawable) {
+    constexpr int ScreenAttribute = 0x800C; // GLX_SCREEN
+    void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return nullptr;
+    Glx glx;
+    const auto find = [&](auto& call, const char* name) {
+        call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+        return call != nullptr;
+    };
+    CopySubBuffer copy = nullptr;
+    if (find(glx.currentContext, "glXGetCurrentContext") && find(glx.currentDisplay, "glXGetCurrentDisplay") &&
+        find(glx.currentDrawable, "glXGetCurrentDrawable") && find(glx.queryContext, "glXQueryContext") &&
+        find(glx.queryExtensions, "glXQueryExtensionsString") && find(glx.procAddress, "glXGetProcAddressARB")) {
+        void* context = glx.currentContext();
+        display = context ? glx.currentDisplay() : nullptr;
+        drawable = context ? glx.currentDrawable() : 0;
+        int screen = 0;
+        if (display && drawable && glx.queryContext(display, context, ScreenAttribute, &screen) == 0 &&
+            HasWord(glx.queryExtensions(display, screen), "GLX_MESA_copy_sub_buffer")) {
+            copy = reinterpret_cast<CopySubBuffer>(
+                glx.procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        }
+    }
+    dlclose(library);
+    return copy;
+}
+
 } // namespace
 
 Window::Video::Video(bool isOffscreen) {
@@ -71,7 +120,10 @@ Window::Window(const ScreenOptions& options)
     if (!_context) FailForLackOfGl();
 
     KeepDriverLoaded();
-    if (!_isOffscreen) SDL_GL_SetSwapInterval(1);
+    if (!_isOffscreen) {
+        SDL_GL_SetSwapInterval(1);
+        _copySubBuffer = FindCopySubBuffer<decltype(_copySubBuffer)>(_display, _drawable);
+    }
     SDL_AddEventWatch(Watch, this);
 }
 
@@ -85,6 +137,11 @@ void Window::MakeCurrent() {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::ShowPart(const PixelRect& area) {
+    if (!_copySubBuffer) return Swap();
+    _copySubBuffer(_display, _drawable, area.x, area.y, area.width, area.height);
 }
 
 Vector2Int Window::PixelSize() const {

@@ -23,6 +23,12 @@ public:
     /// A process may hold several screens, so this comes before every use of GL.
     void MakeCurrent();
     void Swap();
+    /// Whether the window can be sent a part of its back buffer, which then keeps all its pixels: GLX with Mesa's
+    /// copy of a sub-buffer. A software driver sends the display each pixel shown.
+    bool CanShowPart() const { return _copySubBuffer != nullptr; }
+    /// Shows that part of the back buffer, from the bottom left, and leaves the back buffer as it is. Unlike a swap,
+    /// it leaves the driver's buffers at their size when the window takes a new one.
+    void ShowPart(const PixelRect& area);
     /// Whether the desktop has asked for the picture again since the last call.
     bool TakeExposure() { return _isExposed.exchange(false); }
 
@@ -45,6 +51,10 @@ private:
     static int Watch(void* window, SDL_Event* event);
 
     bool _isOffscreen;
+    /// GLX's display and drawable, and `glXCopySubBufferMESA`; null where there is none.
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
+    void (*_copySubBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
     std::atomic<bool> _isExposed = false;
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;

@@ -98,8 +98,16 @@ std::optional<Bounds> ChangedPart(const MeshData& before, const MeshData& after)
     const auto moved =
         static_cast<std::int64_t>(after.positions.size()) - static_cast<std::int64_t>(before.positions.size());
     const std::size_t shorter = std::min(was.size(), is.size()) / 3 * 3;
+    // Each quad names vertices of its own, one after the other, so the triangles after one that came in the middle name
+    // the vertices that those before them named: a triangle is the same only where its corners are too.
+    const auto isSame = [&](std::size_t at) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            if (was[at + corner] != is[at + corner] || differs(was[at + corner], is[at + corner])) return false;
+        }
+        return true;
+    };
     std::size_t head = 0;
-    while (head < shorter && std::equal(&was[head], &was[head] + 3, &is[head])) head += 3;
+    while (head < shorter && isSame(head)) head += 3;
     const auto isMovedAlong = [&](std::size_t fromEnd) {
         for (std::size_t corner = 1; corner <= 3; ++corner) {
             if (static_cast<std::int64_t>(is[is.size() - fromEnd - corner]) !=
