@@ -472,10 +472,15 @@ void Painter::Finish() {
 }
 
 void Painter::MergeSmall(View& view, bool mayMerge) {
-    const auto isStill = [&](const Draw& draw) { return _stillPlaces.contains({draw.mesh.get(), draw.transform}); };
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto isStill = [&](const Draw& draw) {
+        const auto place = _stillPlaces.find({draw.mesh.get(), draw.transform});
+        return place != _stillPlaces.end() && now - place->second.since >= StillFor;
+    };
     const std::vector<std::vector<std::size_t>> groups = Drafts::Mergeable(view.draws, isStill);
     for (const Draw& draw : view.draws) {
-        if (Drafts::MayMerge(draw)) _stillPlaces[{draw.mesh.get(), draw.transform}] = 0;
+        if (Drafts::MayMerge(draw))
+            _stillPlaces.try_emplace({draw.mesh.get(), draw.transform}, StillPlace{.since = now}).first->second.age = 0;
     }
     std::vector<bool> isLeftOut(view.draws.size());
     std::vector<const Draw*> members;
@@ -554,7 +559,7 @@ void Painter::Sweep() {
         place = ++place->second.age > 2 ? _joinedPlaces.erase(place) : std::next(place);
     }
     for (auto place = _stillPlaces.begin(); place != _stillPlaces.end();) {
-        place = ++place->second > 2 ? _stillPlaces.erase(place) : std::next(place);
+        place = ++place->second.age > 2 ? _stillPlaces.erase(place) : std::next(place);
     }
     if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();

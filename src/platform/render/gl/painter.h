@@ -170,14 +170,22 @@ private:
     /// A draw that has moved since it was drawn last is drawn alone, so that the others keep the joint that they have
     /// rather than have it made anew in each frame of the motion.
     void JoinAlike(View& view);
-    /// Where each small mesh was drawn lately, and how many sweeps ago: a mesh is still where it was drawn there.
+    /// A small mesh shares a merged draft once it has stood where it is for so many seconds. The bodies of a view that
+    /// creeps stand only a fifteenth of a second at a time: had they shared one whenever they stood for two pictures,
+    /// their drafts would be made anew all the time, and the view would never rest.
+    static constexpr double StillFor = 0.5;
+    /// Where each small mesh was drawn lately: since when, and how many sweeps ago it was drawn there.
+    struct StillPlace {
+        double since = 0;
+        int age = 0;
+    };
     struct PlaceOrder {
         bool operator()(const std::pair<const Mesh*, Matrix4>& a, const std::pair<const Mesh*, Matrix4>& b) const {
             if (a.first != b.first) return std::less<>()(a.first, b.first);
             return std::memcmp(&a.second, &b.second, sizeof(Matrix4)) < 0;
         }
     };
-    std::map<std::pair<const Mesh*, Matrix4>, int, PlaceOrder> _stillPlaces;
+    std::map<std::pair<const Mesh*, Matrix4>, StillPlace, PlaceOrder> _stillPlaces;
     /// Notes the merged drafts of a view's small meshes that stand still, and where `mayMerge`, draws each that is
     /// there in the place of the first of its group.
     void MergeSmall(View& view, bool mayMerge);
