@@ -414,9 +414,15 @@ MeshData Simplified(const MeshData& data, int triangles, float size) {
                 fewer.shrink_to_fit();
                 fewer = Fewer(run, wanted, error * longest);
                 if (isNear(fewer)) break;
-                // Cut into many patches of texture, or with normals split at its edges, the mesh keeps most of its
-                // triangles at its seams.
-                FewerAlongSeams(data, run, fewer, wanted * 5 / 4 / 3 * 3, error * longest);
+            }
+            // Cut into many patches of texture, or lit flat, the mesh keeps most of its triangles at its seams. The
+            // collapses along them stretch the faces beside them, and stop halfway to the slack.
+            for (const float error : isNear(fewer) ? std::span<const float>() : std::span(Errors)) {
+                fewer.clear();
+                fewer.shrink_to_fit();
+                fewer = Fewer(run, wanted, error * longest);
+                FewerAlongSeams(data, run, fewer, static_cast<std::size_t>((1 + Slack) / 2 * (wanted / 3)) * 3,
+                                error * longest);
                 if (isNear(fewer)) break;
             }
             for (const std::uint32_t index : fewer) indices.push_back(run.vertices[index]);
