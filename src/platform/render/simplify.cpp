@@ -172,9 +172,8 @@ constexpr float CreaseCosine = 0.9f;
 /// place, and each copy moves onto its own: the two sides of a seam then move together, each side's triangles keep
 /// their own texture coordinates and normals, and the seam stays closed. A copy that differs from another only in its
 /// normal, as at a corner of faces lit flat, may move with that one where their normals are near. A vertex on a hole's
-/// edge moves only along
-/// that edge, and none moves where that would join sheets that did not meet, turn a face over or take the surface
-/// further than `error` from where it was.
+/// edge moves only along that edge, and none moves where that would join sheets that did not meet, turn a face over or
+/// take the surface further than `error` from where it was.
 void FewerAlongSeams(const MeshData& data, const Run& run, Working<std::uint32_t>& indices, std::size_t wantedIndices,
                      float error) {
     std::uint32_t placeCount = 0;
