@@ -2,6 +2,8 @@
 
 #include <array>
 #include <fstream>
+#include <map>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -225,6 +227,36 @@ Samples::Model Hand() {
     return model;
 }
 
+/// The mesh cut into patches, of the triangles whose middles lie in one cube `cell` wide, each with copies of its own
+/// of its vertices and a place of its own in the picture, as exporters cut a large mesh for its texture.
+Samples::Mesh Patched(const Samples::Mesh& mesh, float cell, int& patchCount) {
+    constexpr int Row = 128; // Patches in a row of the picture.
+    std::map<std::tuple<int, int, int>, int> patches;
+    std::map<std::pair<int, std::uint32_t>, std::uint32_t> copies;
+    Samples::Mesh patched;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto corners = std::span(mesh.indices).subspan(i, 3);
+        const Vector3 middle = (mesh.vertices[corners[0]].position + mesh.vertices[corners[1]].position +
+                                mesh.vertices[corners[2]].position) /
+                               3.0f;
+        const glm::ivec3 at(glm::floor(middle / cell));
+        const int patch = patches.try_emplace({at.x, at.y, at.z}, static_cast<int>(patches.size())).first->second;
+        for (const std::uint32_t vertex : corners) {
+            const auto [copy, isNew] =
+                copies.try_emplace({patch, vertex}, static_cast<std::uint32_t>(patched.vertices.size()));
+            if (isNew) {
+                Samples::Vertex inPatch = mesh.vertices[vertex];
+                inPatch.uv = (Vector2(patch % Row, patch / Row) + 0.05f + 0.9f * glm::fract(inPatch.uv * 40.0f)) /
+                             static_cast<float>(Row);
+                patched.vertices.push_back(inPatch);
+            }
+            patched.indices.push_back(copy->second);
+        }
+    }
+    patchCount = static_cast<int>(patches.size());
+    return patched;
+}
+
 } // namespace
 
 GeneratedLibrary::GeneratedLibrary(int assetCount) {
@@ -272,6 +304,21 @@ TexturedModelLibrary::TexturedModelLibrary() {
 
 ManyMeshesLibrary::ManyMeshesLibrary() {
     WriteAsset(_folder.GetPath(), "hand", FirstId - 5, HandTitle, Hand());
+}
+
+PatchedModelLibrary::PatchedModelLibrary() {
+    const auto isBone = [](Vector3 point) { return point.y > -0.32f; };
+    const Samples::Mesh cranium = Samples::Ball(0.5f, 300).Where(isBone).Deform(
+        [](Vector3 point) { return point * (1 + 0.04f * Samples::Noise(point * 5.0f, 3)); });
+    const Bytes picture = Samples::PaintJpeg(1024, 1024, [](Vector2 uv) {
+        const float grain = 0.5f + 0.5f * std::sin(uv.x * 900) * std::sin(uv.y * 700);
+        return Color{0.85f - 0.1f * grain, 0.8f - 0.1f * grain, 0.7f - 0.08f * grain};
+    });
+    Samples::Model model{.name = "Skull"};
+    // Some three quads across.
+    model["Cranium"].Add(Patched(cranium, 0.03f, _patches), {.roughness = 0.7f, .picture = picture});
+    model.Present(Quaternion(), 1);
+    WriteAsset(_folder.GetPath(), "patched", FirstId - 7, PatchedTitle, model);
 }
 
 } // namespace VRK::Bench

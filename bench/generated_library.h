@@ -23,6 +23,8 @@ struct ExportedModelShapes {
     static constexpr int HandMeshes = 223;
     static constexpr int LargeHandMeshes = 21;
 };
+/// The title of the model of `PatchedModelLibrary`.
+inline constexpr char PatchedTitle[] = "Skull of many patches";
 
 /// A library of that many models in one topic, which all share the file and the picture of one sample. It is
 /// removed with the object.
@@ -88,6 +90,22 @@ public:
 
 private:
     TemporaryFolder _folder;
+};
+
+/// A library of a model as anatomy's makers export a skull: one mesh of some 65,000 triangles under a picture of 1,024
+/// by 1,024, its texture coordinates cut into patches of a few quads across, so that each vertex on a patch's edge has
+/// a copy of its own in each patch that it borders. It is removed with the object.
+class PatchedModelLibrary {
+public:
+    PatchedModelLibrary();
+
+    const Path& Folder() const { return _folder.GetPath(); }
+    Path File() const { return _folder / "patched/model.glb"; }
+    int Patches() const { return _patches; }
+
+private:
+    TemporaryFolder _folder;
+    int _patches = 0;
 };
 
 } // namespace VRK::Bench

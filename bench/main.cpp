@@ -154,8 +154,8 @@ void AddTextured(Table& table, const std::vector<Path>& libraries) {
     AddCachedOpenings(table, libraries, textured, false);
 }
 
-/// The models named, or else the subject, and the bench's own models: one of over half a million triangles, and one of
-/// 200 small meshes.
+/// The models named, or else the subject, and the bench's own models: one of over half a million triangles, one of 200
+/// small meshes, and one of a mesh cut into many patches of texture.
 void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::vector<std::string>& turned,
                  const Subject& subject) {
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
@@ -171,6 +171,12 @@ void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::ve
     withHand.push_back(hand.Folder());
     AddDrafts(table, HandTitle, hand.File());
     AddTurning(table, withHand, {HandTitle, hand.File()});
+    const PatchedModelLibrary patched;
+    fmt::print("Made a model of one mesh in {} patches of texture.\n", patched.Patches());
+    std::vector<Path> withPatched = libraries;
+    withPatched.push_back(patched.Folder());
+    AddDrafts(table, PatchedTitle, patched.File());
+    AddTurning(table, withPatched, {PatchedTitle, patched.File()});
 }
 
 Table MeasureTurnings(const std::vector<Path>& libraries, const std::vector<std::string>& turned) {
@@ -459,9 +465,11 @@ int main(int argc, char** argv) {
                     "More content for the local server. The viewer's figures take the largest model of all")
         ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
-    commandLine.add_option("--turn", turned,
-                           "The English title of a model to turn in the viewer, besides the bench's own: one of over "
-                           "half a million triangles and one of 200 small meshes. By default the largest model of all");
+    commandLine.add_option(
+        "--turn", turned,
+        "The English title of a model to turn in the viewer, besides the bench's own: one of over "
+        "half a million triangles, one of 200 small meshes and one cut into many patches of texture. "
+        "By default the largest model of all");
     std::vector<std::string> modules;
     commandLine
         .add_option("--module", modules,

@@ -1,6 +1,7 @@
 #include "platform/render/simplify.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -98,9 +99,9 @@ Run RunOf(const MeshData& data, SubMesh range, float step, Working<std::uint32_t
     return run;
 }
 
-/// The run's triangles, fewer, as indices of the mesh. The simplifier collapses edges only where the surface stays
-/// closed and no face turns over, and keeps the edges of holes that the mesh has and its seams, where one place has
-/// two texture coordinates or normals: so the draft is a surface with the mesh's own openings, never one with new ones.
+/// The run's triangles, fewer, as indices of the run. The simplifier collapses edges only where the surface stays
+/// closed and no face turns over, and keeps the edges of holes that the mesh has and its seams, where one place has two
+/// texture coordinates or normals: so the draft is a surface with the mesh's own openings, never one with new ones.
 Working<std::uint32_t> Fewer(const Run& run, std::size_t wantedIndices, float error) {
     Working<std::uint32_t> fewer(run.indices.size());
     const float scale = meshopt_simplifyScale(&run.positions[0].x, run.positions.size(), sizeof(Vector3));
@@ -108,8 +109,241 @@ Working<std::uint32_t> Fewer(const Run& run, std::size_t wantedIndices, float er
                                                &run.positions[0].x, run.positions.size(), sizeof(Vector3),
                                                wantedIndices, scale > 0 ? error / scale : 0, 0, nullptr);
     fewer.resize(count);
-    for (std::uint32_t& index : fewer) index = run.vertices[index];
     return fewer;
+}
+
+/// How far a point lies from the planes of the triangles that it stands for, squared, over their area.
+struct Quadric {
+    double xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0, x = 0, y = 0, z = 0, constant = 0, weight = 0;
+
+    /// The plane through `point` across `normal`, of unit length, so much.
+    void Add(Vector3 normal, Vector3 point, double area) {
+        const double a = normal.x, b = normal.y, c = normal.z, d = -glm::dot(normal, point);
+        xx += area * a * a, xy += area * a * b, xz += area * a * c, yy += area * b * b, yz += area * b * c;
+        zz += area * c * c, x += area * a * d, y += area * b * d, z += area * c * d, constant += area * d * d;
+        weight += area;
+    }
+
+    Quadric& operator+=(const Quadric& other) {
+        xx += other.xx, xy += other.xy, xz += other.xz, yy += other.yy, yz += other.yz, zz += other.zz;
+        x += other.x, y += other.y, z += other.z, constant += other.constant, weight += other.weight;
+        return *this;
+    }
+
+    double MeanSquare(Vector3 point) const {
+        const double px = point.x, py = point.y, pz = point.z;
+        const double sum = xx * px * px + 2 * xy * px * py + 2 * xz * px * pz + yy * py * py + 2 * yz * py * pz +
+                           zz * pz * pz + 2 * (x * px + y * py + z * pz) + constant;
+        return weight > 0 ? std::abs(sum) / weight : 0;
+    }
+};
+
+/// The place of each of the run's vertices, numbered: the copies of a vertex on a seam share one.
+Working<std::uint32_t> PlacesOf(const Run& run, std::uint32_t& count) {
+    Working<std::uint32_t> order(run.positions.size());
+    for (std::uint32_t vertex = 0; vertex < order.size(); ++vertex) order[vertex] = vertex;
+    const auto key = [&](std::uint32_t vertex) {
+        const Vector3& at = run.positions[vertex];
+        return std::tie(at.x, at.y, at.z);
+    };
+    std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    Working<std::uint32_t> places(order.size());
+    count = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && key(order[i]) != key(order[i - 1])) ++count;
+        places[order[i]] = count;
+    }
+    count = order.empty() ? 0 : count + 1;
+    return places;
+}
+
+/// Whether two vertices of the mesh differ in nothing but their normals and tangents, as the copies at a place of a
+/// mesh whose faces are lit flat do.
+bool DifferOnlyInNormals(const MeshData& data, std::uint32_t a, std::uint32_t b) {
+    const auto same = [&](const auto& channel) { return channel.empty() || channel[a] == channel[b]; };
+    return same(data.uvs) && same(data.colors) && same(data.boneWeights) && std::ranges::all_of(data.extras, same);
+}
+
+/// Normals further apart than this are a crease, which a copy does not move across.
+constexpr float CreaseCosine = 0.9f;
+
+/// Fewer of `indices`, the run's triangles as the simplifier left them, by collapses along seams as well as elsewhere.
+/// A vertex moves onto a neighbouring place only where each of its copies there shares a triangle with one copy of that
+/// place, and each copy moves onto its own: the two sides of a seam then move together, each side's triangles keep
+/// their own texture coordinates and normals, and the seam stays closed. A copy that differs from another only in its
+/// normal, as at a corner of faces lit flat, may move with that one where their normals are near. A vertex on a hole's
+/// edge moves only along that edge, and none moves where that would join sheets that did not meet, turn a face over or
+/// take the surface further than `error` from where it was.
+void FewerAlongSeams(const MeshData& data, const Run& run, Working<std::uint32_t>& indices, std::size_t wantedIndices,
+                     float error) {
+    std::uint32_t placeCount = 0;
+    const Working<std::uint32_t> places = PlacesOf(run, placeCount);
+    Working<Vector3> at(placeCount);
+    for (std::uint32_t vertex = 0; vertex < places.size(); ++vertex) at[places[vertex]] = run.positions[vertex];
+    const auto normalOf = [&](Vector3 a, Vector3 b, Vector3 c) { return glm::cross(b - a, c - a); };
+
+    // Of the run's own triangles, so that the error is measured from the mesh rather than from a coarser copy.
+    Working<Quadric> quadrics(placeCount);
+    for (std::size_t i = 0; i + 2 < run.indices.size(); i += 3) {
+        const std::uint32_t corners[] = {places[run.indices[i]], places[run.indices[i + 1]],
+                                         places[run.indices[i + 2]]};
+        const Vector3 normal = normalOf(at[corners[0]], at[corners[1]], at[corners[2]]);
+        const float length = glm::length(normal);
+        if (length <= 0) continue;
+        for (const std::uint32_t corner : corners) quadrics[corner].Add(normal / length, at[corners[0]], length / 2);
+    }
+
+    const double limit = static_cast<double>(error) * error;
+    struct Collapse {
+        double cost;
+        std::uint32_t from, to;
+    };
+    Working<std::uint32_t> firsts, triangles;
+    Working<std::uint8_t> isTouched;
+    Working<Collapse> collapses;
+    std::vector<std::pair<std::uint32_t, int>> neighbours, targetNeighbours;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> moves;
+    const auto placeOf = [&](std::uint32_t triangle, int corner) { return places[indices[triangle * 3 + corner]]; };
+    const auto trianglesOf = [&](std::uint32_t place) {
+        return std::span(triangles).subspan(firsts[place], firsts[place + 1] - firsts[place]);
+    };
+    // The places that share a triangle with `place`, and how many triangles share each edge.
+    const auto gather = [&](std::uint32_t place, std::vector<std::pair<std::uint32_t, int>>& found) {
+        found.clear();
+        for (const std::uint32_t triangle : trianglesOf(place)) {
+            for (int corner = 0; corner < 3; ++corner) {
+                const std::uint32_t other = placeOf(triangle, corner);
+                if (other == place) continue;
+                const auto known = std::ranges::find(found, other, &std::pair<std::uint32_t, int>::first);
+                if (known == found.end())
+                    found.emplace_back(other, 1);
+                else
+                    ++known->second;
+            }
+        }
+    };
+    // The copy of `to` that each copy of `from` moves onto, into `moves`, or false where a copy has none or two.
+    const auto movesOf = [&](std::uint32_t from, std::uint32_t to) {
+        moves.clear();
+        for (const std::uint32_t triangle : trianglesOf(from)) {
+            std::uint32_t copy = 0, target = std::numeric_limits<std::uint32_t>::max();
+            for (int corner = 0; corner < 3; ++corner) {
+                if (placeOf(triangle, corner) == from) copy = indices[triangle * 3 + corner];
+                if (placeOf(triangle, corner) == to) target = indices[triangle * 3 + corner];
+            }
+            const auto known = std::ranges::find(moves, copy, &std::pair<std::uint32_t, std::uint32_t>::first);
+            if (known == moves.end())
+                moves.emplace_back(copy, target);
+            else if (known->second == std::numeric_limits<std::uint32_t>::max())
+                known->second = target;
+            else if (target != std::numeric_limits<std::uint32_t>::max() && target != known->second)
+                return false;
+        }
+        for (auto& [copy, target] : moves) {
+            if (target != std::numeric_limits<std::uint32_t>::max()) continue;
+            for (const auto& [other, itsTarget] : moves) {
+                const std::uint32_t a = run.vertices[copy], b = run.vertices[other];
+                if (itsTarget != std::numeric_limits<std::uint32_t>::max() && !data.normals.empty() &&
+                    DifferOnlyInNormals(data, a, b) &&
+                    glm::dot(data.normals[a], data.normals[run.vertices[itsTarget]]) > CreaseCosine) {
+                    target = itsTarget;
+                    break;
+                }
+            }
+            if (target == std::numeric_limits<std::uint32_t>::max()) return false;
+        }
+        return true;
+    };
+    const auto turnsAFace = [&](std::uint32_t from, std::uint32_t to) {
+        for (const std::uint32_t triangle : trianglesOf(from)) {
+            Vector3 was[3], is[3];
+            bool hasTarget = false;
+            for (int corner = 0; corner < 3; ++corner) {
+                const std::uint32_t place = placeOf(triangle, corner);
+                hasTarget = hasTarget || place == to;
+                was[corner] = at[place];
+                is[corner] = at[place == from ? to : place];
+            }
+            if (!hasTarget && glm::dot(normalOf(was[0], was[1], was[2]), normalOf(is[0], is[1], is[2])) <= 0)
+                return true;
+        }
+        return false;
+    };
+
+    for (;;) {
+        const std::size_t triangleCount = indices.size() / 3;
+        if (indices.size() <= wantedIndices) return;
+        firsts.assign(placeCount + 1, 0);
+        for (const std::uint32_t index : indices) ++firsts[places[index] + 1];
+        for (std::uint32_t place = 0; place < placeCount; ++place) firsts[place + 1] += firsts[place];
+        triangles.resize(indices.size());
+        {
+            Working<std::uint32_t> filled(firsts.begin(), firsts.end() - 1);
+            for (std::uint32_t i = 0; i < indices.size(); ++i) triangles[filled[places[indices[i]]]++] = i / 3;
+        }
+
+        collapses.clear();
+        for (std::uint32_t from = 0; from < placeCount; ++from) {
+            if (firsts[from] == firsts[from + 1]) continue;
+            gather(from, neighbours);
+            const auto open = std::ranges::count_if(neighbours, [](const auto& edge) { return edge.second == 1; });
+            const bool isJoined = std::ranges::any_of(neighbours, [](const auto& edge) { return edge.second > 2; });
+            if (isJoined || (open != 0 && open != 2)) continue;
+            Collapse best{limit, 0, 0};
+            bool found = false;
+            for (const auto& [to, shared] : neighbours) {
+                // On the edge of a hole, only along it.
+                if (open != 0 && shared != 1) continue;
+                const double cost = quadrics[from].MeanSquare(at[to]);
+                if (cost > best.cost || (found && cost == best.cost)) continue;
+                // Those that both neighbour are the corners of the triangles that they share, or sheets would join.
+                gather(to, targetNeighbours);
+                const auto common = std::ranges::count_if(neighbours, [&](const auto& edge) {
+                    return std::ranges::find(targetNeighbours, edge.first, &std::pair<std::uint32_t, int>::first) !=
+                           targetNeighbours.end();
+                });
+                if (common != shared) continue;
+                if (!movesOf(from, to) || turnsAFace(from, to)) continue;
+                best = {cost, from, to};
+                found = true;
+            }
+            if (found) collapses.push_back(best);
+        }
+        if (collapses.empty()) return;
+        std::ranges::sort(collapses, {}, &Collapse::cost);
+
+        // Each collapse changes the triangles about the place that moves: one whose own were changed waits.
+        isTouched.assign(placeCount, 0);
+        std::size_t left = triangleCount;
+        for (const Collapse& collapse : collapses) {
+            if (left * 3 <= wantedIndices) break;
+            const auto touches = [&](std::uint32_t triangle) {
+                return isTouched[placeOf(triangle, 0)] || isTouched[placeOf(triangle, 1)] ||
+                       isTouched[placeOf(triangle, 2)];
+            };
+            if (isTouched[collapse.from] || std::ranges::any_of(trianglesOf(collapse.from), touches)) continue;
+            movesOf(collapse.from, collapse.to);
+            quadrics[collapse.to] += quadrics[collapse.from];
+            for (const std::uint32_t triangle : trianglesOf(collapse.from)) {
+                bool isGone = false;
+                for (int corner = 0; corner < 3; ++corner) {
+                    isTouched[placeOf(triangle, corner)] = 1;
+                    isGone = isGone || placeOf(triangle, corner) == collapse.to;
+                }
+                for (int corner = 0; corner < 3; ++corner) {
+                    std::uint32_t& index = indices[triangle * 3 + corner];
+                    if (isGone)
+                        index = std::numeric_limits<std::uint32_t>::max();
+                    else if (places[index] == collapse.from)
+                        index =
+                            std::ranges::find(moves, index, &std::pair<std::uint32_t, std::uint32_t>::first)->second;
+                }
+                left -= isGone ? 1 : 0;
+            }
+        }
+        std::erase(indices, std::numeric_limits<std::uint32_t>::max());
+        if (indices.size() / 3 == triangleCount) return;
+    }
 }
 
 template <class T>
@@ -170,14 +404,27 @@ MeshData Simplified(const MeshData& data, int triangles, float size) {
         const auto first = static_cast<std::uint32_t>(indices.size());
         if (const Run run = RunOf(data, range, longest * SnappingStep, local); !run.indices.empty()) {
             const std::size_t wanted = static_cast<std::size_t>(static_cast<double>(range.indexCount / 3) * share) * 3;
+            const auto isNear = [&](const Working<std::uint32_t>& fewer) {
+                return static_cast<double>(fewer.size()) <= Slack * static_cast<double>(wanted);
+            };
             Working<std::uint32_t> fewer;
             for (const float error : Errors) {
                 fewer.clear();
                 fewer.shrink_to_fit();
                 fewer = Fewer(run, wanted, error * longest);
-                if (static_cast<double>(fewer.size()) <= Slack * static_cast<double>(wanted)) break;
+                if (isNear(fewer)) break;
             }
-            indices.insert(indices.end(), fewer.begin(), fewer.end());
+            // Cut into many patches of texture, or lit flat, the mesh keeps most of its triangles at its seams. The
+            // collapses along them stretch the faces beside them, and stop halfway to the slack.
+            for (const float error : isNear(fewer) ? std::span<const float>() : std::span(Errors)) {
+                fewer.clear();
+                fewer.shrink_to_fit();
+                fewer = Fewer(run, wanted, error * longest);
+                FewerAlongSeams(data, run, fewer, static_cast<std::size_t>((1 + Slack) / 2 * (wanted / 3)) * 3,
+                                error * longest);
+                if (isNear(fewer)) break;
+            }
+            for (const std::uint32_t index : fewer) indices.push_back(run.vertices[index]);
         }
         subMeshes.push_back({first, static_cast<std::uint32_t>(indices.size()) - first});
     }

@@ -169,6 +169,86 @@ TEST(Simplified, LeavesAClosedSurfaceClosed) {
     }
 }
 
+/// A ball made of a cube's six faces of `cells` by `cells` quads each, cut into patches of `patch` by `patch` quads
+/// with vertices of their own, as an exporter cuts a large mesh for its texture: each patch has a cell of the picture,
+/// so that a vertex on a seam has a copy in each patch that it borders, at one place, with coordinates of its own.
+MeshData PatchedBall(int cells, int patch) {
+    const Vector3 faces[6][3] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                 {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                 {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
+    const int patches = cells / patch;
+    const float cell = 1.0f / static_cast<float>(6 * patches);
+    MeshData ball;
+    int placed = 0;
+    for (const auto& [normal, across, up] : faces) {
+        for (int row = 0; row < patches; ++row) {
+            for (int column = 0; column < patches; ++column, ++placed) {
+                const auto first = static_cast<std::uint32_t>(ball.positions.size());
+                for (int t = 0; t <= patch; ++t) {
+                    for (int s = 0; s <= patch; ++s) {
+                        const float x = static_cast<float>(2 * (column * patch + s)) / static_cast<float>(cells) - 1;
+                        const float y = static_cast<float>(2 * (row * patch + t)) / static_cast<float>(cells) - 1;
+                        const Vector3 direction = glm::normalize(normal + x * across + y * up);
+                        ball.positions.push_back(direction * 0.5f);
+                        ball.normals.push_back(direction);
+                        ball.uvs.emplace_back((static_cast<float>(placed % (6 * patches)) + 0.1f +
+                                               0.8f * static_cast<float>(s) / static_cast<float>(patch)) *
+                                                  cell,
+                                              (static_cast<float>(placed / (6 * patches)) + 0.1f +
+                                               0.8f * static_cast<float>(t) / static_cast<float>(patch)) *
+                                                  cell);
+                    }
+                }
+                const auto at = [&](int s, int t) { return first + static_cast<std::uint32_t>(t * (patch + 1) + s); };
+                for (int t = 0; t < patch; ++t) {
+                    for (int s = 0; s < patch; ++s) {
+                        ball.indices.insert(ball.indices.end(), {at(s, t), at(s + 1, t), at(s + 1, t + 1)});
+                        ball.indices.insert(ball.indices.end(), {at(s, t), at(s + 1, t + 1), at(s, t + 1)});
+                    }
+                }
+            }
+        }
+    }
+    return ball;
+}
+
+/// The mesh lit flat: each triangle with copies of its own of its corners, which differ only in their normals.
+MeshData Faceted(const MeshData& data) {
+    MeshData faceted;
+    for (const std::uint32_t index : data.indices) {
+        faceted.indices.push_back(static_cast<std::uint32_t>(faceted.positions.size()));
+        faceted.positions.push_back(data.positions[index]);
+        faceted.uvs.push_back(data.uvs[index]);
+    }
+    faceted.RecalculateNormals();
+    return faceted;
+}
+
+TEST(Simplified, CollapsesAlongTheSeamsOfAMeshCutIntoPatches) {
+    struct Case {
+        MeshData mesh;
+        int patch; ///< Quads across a patch.
+    };
+    const Case cases[] = {{PatchedBall(40, 2), 2}, {PatchedBall(40, 4), 4}, {Faceted(PatchedBall(40, 40)), 40}};
+    for (const auto& [patched, patch] : cases) {
+        ASSERT_EQ(OpenEdges(patched), 0);
+        const MeshData simpler = Simplified(patched, TrianglesOf(patched) / 6);
+        EXPECT_LE(TrianglesOf(simpler), TrianglesOf(patched) / 4) << patch;
+        // The copies of a vertex on a seam moved together: both sides of every seam still meet, and the surface is
+        // closed.
+        EXPECT_EQ(OpenEdges(simpler), 0) << patch;
+        // Each triangle lies in one patch, with its coordinates, so that no texture is torn.
+        const float cell = static_cast<float>(patch) / static_cast<float>(6 * 40);
+        const auto patchOf = [&](Vector2 uv) { return glm::ivec2(glm::floor(uv / cell)); };
+        for (std::size_t i = 0; i < simpler.indices.size(); i += 3) {
+            const glm::ivec2 first = patchOf(simpler.uvs[simpler.indices[i]]);
+            ASSERT_EQ(patchOf(simpler.uvs[simpler.indices[i + 1]]), first) << patch << " " << i;
+            ASSERT_EQ(patchOf(simpler.uvs[simpler.indices[i + 2]]), first) << patch << " " << i;
+        }
+        EXPECT_NEAR(AlongNormals(simpler), 1, 0.01) << patch;
+    }
+}
+
 TEST(Simplified, LeavesACurvedSurfaceWhereItWas) {
     // A coarse draft of a sphere, whose faces span a tenth of it: its vertices stay on the surface, and its faces sink
     // below it by no more than a hundredth of its size, or the layers of a model that lie close under the surface would
