@@ -56,6 +56,10 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
 Runtime& Runtime::Current() {
     if (!current) throw Error("There is no runtime on this thread");
     return *current;

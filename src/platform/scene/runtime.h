@@ -47,6 +47,8 @@ public:
 
     /// Throws when there is none, and on any thread but its own.
     static Runtime& Current();
+    /// Whether this thread has one: for code that also runs without, as drawing does in its own tests.
+    static bool Exists();
 
     void RunFrame();
     /// Runs frames until `Quit` is called, waiting between them as `WaitForNextFrame` does.

@@ -9,6 +9,8 @@
 #include "platform/base/log.h"
 #include "platform/render/batch_renderer.h"
 #include "platform/render/gl/software_driver.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
 
 namespace VRK::Gl {
 namespace {
@@ -472,7 +474,10 @@ void Painter::Finish() {
 }
 
 void Painter::MergeSmall(View& view, bool mayMerge) {
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    // The frame's own time, where there is a runtime: on a virtual clock, a mesh stands as long as its frames say.
+    const double now = Runtime::Exists()
+                           ? Time::RealNow()
+                           : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const auto isStill = [&](const Draw& draw) {
         const auto place = _stillPlaces.find({draw.mesh.get(), draw.transform});
         return place != _stillPlaces.end() && now - place->second.since >= StillFor;
