@@ -219,12 +219,14 @@ bool Drafts::IsToCome(const std::shared_ptr<const Mesh>& mesh) const {
     return entry != _entries.end() && entry->second.isNoted && !entry->second.draft && IsCurrent(entry->second);
 }
 
-bool Drafts::MakeNext() {
+bool Drafts::MakeNext(bool mayMerge) {
     if (_isMaking) return true;
     std::map<Key, Entry>::iterator largest = _entries.end();
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
         const Entry& candidate = entry->second;
-        if (!candidate.isNoted || candidate.draft || candidate.isMaking || !IsCurrent(candidate)) continue;
+        if (!candidate.isNoted || candidate.draft || candidate.isMaking || (candidate.isMerged && !mayMerge) ||
+            !IsCurrent(candidate))
+            continue;
         if (largest == _entries.end() || candidate.triangles > largest->second.triangles) largest = entry;
     }
     if (largest == _entries.end()) return false;

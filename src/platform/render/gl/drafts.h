@@ -65,7 +65,8 @@ public:
     /// made or waits to be.
     bool IsToCome(const std::shared_ptr<const Mesh>& mesh) const;
     /// Begins the draft of the largest mesh noted, unless one is being made. False when none is left to begin.
-    bool MakeNext();
+    /// Without `mayMerge`, drafts of merged meshes are left for later.
+    bool MakeNext(bool mayMerge = true);
     /// Forgets the drafts of the meshes that are gone.
     void Sweep();
 

@@ -32,8 +32,10 @@ public:
     /// drafts of its large meshes and of its small ones merged. A moving view is drawn as at rest while a draft of its
     /// large meshes is still to come.
     void Prepare(View& view);
-    /// For a frame that draws nothing: begins the draft of a large mesh that a view showed.
-    void MakeDraftsAhead() { _drafts.MakeNext(); }
+    /// For a frame that draws nothing: begins the draft of a large mesh that a view showed. Those of merged small
+    /// meshes wait for the next moving picture: made at rest, they kept the loop awake after every turn, for meshes
+    /// that the next may find elsewhere.
+    void MakeDraftsAhead() { _drafts.MakeNext(false); }
     /// Waits first for the pictures of textures that are still to come, sending each as it arrives.
     void Paint(const Target& target, std::span<const Stretch> stretches);
     /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
