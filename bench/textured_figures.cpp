@@ -6,6 +6,19 @@
 namespace VRK::Bench {
 namespace {
 
+/// Opens the model so many times in the session, closing it after each: the median of the times from the tap to the
+/// model on screen, and of each opening's longest frame.
+std::pair<double, double> MedianOpening(Session& session, const std::string& title, int count) {
+    FrameTimes openings, longest;
+    for (int i = 0; i < count; ++i) {
+        const Session::Opening opening = session.Open(title);
+        openings.Add(opening.seconds);
+        longest.Add(opening.frames.Longest());
+        session.Close();
+    }
+    return {openings.Median(), longest.Median()};
+}
+
 constexpr int Openings = 5;
 
 /// The most held from the tap on the model's tile until it has turned and come to rest, its file in the cache, in a
@@ -45,15 +58,8 @@ TexturedFigures MeasureTexturedModels(const std::vector<Path>& libraries, const 
     session.User().Settle();
     session.Open(MappedTitle);
     session.Close();
-    FrameTimes openings, longest;
-    for (; figures.openings < Openings; ++figures.openings) {
-        const Session::Opening opening = session.Open(MappedTitle);
-        openings.Add(opening.seconds);
-        longest.Add(opening.frames.Longest());
-        session.Close();
-    }
-    figures.cachedOpening = openings.Median();
-    figures.cachedLongestFrame = longest.Median();
+    std::tie(figures.cachedOpening, figures.cachedLongestFrame) = MedianOpening(session, MappedTitle, Openings);
+    figures.openings = Openings;
     return figures;
 }
 
@@ -86,15 +92,7 @@ CachedOpenings MeasureCachedOpenings(const std::vector<Path>& libraries, const T
     figures.inNewSession = first.seconds;
     figures.newSessionLongestFrame = first.frames.Longest();
     session.Close();
-    FrameTimes openings, longest;
-    for (int i = 0; i < LaterOpenings; ++i) {
-        const Session::Opening opening = session.Open(title);
-        openings.Add(opening.seconds);
-        longest.Add(opening.frames.Longest());
-        session.Close();
-    }
-    figures.inSameSession = openings.Median();
-    figures.sameSessionLongestFrame = longest.Median();
+    std::tie(figures.inSameSession, figures.sameSessionLongestFrame) = MedianOpening(session, title, LaterOpenings);
     return figures;
 }
 

@@ -41,17 +41,23 @@ inline Path CompressedEarthLibrary() {
     return folder.GetPath();
 }
 
+/// The arm of the samples as its maker exported it, with its node of that name changed.
+inline Bytes ExportedArmWith(std::string_view nodeName, const std::function<void(Value&)>& change) {
+    const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
+    return WithDocument(arm, [&](Value& document) {
+        for (Value& node : document.Find("nodes")->Items()) {
+            const Value* name = node.Find("name");
+            if (name && name->AsText() == nodeName) change(node);
+        }
+    });
+}
+
 /// Puts into a library's folder "tall-arm", "Tall arm": the arm of the samples as its maker exported it, and three
 /// times as tall as it is wide, as a knee or a leg's muscles are, with a quiz and a puzzle of its own.
 inline void WriteTallArm(const Path& library) {
     const Path asset = library / "tall-arm";
-    const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
-    WriteFileAtomically(asset / "model.glb", WithDocument(arm, [](Value& document) {
-                            for (Value& node : document.Find("nodes")->Items()) {
-                                const Value* name = node.Find("name");
-                                if (name && name->AsText() == "Scene")
-                                    node.Set("scale", ParseJson("[0.004, 0.03, 0.004]"));
-                            }
+    WriteFileAtomically(asset / "model.glb", ExportedArmWith("Scene", [](Value& node) {
+                            node.Set("scale", ParseJson("[0.004, 0.03, 0.004]"));
                         }));
     WriteFileAtomically(asset / "asset.yaml",
                         "{name: {en-US: Tall arm}, type: 3d model, file: model.glb, "

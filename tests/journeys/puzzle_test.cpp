@@ -880,13 +880,8 @@ protected:
     /// The arm of the samples whose biceps is named as anatomists name its larger part, with a puzzle of its own.
     static void WriteLongNamedArm(const Path& library) {
         const Path asset = library / "long-named-arm";
-        const Bytes arm = AsExported(ReadFile(InstallFolder() / "samples/human-arm/model.glb"));
-        WriteFileAtomically(asset / "model.glb", WithDocument(arm, [](Value& document) {
-                                for (Value& node : document.Find("nodes")->Items()) {
-                                    const Value* name = node.Find("name");
-                                    if (name && name->AsText() == "Biceps")
-                                        node.Set("name", Encode(std::string(LongName)));
-                                }
+        WriteFileAtomically(asset / "model.glb", ExportedArmWith("Biceps", [](Value& node) {
+                                node.Set("name", Encode(std::string(LongName)));
                             }));
         WriteFileAtomically(asset / "asset.yaml",
                             fmt::format("{{name: {{en-US: Long-named arm}}, type: 3d model, file: model.glb, "
