@@ -215,9 +215,11 @@ BareFrames MeasureBareLoop(const Path& model, const CameraPose& pose) {
             glFinish();
             frames.Add(Now() - start);
         }
-        return frames.LowerQuartile();
+        return frames;
     };
-    return {.plain = measure(false), .multisampled = measure(true)};
+    // Each the statistic of the viewer's frames that it is set against: the lower quartile of those drawn while the
+    // model turns, the median of the five at rest.
+    return {.plain = measure(false).LowerQuartile(), .multisampled = measure(true).Median()};
 }
 
 } // namespace VRK::Bench

@@ -14,10 +14,11 @@ struct CameraPose {
     float fieldOfView = 60;
 };
 
-/// A frame's seconds, the lower quartile, when a model turns at 1280x800, seen from `pose`.
+/// A frame's seconds when a model turns at 1280x800, seen from `pose`.
 struct BareFrames {
+    /// The lower quartile, as of the viewer's frames while the model turns.
     double plain = 0;
-    /// With four samples a pixel, resolved into a plain picture.
+    /// With four samples a pixel, resolved into a plain picture: the median, as of the viewer's frames at rest.
     double multisampled = 0;
 };
 
