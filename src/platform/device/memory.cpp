@@ -7,6 +7,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "platform/base/heap.h"
+
 namespace VRK {
 
 namespace {
@@ -34,7 +36,7 @@ MemoryUse MeasureMemory() {
     return {
         .total = total,
         .allocated = static_cast<std::int64_t>(heap.arena + heap.hblkhd),
-        .heap = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
+        .heap = static_cast<std::int64_t>(HeapInUse()),
         .peak = std::max(total, StatusFigure("VmHWM")),
     };
 }

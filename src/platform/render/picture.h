@@ -16,6 +16,10 @@ enum class PixelFormat {
     Pair, ///< Two bytes, which a shader finds in the red and green channels: a normal map's X and Y.
 };
 
+constexpr int BytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Rgba ? 4 : format == PixelFormat::Pair ? 2 : 1;
+}
+
 /// A rectangle of whole pixels, from its bottom left corner.
 struct PixelRect {
     int x = 0;
@@ -59,7 +63,7 @@ public:
     PixelRect Area() const { return {0, 0, _size.x, _size.y}; }
     bool IsEmpty() const { return _pixels.empty(); }
     PixelFormat Format() const { return _format; }
-    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : _format == PixelFormat::Pair ? 2 : 1; }
+    int BytesPerPixel() const { return VRK::BytesPerPixel(_format); }
     /// The first two channels of an RGBA picture.
     Picture Paired() const;
 

@@ -1,5 +1,6 @@
 #include "platform/render/screen.h"
 
+#include "platform/base/heap.h"
 #include "platform/render/animation.h"
 #include "platform/render/drawing_test.h"
 #include "platform/render/gl/software_driver.h"
@@ -482,6 +483,32 @@ TEST_F(DrawingTest, ASoftwareDriverIsHandedBatchesWideEnoughForItsThreadsAndNoLa
     EXPECT_GE(wide, 8);
     // All within one tile: the driver would draw each on one thread, so they go several to a batch.
     EXPECT_LE(batchesAt(0.3f, {-4.7f, -4.7f, 0}), wide / 4);
+}
+
+TEST_F(DrawingTest, ASoftwareDriverLetsGoOfWhatAModelThatWentHeldInItsScenes) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver keeps its scenes";
+    _screen.Resize({640, 640});
+    constexpr int Side = 1024;
+    constexpr std::size_t PictureBytes = std::size_t{Side} * Side * 4;
+    // Each ball a batch of its own, under a picture of its own: the driver draws them in scenes one after another.
+    const auto showAndDestroy = [&](int balls) {
+        std::vector<Ref<MeshRenderer>> shown;
+        for (int i = 0; i < balls; ++i) {
+            auto paint = Paint(Color::White, "Standard");
+            paint->Set("_MainTex", std::make_shared<Texture>(Picture({Side, Side}, Color{0.1f * i, 0, 1})));
+            shown.push_back(AddShape(Shapes::Sphere(120), std::move(paint), 14, {0, 0, 0.01f * i}));
+        }
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        Shot();
+        for (const auto& ball : shown) ball->Object().DestroyImmediately();
+        RunFrames(3);
+        return HeapInUse();
+    };
+    // What the driver keeps for good once it has drawn such a ball: its buffers and its code.
+    const std::size_t before = showAndDestroy(1);
+    const std::size_t after = showAndDestroy(8);
+    EXPECT_LT(after - std::min(after, before), PictureBytes / 2);
 }
 
 TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {

@@ -102,7 +102,8 @@ bool IsLarge(const std::shared_ptr<Texture>& texture) {
 } // namespace
 
 Painter::Painter()
-    : _batch(IsSoftwareDriver() ? SoftwareDriverBatch : std::numeric_limits<int>::max()),
+    : _isSoftwareDriver(IsSoftwareDriver()),
+      _batch(_isSoftwareDriver ? SoftwareDriverBatch : std::numeric_limits<int>::max()),
       _wideBatch(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
 void Painter::Prepare(View& view) {
@@ -568,8 +569,29 @@ void Painter::Sweep() {
     }
     if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();
-    _meshes.Sweep();
-    _textures.Sweep();
+    const std::size_t letGo = _meshes.Sweep() + _textures.Sweep();
+    if (_isSoftwareDriver && letGo >= SoftwareDriverHoldWorthEmptying) EmptyDriverScenes();
+}
+
+void Painter::EmptyDriverScenes() {
+    if (_multisample.Size() == Vector2Int()) return;
+    // The driver takes up a scene again only where those before it are busy: clearing the multisample buffer keeps
+    // the first busy while each of the others is taken up for a clear of one pixel, which lets go of what it held.
+    // Twice, in case the first clear is done before all have been taken up.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    for (int round = 0; round < 2; ++round) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Samples(_multisample.Size()));
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glFlush();
+        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(Trial()));
+        for (int scene = 1; scene < SoftwareDriverScenes; ++scene) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            glFlush();
+        }
+    }
+    glFinish();
 }
 
 RenderStats Painter::Stats() const {

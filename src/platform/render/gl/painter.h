@@ -88,7 +88,7 @@ public:
     /// What a software driver takes to draw a layer for the stretch on `like`, as so many triangles.
     static std::size_t CostOf(const Stretch& stretch, const Target& like);
 
-    /// Frees the GPU's copies of the meshes and textures that are gone.
+    /// Frees the GPU's copies of the meshes and textures that are gone, and sees that the driver lets go of them.
     void Sweep();
     /// Returns when all that was asked of the GPU has been drawn.
     void Finish();
@@ -125,6 +125,8 @@ private:
     /// Once: copies a target into the multisample buffer over one pixel, and resolves that pixel into `Trial`.
     void TryResolve(const Target& like);
     const Target& Trial();
+    /// Has a software driver let go of what its scenes of triangles still hold of earlier pictures.
+    void EmptyDriverScenes();
 
     /// Null for a variant that does not compile, which is reported once.
     const Program* ProgramFor(const Shader& shader, std::string defines);
@@ -225,6 +227,7 @@ private:
     std::vector<ClipShape> _marked;
     std::shared_ptr<Material> _stencilOnly = std::make_shared<Material>("Unlit");
     RenderStats _counters;
+    const bool _isSoftwareDriver;
     const int _batch;
     /// Tiles of the driver's that a batch must span to be drawn on all of its threads.
     const int _wideBatch;

@@ -140,6 +140,7 @@ void MeshCopy::Update(const Mesh& mesh) {
     const std::vector<Channel> channels = ChannelsOf(data);
     GLsizeiptr size = 0;
     for (const Channel& channel : channels) size += std::ssize(channel.bytes);
+    _bytes = static_cast<std::size_t>(size) + std::as_bytes(std::span(data.indices)).size();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
 
@@ -216,6 +217,12 @@ void TextureCopy::Allocate(const Texture& texture) {
     if (picture.Size() == _size) return Upload(picture, whole);
     // Too large for this GPU.
     Upload(picture.Resized(_size), whole);
+}
+
+std::size_t TextureCopy::Bytes() const {
+    const std::size_t level = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y) *
+                              static_cast<std::size_t>(BytesPerPixel(_format));
+    return _hasLevels ? level * 4 / 3 : level;
 }
 
 GLuint TextureCopy::Framebuffer(bool needsDepth) {

@@ -17,9 +17,12 @@ public:
     /// Whether it has been drawn whole, beyond the one triangle that gets the driver ready for it.
     bool IsDrawn() const { return _isDrawn; }
     void NoteDrawn() { _isDrawn = true; }
+    /// What the driver holds for it.
+    std::size_t Bytes() const { return _bytes; }
 
 private:
     std::uint64_t _revision = 0;
+    std::size_t _bytes = 0;
     bool _isConsistent = false;
     bool _isDrawn = false;
     VertexArrayHandle _layout;
@@ -34,6 +37,8 @@ public:
     void Update(const Texture& texture);
     /// What draws into it. Made at the first call, and given a depth and stencil buffer when one is first needed.
     GLuint Framebuffer(bool needsDepth);
+    /// What the driver holds for it, its levels and depth apart.
+    std::size_t Bytes() const;
 
 private:
     void Allocate(const Texture& texture);
@@ -81,9 +86,15 @@ public:
     /// Whether it has a copy, which may be out of date.
     bool Has(const std::shared_ptr<const Original>& original) const { return Find(original) != nullptr; }
 
-    /// Frees the copies whose originals are gone.
-    void Sweep() {
-        std::erase_if(_entries, [](const auto& entry) { return entry.second.original.expired(); });
+    /// Frees the copies whose originals are gone, and tells what they held.
+    std::size_t Sweep() {
+        std::size_t bytes = 0;
+        std::erase_if(_entries, [&](const auto& entry) {
+            const bool isGone = entry.second.original.expired();
+            if (isGone) bytes += entry.second.copy.Bytes();
+            return isGone;
+        });
+        return bytes;
     }
 
     /// Null where it has no copy.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// What it takes to live with Mesa's software driver.
 namespace VRK::Gl {
 
@@ -25,5 +27,14 @@ constexpr int SoftwareDriverTile = 64;
 /// So a batch over fewer tiles than there are cores takes in more, up to this many triangles: the column's stones of
 /// 44,000 triangles go two to a batch, while the parts of a model that fills the screen keep their batches of 10,000.
 constexpr int SoftwareDriverNarrowBatch = 60'000;
+
+/// The driver keeps each scene of triangles that it has drawn, with a hold on every texture and buffer drawn in it and
+/// the memory of its bins, until it takes that scene up again. It takes up the first that is free, so light frames use
+/// one scene over and over, and the others keep what the last heavy frame drew in them: a skeleton closed after
+/// pictures drawn in batches left 20 to 50 MB of its maps held so, on top of which the next model opened. The painter
+/// has two batches in hand at most, and its frames add a scene or two for what they draw into pictures.
+constexpr int SoftwareDriverScenes = 8;
+/// Letting go of so much at once is worth having the driver empty its scenes.
+constexpr std::size_t SoftwareDriverHoldWorthEmptying = 8 << 20;
 
 } // namespace VRK::Gl
