@@ -67,6 +67,8 @@ public:
 
     const Path& Folder() const { return _folder.GetPath(); }
     Path SkullFile() const { return _folder / "skull/model.glb"; }
+    Path ExportedSkeletonFile() const { return _folder / "exported-skeleton/model.glb"; }
+    Path ExportedHandFile() const { return _folder / "exported-hand/model.glb"; }
     /// What the maps' pixels take as RGBA, in bytes.
     static double MapBytes() {
         return 4.0 * (SmallMaps * SmallMapSide * SmallMapSide + (Maps - SmallMaps) * MapSide * MapSide);

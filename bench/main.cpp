@@ -50,11 +50,13 @@ bool HoldsWhenIdleButForAClock(const IdleUse& use) {
            (use.processorShare < 0.01 && use.framesDrawn <= 4 && use.redrawnPixels <= ClockPixels);
 }
 
-void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject& subject) {
-    fmt::print("Turning {} ({}).\n", subject.title, subject.file.string());
-    const TurningFigures turning = MeasureTurning(libraries, subject.title);
+/// `inWindow`: turned in a real window, against the bare loop with none.
+void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject& subject, bool inWindow = false) {
+    const std::string_view where = inWindow ? ", in a real window" : "";
+    fmt::print("Turning {}{} ({}).\n", subject.title, where, subject.file.string());
+    const TurningFigures turning = MeasureTurning(libraries, subject.title, inWindow);
     const BareFrames bare = MeasureBareLoop(subject.file, turning.pose);
-    const std::string model = fmt::format("{}, {} triangles", subject.title, turning.restingTriangles);
+    const std::string model = fmt::format("{}, {} triangles{}", subject.title, turning.restingTriangles, where);
     const bool isSmall = turning.restingTriangles <= SmoothlyTurned;
     table.Add({fmt::format("turning {}, a frame while it moves", model),
                fmt::format("{} ({:.0f} a second), {} triangles drawn; the bare loop {} without multisampling",
@@ -135,9 +137,7 @@ void AddCachedOpenings(Table& table, const std::vector<Path>& libraries, const T
 
 /// The bench's skull and skeleton of many textures: the drafts of the skull and its turning, and what the skeleton's
 /// normal maps cost in memory and in opening time.
-void AddTextured(Table& table, const std::vector<Path>& libraries) {
-    fmt::print("Making models of many textures.\n");
-    const TexturedModelLibrary textured;
+void AddTextured(Table& table, const std::vector<Path>& libraries, const TexturedModelLibrary& textured) {
     AddDrafts(table, SkullTitle, textured.SkullFile());
     std::vector<Path> withTextured = libraries;
     withTextured.push_back(textured.Folder());
@@ -154,10 +154,23 @@ void AddTextured(Table& table, const std::vector<Path>& libraries) {
     AddCachedOpenings(table, libraries, textured, false);
 }
 
+/// The bench's skeleton and hand in the shapes of the exported ones, of many compressed meshes, mostly small: their
+/// drafts and their turning, or with `inWindow` their turning in a real window alone.
+void AddExportedTurnings(Table& table, const std::vector<Path>& libraries, const TexturedModelLibrary& textured,
+                         bool inWindow = false) {
+    std::vector<Path> withTextured = libraries;
+    withTextured.push_back(textured.Folder());
+    for (const Subject& model : {Subject{ExportedSkeletonTitle, textured.ExportedSkeletonFile()},
+                                 Subject{ExportedHandTitle, textured.ExportedHandFile()}}) {
+        if (!inWindow) AddDrafts(table, model.title, model.file);
+        AddTurning(table, withTextured, model, inWindow);
+    }
+}
+
 /// The models named, or else the subject, and the bench's own models: one of over half a million triangles, one of 200
-/// small meshes, and one of a mesh cut into many patches of texture.
+/// small meshes, one of a mesh cut into many patches of texture, and those in the shapes of the exported ones.
 void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::vector<std::string>& turned,
-                 const Subject& subject) {
+                 const Subject& subject, const TexturedModelLibrary& textured) {
     for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
     if (turned.empty()) AddTurning(table, libraries, subject);
     const LargeModelLibrary large;
@@ -177,11 +190,14 @@ void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::ve
     withPatched.push_back(patched.Folder());
     AddDrafts(table, PatchedTitle, patched.File());
     AddTurning(table, withPatched, {PatchedTitle, patched.File()});
+    AddExportedTurnings(table, libraries, textured);
 }
 
 Table MeasureTurnings(const std::vector<Path>& libraries, const std::vector<std::string>& turned) {
+    fmt::print("Making models of many textures.\n");
+    const TexturedModelLibrary textured;
     Table table;
-    AddTurnings(table, libraries, turned, turned.empty() ? LargestModel(libraries) : Subject{});
+    AddTurnings(table, libraries, turned, turned.empty() ? LargestModel(libraries) : Subject{}, textured);
     return table;
 }
 
@@ -341,8 +357,10 @@ Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::str
 }
 
 Table MeasureTextured(const std::vector<Path>& libraries) {
+    fmt::print("Making models of many textures.\n");
+    const TexturedModelLibrary textured;
     Table table;
-    AddTextured(table, libraries);
+    AddTextured(table, libraries, textured);
     AddDrawnAtRest(table);
     return table;
 }
@@ -373,6 +391,7 @@ Table MeasureInWindow(const std::vector<Path>& libraries) {
          lastPeak <= firstPeak + Leeway && lastHome <= firstHome + Leeway &&
              *std::ranges::max_element(repeated.peaks) <= MostHeld});
     AddCachedOpenings(table, libraries, textured, true);
+    AddExportedTurnings(table, libraries, textured, true);
     fmt::print("Blinking carets in a window.\n");
     for (const auto& [where, caret] : {std::pair{"the sign-in form", MeasureCaretBlink(true)},
                                        {"the home screen's search field", MeasureSearchCaret(true)}}) {
@@ -405,9 +424,11 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     const std::vector<ModuleFigures> modules = MeasureModulesApart(ThisProgram(), libraries);
     const PeriodicFigures periodic = MeasurePeriodicTable(libraries);
 
+    fmt::print("Making models of many textures.\n");
+    const TexturedModelLibrary textured;
     Table table;
-    AddTurnings(table, libraries, turned, subject);
-    AddTextured(table, libraries);
+    AddTurnings(table, libraries, turned, subject, textured);
+    AddTextured(table, libraries, textured);
     AddViewerWork(table, subject, app);
     const IdleUse feide = MeasureFeideWait();
     table.Add({"the sign-in by Feide waiting, its loading bar moving",
@@ -468,7 +489,8 @@ int main(int argc, char** argv) {
     commandLine.add_option(
         "--turn", turned,
         "The English title of a model to turn in the viewer, besides the bench's own: one of over "
-        "half a million triangles, one of 200 small meshes and one cut into many patches of texture. "
+        "half a million triangles, one of 200 small meshes, one cut into many patches of texture, and a "
+        "skeleton and a hand in the shapes of exported ones. "
         "By default the largest model of all");
     std::vector<std::string> modules;
     commandLine
@@ -490,7 +512,8 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--window", inWindow,
                          "Take only the peak memory of the skeleton of 132 normal maps, and of it without them, the "
                          "peaks of a skeleton of many compressed meshes opened ten times and what stays held at home "
-                         "after each, the cached openings, and a caret blinking in the sign-in form and in the home "
+                         "after each, the cached openings, the turning of that skeleton and of a hand of many "
+                         "compressed meshes, and a caret blinking in the sign-in form and in the home "
                          "screen's search field, in a real window on the display that DISPLAY names (Xvfb will do)");
     bool gridsOnly = false;
     commandLine.add_flag("--grids", gridsOnly, "Take only the figures of the home screen's grids of 20 and 500 tiles");

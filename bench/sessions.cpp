@@ -403,9 +403,9 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
     return figures;
 }
 
-TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::string& title) {
+TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::string& title, bool inWindow) {
     const LocalServer server(ServerOptions(libraries));
-    Session session(server);
+    Session session(server, inWindow);
     session.SignIn("pupil");
     session.User().Settle();
     session.Open(title);

@@ -152,8 +152,8 @@ struct TurningFigures {
     CameraPose pose;
 };
 
-/// Signs in, opens the model and turns it by several drags, each followed by a rest.
-TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::string& title);
+/// Signs in, opens the model and turns it by several drags, each followed by a rest; `inWindow` as for `Session`.
+TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::string& title, bool inWindow = false);
 
 struct GridFigures {
     /// The longest frame from the tap on the topic until its grid is at rest.
