@@ -171,7 +171,11 @@ void AddExportedTurnings(Table& table, const std::vector<Path>& libraries, const
 /// small meshes, one of a mesh cut into many patches of texture, and those in the shapes of the exported ones.
 void AddTurnings(Table& table, const std::vector<Path>& libraries, const std::vector<std::string>& turned,
                  const Subject& subject, const TexturedModelLibrary& textured) {
-    for (const std::string& title : turned) AddTurning(table, libraries, ModelTitled(libraries, title));
+    for (const std::string& title : turned) {
+        const Subject model = ModelTitled(libraries, title);
+        AddDrafts(table, model.title, model.file);
+        AddTurning(table, libraries, model);
+    }
     if (turned.empty()) AddTurning(table, libraries, subject);
     const LargeModelLibrary large;
     std::vector<Path> withLarge = libraries;

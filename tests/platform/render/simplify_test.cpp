@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/math/rotation.h"
+#include "platform/render/gl/drafts.h"
+
 namespace VRK::Testing {
 namespace {
 
@@ -264,6 +267,45 @@ TEST(Simplified, LeavesACurvedSurfaceWhereItWas) {
         middles += glm::length(middle / 3.0f) - 0.5;
     }
     EXPECT_GT(middles / TrianglesOf(simpler), -0.01);
+}
+
+/// The patches of the ball as meshes of their own, each `patch` by `patch` quads, placed where `transform` puts them.
+std::vector<Gl::Drafts::Part> PiecesOf(const MeshData& ball, int patch, const Matrix4& transform) {
+    const auto vertices = static_cast<std::uint32_t>((patch + 1) * (patch + 1));
+    const std::size_t indices = 6 * static_cast<std::size_t>(patch * patch);
+    std::vector<Gl::Drafts::Part> pieces;
+    for (std::uint32_t first = 0; first < ball.positions.size(); first += vertices) {
+        MeshData piece;
+        const auto range = [&](const auto& channel) {
+            return std::vector(channel.begin() + first, channel.begin() + first + vertices);
+        };
+        piece.positions = range(ball.positions);
+        piece.normals = range(ball.normals);
+        if (!ball.uvs.empty()) piece.uvs = range(ball.uvs);
+        const std::size_t at = first / vertices * indices;
+        for (std::size_t i = at; i < at + indices; ++i) piece.indices.push_back(ball.indices[i] - first);
+        pieces.push_back({.data = std::make_shared<const MeshData>(std::move(piece)), .transform = transform});
+    }
+    return pieces;
+}
+
+TEST(Drafts, TheSmallMeshesOfOneSurfaceAreMergedIntoADraftWithNoSlitBetweenThem) {
+    // A ball cut into 216 meshes of 128 triangles, as an exporter cuts a surface into pieces of their own, with texture
+    // coordinates of their own or none.
+    MeshData bare = PatchedBall(48, 8);
+    bare.uvs.clear();
+    const Matrix4 placed = ComposeMatrix({1, 2, 3}, FromEuler({30, 50, 0}), Vector3(2));
+    for (const MeshData& ball : {PatchedBall(48, 8), bare}) {
+        const std::vector<Gl::Drafts::Part> pieces = PiecesOf(ball, 8, placed);
+        ASSERT_EQ(pieces.size(), 6u * 6 * 6);
+        const MeshData draft = Gl::Drafts::Merged(pieces);
+        EXPECT_LE(TrianglesOf(draft), TrianglesOf(ball) / 4) << ball.uvs.size();
+        // The pieces' edges moved together: the surface is closed, and lies where the transform placed it.
+        EXPECT_EQ(OpenEdges(draft), 0) << ball.uvs.size();
+        for (const Vector3& position : draft.positions)
+            ASSERT_NEAR(glm::distance(position, Vector3(1, 2, 3)), 1, 0.02f) << ball.uvs.size();
+        EXPECT_NEAR(AlongNormals(draft), 1, 0.01);
+    }
 }
 
 TEST(Simplified, LeavesAMeshThatIsSmallEnoughAsItIs) {

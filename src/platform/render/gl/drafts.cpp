@@ -1,5 +1,7 @@
 #include "platform/render/gl/drafts.h"
 
+#include <numeric>
+
 #include "platform/render/batch_renderer.h"
 #include "platform/render/simplify.h"
 #include "platform/scene/task.h"
@@ -73,6 +75,58 @@ void Raise(MeshData& data, float most) {
     }
 }
 
+/// The parts in groups of those that meet where the draws place them, sharing a place on their edges, as the pieces of
+/// one surface that an exporter cut into meshes of their own do: made coarser each on its own, their edges would go
+/// their own ways and open slits between them. Each group in the order of the parts, and the groups in that of their
+/// first parts.
+std::vector<std::vector<std::size_t>> PiecesOfOneSurface(std::span<const MeshData* const> shown,
+                                                         std::span<const Drafts::Part> parts) {
+    std::vector<std::size_t> group(parts.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto find = [&](std::size_t part) {
+        while (group[part] != part) part = group[part] = group[group[part]];
+        return part;
+    };
+    // Only the places of the triangles drawn: a sub-mesh's copy keeps all the mesh's vertices.
+    std::vector<std::vector<Vector3>> placed(parts.size());
+    Bounds bounds{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (const std::uint32_t index : shown[i]->indices) {
+            placed[i].push_back(TransformPoint(parts[i].transform, shown[i]->positions[index]));
+            bounds.Encapsulate(placed[i].back());
+        }
+    }
+    // To a hundred-thousandth of their size, as exporters and placing leave the copies apart by rounding.
+    const float step = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z, 1e-30f}) * 1e-5f;
+    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::size_t> owners;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (const Vector3& position : placed[i]) {
+            const glm::i64vec3 at(glm::round(position / step));
+            const auto [owner, isNew] = owners.try_emplace({at.x, at.y, at.z}, i);
+            if (!isNew) group[find(owner->second)] = find(i);
+        }
+    }
+    std::vector<std::vector<std::size_t>> groups;
+    std::map<std::size_t, std::size_t> indexOf;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto [index, isNew] = indexOf.try_emplace(find(i), groups.size());
+        if (isNew) groups.emplace_back();
+        groups[index->second].push_back(i);
+    }
+    return groups;
+}
+
+/// A small mesh made coarser, to about a sixth of its triangles and by a share of its breadth, and raised where its
+/// faces sink below the surface between them.
+MeshData Coarser(const MeshData& data) {
+    // A little more than the simplifier may stray by, 6 % of the breadth: the tapered ends of a part turn fastest.
+    constexpr float MostRaised = 0.08f;
+    const float breadth = BreadthOf(data);
+    MeshData coarser = Simplified(data, static_cast<int>(data.indices.size() / 3) / Drafts::Reduction, breadth);
+    if (coarser.indices.size() < data.indices.size()) Raise(coarser, breadth * MostRaised);
+    return coarser;
+}
+
 template <class T>
 void Append(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof(value));
@@ -116,28 +170,37 @@ std::vector<std::vector<std::size_t>> Drafts::Mergeable(std::span<const Draw> dr
 }
 
 MeshData Drafts::Merged(std::span<const Part> parts) {
-    std::vector<MeshData> coarser;
-    coarser.reserve(parts.size());
-    for (const Part& part : parts) {
-        const MeshData& data = *part.data;
-        std::optional<MeshData> only;
-        if (part.subMesh != Draw::WholeMesh && data.subMeshes.size() > 1) {
-            // A sub-mesh is made coarser with only its own triangles; a small mesh's copy costs little.
-            const SubMesh range = data.subMeshes.at(part.subMesh);
-            only = data;
-            only->indices.assign(data.indices.begin() + range.firstIndex,
-                                 data.indices.begin() + range.firstIndex + range.indexCount);
-            only->subMeshes.clear();
+    // A sub-mesh is made coarser with only its own triangles; a small mesh's copy costs little.
+    std::vector<std::optional<MeshData>> only(parts.size());
+    std::vector<const MeshData*> shown;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const MeshData& data = *parts[i].data;
+        if (parts[i].subMesh != Draw::WholeMesh && data.subMeshes.size() > 1) {
+            const SubMesh range = data.subMeshes.at(parts[i].subMesh);
+            only[i] = data;
+            only[i]->indices.assign(data.indices.begin() + range.firstIndex,
+                                    data.indices.begin() + range.firstIndex + range.indexCount);
+            only[i]->subMeshes.clear();
         }
-        const MeshData& shown = only ? *only : data;
-        // A little more than the simplifier may stray by, 6 % of the breadth: the tapered ends of a part turn fastest.
-        constexpr float MostRaised = 0.08f;
-        const float breadth = BreadthOf(shown);
-        coarser.push_back(Simplified(shown, static_cast<int>(shown.indices.size() / 3) / Reduction, breadth));
-        if (coarser.back().indices.size() < shown.indices.size()) Raise(coarser.back(), breadth * MostRaised);
+        shown.push_back(only[i] ? &*only[i] : &data);
+    }
+    std::vector<MeshData> coarser;
+    std::vector<Matrix4> places;
+    for (const std::vector<std::size_t>& pieces : PiecesOfOneSurface(shown, parts)) {
+        if (pieces.size() == 1) {
+            coarser.push_back(Coarser(*shown[pieces.front()]));
+            places.push_back(parts[pieces.front()].transform);
+            continue;
+        }
+        // Made coarser as one mesh, in the world: where two pieces meet, each vertex on the edge has a copy in each,
+        // and the copies move together as those on a seam of one mesh do.
+        std::vector<std::pair<const MeshData*, Matrix4>> surface;
+        for (const std::size_t piece : pieces) surface.emplace_back(shown[piece], parts[piece].transform);
+        coarser.push_back(Coarser(Joined(surface)));
+        places.emplace_back();
     }
     std::vector<std::pair<const MeshData*, Matrix4>> placed;
-    for (std::size_t i = 0; i < parts.size(); ++i) placed.emplace_back(&coarser[i], parts[i].transform);
+    for (std::size_t i = 0; i < coarser.size(); ++i) placed.emplace_back(&coarser[i], places[i]);
     return Joined(placed);
 }
 

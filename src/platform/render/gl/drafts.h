@@ -48,7 +48,8 @@ public:
     static std::vector<std::vector<std::size_t>> Mergeable(std::span<const Draw> draws,
                                                            const std::function<bool(const Draw&)>& isStill);
     /// The parts placed in the world as one mesh, each made coarser, to about a sixth of its triangles and by a share
-    /// of its breadth, with its front where it was.
+    /// of its breadth, with its front where it was. Parts that meet on their edges, as the pieces of one surface that
+    /// an exporter cut apart do, are made coarser as one, so that no slit opens between them.
     static MeshData Merged(std::span<const Part> parts);
 
     /// The draft of a mesh, null until it is there. A mesh that was the same in the last picture is noted for
