@@ -7,6 +7,7 @@
 #include "modules/periodic/application_view.h"
 #include "platform/device/device.h"
 #include "platform/input/collider_pointer.h"
+#include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/serial/json.h"
@@ -312,6 +313,20 @@ TEST_P(PeriodicTableJourney, OpensFromItsTileWithEveryElementWrittenOnItAndClose
     User().Settle();
     EXPECT_LT(Root()->GetCamera()->Object().Position().y, top - 0.1f);
     EXPECT_FALSE(Selected().IsSelectedElement());
+    // The pictures of a drag are drafts in each frame that it moves the table, and whole once it holds still.
+    const Rect window = Window();
+    const auto mouse = [&](float across) { return MouseMoved{{window.width * across, window.height / 2}}; };
+    User().Send({mouse(0.5f), KeyPressed{Key::MouseLeft}});
+    for (int step = 1; step <= 5; ++step) {
+        Service<Input>().Post(mouse(0.5f - 0.04f * static_cast<float>(step)));
+        User().RunFrames();
+        EXPECT_TRUE(Root()->GetCamera()->IsMoving()) << "step " << step;
+    }
+    User().RunFrames();
+    EXPECT_FALSE(Root()->GetCamera()->IsMoving()) << "held still";
+    User().Send({KeyReleased{Key::MouseLeft}});
+    User().Settle();
+    EXPECT_FALSE(Root()->GetCamera()->IsMoving());
 
     User().Click("PeriodicScreen/Button_Close");
     ExpectHome();

@@ -310,6 +310,7 @@ bool ApplicationView::CanPan() const {
 
 void ApplicationView::OnUpdate() {
     const Input& input = Service<Input>();
+    _isDragged = false;
     const auto isFree = [&](Vector2 point) {
         // Not over a control: the words on the table, and the dimmer behind a group forward, move it too.
         const auto hit = Service<EventSystem>().HitTest(point);
@@ -327,6 +328,7 @@ void ApplicationView::OnUpdate() {
         if (!_hasPanned) _hasPanned = glm::distance(now, *_panFrom) > PanSlack;
         if (_hasPanned) {
             _hasMoved = true;
+            _isDragged = now != *_panFrom;
             Pan(now - *_panFrom);
             _panFrom = now;
         }
@@ -419,8 +421,9 @@ Vector3 ApplicationView::AsideSpot() const {
 }
 
 void ApplicationView::OnLateUpdate() {
-    // While a tile or a group moves and the dimmer fades, the pictures are drafts; the one after the motion is whole.
-    if (_camera) _camera->SetMoving(TweenController::IsAnyRunning());
+    // While a tile or a group moves and the dimmer fades, and in each frame that a drag moves the table, the pictures
+    // are drafts; the one after the motion is whole.
+    if (_camera) _camera->SetMoving(TweenController::IsAnyRunning() || _isDragged);
 }
 
 void ApplicationView::OnCloseModule() {

@@ -198,6 +198,8 @@ private:
     /// Where the press that may move the table was last, while it is held.
     std::optional<Vector2> _panFrom;
     bool _hasPanned = false;
+    /// Whether a drag moved the table in this frame.
+    bool _isDragged = false;
     /// Whether the pupil has moved the table since it opened.
     bool _hasMoved = false;
 
