@@ -125,7 +125,11 @@ void main() {
     base *= vec4(ToLinear(texel.rgb), texel.a);
 #endif
 
-    float metallic = _Metallic;
+    // Without metal, what it scales folds away.
+    float metallic = 0.0;
+#ifdef HAS_Metallic
+    metallic = _Metallic;
+#endif
     float roughness = 1.0 - _Glossiness;
 #ifdef HAS_MetallicGlossMap
     vec4 finish = texture(_MetallicGlossMap, vUv);
@@ -180,6 +184,8 @@ void main() {
 #else
     fragColor = vec4(ToSrgb(Compress(diffuse + specular + emission)), 1.0);
 #endif
+#ifdef HAS_HighlightColor
     fragColor = mix(fragColor, vec4(_HighlightColor.rgb * (0.55 + 0.45 * facing), 1.0), _HighlightColor.a);
+#endif
 }
 #endif

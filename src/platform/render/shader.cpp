@@ -1,5 +1,7 @@
 #include "platform/render/shader.h"
 
+#include <cctype>
+
 #include "platform/base/error.h"
 #include "platform/serial/record.h"
 #include "platform/serial/yaml.h"
@@ -34,6 +36,16 @@ ShaderPass ReadPass(const Value& value) {
     return pass;
 }
 
+/// As a whole name, not the beginning of a longer one.
+bool MentionsName(std::string_view source, std::string_view name) {
+    for (std::size_t at = source.find(name); at != std::string_view::npos; at = source.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (end == source.size() || (!std::isalnum(static_cast<unsigned char>(source[end])) && source[end] != '_'))
+            return true;
+    }
+    return false;
+}
+
 struct Head {
     std::vector<std::string> names;
     int queue = RenderQueue::Opaque;
@@ -55,16 +67,20 @@ Shader ReadShader(const Path& file, const std::string& prelude) {
     shader.properties.insert(StateDefaults().begin(), StateDefaults().end());
     for (const Value& pass : head.passes) shader.passes.push_back(ReadPass(pass));
     shader.source = prelude + "#line 1\n" + text;
+    for (const auto& [name, value] : shader.properties) {
+        if (!std::holds_alternative<std::shared_ptr<Texture>>(value) && MentionsName(shader.source, "HAS" + name))
+            shader.switches.push_back(name);
+    }
     return shader;
 }
 
-bool IsVisible(const MaterialValue* value) {
+} // namespace
+
+bool IsSet(const MaterialValue* value) {
     if (const auto* number = std::get_if<float>(value)) return *number > 0;
     if (const auto* color = std::get_if<Color>(value)) return color->a > 0;
     return value != nullptr;
 }
-
-} // namespace
 
 RenderState ShaderPass::StateFor(const Material& material) const {
     // Values may come from a download, so each is brought into the range of its enumeration.
@@ -89,9 +105,8 @@ RenderState ShaderPass::StateFor(const Material& material) const {
 }
 
 bool ShaderPass::IsShown(const Material& material) const {
-    return shownBy.empty() || std::ranges::any_of(shownBy, [&](const std::string& property) {
-               return IsVisible(material.Find(property));
-           });
+    return shownBy.empty() ||
+           std::ranges::any_of(shownBy, [&](const std::string& property) { return IsSet(material.Find(property)); });
 }
 
 const std::vector<Shader>& Shader::All() {

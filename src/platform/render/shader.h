@@ -48,6 +48,8 @@ struct Shader {
     MaterialProperties properties;
     std::vector<std::string> keywords;
     std::vector<ShaderPass> passes;
+    /// The numbers and colours whose names the source tests with `HAS`, as in `HAS_Metallic`.
+    std::vector<std::string> switches;
     std::string source;
 
     static const std::vector<Shader>& All();
@@ -56,5 +58,8 @@ struct Shader {
     /// Throws when there is none.
     static const Shader& Get(std::string_view name);
 };
+
+/// Neither zero nor clear, as a pass's `shownBy` and a shader's switches read a property.
+bool IsSet(const MaterialValue* value);
 
 } // namespace VRK

@@ -1,4 +1,5 @@
 #include "platform/render/drawing_test.h"
+#include "platform/render/gl/program.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/outline.h"
@@ -26,6 +27,9 @@ TEST_F(DrawingTest, EveryShaderCompilesBareAndWithAllThatItOffers) {
         for (const auto& [name, value] : shader.properties) {
             if (std::holds_alternative<std::shared_ptr<Texture>>(value)) material->Set(name, texture);
             if (std::holds_alternative<Color>(value)) material->Set(name, Red);
+            if (std::holds_alternative<float>(value) &&
+                std::ranges::find(shader.switches, name) != shader.switches.end())
+                material->Set(name, 1.0f);
         }
         material->Set("_ZTestXRay", Comparison::Always);
         AddShape(full, material, 1)->Object().SetLayer(9);
@@ -70,6 +74,29 @@ TEST_F(DrawingTest, ANormalMapTiltsASurfaceAsItsNormalsWould) {
         EXPECT_THAT(Shot().At(50, 50), LooksLike(expected));
         quad->Object().DestroyImmediately();
     }
+}
+
+TEST_F(DrawingTest, MetalAndAHighlightAreShadedOnlyWhereAMaterialHasThem) {
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Color::White, "Standard"), 6);
+    const std::shared_ptr<Material>& material = ball->OwnMaterial();
+    const auto definesOf = [&] {
+        const Draw draw{.mesh = ball->GetMesh(), .material = material};
+        return Gl::DefinesFor(draw, material->GetShader().passes.front(), Gl::Lighting(View{}, 0));
+    };
+    const Color plain = Shot().At(50, 50);
+    EXPECT_THAT(definesOf(), testing::Not(testing::HasSubstr("HAS_Metallic")));
+    EXPECT_THAT(definesOf(), testing::Not(testing::HasSubstr("HAS_HighlightColor")));
+
+    material->Set("_HighlightColor", Red.WithAlpha(0.8f));
+    EXPECT_THAT(definesOf(), testing::HasSubstr("HAS_HighlightColor\n"));
+    const Color highlighted = Shot().At(50, 50);
+    EXPECT_GT(highlighted.r - highlighted.g, 0.3f);
+    material->Set("_HighlightColor", Red.WithAlpha(0));
+    EXPECT_EQ(Shot().At(50, 50), plain);
+
+    material->Set("_Metallic", 1.0f);
+    EXPECT_THAT(definesOf(), testing::HasSubstr("HAS_Metallic\n"));
+    EXPECT_THAT(Shot().At(50, 50), testing::Not(LooksLike(plain)));
 }
 
 TEST_F(DrawingTest, LightsReachOnlyTheirLayers) {

@@ -81,6 +81,9 @@ std::string DefinesFor(const Draw& draw, const ShaderPass& pass, const Lighting&
         if (std::holds_alternative<std::shared_ptr<Texture>>(fallback) && material.GetTexture(name))
             define(name, "HAS");
     }
+    for (const std::string& name : shader.switches) {
+        if (IsSet(material.Find(name))) define(name, "HAS");
+    }
     defineIfUsed(!draw.mesh->Data().normals.empty(), "HAS_NORMALS");
     defineIfUsed(!draw.mesh->Data().colors.empty(), "HAS_COLORS");
     defineIfUsed(lighting.count > 1, "MANY_LIGHTS");
