@@ -99,6 +99,41 @@ children:
     EXPECT_THAT(ColorAt(200, 150), LooksLike(Blue));
 }
 
+TEST_F(UiDrawingTest, WhatTheCameraHoldsBehindAModelIsCopiedOnceItStaysAsTheCameraTurns) {
+    _root = Service<Templates>().Build(R"(
+children:
+  - name: Turntable
+    children:
+      - name: Eye
+        position: [0, 0, -10]
+        camera: {}
+        children:
+          - name: Held
+            canvas: {mode: camera, camera: .., planeDistance: 10, sortingOrder: -1}
+            image: {color: "#F008"}
+  - {scale: 3, mesh: {mesh: Sphere, materials: [{shader: Unlit, _Color: "#0F0"}]}})");
+    _user.RunFrames();
+    const Color behind = ColorAt(20, 20);
+    EXPECT_GT(behind.r, 0.4f);
+    const auto callsTurnedBy = [&](float degrees) {
+        _root->Child("Turntable")->SetEulerAngles({0, degrees, 0});
+        _user.RunFrames();
+        // Drawn as it is read.
+        ColorAt(0, 0);
+        return _screen.Stats().drawCalls;
+    };
+    // The same again and so kept, and then copied: the stage and the picture over it.
+    const int drawn = callsTurnedBy(2);
+    EXPECT_EQ(callsTurnedBy(4), drawn - 2);
+    EXPECT_EQ(callsTurnedBy(6), drawn - 2);
+    EXPECT_EQ(ColorAt(20, 20), behind);
+    EXPECT_THAT(ColorAt(200, 150), LooksLike(Green));
+
+    Get<Image>("Turntable/Eye/Held")->SetColor(Blue.WithAlpha(0.5f));
+    EXPECT_EQ(callsTurnedBy(8), drawn);
+    EXPECT_GT(ColorAt(20, 20).b, 0.3f);
+}
+
 TEST_F(UiDrawingTest, AMaskCutsMeshesToItsShapeAsEachViewSeesIt) {
     _root = Service<Templates>().Build(R"(
 children:

@@ -28,6 +28,15 @@ std::string FingerprintOf(std::span<const Stretch> stretches, Vector2Int size) {
     return fingerprint;
 }
 
+/// Whether the calls draw more pixels than the whole picture has, which a copy of them would take.
+bool IsDearerThanACopy(std::span<const Stretch> stretches, Vector2Int size) {
+    std::int64_t pixels = 0;
+    for (const Stretch& stretch : stretches) {
+        for (const Call& call : stretch.calls) pixels += std::int64_t{call.area.width} * call.area.height;
+    }
+    return pixels > std::int64_t{size.x} * size.y;
+}
+
 /// What the driver is got ready with in a frame that holds its picture back. A software driver compiles a way of
 /// drawing in 5 to 15 ms at a low load.
 constexpr double ReadyingSeconds = 0.02;
@@ -64,6 +73,43 @@ float PixelsMoved(const Bounds& box, const Matrix4& from, const Matrix4& to, Vec
     const Vector2 reach = 1.0f + 1.0f / glm::max(halfSize, Vector2(1));
     const Vector2 pixels = (moved + reach * depthMoved) / nearest * halfSize;
     return std::max(pixels.x, pixels.y);
+}
+
+/// What the calls' pixels depend on but for where their meshes lie on the screen, with each mesh's place in its view's
+/// clip space, so that what the camera holds is the same while the camera turns.
+std::string SeenFingerprintOf(std::span<const Stretch> stretches, Vector2Int size, std::vector<Matrix4>& places) {
+    std::string fingerprint = fmt::format("{}x{}:", size.x, size.y);
+    places.clear();
+    for (const Stretch& stretch : stretches) {
+        const View& view = *stretch.view;
+        stretch.AddOutlineToFingerprint(fingerprint, false);
+        fingerprint += fmt::format("{}:", stretch.calls.size());
+        for (const Call& call : stretch.calls) {
+            AddSeenToFingerprint(view, call, fingerprint);
+            fingerprint += fmt::format("{}:", call.draw->mesh->Revision());
+            if (!call.draw->coversView) places.push_back(view.projection * view.worldToView * call.draw->transform);
+        }
+    }
+    return fingerprint;
+}
+
+/// Whether each of the calls' meshes lies where it lay, to a hundredth of a pixel.
+bool IsWhereItWas(std::span<const Stretch> stretches, std::span<const Matrix4> before, std::span<const Matrix4> now) {
+    constexpr float Pixels = 0.01f;
+    std::size_t i = 0;
+    for (const Stretch& stretch : stretches) {
+        const Vector2 halfSize = Vector2(stretch.view->viewport.Size()) / 2.0f;
+        for (const Call& call : stretch.calls) {
+            const Draw& draw = *call.draw;
+            if (draw.coversView) continue;
+            const Bounds box = draw.mesh->TrueBounds();
+            if (PixelsMoved({box.min - draw.worldMargin, box.max + draw.worldMargin}, before[i], now[i], halfSize) >
+                Pixels)
+                return false;
+            ++i;
+        }
+    }
+    return true;
 }
 
 /// The pixels that a call fills with opaque colour, whatever was drawn there before: the opaque parts of an upright
@@ -195,6 +241,8 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     // The stretches up to the last multisampled one, and those after it.
     const auto lastDear = std::find_if(plan.rbegin(), plan.rend(),
                                        [](const Stretch& stretch) { return !stretch.multisampled.IsEmpty(); });
+    // What stood behind a model is kept while it turns, and let go once none is shown.
+    if (lastDear == plan.rend() && std::ranges::none_of(views, &View::isMoving)) _behind = {};
     const std::span<const Stretch> back{plan.begin(), lastDear.base()};
     const std::span<const Stretch> front{lastDear.base(), plan.end()};
     const std::string backFingerprint = FingerprintOf(back, size);
@@ -373,7 +421,7 @@ void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::st
     if (isBehindKept) {
         _painter.Copy(_backdrop, _picture);
         _painter.Paint(_picture, stretches.last(1));
-    } else {
+    } else if (!PaintOverBehind(stretches)) {
         _painter.Clear(_picture, Color::Black);
         _painter.Paint(_picture, stretches);
     }
@@ -383,6 +431,35 @@ void Compositor::PaintBackdrop(std::span<const Stretch> stretches, const std::st
 
     _painter.Copy(_picture, Sized(_backdrop, _picture->Size()));
     _backdropFingerprint = fingerprint;
+}
+
+bool Compositor::PaintOverBehind(std::span<const Stretch> stretches) {
+    const std::span<const Stretch> behind = stretches.empty() ? stretches : stretches.first(stretches.size() - 1);
+    const Vector2Int size = _picture->Size();
+    if (!IsDearerThanACopy(behind, size)) {
+        if (!behind.empty()) _behind = {};
+        return false;
+    }
+    std::vector<Matrix4> places;
+    std::string fingerprint = SeenFingerprintOf(behind, size, places);
+    if (_behind.picture && _behind.picture->Size() == size && fingerprint == _behind.kept &&
+        IsWhereItWas(behind, _behind.keptPlaces, places)) {
+        _painter.Copy(_behind.picture, _picture);
+    } else {
+        _painter.Clear(_picture, Color::Black);
+        _painter.Paint(_picture, behind);
+        const bool isAsLast = fingerprint == _behind.last && IsWhereItWas(behind, _behind.lastPlaces, places);
+        // One drawn only in part would hold another picture's pixels elsewhere.
+        if (isAsLast && !_isPartial) {
+            _painter.Copy(_picture, Sized(_behind.picture, size));
+            _behind.kept = fingerprint;
+            _behind.keptPlaces = places;
+        }
+        _behind.last = std::move(fingerprint);
+        _behind.lastPlaces = std::move(places);
+    }
+    _painter.Paint(_picture, stretches.last(1));
+    return true;
 }
 
 RenderStats Compositor::Stats() const {

@@ -83,6 +83,9 @@ private:
     /// `Compose` for views that the painter has prepared.
     bool ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait);
     void PaintBackdrop(std::span<const Stretch> stretches, const std::string& fingerprint, bool isWorthKeeping);
+    /// Where what stands behind the last of them draws more than a copy of it would, as a picture laid over the stage
+    /// does: paints them all over a copy of that, kept while it stays as it is on the screen, and is true. Else false.
+    bool PaintOverBehind(std::span<const Stretch> stretches);
     /// For a new picture that may wait: a heavy multisampled stretch behind the layer, as a model's is behind the
     /// models of a list over it, would be drawn whole in the frame that shows the picture. The backdrop is made of the
     /// stretches behind the layer, that one through the layer: at once where the layer holds it from the last picture,
@@ -94,6 +97,17 @@ private:
     Target _grey;
     /// The picture as it was after the last multisampled stretch.
     Target _backdrop;
+    /// What stands behind the last multisampled stretch, where it draws more than its copy would. It is kept once it
+    /// has been the same in two pictures, as its views see it: one that changes in each would pay for its copy too.
+    struct Behind {
+        Target picture;
+        std::string kept;
+        std::string last;
+        /// Where the meshes of its calls lay, in their views' clip space.
+        std::vector<Matrix4> keptPlaces;
+        std::vector<Matrix4> lastPlaces;
+    };
+    Behind _behind;
 
     std::string _fingerprint;
     Sketch _sketch;

@@ -175,11 +175,7 @@ void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
 }
 
 void Painter::PaintBackground(const Target& target, GLuint framebuffer, const View& view, const Call& call) {
-    const bool isDear = std::ranges::any_of(view.background->Properties(), [](const auto& property) {
-        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property.second);
-        return texture && *texture;
-    });
-    if (!isDear) return Submit(view, call, target.get());
+    if (!IsPictured(*view.background)) return Submit(view, call, target.get());
 
     std::string fingerprint;
     AddBackgroundToFingerprint(view, call, fingerprint);

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/render/gl/program.h"
+
 namespace VRK::Gl {
 namespace {
+
+/// A camera that follows a body turns by rounding errors at each of its steps, far less than a pixel: a turn and what
+/// it moves are told to a step of this many in a unit.
+constexpr float TurnSteps = 1e5f;
 
 /// Only for types without padding.
 template <class... Values>
@@ -30,6 +36,25 @@ std::vector<Call> CallsOf(const View& view) {
         }
     }
     return calls;
+}
+
+/// With the draw's transform from its mesh's space to wherever `place` takes it.
+void AddCallToFingerprint(const Call& call, const Matrix4& place, std::string& fingerprint) {
+    const Draw& draw = *call.draw;
+    // The limit, not the area: an area that changes with its mesh alone, as a text's does when a digit is wider, is
+    // the mesh's change, which the revision tells and the compositor draws again only where it is.
+    Append(fingerprint, place, draw.subMesh, draw.layer, call.limit, draw.worldMargin, draw.coversView,
+           reinterpret_cast<std::uintptr_t>(&*draw.mesh));
+    AppendIdentity(fingerprint, *draw.material);
+    for (const ClipShape& shape : draw.clip) {
+        Append(fingerprint, shape.transform);
+        AppendIdentity(fingerprint, *shape.mesh);
+    }
+    for (const auto& [name, value] : draw.material->Properties()) {
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+        if (texture && *texture)
+            Append(fingerprint, reinterpret_cast<std::uintptr_t>(texture->get()), (*texture)->Appearance());
+    }
 }
 
 } // namespace
@@ -58,35 +83,46 @@ void Stretch::AddViewToFingerprint(std::string& fingerprint, bool withCamera) co
 }
 
 void AddToFingerprint(const Call& call, std::string& fingerprint) {
+    AddCallToFingerprint(call, call.draw->transform, fingerprint);
+}
+
+void AddSeenToFingerprint(const View& view, const Call& call, std::string& fingerprint) {
     const Draw& draw = *call.draw;
-    // The limit, not the area: an area that changes with its mesh alone, as a text's does when a digit is wider, is
-    // the mesh's change, which the revision tells and the compositor draws again only where it is.
-    Append(fingerprint, draw.transform, draw.subMesh, draw.layer, call.limit, draw.worldMargin, draw.coversView,
-           reinterpret_cast<std::uintptr_t>(&*draw.mesh));
-    AppendIdentity(fingerprint, *draw.material);
-    for (const ClipShape& shape : draw.clip) {
-        Append(fingerprint, shape.transform);
-        AppendIdentity(fingerprint, *shape.mesh);
+    if (draw.coversView && draw.material != view.background) {
+        AddToFingerprint(call, fingerprint);
+        return Append(fingerprint, view.worldToView, view.projection);
     }
-    for (const auto& [name, value] : draw.material->Properties()) {
-        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
-        if (texture && *texture)
-            Append(fingerprint, reinterpret_cast<std::uintptr_t>(texture->get()), (*texture)->Appearance());
+    if (draw.coversView) {
+        if (IsPictured(*draw.material)) return AddBackgroundToFingerprint(view, call, fingerprint);
+        return AddToFingerprint(call, fingerprint);
     }
+    AddCallToFingerprint(call, Matrix4(), fingerprint);
+    const Lighting lighting(view, draw.layer);
+    Append(fingerprint, lighting.count);
+    for (int i = 0; i < lighting.count; ++i) {
+        for (const Vector4& numbers : {lighting.places[i], lighting.colors[i]}) {
+            for (int n = 0; n < 4; ++n) Append(fingerprint, std::lround(numbers[n] * TurnSteps));
+        }
+    }
+}
+
+bool IsPictured(const Material& background) {
+    return std::ranges::any_of(background.Properties(), [](const auto& property) {
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&property.second);
+        return texture && *texture;
+    });
 }
 
 void AddBackgroundToFingerprint(const View& view, const Call& call, std::string& fingerprint) {
     AddToFingerprint(call, fingerprint);
     Append(fingerprint, view.viewport);
-    // A camera that follows a body turns by rounding errors at each of its steps, far less than a pixel.
-    constexpr float Steps = 1e5f;
     const glm::mat3 turn(view.worldToView);
     for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) Append(fingerprint, std::lround(turn[column][row] * Steps));
+        for (int row = 0; row < 3; ++row) Append(fingerprint, std::lround(turn[column][row] * TurnSteps));
     }
     for (const float field :
          {view.projection[0][0], view.projection[1][1], view.projection[2][0], view.projection[2][1]})
-        Append(fingerprint, std::lround(field * Steps));
+        Append(fingerprint, std::lround(field * TurnSteps));
 }
 
 std::vector<Stretch> Plan(const View& view, bool multisamples) {

@@ -45,6 +45,13 @@ struct Stretch {
 void AddToFingerprint(const Call& call, std::string& fingerprint);
 /// Adds what the pixels of a view's background depend on: the call and the view's turn and field of view.
 void AddBackgroundToFingerprint(const View& view, const Call& call, std::string& fingerprint);
+/// Adds what a call's pixels depend on in its view but for where its mesh lies on the screen, which is for the caller
+/// to weigh: with the lights as they reach it in that view, so that a call that the camera holds, as a canvas of the
+/// camera's, keeps its fingerprint while the camera turns. A background keeps it unless it shows a picture, as a sky
+/// does; what else covers the view keeps it only while the camera stays.
+void AddSeenToFingerprint(const View& view, const Call& call, std::string& fingerprint);
+/// Whether a background shows a picture, which turns with the camera.
+bool IsPictured(const Material& background);
 
 /// Splits a sorted view so that as little as can be is multisampled: the calls from the first to the last that need
 /// it or its depth buffer, and only the pixels that those touch. A moving view is not multisampled, nor any where
