@@ -4,7 +4,6 @@
 
 #include "platform/bundle/bundle_content.h"
 #include "platform/render/gl/drafts.h"
-#include "platform/render/simplify.h"
 
 namespace VRK::Bench {
 namespace {
@@ -158,7 +157,7 @@ DraftFigures MeasureDrafts(const Path& file) {
             continue;
         }
         auto [draft, isNew] = made.try_emplace(node.mesh.get());
-        if (isNew) draft->second = Simplified(data, triangles / Gl::Drafts::Reduction);
+        if (isNew) draft->second = Gl::Drafts::Large(data, triangles / Gl::Drafts::Reduction);
         AddTriangles(drafts, draft->second, poses.back());
         figures.draftTriangles += static_cast<int>(draft->second.indices.size() / 3);
     }

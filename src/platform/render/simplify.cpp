@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
 #include <span>
 
 #include <meshoptimizer.h>
@@ -76,6 +77,38 @@ Vector3 Snapped(Vector3 position, float step) {
     return step > 0 ? glm::round(position / step) * step : position;
 }
 
+/// Leaves out each of the run's triangles that one before it covers, at the same places and wound the same way, as
+/// where an exporter left a piece of a surface in a mesh twice, on copies of its vertices: each edge of the piece is
+/// then shared by four triangles, which the simplifier takes for sheets that meet there and holds, and the copies that
+/// it does move go their own ways and tear the surface open.
+void LeaveOutRepeats(Run& run) {
+    const std::size_t count = run.indices.size() / 3;
+    const auto key = [&](std::uint32_t triangle) {
+        const auto corners = std::span(run.indices).subspan(triangle * 3, 3);
+        const auto at = [&](int corner) -> const Vector3& { return run.positions[corners[corner % 3]]; };
+        const auto order = [](const Vector3& position) { return std::tie(position.x, position.y, position.z); };
+        // From the least of its places, in its winding.
+        int first = 0;
+        for (int corner = 1; corner < 3; ++corner) first = order(at(corner)) < order(at(first)) ? corner : first;
+        return std::tuple_cat(order(at(first)), order(at(first + 1)), order(at(first + 2)));
+    };
+    Working<std::uint32_t> order(count);
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) order[triangle] = triangle;
+    std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
+        const auto keyOfA = key(a), keyOfB = key(b);
+        return keyOfA < keyOfB || (keyOfA == keyOfB && a < b);
+    });
+    Working<std::uint8_t> isRepeat(count);
+    for (std::size_t i = 1; i < count; ++i) isRepeat[order[i]] = key(order[i]) == key(order[i - 1]);
+    if (std::ranges::find(isRepeat, 1) == isRepeat.end()) return;
+    std::size_t kept = 0;
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
+        if (isRepeat[triangle]) continue;
+        for (int corner = 0; corner < 3; ++corner) run.indices[kept++] = run.indices[triangle * 3 + corner];
+    }
+    run.indices.resize(kept);
+}
+
 Run RunOf(const MeshData& data, SubMesh range, float step, Working<std::uint32_t>& local) {
     constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
     Run run;
@@ -96,6 +129,7 @@ Run RunOf(const MeshData& data, SubMesh range, float step, Working<std::uint32_t
         }
     }
     for (const std::uint32_t vertex : run.vertices) local[vertex] = None;
+    LeaveOutRepeats(run);
     return run;
 }
 
@@ -430,6 +464,171 @@ MeshData Simplified(const MeshData& data, int triangles, float size) {
     }
     if (indices.size() >= data.indices.size()) return data;
     return Compacted(data, std::move(indices), std::move(subMeshes));
+}
+
+void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
+    constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+    if (draft.normals.empty() || draft.indices.empty() || draft.indices.size() >= data.indices.size()) return;
+    const float longest = LongestSide(data);
+    using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+    const auto keyOf = [step = longest * SnappingStep](Vector3 position) {
+        const glm::i64vec3 at(glm::round(position / step));
+        return Key{at.x, at.y, at.z};
+    };
+    // The mesh's places, to the simplifier's step, so that the two sides of a seam are one.
+    Working<Key> keys(data.positions.size());
+    for (std::size_t vertex = 0; vertex < keys.size(); ++vertex) keys[vertex] = keyOf(data.positions[vertex]);
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const auto placeOf = [&](Vector3 position) {
+        const Key key = keyOf(position);
+        const auto found = std::ranges::lower_bound(keys, key);
+        return found != keys.end() && *found == key ? static_cast<std::uint32_t>(found - keys.begin()) : None;
+    };
+    const auto placeCount = static_cast<std::uint32_t>(keys.size());
+    Working<Vector3> at(placeCount);
+    Working<std::uint32_t> meshPlaces(data.positions.size());
+    for (std::size_t vertex = 0; vertex < meshPlaces.size(); ++vertex) {
+        meshPlaces[vertex] = placeOf(data.positions[vertex]);
+        at[meshPlaces[vertex]] = data.positions[vertex];
+    }
+    Working<std::uint32_t> draftPlaces(draft.positions.size());
+    for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex) {
+        draftPlaces[vertex] = placeOf(draft.positions[vertex]);
+        if (draftPlaces[vertex] == None) return;
+    }
+
+    // Lists of what each place has, in one block: `firsts` begins each place's.
+    const auto listed = [&](Working<std::uint32_t>& firsts, Working<std::uint32_t>& items, const auto& each) {
+        firsts.assign(placeCount + 1, 0);
+        each([&](std::uint32_t place, std::uint32_t) { ++firsts[place + 1]; });
+        for (std::uint32_t place = 0; place < placeCount; ++place) firsts[place + 1] += firsts[place];
+        items.resize(firsts.back());
+        Working<std::uint32_t> filled(firsts.begin(), firsts.end() - 1);
+        each([&](std::uint32_t place, std::uint32_t item) { items[filled[place]++] = item; });
+    };
+    // The mesh's edges, each way.
+    Working<std::uint32_t> firstNeighbours, neighbours;
+    listed(firstNeighbours, neighbours, [&](const auto& add) {
+        for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+            for (int corner = 0; corner < 3; ++corner) {
+                const std::uint32_t a = meshPlaces[data.indices[i + corner]];
+                const std::uint32_t b = meshPlaces[data.indices[i + (corner + 1) % 3]];
+                if (a != b) add(a, b), add(b, a);
+            }
+        }
+    });
+    // The draft's triangles at each of its places, and the planes of its faces, their fronts the way that their
+    // corners' normals point.
+    const std::size_t draftTriangles = draft.indices.size() / 3;
+    Working<std::uint32_t> firstFaces, faces;
+    listed(firstFaces, faces, [&](const auto& add) {
+        for (std::uint32_t triangle = 0; triangle < draftTriangles; ++triangle) {
+            for (int corner = 0; corner < 3; ++corner) add(draftPlaces[draft.indices[triangle * 3 + corner]], triangle);
+        }
+    });
+    Working<Vector3> normals(draftTriangles);
+    for (std::uint32_t triangle = 0; triangle < draftTriangles; ++triangle) {
+        const auto corners = std::span(draft.indices).subspan(triangle * 3, 3);
+        const Vector3 a = draft.positions[corners[0]], b = draft.positions[corners[1]], c = draft.positions[corners[2]];
+        const Vector3 normal = glm::cross(b - a, c - a);
+        const Vector3 along = draft.normals[corners[0]] + draft.normals[corners[1]] + draft.normals[corners[2]];
+        normals[triangle] = glm::dot(normal, along) < 0 ? -Normalized(normal) : Normalized(normal);
+    }
+
+    // Each of the mesh's places goes with the nearest of the draft's along the mesh's edges, and stands above the
+    // draft's faces there by so much.
+    Working<std::uint32_t> owners(placeCount, None);
+    Working<float> distances(placeCount, std::numeric_limits<float>::max());
+    using Reached = std::pair<float, std::uint32_t>;
+    std::priority_queue<Reached, Working<Reached>, std::greater<>> waiting;
+    for (const std::uint32_t place : draftPlaces) {
+        if (owners[place] != None) continue;
+        owners[place] = place;
+        distances[place] = 0;
+        waiting.emplace(0.0f, place);
+    }
+    while (!waiting.empty()) {
+        const auto [distance, place] = waiting.top();
+        waiting.pop();
+        if (distance > distances[place]) continue;
+        for (std::uint32_t i = firstNeighbours[place]; i < firstNeighbours[place + 1]; ++i) {
+            const std::uint32_t neighbour = neighbours[i];
+            const float through = distance + glm::distance(at[place], at[neighbour]);
+            if (through >= distances[neighbour]) continue;
+            distances[neighbour] = through;
+            owners[neighbour] = owners[place];
+            waiting.emplace(through, neighbour);
+        }
+    }
+    // Measured from the face about its owner that it lies most inside of, seen along the face's normal; the corners of
+    // each face rise by as much as the highest of the places over it, so that the face comes up over all of them.
+    Working<float> sinks(draftTriangles, 0);
+    for (std::uint32_t place = 0; place < placeCount; ++place) {
+        const std::uint32_t owner = owners[place];
+        if (owner == None) continue;
+        float inside = std::numeric_limits<float>::lowest();
+        std::uint32_t under = None;
+        for (std::uint32_t i = firstFaces[owner]; i < firstFaces[owner + 1]; ++i) {
+            const std::uint32_t face = faces[i];
+            const auto corners = std::span(draft.indices).subspan(face * 3, 3);
+            const Vector3 a = draft.positions[corners[0]], b = draft.positions[corners[1]],
+                          c = draft.positions[corners[2]];
+            const Vector3 across = glm::cross(b - a, c - a);
+            const float area = glm::dot(across, across);
+            if (area <= 0) continue;
+            const Vector3 offset = at[place] - a;
+            const float v = glm::dot(glm::cross(offset, c - a), across) / area;
+            const float w = glm::dot(glm::cross(b - a, offset), across) / area;
+            const float nearest = std::min({1 - v - w, v, w});
+            if (nearest <= inside) continue;
+            inside = nearest;
+            under = face;
+        }
+        if (under == None) continue;
+        const Vector3 offset = at[place] - draft.positions[draft.indices[under * 3]];
+        sinks[under] = std::max(sinks[under], glm::dot(normals[under], offset));
+    }
+    Working<float> rises(placeCount, 0);
+    for (std::uint32_t face = 0; face < draftTriangles; ++face) {
+        for (int corner = 0; corner < 3; ++corner) {
+            float& rise = rises[draftPlaces[draft.indices[face * 3 + corner]]];
+            rise = std::min(std::max(rise, sinks[face]), most * longest);
+        }
+    }
+
+    // The ends of the draft's edges that are not shared by two of its faces stay, and so does a place where the draft
+    // does not bulge, standing no further out than its neighbours: a mesh's inner wall, which faces into what it
+    // holds, sinks below its chords there only in its small bumps, and raised it would part from the outer wall at the
+    // rims of their openings.
+    Working<std::pair<std::uint32_t, std::uint32_t>> edges;
+    edges.reserve(draft.indices.size());
+    for (std::size_t i = 0; i + 2 < draft.indices.size(); i += 3) {
+        for (int corner = 0; corner < 3; ++corner)
+            edges.push_back(
+                std::minmax(draftPlaces[draft.indices[i + corner]], draftPlaces[draft.indices[i + (corner + 1) % 3]]));
+    }
+    std::ranges::sort(edges);
+    Working<Vector3> directions(placeCount, Vector3(0)), middles(placeCount, Vector3(0));
+    for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex)
+        directions[draftPlaces[vertex]] += draft.normals[vertex];
+    Working<std::uint32_t> neighbourCounts(placeCount, 0);
+    for (std::size_t first = 0, last = 0; first < edges.size(); first = last) {
+        while (last < edges.size() && edges[last] == edges[first]) ++last;
+        const auto [a, b] = edges[first];
+        if (last - first != 2) rises[a] = rises[b] = 0;
+        if (a == b) continue;
+        middles[a] += at[b], middles[b] += at[a];
+        ++neighbourCounts[a], ++neighbourCounts[b];
+    }
+    for (std::uint32_t place = 0; place < placeCount; ++place) {
+        const Vector3 middle = middles[place] / static_cast<float>(std::max(neighbourCounts[place], 1u));
+        if (neighbourCounts[place] == 0 || glm::dot(directions[place], at[place] - middle) <= 0) rises[place] = 0;
+    }
+    for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex) {
+        const std::uint32_t place = draftPlaces[vertex];
+        if (rises[place] > 0) draft.positions[vertex] += Normalized(directions[place]) * rises[place];
+    }
 }
 
 } // namespace VRK

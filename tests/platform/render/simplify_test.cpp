@@ -308,6 +308,112 @@ TEST(Drafts, TheSmallMeshesOfOneSurfaceAreMergedIntoADraftWithNoSlitBetweenThem)
     }
 }
 
+/// Whether a ray from `from` along `direction` crosses one of the mesh's triangles.
+bool IsCrossed(const MeshData& data, Vector3 from, Vector3 direction) {
+    for (std::size_t i = 0; i < data.indices.size(); i += 3) {
+        const Vector3 a = data.positions[data.indices[i]], b = data.positions[data.indices[i + 1]],
+                      c = data.positions[data.indices[i + 2]];
+        const Vector3 across = glm::cross(direction, c - a);
+        const float determinant = glm::dot(b - a, across);
+        if (std::abs(determinant) < 1e-12f) continue;
+        const Vector3 offset = from - a;
+        const float u = glm::dot(offset, across) / determinant;
+        const Vector3 up = glm::cross(offset, b - a);
+        const float v = glm::dot(direction, up) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(c - a, up) / determinant >= 0) return true;
+    }
+    return false;
+}
+
+MeshData Moved(MeshData data, Vector3 by) {
+    for (Vector3& position : data.positions) position += by;
+    return data;
+}
+
+TEST(Drafts, TheDraftsOfLargeMeshesThatLieAgainstEachOtherLeaveNoSlitBetweenThem) {
+    // Two balls pressed together, each a large mesh of its own, as the hemispheres of a brain are: they overlap by a
+    // hair, less than their drafts' faces would sink below their surfaces.
+    constexpr float Overlap = 0.0002f;
+    const MeshData left = Moved(Shapes::Sphere(120), {Overlap / 2 - 0.5f, 0, 0});
+    const MeshData right = Moved(Shapes::Sphere(120), {0.5f - Overlap / 2, 0, 0});
+    const MeshData leftDraft = Gl::Drafts::Large(left, TrianglesOf(left) / Gl::Drafts::Reduction);
+    const MeshData rightDraft = Gl::Drafts::Large(right, TrianglesOf(right) / Gl::Drafts::Reduction);
+    EXPECT_LE(TrianglesOf(leftDraft), TrianglesOf(left) / 4);
+    // Seen across the place where they touch, one draft or the other covers it.
+    for (float z = -0.004f; z <= 0.004f; z += 0.0005f) {
+        const Vector3 from(0, -1, z);
+        EXPECT_TRUE(IsCrossed(leftDraft, from, {0, 1, 0}) || IsCrossed(rightDraft, from, {0, 1, 0})) << z;
+    }
+    // Raised by what they sank: no vertex stands further out than a hundredth of the ball's size.
+    for (const Vector3& position : leftDraft.positions)
+        ASSERT_LT(glm::distance(position, Vector3(Overlap / 2 - 0.5f, 0, 0)), 0.5101f);
+}
+
+/// The upper half of a ball of two shells, the inner one facing in, that meet edge to edge at their rims, as the bone
+/// round the openings of a skull does.
+MeshData Dome() {
+    MeshData ball = Shapes::Sphere(120);
+    MeshData dome;
+    for (std::size_t i = 0; i < ball.indices.size(); i += 3) {
+        const Vector3 middle =
+            ball.positions[ball.indices[i]] + ball.positions[ball.indices[i + 1]] + ball.positions[ball.indices[i + 2]];
+        if (middle.y < 0) continue;
+        dome.indices.insert(dome.indices.end(), ball.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                            ball.indices.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+    dome.positions = ball.positions;
+    dome.normals = ball.normals;
+    const auto offset = static_cast<std::uint32_t>(dome.positions.size());
+    for (std::size_t vertex = 0; vertex < ball.positions.size(); ++vertex) {
+        dome.positions.push_back(ball.positions[vertex] * 0.97f);
+        dome.normals.push_back(-ball.normals[vertex]);
+    }
+    for (std::size_t i = 0, outer = dome.indices.size(); i < outer; i += 3) {
+        dome.indices.insert(dome.indices.end(),
+                            {dome.indices[i] + offset, dome.indices[i + 2] + offset, dome.indices[i + 1] + offset});
+    }
+    return dome;
+}
+
+TEST(Drafts, TheDraftOfALargeMeshStaysWhereItsRimsMeetOthers) {
+    const MeshData dome = Dome();
+    const MeshData draft = Gl::Drafts::Large(dome, TrianglesOf(dome) / Gl::Drafts::Reduction);
+    EXPECT_LE(TrianglesOf(draft), TrianglesOf(dome) / 4);
+    // The rims stay where they were, one shell's at the other's, while the faces beside them rise: raised along their
+    // normals, which point apart, the rims would open a slit between the shells.
+    int rims = 0;
+    for (const Vector3& position : draft.positions) {
+        if (std::abs(position.y) > 1e-6f) continue;
+        ++rims;
+        const float radius = glm::length(position);
+        ASSERT_TRUE(std::abs(radius - 0.5f) < 1e-5f || std::abs(radius - 0.485f) < 1e-5f) << radius;
+    }
+    EXPECT_GT(rims, 40);
+    int raised = 0;
+    for (const Vector3& position : draft.positions) raised += glm::length(position) > 0.5f + 1e-5f;
+    EXPECT_GT(raised, 0);
+}
+
+TEST(Simplified, MakesAMeshWithAPieceOfItsSurfaceTwiceAsCoarseAsOthers) {
+    // A ball with one of its six faces there twice, on copies of its vertices, as an exporter left a piece of an
+    // intestine: the piece's edges are shared by four triangles, and its rim by three.
+    MeshData ball = PatchedBall(40, 40);
+    const auto face = static_cast<std::uint32_t>(ball.positions.size() / 6);
+    const auto offset = static_cast<std::uint32_t>(ball.positions.size());
+    const std::size_t indices = ball.indices.size() / 6;
+    const auto repeat = [&](auto& channel) {
+        const std::vector copies(channel.begin(), channel.begin() + face);
+        channel.insert(channel.end(), copies.begin(), copies.end());
+    };
+    repeat(ball.positions), repeat(ball.normals), repeat(ball.uvs);
+    for (std::size_t i = 0; i < indices; ++i) ball.indices.push_back(ball.indices[i] + offset);
+    ASSERT_TRUE(ball.IsConsistent());
+    const MeshData simpler = Simplified(ball, TrianglesOf(ball) / 6);
+    EXPECT_LE(TrianglesOf(simpler), TrianglesOf(ball) / 4);
+    // Made as one surface: closed, with no face twice.
+    EXPECT_EQ(OpenEdges(simpler), 0);
+}
+
 TEST(Simplified, LeavesAMeshThatIsSmallEnoughAsItIs) {
     const MeshData cube = Shapes::Cube();
     EXPECT_EQ(Simplified(cube, 100), cube);

@@ -204,6 +204,15 @@ MeshData Drafts::Merged(std::span<const Part> parts) {
     return Joined(placed);
 }
 
+MeshData Drafts::Large(const MeshData& data, int triangles) {
+    // Of the mesh's size: twice what the simplifier lets its faces stray by, as the folds of a crumpled surface stand
+    // above a draft that does not follow them.
+    constexpr float MostRaised = 0.02f;
+    MeshData draft = Simplified(data, triangles);
+    RaiseOnto(draft, data, MostRaised);
+    return draft;
+}
+
 std::shared_ptr<const Mesh> Drafts::Of(const std::shared_ptr<const Mesh>& mesh) {
     const int triangles = TrianglesOf(*mesh);
     if (triangles < SmallestDrafted) return nullptr;
@@ -307,7 +316,12 @@ void Drafts::Make(const Key& key, Entry& entry) {
     RunInBackground(
         this,
         [parts = std::move(parts), triangles = entry.triangles, isMerged = entry.isMerged] {
-            return std::make_shared<const Mesh>(isMerged ? Merged(parts) : Simplified(*parts.front().data, triangles));
+            const MeshData& data = *parts.front().data;
+            if (isMerged) return std::make_shared<const Mesh>(Merged(parts));
+            // A small mesh's copy, of as many triangles as its pixels show, is not raised.
+            if (data.indices.size() / 3 < SmallestDrafted)
+                return std::make_shared<const Mesh>(Simplified(data, triangles));
+            return std::make_shared<const Mesh>(Large(data, triangles));
         },
         [this, key](Outcome<std::shared_ptr<const Mesh>>& made) {
             _isMaking = false;

@@ -51,6 +51,9 @@ public:
     /// of its breadth, with its front where it was. Parts that meet on their edges, as the pieces of one surface that
     /// an exporter cut apart do, are made coarser as one, so that no slit opens between them.
     static MeshData Merged(std::span<const Part> parts);
+    /// A large mesh made coarser, to about `triangles` triangles, and raised where its faces sink below the mesh's
+    /// surface, so that the drafts of meshes that lie against each other leave no slit between them.
+    static MeshData Large(const MeshData& data, int triangles);
 
     /// The draft of a mesh, null until it is there. A mesh that was the same in the last picture is noted for
     /// `MakeNext`.
