@@ -136,12 +136,15 @@ Run RunOf(const MeshData& data, SubMesh range, float step, Working<std::uint32_t
 /// The run's triangles, fewer, as indices of the run. The simplifier collapses edges only where the surface stays
 /// closed and no face turns over, and keeps the edges of holes that the mesh has and its seams, where one place has two
 /// texture coordinates or normals: so the draft is a surface with the mesh's own openings, never one with new ones.
+/// The vertices on the rims of those openings all stay: a rim may be where the mesh meets another edge to edge, as a
+/// bone meets the pieces of its surface that an exporter cut away, and the two rims shortened each its own way would
+/// open a slit between them.
 Working<std::uint32_t> Fewer(const Run& run, std::size_t wantedIndices, float error) {
     Working<std::uint32_t> fewer(run.indices.size());
     const float scale = meshopt_simplifyScale(&run.positions[0].x, run.positions.size(), sizeof(Vector3));
-    const std::size_t count = meshopt_simplify(fewer.data(), run.indices.data(), run.indices.size(),
-                                               &run.positions[0].x, run.positions.size(), sizeof(Vector3),
-                                               wantedIndices, scale > 0 ? error / scale : 0, 0, nullptr);
+    const std::size_t count = meshopt_simplify(
+        fewer.data(), run.indices.data(), run.indices.size(), &run.positions[0].x, run.positions.size(),
+        sizeof(Vector3), wantedIndices, scale > 0 ? error / scale : 0, meshopt_SimplifyLockBorder, nullptr);
     fewer.resize(count);
     return fewer;
 }
@@ -206,8 +209,8 @@ constexpr float CreaseCosine = 0.9f;
 /// place, and each copy moves onto its own: the two sides of a seam then move together, each side's triangles keep
 /// their own texture coordinates and normals, and the seam stays closed. A copy that differs from another only in its
 /// normal, as at a corner of faces lit flat, may move with that one where their normals are near. A vertex on a hole's
-/// edge moves only along that edge, and none moves where that would join sheets that did not meet, turn a face over or
-/// take the surface further than `error` from where it was.
+/// edge stays, as in `Fewer`, and none moves where that would join sheets that did not meet, turn a face over or take
+/// the surface further than `error` from where it was.
 void FewerAlongSeams(const MeshData& data, const Run& run, Working<std::uint32_t>& indices, std::size_t wantedIndices,
                      float error) {
     std::uint32_t placeCount = 0;
@@ -322,12 +325,10 @@ void FewerAlongSeams(const MeshData& data, const Run& run, Working<std::uint32_t
             gather(from, neighbours);
             const auto open = std::ranges::count_if(neighbours, [](const auto& edge) { return edge.second == 1; });
             const bool isJoined = std::ranges::any_of(neighbours, [](const auto& edge) { return edge.second > 2; });
-            if (isJoined || (open != 0 && open != 2)) continue;
+            if (isJoined || open != 0) continue;
             Collapse best{limit, 0, 0};
             bool found = false;
             for (const auto& [to, shared] : neighbours) {
-                // On the edge of a hole, only along it.
-                if (open != 0 && shared != 1) continue;
                 const double cost = quadrics[from].MeanSquare(at[to]);
                 if (cost > best.cost || (found && cost == best.cost)) continue;
                 // Those that both neighbour are the corners of the triangles that they share, or sheets would join.

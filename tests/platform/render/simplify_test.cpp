@@ -394,6 +394,32 @@ TEST(Drafts, TheDraftOfALargeMeshStaysWhereItsRimsMeetOthers) {
     EXPECT_GT(raised, 0);
 }
 
+TEST(Drafts, TheDraftsOfLargeMeshesThatMeetEdgeToEdgeStillMeet) {
+    // A ball cut in two at its middle, each half a large mesh of its own, as a bone and the pieces of its surface that
+    // an exporter cut away meet along their rims.
+    const MeshData ball = Shapes::Sphere(160);
+    MeshData halves[2] = {ball, ball};
+    for (MeshData& half : halves) half.indices.clear();
+    for (std::size_t i = 0; i < ball.indices.size(); i += 3) {
+        const float middle = ball.positions[ball.indices[i]].y + ball.positions[ball.indices[i + 1]].y +
+                             ball.positions[ball.indices[i + 2]].y;
+        auto& indices = halves[middle < 0 ? 0 : 1].indices;
+        indices.insert(indices.end(), ball.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                       ball.indices.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+    MeshData drafts;
+    for (const MeshData& half : halves) {
+        ASSERT_GE(TrianglesOf(half), Gl::Drafts::SmallestDrafted);
+        const MeshData draft = Gl::Drafts::Large(half, TrianglesOf(half) / Gl::Drafts::Reduction);
+        EXPECT_LE(TrianglesOf(draft), TrianglesOf(half) / 4);
+        const auto offset = static_cast<std::uint32_t>(drafts.positions.size());
+        drafts.positions.insert(drafts.positions.end(), draft.positions.begin(), draft.positions.end());
+        for (const std::uint32_t index : draft.indices) drafts.indices.push_back(index + offset);
+    }
+    // Each kept every vertex of its rim, where it was: together they are closed.
+    EXPECT_EQ(OpenEdges(drafts), 0);
+}
+
 TEST(Simplified, MakesAMeshWithAPieceOfItsSurfaceTwiceAsCoarseAsOthers) {
     // A ball with one of its six faces there twice, on copies of its vertices, as an exporter left a piece of an
     // intestine: the piece's edges are shared by four triangles, and its rim by three.
