@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 #include <span>
 
 #include <meshoptimizer.h>
@@ -477,27 +476,29 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         return Key{at.x, at.y, at.z};
     };
     // The mesh's places, to the simplifier's step, so that the two sides of a seam are one.
-    Working<Key> keys(data.positions.size());
-    for (std::size_t vertex = 0; vertex < keys.size(); ++vertex) keys[vertex] = keyOf(data.positions[vertex]);
-    std::ranges::sort(keys);
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    const auto placeOf = [&](Vector3 position) {
-        const Key key = keyOf(position);
-        const auto found = std::ranges::lower_bound(keys, key);
-        return found != keys.end() && *found == key ? static_cast<std::uint32_t>(found - keys.begin()) : None;
-    };
-    const auto placeCount = static_cast<std::uint32_t>(keys.size());
-    Working<Vector3> at(placeCount);
-    Working<std::uint32_t> meshPlaces(data.positions.size());
-    for (std::size_t vertex = 0; vertex < meshPlaces.size(); ++vertex) {
-        meshPlaces[vertex] = placeOf(data.positions[vertex]);
-        at[meshPlaces[vertex]] = data.positions[vertex];
+    Working<Vector3> at;
+    Working<std::uint32_t> meshPlaces(data.positions.size()), draftPlaces(draft.positions.size());
+    {
+        Working<Key> keys(data.positions.size());
+        for (std::size_t vertex = 0; vertex < keys.size(); ++vertex) keys[vertex] = keyOf(data.positions[vertex]);
+        std::ranges::sort(keys);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        const auto placeOf = [&](Vector3 position) {
+            const Key key = keyOf(position);
+            const auto found = std::ranges::lower_bound(keys, key);
+            return found != keys.end() && *found == key ? static_cast<std::uint32_t>(found - keys.begin()) : None;
+        };
+        at.resize(keys.size());
+        for (std::size_t vertex = 0; vertex < meshPlaces.size(); ++vertex) {
+            meshPlaces[vertex] = placeOf(data.positions[vertex]);
+            at[meshPlaces[vertex]] = data.positions[vertex];
+        }
+        for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex) {
+            draftPlaces[vertex] = placeOf(draft.positions[vertex]);
+            if (draftPlaces[vertex] == None) return;
+        }
     }
-    Working<std::uint32_t> draftPlaces(draft.positions.size());
-    for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex) {
-        draftPlaces[vertex] = placeOf(draft.positions[vertex]);
-        if (draftPlaces[vertex] == None) return;
-    }
+    const auto placeCount = static_cast<std::uint32_t>(at.size());
 
     // Lists of what each place has, in one block: `firsts` begins each place's.
     const auto listed = [&](Working<std::uint32_t>& firsts, Working<std::uint32_t>& items, const auto& each) {
@@ -508,17 +509,6 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         Working<std::uint32_t> filled(firsts.begin(), firsts.end() - 1);
         each([&](std::uint32_t place, std::uint32_t item) { items[filled[place]++] = item; });
     };
-    // The mesh's edges, each way.
-    Working<std::uint32_t> firstNeighbours, neighbours;
-    listed(firstNeighbours, neighbours, [&](const auto& add) {
-        for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-            for (int corner = 0; corner < 3; ++corner) {
-                const std::uint32_t a = meshPlaces[data.indices[i + corner]];
-                const std::uint32_t b = meshPlaces[data.indices[i + (corner + 1) % 3]];
-                if (a != b) add(a, b), add(b, a);
-            }
-        }
-    });
     // The draft's triangles at each of its places, and the planes of its faces, their fronts the way that their
     // corners' normals point.
     const std::size_t draftTriangles = draft.indices.size() / 3;
@@ -537,29 +527,36 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         normals[triangle] = glm::dot(normal, along) < 0 ? -Normalized(normal) : Normalized(normal);
     }
 
-    // Each of the mesh's places goes with the nearest of the draft's along the mesh's edges, and stands above the
-    // draft's faces there by so much.
+    // Each of the mesh's places goes with the nearest of the draft's, in steps along the mesh's edges, and stands
+    // above the draft's faces there by so much.
     Working<std::uint32_t> owners(placeCount, None);
-    Working<float> distances(placeCount, std::numeric_limits<float>::max());
-    using Reached = std::pair<float, std::uint32_t>;
-    std::priority_queue<Reached, Working<Reached>, std::greater<>> waiting;
-    for (const std::uint32_t place : draftPlaces) {
-        if (owners[place] != None) continue;
-        owners[place] = place;
-        distances[place] = 0;
-        waiting.emplace(0.0f, place);
-    }
-    while (!waiting.empty()) {
-        const auto [distance, place] = waiting.top();
-        waiting.pop();
-        if (distance > distances[place]) continue;
-        for (std::uint32_t i = firstNeighbours[place]; i < firstNeighbours[place + 1]; ++i) {
-            const std::uint32_t neighbour = neighbours[i];
-            const float through = distance + glm::distance(at[place], at[neighbour]);
-            if (through >= distances[neighbour]) continue;
-            distances[neighbour] = through;
-            owners[neighbour] = owners[place];
-            waiting.emplace(through, neighbour);
+    {
+        // The mesh's edges, each way.
+        Working<std::uint32_t> firstNeighbours, neighbours;
+        listed(firstNeighbours, neighbours, [&](const auto& add) {
+            for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+                for (int corner = 0; corner < 3; ++corner) {
+                    const std::uint32_t a = meshPlaces[data.indices[i + corner]];
+                    const std::uint32_t b = meshPlaces[data.indices[i + (corner + 1) % 3]];
+                    if (a != b) add(a, b), add(b, a);
+                }
+            }
+        });
+        Working<std::uint32_t> reached;
+        reached.reserve(placeCount);
+        for (const std::uint32_t place : draftPlaces) {
+            if (owners[place] != None) continue;
+            owners[place] = place;
+            reached.push_back(place);
+        }
+        for (std::size_t next = 0; next < reached.size(); ++next) {
+            const std::uint32_t place = reached[next];
+            for (std::uint32_t i = firstNeighbours[place]; i < firstNeighbours[place + 1]; ++i) {
+                const std::uint32_t neighbour = neighbours[i];
+                if (owners[neighbour] != None) continue;
+                owners[neighbour] = owners[place];
+                reached.push_back(neighbour);
+            }
         }
     }
     // Measured from the face about its owner that it lies most inside of, seen along the face's normal; the corners of
