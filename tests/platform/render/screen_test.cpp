@@ -1,5 +1,7 @@
 #include "platform/render/screen.h"
 
+#include <thread>
+
 #include "platform/base/heap.h"
 #include "platform/render/animation.h"
 #include "platform/render/drawing_test.h"
@@ -328,6 +330,38 @@ TEST_F(DrawingTest, APictureStillToComeIsWaitedForAndNeverDrawnAsItsStandIn) {
     RunUntil([&] { return !_screen.IsWaiting(); });
     EXPECT_THAT(Shot().At(50, 50), LooksLike(Green));
     EXPECT_EQ(decoder->Held(), 0u);
+}
+
+TEST_F(DrawingTest, PicturesSentAheadReachTheGpuAsTheyArriveBeforeAnythingDrawsThem) {
+    const auto decoder = std::make_shared<PictureDecoder>();
+    std::vector<std::shared_ptr<Texture>> ahead;
+    for (const Color color : {Red, Green, Blue}) {
+        ahead.push_back(
+            std::make_shared<Texture>(Picture({1, 1}, Color::White),
+                                      PictureDecoder::Add(decoder, Picture({512, 512}, color).EncodePng(), {512, 512},
+                                                          PixelFormat::Rgba, false, "A picture"),
+                                      Sampling{}));
+    }
+    // As a model's reading hands them over, and one of them goes before it has been sent.
+    std::thread([&] {
+        for (const auto& texture : ahead) Texture::SendAhead(texture);
+    }).join();
+    ahead.pop_back();
+    // Let go once sent.
+    const auto isSent = [](const auto& texture) { return !texture->IsToCome() && texture->GetPicture().IsEmpty(); };
+    RunUntil([&] {
+        Shot();
+        return std::ranges::all_of(ahead, isSent);
+    });
+    EXPECT_EQ(decoder->Held(), 0u);
+
+    // A model that shows one is drawn with what was sent.
+    const auto material = Paint(Color::White);
+    material->Set("_MainTex", ahead[1]);
+    AddShape(Shapes::Cube(), material, 6);
+    RunFrames();
+    RunUntil([&] { return !_screen.IsWaiting(); });
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Green));
 }
 
 TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {

@@ -228,6 +228,10 @@ void Compositor::Complete() {
     ComposePrepared(std::move(waiting.views), waiting.size, waiting.isGrey, false);
 }
 
+void Compositor::SendAhead() {
+    _painter.SendAhead(ReadyingSeconds);
+}
+
 void Compositor::WarmUp() {
     _painter.MakeDraftsAhead();
     if (!_picture || _painter.WarmUp(_picture)) return;

@@ -23,6 +23,8 @@ public:
     /// Does one piece of what the first multisampled picture would otherwise do in its frame, and begins the drafts of
     /// the large meshes at rest. For frames at rest.
     void WarmUp();
+    /// Sends for a while the pictures handed to `Texture::SendAhead` that have arrived. For every frame.
+    void SendAhead();
     /// Null until something has been composed.
     const Target& Result() const { return _grey ? _grey : _picture; }
     int FramesDrawn() const { return _framesDrawn; }
