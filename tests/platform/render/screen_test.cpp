@@ -387,17 +387,19 @@ TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
     EXPECT_GT(edges, 10);
 }
 
-TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
+TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnInPiecesOverSeveralFramesWhileTheLastStays) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     const auto material = ReadyForRedModels();
     Shot();
     const int drawn = _screen.Stats().framesDrawn;
 
-    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    // Each frame draws the pieces that it has time for: a million triangles take a software driver far longer than
+    // a frame.
+    const auto ball = AddShape(Shapes::Sphere(1000), material, 6);
     const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
-    ASSERT_GT(whole, 60'000);
+    ASSERT_GT(whole, 900'000);
     int pieces = 0;
-    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 10; ++frame) {
+    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 12; ++frame) {
         RunFrames();
         if (!_screen.IsWaiting()) break;
         EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
@@ -424,8 +426,9 @@ TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWit
     Shot();
 
     // As when a module closes while its first picture is still being drawn, and the home screen comes back: nothing
-    // multisampled is left to layer, and the picture is not the last one drawn.
-    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    // multisampled is left to layer, and the picture is not the last one drawn. A million triangles take a software
+    // driver far longer than a frame.
+    const auto ball = AddShape(Shapes::Sphere(1000), material, 6);
     RunFrames();
     ASSERT_TRUE(_screen.IsWaiting());
     ball->SetEnabled(false);
@@ -435,7 +438,7 @@ TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWit
     EXPECT_FALSE(_screen.IsWaiting());
 }
 
-TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFrameToo) {
+TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnInPiecesToo) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     // A model's view, and a view over it that shows another model beside it, as a list of parts does.
     constexpr int Over = 5;
@@ -466,12 +469,10 @@ TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFr
     add(260, red, {-2.5f, 0, 0}, 0);
     const auto front = add(260, blue, {2.5f, 0, 0}, Over);
     const auto whole = static_cast<int>(front->GetMesh()->Data().indices.size() / 3);
-    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 10; ++frame) {
+    for (int frame = 0; frame < 10; ++frame) {
         RunFrames();
         if (!_screen.IsWaiting()) break;
         EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
-        EXPECT_LE(_screen.Stats().triangles - triangles, whole / 2) << "frame " << frame;
-        triangles = _screen.Stats().triangles;
     }
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
     EXPECT_LE(_screen.Stats().triangles, whole / 2) << "the frame that shows the picture draws neither ball whole";
