@@ -354,9 +354,22 @@ void AddGrids(Table& table, const GridFigures& grid, const GridFigures& largeGri
          "1.3 times", largeScroll <= 1.3 * scroll});
 }
 
+void AddPeriodic(Table& table, const PeriodicFigures& periodic) {
+    table.Add(
+        {fmt::format("the periodic table's frame while a group comes forward and back, all 118 elements and their "
+                     "words shown, against the viewer's turning {}",
+                     periodic.model),
+         fmt::format("{} against {}: {}", Milliseconds(periodic.tableFrame), Milliseconds(periodic.viewerFrame),
+                     Ratio(periodic.tableFrame, periodic.viewerFrame)),
+         "1.0 times", periodic.tableFrame <= periodic.viewerFrame});
+}
+
 Table MeasureOnly(const std::vector<Path>& libraries, const std::vector<std::string>& modules) {
     Table table;
     AddModules(table, MeasureModulesApart(ThisProgram(), libraries, modules));
+    // The periodic table's group coming forward is measured with it.
+    if (std::ranges::find(modules, "periodic table") != modules.end())
+        AddPeriodic(table, MeasurePeriodicTable(libraries));
     return table;
 }
 
@@ -461,13 +474,7 @@ Table Measure(const std::vector<Path>& libraries, const std::vector<std::string>
     AddMultilayer(table, multilayer);
     AddSky(table, sky);
     AddSolar(table, solar);
-    table.Add(
-        {fmt::format("the periodic table's frame while a group comes forward and back, all 118 elements and their "
-                     "words shown, against the viewer's turning {}",
-                     periodic.model),
-         fmt::format("{} against {}: {}", Milliseconds(periodic.tableFrame), Milliseconds(periodic.viewerFrame),
-                     Ratio(periodic.tableFrame, periodic.viewerFrame)),
-         "1.0 times", periodic.tableFrame <= periodic.viewerFrame});
+    AddPeriodic(table, periodic);
     AddModules(table, modules);
     return table;
 }
@@ -499,7 +506,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> modules;
     commandLine
         .add_option("--module", modules,
-                    "Take only the figures of these modules, as the table names them (\"spot game\", \"quiz\"...)")
+                    "Take only the figures of these modules, as the table names them (\"spot game\", \"quiz\"...); "
+                    "the periodic table's take its group coming forward and back too")
         ->check(CLI::IsMember(Bench::ModuleNames()));
     bool isViewer = false;
     commandLine.add_flag("--viewer", isViewer, "Take only the viewer's figures with the largest model");

@@ -33,7 +33,7 @@ void DescribeFlags(CLI::App& flags, Options& options) {
 
 Picture Portray(const Options& options) {
     // Reading the file and starting GL take about as long as each other.
-    auto content = std::async(std::launch::async, BundleContent::Load, options.model);
+    auto content = std::async(std::launch::async, [&] { return BundleContent::Load(options.model); });
     Runtime runtime;
     runtime.Provide<Screen>(ScreenOptions{.size = {1, 1}, .isOffscreen = true});
     const Bundle bundle(options.model.filename(), std::make_shared<BundleContent>(content.get()));

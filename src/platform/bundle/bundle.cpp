@@ -69,8 +69,9 @@ void AddComponents(SceneObject& object, const BundleNode& node, const ObjectList
     }
 }
 
-std::shared_ptr<const BundleContent> LoadContent(const Path& file) {
-    return std::make_shared<BundleContent>(BundleContent::Load(file));
+std::shared_ptr<const BundleContent> LoadContent(const Path& file,
+                                                 BundlePictures pictures = BundlePictures::WhenDrawn) {
+    return std::make_shared<BundleContent>(BundleContent::Load(file, pictures));
 }
 
 } // namespace
@@ -101,9 +102,9 @@ void Bundle::Unload(Objects objects) {
     _content.reset();
 }
 
-Routine Bundles::Load(Path file, std::shared_ptr<Bundle>& result) {
-    auto content =
-        co_await InBackground([file, held = _contents[file].lock()] { return held ? held : LoadContent(file); });
+Routine Bundles::Load(Path file, std::shared_ptr<Bundle>& result, BundlePictures pictures) {
+    auto content = co_await InBackground(
+        [file, pictures, held = _contents[file].lock()] { return held ? held : LoadContent(file, pictures); });
     _refusals.erase(file);
     if (!content) {
         Log::Warning("The bundle {} was refused: {}", file.filename().string(), content.Reason());

@@ -48,7 +48,7 @@ class Bundles {
 public:
     /// Reads the file off the main thread: `co_await bundles.Load(file, bundle);`. When the file is refused, `result`
     /// becomes null and the reason is logged. `result` must outlive the routine, as a local of its caller does.
-    Routine Load(Path file, std::shared_ptr<Bundle>& result);
+    Routine Load(Path file, std::shared_ptr<Bundle>& result, BundlePictures pictures = BundlePictures::WhenDrawn);
     /// Holds up the frame. Throws, with the reason, when the file is refused.
     std::shared_ptr<Bundle> LoadNow(const Path& file);
     /// Another bundle of the same name on what a loaded one holds, which the file is not read for, and which either

@@ -6,12 +6,12 @@
 
 namespace VRK {
 
-BundleContent BundleContent::Parse(std::string_view file, const BundleLimits& limits) {
+BundleContent BundleContent::Parse(std::string_view file, const BundleLimits& limits, BundlePictures pictures) {
     Gltf::Source source(file, limits);
     const Gltf::Hierarchy hierarchy(source);
     if (hierarchy.Places().empty()) throw Error("The file holds no objects");
 
-    BundleContent content{.nodes = Gltf::ImportNodes(source, hierarchy)};
+    BundleContent content{.nodes = Gltf::ImportNodes(source, hierarchy, pictures)};
     Gltf::ImportAnimations(source, hierarchy, content.nodes);
     return content;
 }
@@ -20,7 +20,7 @@ void BundleContent::CheckDemand(std::string_view file, const BundleLimits& limit
     Gltf::Source::CheckDemandOf(file, limits);
 }
 
-BundleContent BundleContent::Load(const Path& file) {
+BundleContent BundleContent::Load(const Path& file, BundlePictures pictures) {
     constexpr std::uintmax_t MaxFileSize = 256 << 20;
 
     std::error_code failure;
@@ -29,7 +29,7 @@ BundleContent BundleContent::Load(const Path& file) {
     if (size > MaxFileSize) throw UnshowableError("The file is too large");
     // Read straight from the file, it leaves no hole of its size in the heap, which keeps what it frees.
     const MappedFile mapped(file);
-    return Parse(mapped.View());
+    return Parse(mapped.View(), {}, pictures);
 }
 
 } // namespace VRK

@@ -60,6 +60,12 @@ struct BundleLimits {
     std::size_t memory = 1024 << 20;
 };
 
+/// When a bundle's pictures are decoded and sent to the GPU.
+enum class BundlePictures {
+    WhenDrawn, ///< Each once a `Screen` first draws it: a bundle may hold many that are never shown.
+    WhileRead, ///< While its meshes are decoded, for a model that is shown whole once it is read.
+};
+
 /// Why a file that could be read is refused: it asks for more than the limits allow, or for what is not read. Unlike
 /// damage, which a file fetched again is free of, this stays with the file.
 class UnshowableError : public Error {
@@ -82,8 +88,9 @@ public:
 struct BundleContent {
     /// Both throw, with the reason, for a file that is damaged, and an `UnshowableError` for one that is unsupported or
     /// beyond the limits.
-    static BundleContent Parse(std::string_view file, const BundleLimits& limits = {});
-    static BundleContent Load(const Path& file);
+    static BundleContent Parse(std::string_view file, const BundleLimits& limits = {},
+                               BundlePictures pictures = BundlePictures::WhenDrawn);
+    static BundleContent Load(const Path& file, BundlePictures pictures = BundlePictures::WhenDrawn);
     /// Throws, as `Parse` would, for a file that asks for more nodes or draws than the limits allow, reading only its
     /// document: quick, whatever its meshes hold.
     static void CheckDemand(std::string_view file, const BundleLimits& limits = {});

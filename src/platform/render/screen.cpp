@@ -86,6 +86,8 @@ bool Screen::Present(std::vector<View> views) {
 
     const auto start = std::chrono::steady_clock::now();
     Gl::Painter& painter = CurrentPainter();
+    // Before the picture, which may then find them there.
+    _compositor->SendAhead();
     const bool isNew = _compositor->Compose(std::move(views), _size, _isGrayscale);
     painter.Sweep();
     if (const bool isExposed = _window->TakeExposure(); HasWindow() && (isNew || isExposed)) Show(isExposed);

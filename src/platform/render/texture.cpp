@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <mutex>
+
 #include "platform/base/error.h"
 #include "platform/serial/value.h"
 
@@ -7,6 +9,9 @@ namespace VRK {
 namespace {
 
 constexpr std::size_t RememberedChanges = 256;
+
+std::mutex AheadLock;
+std::vector<std::weak_ptr<Texture>> Ahead;
 
 } // namespace
 
@@ -35,6 +40,19 @@ void Texture::Want() const {
 void Texture::WaitForPicture() const {
     if (IsToCome()) _source->Wait();
     Arrive();
+}
+
+void Texture::SendAhead(const std::shared_ptr<Texture>& texture) {
+    // Not `Want`, which would take an arrival on this thread.
+    if (!texture->_source) return;
+    texture->_source->Want();
+    const std::scoped_lock lock(AheadLock);
+    Ahead.push_back(texture);
+}
+
+std::vector<std::weak_ptr<Texture>> Texture::TakeSentAhead() {
+    const std::scoped_lock lock(AheadLock);
+    return std::exchange(Ahead, {});
 }
 
 void Texture::TakeArrived() const {

@@ -90,6 +90,12 @@ public:
     void Want() const;
     /// Waits until the picture that is to come has been made or given up.
     void WaitForPicture() const;
+    /// Has the picture that is to come made now, and sent to the GPU by the next frames of a `Screen` as soon as it has
+    /// arrived, before anything draws it: for a model that is shown whole once it is read. Any thread may hand it over,
+    /// once, and leave it to the `Screen`.
+    static void SendAhead(const std::shared_ptr<Texture>& texture);
+    /// Those handed to `SendAhead` since the last call, for a `Screen`.
+    static std::vector<std::weak_ptr<Texture>> TakeSentAhead();
 
     /// For a picture that is only shown, as a model's are: once a `Screen` has copied it to the GPU, the copy in main
     /// memory is let go, and the texture is drawn as it was. A picture set later is let go once it is sent in turn.

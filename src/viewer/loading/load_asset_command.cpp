@@ -42,7 +42,8 @@ Routine LoadAssetCommand::LoadAssetFromBundle(Key key, LoadAssetCommandSignal::R
     }
 
     std::shared_ptr<Bundle> bundle = _bundles.GetLoadedBundle(key);
-    if (!bundle) co_await Service<Bundles>().Load(file, bundle);
+    // The model is shown whole once it is read: its pictures are on their way meanwhile.
+    if (!bundle) co_await Service<Bundles>().Load(file, bundle, BundlePictures::WhileRead);
     if (!FindModel(bundle)) {
         const auto* refusal = Service<Bundles>().RefusalOf(file);
         const std::string message = refusal ? refusal->reason : NothingToShow;

@@ -1,5 +1,7 @@
 #include "platform/bundle/bundle.h"
 
+#include <thread>
+
 #include "models.h"
 #include "platform/physics/physics.h"
 #include "platform/render/animation.h"
@@ -147,6 +149,30 @@ TEST_F(BundleTest, TheMaterialsPicturesArriveOnceWantedAndANormalMapKeepsTwoChan
     // Beyond the allowance, which counts them all as the file is read, the model is refused whole.
     EXPECT_THAT([] { BundleContent::Parse(TriangleOfManyPictures(Count), {.memory = 8 << 10}); },
                 FailsWith("too much memory"));
+}
+
+TEST_F(BundleTest, AModelShownOnceReadHandsItsPicturesOverToBeSentInTheOrderOfItsMeshesAndDecodesThemUnasked) {
+    constexpr int Count = 12;
+    Texture::TakeSentAhead();
+    const auto drawn = BundleContent::Parse(TriangleOfManyPictures(Count));
+    EXPECT_TRUE(Texture::TakeSentAhead().empty()) << "A bundle's pictures wait to be drawn";
+
+    const auto content = BundleContent::Parse(TriangleOfManyPictures(Count), {}, BundlePictures::WhileRead);
+    const std::vector<std::weak_ptr<Texture>> ahead = Texture::TakeSentAhead();
+    const auto& materials = content.nodes.at(0).materials;
+    ASSERT_EQ(materials.size(), std::size_t{Count});
+    ASSERT_EQ(ahead.size(), std::size_t{Count + 1});
+    EXPECT_EQ(ahead[0].lock(), materials[0]->GetTexture());
+    EXPECT_EQ(ahead[1].lock(), materials[0]->GetTexture("_BumpMap"));
+    for (int i = 1; i < Count; ++i) EXPECT_EQ(ahead[i + 1].lock(), materials[i]->GetTexture()) << i;
+    for (const auto& held : ahead) {
+        const auto texture = held.lock();
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             texture->IsToCome() && std::chrono::steady_clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(texture->IsToCome()) << "decoded though nothing wanted it";
+    }
 }
 
 TEST_F(BundleTest, ExtrasSetWhatIsListedAndNothingElse) {

@@ -1,5 +1,7 @@
 #include "platform/render/screen.h"
 
+#include <thread>
+
 #include "platform/base/heap.h"
 #include "platform/render/animation.h"
 #include "platform/render/drawing_test.h"
@@ -330,6 +332,38 @@ TEST_F(DrawingTest, APictureStillToComeIsWaitedForAndNeverDrawnAsItsStandIn) {
     EXPECT_EQ(decoder->Held(), 0u);
 }
 
+TEST_F(DrawingTest, PicturesSentAheadReachTheGpuAsTheyArriveBeforeAnythingDrawsThem) {
+    const auto decoder = std::make_shared<PictureDecoder>();
+    std::vector<std::shared_ptr<Texture>> ahead;
+    for (const Color color : {Red, Green, Blue}) {
+        ahead.push_back(
+            std::make_shared<Texture>(Picture({1, 1}, Color::White),
+                                      PictureDecoder::Add(decoder, Picture({512, 512}, color).EncodePng(), {512, 512},
+                                                          PixelFormat::Rgba, false, "A picture"),
+                                      Sampling{}));
+    }
+    // As a model's reading hands them over, and one of them goes before it has been sent.
+    std::thread([&] {
+        for (const auto& texture : ahead) Texture::SendAhead(texture);
+    }).join();
+    ahead.pop_back();
+    // Let go once sent.
+    const auto isSent = [](const auto& texture) { return !texture->IsToCome() && texture->GetPicture().IsEmpty(); };
+    RunUntil([&] {
+        Shot();
+        return std::ranges::all_of(ahead, isSent);
+    });
+    EXPECT_EQ(decoder->Held(), 0u);
+
+    // A model that shows one is drawn with what was sent.
+    const auto material = Paint(Color::White);
+    material->Set("_MainTex", ahead[1]);
+    AddShape(Shapes::Cube(), material, 6);
+    RunFrames();
+    RunUntil([&] { return !_screen.IsWaiting(); });
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(Green));
+}
+
 TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
     _camera->SetBackgroundColor(Green);
     const auto ball = AddShape(Shapes::Sphere(), Paint(Red), 4);
@@ -353,17 +387,19 @@ TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
     EXPECT_GT(edges, 10);
 }
 
-TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnAPieceAFrameWhileTheLastStays) {
+TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnInPiecesOverSeveralFramesWhileTheLastStays) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     const auto material = ReadyForRedModels();
     Shot();
     const int drawn = _screen.Stats().framesDrawn;
 
-    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    // Each frame draws the pieces that it has time for: a million triangles take a software driver far longer than
+    // a frame.
+    const auto ball = AddShape(Shapes::Sphere(1000), material, 6);
     const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
-    ASSERT_GT(whole, 60'000);
+    ASSERT_GT(whole, 900'000);
     int pieces = 0;
-    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 10; ++frame) {
+    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 12; ++frame) {
         RunFrames();
         if (!_screen.IsWaiting()) break;
         EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
@@ -390,8 +426,9 @@ TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWit
     Shot();
 
     // As when a module closes while its first picture is still being drawn, and the home screen comes back: nothing
-    // multisampled is left to layer, and the picture is not the last one drawn.
-    const auto ball = AddShape(Shapes::Sphere(300), material, 6);
+    // multisampled is left to layer, and the picture is not the last one drawn. A million triangles take a software
+    // driver far longer than a frame.
+    const auto ball = AddShape(Shapes::Sphere(1000), material, 6);
     RunFrames();
     ASSERT_TRUE(_screen.IsWaiting());
     ball->SetEnabled(false);
@@ -401,7 +438,7 @@ TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWit
     EXPECT_FALSE(_screen.IsWaiting());
 }
 
-TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFrameToo) {
+TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnInPiecesToo) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     // A model's view, and a view over it that shows another model beside it, as a list of parts does.
     constexpr int Over = 5;
@@ -432,12 +469,10 @@ TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnAPieceAFr
     add(260, red, {-2.5f, 0, 0}, 0);
     const auto front = add(260, blue, {2.5f, 0, 0}, Over);
     const auto whole = static_cast<int>(front->GetMesh()->Data().indices.size() / 3);
-    for (int frame = 0, triangles = _screen.Stats().triangles; frame < 10; ++frame) {
+    for (int frame = 0; frame < 10; ++frame) {
         RunFrames();
         if (!_screen.IsWaiting()) break;
         EXPECT_EQ(_screen.Stats().framesDrawn, drawn) << "The last picture stays";
-        EXPECT_LE(_screen.Stats().triangles - triangles, whole / 2) << "frame " << frame;
-        triangles = _screen.Stats().triangles;
     }
     EXPECT_EQ(_screen.Stats().framesDrawn, drawn + 1);
     EXPECT_LE(_screen.Stats().triangles, whole / 2) << "the frame that shows the picture draws neither ball whole";

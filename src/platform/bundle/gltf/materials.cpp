@@ -115,11 +115,13 @@ std::shared_ptr<Texture> MaterialImporter::MakeTexture(Index image, PixelFormat 
     // What every map shows where it has no picture: white for colour, occlusion and the factors, flat for a normal.
     const Picture standIn = format == PixelFormat::Pair ? Picture({1, 1}, Color::FromBytes(128, 128, 255)).Paired()
                                                         : Picture({1, 1}, Color::White);
-    return std::make_shared<Texture>(
+    auto texture = std::make_shared<Texture>(
         standIn,
         PictureDecoder::Add(_decoder, std::string(file), size, format, sampling.filter == TextureFilter::Mipmaps,
                             fmt::format("Image {} of a model", image)),
         sampling);
+    if (_pictures == BundlePictures::WhileRead) Texture::SendAhead(texture);
+    return texture;
 }
 
 } // namespace VRK::Gltf

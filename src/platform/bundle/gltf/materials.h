@@ -6,10 +6,12 @@
 namespace VRK::Gltf {
 
 /// Makes a material or a texture when it is first asked for. A texture's picture is decoded later, on the threads of a
-/// `PictureDecoder` of the file's own, once a `Screen` first wants to draw it: only a few stand decoded at once.
+/// `PictureDecoder` of the file's own, once a `Screen` first wants to draw it, or at once with
+/// `BundlePictures::WhileRead`, to be sent as it comes: only a few stand decoded at once.
 class MaterialImporter {
 public:
-    explicit MaterialImporter(Source& source) : _source(source) {}
+    explicit MaterialImporter(Source& source, BundlePictures pictures = BundlePictures::WhenDrawn)
+        : _source(source), _pictures(pictures) {}
 
     /// With no index, a plain light grey.
     std::shared_ptr<Material> Get(std::optional<Index> material);
@@ -25,6 +27,7 @@ private:
     std::shared_ptr<Texture> MakeTexture(Index image, PixelFormat format, const Sampling& sampling);
 
     Source& _source;
+    const BundlePictures _pictures;
     std::map<std::optional<Index>, std::shared_ptr<Material>> _materials;
     /// By image, sampler and format; null for a picture that is left out.
     std::map<std::tuple<Index, std::optional<Index>, PixelFormat>, std::shared_ptr<Texture>> _textures;

@@ -58,7 +58,19 @@ BundleText ReadText(const Value& label) {
 
 class NodeImporter {
 public:
-    NodeImporter(Source& source, const Hierarchy& hierarchy) : _source(source), _hierarchy(hierarchy) {}
+    NodeImporter(Source& source, const Hierarchy& hierarchy, BundlePictures pictures)
+        : _source(source), _hierarchy(hierarchy), _materials(source, pictures) {}
+
+    /// Makes the materials of the places' meshes, in the order of their meshes.
+    void MakeMaterials() {
+        for (const Hierarchy::Place& place : _hierarchy.Places()) {
+            const std::optional<Index> mesh = place.node ? _source->nodes[*place.node].mesh : std::nullopt;
+            if (!mesh) continue;
+            for (const Primitive& primitive : At(_source->meshes, *mesh, "mesh").primitives) {
+                if (IsSurface(primitive)) _materials.Get(primitive.material);
+            }
+        }
+    }
 
     BundleNode Import(Index index) {
         const Node& record = _source->nodes[index];
@@ -113,7 +125,7 @@ private:
     Source& _source;
     const Hierarchy& _hierarchy;
     MeshImporter _meshes{_source};
-    MaterialImporter _materials{_source};
+    MaterialImporter _materials;
     Allowance _draws{_source.Limits().draws, "many parts"};
     Allowance _triangles{_source.Limits().triangles, "many triangles"};
     Allowance _letters{_source.Limits().letters, "much text"};
@@ -122,8 +134,11 @@ private:
 
 } // namespace
 
-std::vector<BundleNode> ImportNodes(Source& source, const Hierarchy& hierarchy) {
-    NodeImporter importer(source, hierarchy);
+std::vector<BundleNode> ImportNodes(Source& source, const Hierarchy& hierarchy, BundlePictures pictures) {
+    NodeImporter importer(source, hierarchy, pictures);
+    // Their pictures are then decoded and sent while the meshes are.
+    if (pictures == BundlePictures::WhileRead) importer.MakeMaterials();
+    source.DecodeMeshes();
     std::vector<BundleNode> nodes;
     std::vector<Matrix4> worldPoses;
     for (const Hierarchy::Place& place : hierarchy.Places()) {

@@ -95,7 +95,6 @@ Source::Source(std::string_view file, const BundleLimits& limits) : Source(limit
         _buffers.push_back({bytes.substr(0, buffer.byteLength), buffer.byteLength <= bytes.size()});
     }
     DecompressViews();
-    DecompressMeshes();
     for (const Image& image : _document.images) {
         _images.push_back(image.uri ? Embedded(*image.uri) : image.bufferView ? BytesOfView(*image.bufferView) : "");
     }
@@ -192,7 +191,7 @@ void Source::DecompressViews() {
     }
 }
 
-void Source::DecompressMeshes() {
+void Source::DecodeMeshes() {
     // Found here, as `Decompress` adds views and buffers while the decoding threads read the bytes.
     struct Compressed {
         Primitive* primitive;

@@ -26,6 +26,7 @@ private:
 /// Everything throws for what lies outside the file. The file's bytes must outlive it.
 class Source {
 public:
+    /// Its compressed meshes are decoded by `DecodeMeshes`, before anything reads them.
     Source(std::string_view file, const BundleLimits& limits);
     /// Reads only the document, and throws for what it asks for beyond the limits: quick, whatever the meshes hold.
     static void CheckDemandOf(std::string_view file, const BundleLimits& limits);
@@ -36,6 +37,8 @@ public:
 
     std::string_view BytesOfView(Index view) const;
     std::string_view BytesOfImage(Index image) const;
+    /// Once: the accessors of its compressed meshes then read what they hold.
+    void DecodeMeshes();
 
 private:
     /// A buffer that lacks its bytes is refused only when something is read from it.
@@ -54,7 +57,6 @@ private:
     Index AddBuffer(Bytes bytes);
     Index AddAccessor(Bytes bytes, ComponentType componentType, std::string type, std::uint32_t count);
     void DecompressViews();
-    void DecompressMeshes();
     void Decompress(Primitive& primitive, const CompressedMesh& compressed, const DecodedMesh& decoded);
 
     BundleLimits _limits;

@@ -1,6 +1,7 @@
 #include "platform/render/gl/compositor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <limits>
 
@@ -228,6 +229,10 @@ void Compositor::Complete() {
     ComposePrepared(std::move(waiting.views), waiting.size, waiting.isGrey, false);
 }
 
+void Compositor::SendAhead() {
+    _painter.SendAhead(ReadyingSeconds);
+}
+
 void Compositor::WarmUp() {
     _painter.MakeDraftsAhead();
     if (!_picture || _painter.WarmUp(_picture)) return;
@@ -326,7 +331,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     const bool isPaced = mayPace && !isBroken && layerFingerprint != _painter.LayerFingerprint() && isFirst &&
                          Painter::CostOf(*layered, _picture) > PieceTriangles;
     _paced.clear();
-    if (isPaced && !_painter.DrawLayer(_picture, *layered, layerFingerprint, PieceTriangles)) {
+    if (isPaced && !DrawPieces(*layered, layerFingerprint)) {
         _paced = layerFingerprint;
         _waiting = Waiting{std::move(views), size, isGrey, framesWaited + 1};
         return false;
@@ -394,7 +399,7 @@ bool Compositor::PaceBehind(std::span<const Stretch> back, const std::string& ba
         const bool isHeavyAndNew = (_painter.LayerInProgress() == fingerprint || _painter.IsFirstPictureOf(stretch)) &&
                                    Painter::CostOf(stretch, _picture) > PieceTriangles;
         if (!isHeld && !isHeavyAndNew) continue;
-        if (!isHeld && !_painter.DrawLayer(_picture, stretch, fingerprint, PieceTriangles)) return false;
+        if (!isHeld && !DrawPieces(stretch, fingerprint)) return false;
 
         // What lies behind the layer is drawn through that stretch's layer, and the layer then takes the last stretch.
         _painter.SetClip(std::nullopt);
@@ -406,6 +411,21 @@ bool Compositor::PaceBehind(std::span<const Stretch> back, const std::string& ba
         _behindFingerprint = behindFingerprint;
         _pacedBackdrop = backFingerprint;
         return isHeld;
+    }
+    return true;
+}
+
+bool Compositor::DrawPieces(const Stretch& stretch, const std::string& fingerprint) {
+    // As many as the time of a frame that gets the driver ready holds: a piece of a heavy model took a software
+    // driver 5 to 10 ms at a low load, and a frame apiece held its first picture back for ten frames. A piece is not
+    // begun that would take as long as the longest yet and end after the time.
+    auto last = std::chrono::steady_clock::now();
+    const auto end = last + std::chrono::duration<double>(ReadyingSeconds);
+    std::chrono::steady_clock::duration longest{};
+    while (!_painter.DrawLayer(_picture, stretch, fingerprint, PieceTriangles)) {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, now - std::exchange(last, now));
+        if (now + longest >= end) return false;
     }
     return true;
 }

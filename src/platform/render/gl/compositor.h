@@ -14,7 +14,7 @@ public:
     /// the driver has not drawn before or send it large textures, is held back for a few frames while they get the
     /// driver ready, a piece at a time, and the last picture stays; then the whole picture is drawn in no more time
     /// than its drawing takes. So is the first picture of a heavy model on a software driver, whose multisampled
-    /// calls are drawn a piece a frame.
+    /// calls are drawn in pieces, as many a frame as it has time for.
     bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
     /// Whether a picture is held back.
     bool IsWaiting() const { return _waiting.has_value(); }
@@ -23,6 +23,8 @@ public:
     /// Does one piece of what the first multisampled picture would otherwise do in its frame, and begins the drafts of
     /// the large meshes at rest. For frames at rest.
     void WarmUp();
+    /// Sends for a while the pictures handed to `Texture::SendAhead` that have arrived. For every frame.
+    void SendAhead();
     /// Null until something has been composed.
     const Target& Result() const { return _grey ? _grey : _picture; }
     int FramesDrawn() const { return _framesDrawn; }
@@ -89,8 +91,10 @@ private:
     /// For a new picture that may wait: a heavy multisampled stretch behind the layer, as a model's is behind the
     /// models of a list over it, would be drawn whole in the frame that shows the picture. The backdrop is made of the
     /// stretches behind the layer, that one through the layer: at once where the layer holds it from the last picture,
-    /// and after its pieces, a frame each, where it is new. False while the picture must wait for it.
+    /// and after its pieces, a frame's worth each, where it is new. False while the picture must wait for it.
     bool PaceBehind(std::span<const Stretch> back, const std::string& backFingerprint, Vector2Int size);
+    /// Draws the pieces of a layer for the stretch that a frame has time for. True once it is whole.
+    bool DrawPieces(const Stretch& stretch, const std::string& fingerprint);
 
     Painter _painter;
     Target _picture;

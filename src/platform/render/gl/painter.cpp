@@ -141,6 +141,20 @@ void Painter::Prepare(View& view) {
     if (view.background) view.draws.insert(view.draws.begin(), Covering(view.background));
 }
 
+void Painter::SendAhead(double seconds) {
+    std::ranges::move(Texture::TakeSentAhead(), std::back_inserter(_ahead));
+    if (_ahead.empty()) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // In the order that they were handed over, which is that of the meshes that show them.
+    std::erase_if(_ahead, [&](const std::weak_ptr<Texture>& held) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        if (!texture) return true;
+        if (texture->IsToCome() || std::chrono::steady_clock::now() >= end) return false;
+        _textures.Of(texture);
+        return true;
+    });
+}
+
 void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
     WaitForPictures(stretches);
     for (const Stretch& stretch : stretches) {

@@ -36,6 +36,8 @@ public:
     /// meshes wait for the next moving picture: made at rest, they kept the loop awake after every turn, for meshes
     /// that the next may find elsewhere.
     void MakeDraftsAhead() { _drafts.MakeNext(false); }
+    /// Sends the textures handed to `Texture::SendAhead` whose pictures have arrived, until `seconds` have gone by.
+    void SendAhead(double seconds);
     /// Waits first for the pictures of textures that are still to come, sending each as it arrives.
     void Paint(const Target& target, std::span<const Stretch> stretches);
     /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
@@ -141,6 +143,8 @@ private:
 
     Copies<Mesh, MeshCopy> _meshes;
     Copies<Texture, TextureCopy> _textures;
+    /// Handed to `Texture::SendAhead`, and not yet sent.
+    std::vector<std::weak_ptr<Texture>> _ahead;
     Drafts _drafts;
     std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
     /// The program that a draw of the frame was given, by what decides it. The material is held weakly, so that none
