@@ -1,9 +1,12 @@
 #include "platform/render/simplify.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <span>
+#include <string_view>
 
 #include <meshoptimizer.h>
 #include <sys/mman.h>
@@ -82,24 +85,39 @@ Vector3 Snapped(Vector3 position, float step) {
 /// it does move go their own ways and tear the surface open.
 void LeaveOutRepeats(Run& run) {
     const std::size_t count = run.indices.size() / 3;
-    const auto key = [&](std::uint32_t triangle) {
+    // Its places from the least of them, in its winding; with no negative zero, which would compare equal to zero but
+    // hash otherwise.
+    const auto placesOf = [&](std::uint32_t triangle) {
         const auto corners = std::span(run.indices).subspan(triangle * 3, 3);
-        const auto at = [&](int corner) -> const Vector3& { return run.positions[corners[corner % 3]]; };
+        const auto at = [&](int corner) { return run.positions[corners[corner % 3]] + Vector3(0.0f); };
         const auto order = [](const Vector3& position) { return std::tie(position.x, position.y, position.z); };
-        // From the least of its places, in its winding.
         int first = 0;
         for (int corner = 1; corner < 3; ++corner) first = order(at(corner)) < order(at(first)) ? corner : first;
-        return std::tuple_cat(order(at(first)), order(at(first + 1)), order(at(first + 2)));
+        return std::array{at(first), at(first + 1), at(first + 2)};
     };
-    Working<std::uint32_t> order(count);
-    for (std::uint32_t triangle = 0; triangle < count; ++triangle) order[triangle] = triangle;
-    std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
-        const auto keyOfA = key(a), keyOfB = key(b);
-        return keyOfA < keyOfB || (keyOfA == keyOfB && a < b);
-    });
+    // Sorted by what their places hash to, so that only those of one hash are compared, and those in their order.
+    Working<std::pair<std::size_t, std::uint32_t>> hashes(count);
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
+        const auto places = placesOf(triangle);
+        hashes[triangle] = {std::hash<std::string_view>()(
+                                std::string_view(reinterpret_cast<const char*>(places.data()), sizeof(places))),
+                            triangle};
+    }
+    std::ranges::sort(hashes);
     Working<std::uint8_t> isRepeat(count);
-    for (std::size_t i = 1; i < count; ++i) isRepeat[order[i]] = key(order[i]) == key(order[i - 1]);
-    if (std::ranges::find(isRepeat, 1) == isRepeat.end()) return;
+    bool isAny = false;
+    for (std::size_t first = 0, last = 0; first < count; first = last) {
+        while (last < count && hashes[last].first == hashes[first].first) ++last;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const auto places = placesOf(hashes[i].second);
+            for (std::size_t earlier = first; earlier < i && !isRepeat[hashes[i].second]; ++earlier) {
+                if (isRepeat[hashes[earlier].second] || placesOf(hashes[earlier].second) != places) continue;
+                isRepeat[hashes[i].second] = 1;
+                isAny = true;
+            }
+        }
+    }
+    if (!isAny) return;
     std::size_t kept = 0;
     for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
         if (isRepeat[triangle]) continue;
