@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,6 +20,8 @@ namespace {
 constexpr float Errors[] = {0.004f, 0.01f, 0.025f, 0.06f};
 /// Of the mesh's longest side.
 constexpr float SnappingStep = 1e-5f;
+/// No vertex, place or triangle.
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
 /// A draft may keep this much more than it is asked for before a larger error is allowed.
 constexpr double Slack = 1.5;
 
@@ -95,26 +98,25 @@ void LeaveOutRepeats(Run& run) {
         for (int corner = 1; corner < 3; ++corner) first = order(at(corner)) < order(at(first)) ? corner : first;
         return std::array{at(first), at(first + 1), at(first + 2)};
     };
-    // Sorted by what their places hash to, so that only those of one hash are compared, and those in their order.
-    Working<std::pair<std::size_t, std::uint32_t>> hashes(count);
-    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
-        const auto places = placesOf(triangle);
-        hashes[triangle] = {std::hash<std::string_view>()(
-                                std::string_view(reinterpret_cast<const char*>(places.data()), sizeof(places))),
-                            triangle};
-    }
-    std::ranges::sort(hashes);
+    // Each is looked for among those before it that are no repeats, by what their places hash to, in a table of
+    // twice as many slots as there are triangles.
+    Working<std::uint32_t> table(std::bit_ceil(2 * count), None);
+    const std::size_t mask = table.size() - 1;
     Working<std::uint8_t> isRepeat(count);
     bool isAny = false;
-    for (std::size_t first = 0, last = 0; first < count; first = last) {
-        while (last < count && hashes[last].first == hashes[first].first) ++last;
-        for (std::size_t i = first + 1; i < last; ++i) {
-            const auto places = placesOf(hashes[i].second);
-            for (std::size_t earlier = first; earlier < i && !isRepeat[hashes[i].second]; ++earlier) {
-                if (isRepeat[hashes[earlier].second] || placesOf(hashes[earlier].second) != places) continue;
-                isRepeat[hashes[i].second] = 1;
-                isAny = true;
-            }
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
+        const auto places = placesOf(triangle);
+        const std::size_t hash = std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(places.data()), sizeof(places)));
+        std::size_t slot = hash & mask;
+        for (; table[slot] != None; slot = (slot + 1) & mask) {
+            if (placesOf(table[slot]) == places) break;
+        }
+        if (table[slot] == None) {
+            table[slot] = triangle;
+        } else {
+            isRepeat[triangle] = 1;
+            isAny = true;
         }
     }
     if (!isAny) return;
@@ -127,20 +129,25 @@ void LeaveOutRepeats(Run& run) {
 }
 
 Run RunOf(const MeshData& data, SubMesh range, float step, Working<std::uint32_t>& local) {
-    constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
     Run run;
+    // Room that is not used is never touched, and takes no memory.
+    const std::size_t most = std::min<std::size_t>(range.indexCount, data.positions.size());
+    run.vertices.reserve(most);
+    run.positions.reserve(most);
     run.indices.reserve(range.indexCount);
     for (std::uint32_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
         const auto corners = std::span(data.indices).subspan(i, 3);
-        const auto at = [&](int corner) { return Snapped(data.positions[corners[corner]], step); };
+        const Vector3 at[] = {Snapped(data.positions[corners[0]], step), Snapped(data.positions[corners[1]], step),
+                              Snapped(data.positions[corners[2]], step)};
         // One with two corners at one place covers nothing, as those of a sphere's poles, and only holds its
         // neighbours in place.
-        if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0)) continue;
-        for (const std::uint32_t vertex : corners) {
+        if (at[0] == at[1] || at[1] == at[2] || at[2] == at[0]) continue;
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t vertex = corners[corner];
             if (local[vertex] == None) {
                 local[vertex] = static_cast<std::uint32_t>(run.vertices.size());
                 run.vertices.push_back(vertex);
-                run.positions.push_back(Snapped(data.positions[vertex], step));
+                run.positions.push_back(at[corner]);
             }
             run.indices.push_back(local[vertex]);
         }
@@ -485,7 +492,6 @@ MeshData Simplified(const MeshData& data, int triangles, float size) {
 }
 
 void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
-    constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
     if (draft.normals.empty() || draft.indices.empty() || draft.indices.size() >= data.indices.size()) return;
     const float longest = LongestSide(data);
     using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
@@ -493,36 +499,64 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         const glm::i64vec3 at(glm::round(position / step));
         return Key{at.x, at.y, at.z};
     };
-    // The mesh's places, to the simplifier's step, so that the two sides of a seam are one.
-    Working<Vector3> at;
-    Working<std::uint32_t> meshPlaces(data.positions.size()), draftPlaces(draft.positions.size());
+    // The mesh's places, to the simplifier's step, so that the two sides of a seam are one: the draft's first, in the
+    // order of their keys, so that its edges come in the same order whatever the mesh, and then the others as they
+    // come. Found by a hash of their keys.
+    Working<Key> keys;
+    Working<std::uint32_t> draftPlaces(draft.positions.size());
     {
-        Working<Key> keys(data.positions.size());
-        for (std::size_t vertex = 0; vertex < keys.size(); ++vertex) keys[vertex] = keyOf(data.positions[vertex]);
+        Working<Key> draftKeys(draft.positions.size());
+        for (std::size_t vertex = 0; vertex < draftKeys.size(); ++vertex)
+            draftKeys[vertex] = keyOf(draft.positions[vertex]);
+        keys.assign(draftKeys.begin(), draftKeys.end());
         std::ranges::sort(keys);
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        const auto placeOf = [&](Vector3 position) {
-            const Key key = keyOf(position);
-            const auto found = std::ranges::lower_bound(keys, key);
-            return found != keys.end() && *found == key ? static_cast<std::uint32_t>(found - keys.begin()) : None;
-        };
-        at.resize(keys.size());
-        for (std::size_t vertex = 0; vertex < meshPlaces.size(); ++vertex) {
-            meshPlaces[vertex] = placeOf(data.positions[vertex]);
-            at[meshPlaces[vertex]] = data.positions[vertex];
-        }
-        for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex) {
-            draftPlaces[vertex] = placeOf(draft.positions[vertex]);
-            if (draftPlaces[vertex] == None) return;
-        }
+        for (std::size_t vertex = 0; vertex < draftKeys.size(); ++vertex)
+            draftPlaces[vertex] =
+                static_cast<std::uint32_t>(std::ranges::lower_bound(keys, draftKeys[vertex]) - keys.begin());
     }
+    const auto draftPlaceCount = static_cast<std::uint32_t>(keys.size());
+    keys.reserve(data.positions.size());
+    Working<std::uint32_t> table(std::bit_ceil(2 * data.positions.size()), None);
+    const std::size_t mask = table.size() - 1;
+    const auto placeOf = [&](const Key& key) -> std::uint32_t& {
+        const std::size_t hash =
+            std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&key), sizeof(key)));
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            if (table[slot] == None || keys[table[slot]] == key) return table[slot];
+        }
+    };
+    for (std::uint32_t place = 0; place < draftPlaceCount; ++place) placeOf(keys[place]) = place;
+    Working<std::uint32_t> meshPlaces(data.positions.size());
+    Working<Vector3> at(draftPlaceCount);
+    at.reserve(data.positions.size());
+    Working<std::uint8_t> isOnMesh(draftPlaceCount);
+    for (std::size_t vertex = 0; vertex < meshPlaces.size(); ++vertex) {
+        const Key key = keyOf(data.positions[vertex]);
+        std::uint32_t& place = placeOf(key);
+        if (place == None) {
+            place = static_cast<std::uint32_t>(keys.size());
+            keys.push_back(key);
+            at.push_back(data.positions[vertex]);
+        } else {
+            at[place] = data.positions[vertex];
+        }
+        if (place < draftPlaceCount) isOnMesh[place] = 1;
+        meshPlaces[vertex] = place;
+    }
+    if (std::ranges::find(isOnMesh, 0) != isOnMesh.end()) return;
+    table.clear();
+    table.shrink_to_fit();
+    keys.clear();
+    keys.shrink_to_fit();
     const auto placeCount = static_cast<std::uint32_t>(at.size());
 
     // Lists of what each place has, in one block: `firsts` begins each place's.
-    const auto listed = [&](Working<std::uint32_t>& firsts, Working<std::uint32_t>& items, const auto& each) {
-        firsts.assign(placeCount + 1, 0);
+    const auto listed = [&](std::uint32_t count, Working<std::uint32_t>& firsts, Working<std::uint32_t>& items,
+                            const auto& each) {
+        firsts.assign(count + 1, 0);
         each([&](std::uint32_t place, std::uint32_t) { ++firsts[place + 1]; });
-        for (std::uint32_t place = 0; place < placeCount; ++place) firsts[place + 1] += firsts[place];
+        for (std::uint32_t place = 0; place < count; ++place) firsts[place + 1] += firsts[place];
         items.resize(firsts.back());
         Working<std::uint32_t> filled(firsts.begin(), firsts.end() - 1);
         each([&](std::uint32_t place, std::uint32_t item) { items[filled[place]++] = item; });
@@ -531,7 +565,7 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
     // corners' normals point.
     const std::size_t draftTriangles = draft.indices.size() / 3;
     Working<std::uint32_t> firstFaces, faces;
-    listed(firstFaces, faces, [&](const auto& add) {
+    listed(draftPlaceCount, firstFaces, faces, [&](const auto& add) {
         for (std::uint32_t triangle = 0; triangle < draftTriangles; ++triangle) {
             for (int corner = 0; corner < 3; ++corner) add(draftPlaces[draft.indices[triangle * 3 + corner]], triangle);
         }
@@ -551,7 +585,7 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
     {
         // The mesh's edges, each way.
         Working<std::uint32_t> firstNeighbours, neighbours;
-        listed(firstNeighbours, neighbours, [&](const auto& add) {
+        listed(placeCount, firstNeighbours, neighbours, [&](const auto& add) {
             for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
                 for (int corner = 0; corner < 3; ++corner) {
                     const std::uint32_t a = meshPlaces[data.indices[i + corner]];
@@ -605,7 +639,7 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         const Vector3 offset = at[place] - draft.positions[draft.indices[under * 3]];
         sinks[under] = std::max(sinks[under], glm::dot(normals[under], offset));
     }
-    Working<float> rises(placeCount, 0);
+    Working<float> rises(draftPlaceCount, 0);
     for (std::uint32_t face = 0; face < draftTriangles; ++face) {
         for (int corner = 0; corner < 3; ++corner) {
             float& rise = rises[draftPlaces[draft.indices[face * 3 + corner]]];
@@ -625,10 +659,10 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
                 std::minmax(draftPlaces[draft.indices[i + corner]], draftPlaces[draft.indices[i + (corner + 1) % 3]]));
     }
     std::ranges::sort(edges);
-    Working<Vector3> directions(placeCount, Vector3(0)), middles(placeCount, Vector3(0));
+    Working<Vector3> directions(draftPlaceCount, Vector3(0)), middles(draftPlaceCount, Vector3(0));
     for (std::size_t vertex = 0; vertex < draftPlaces.size(); ++vertex)
         directions[draftPlaces[vertex]] += draft.normals[vertex];
-    Working<std::uint32_t> neighbourCounts(placeCount, 0);
+    Working<std::uint32_t> neighbourCounts(draftPlaceCount, 0);
     for (std::size_t first = 0, last = 0; first < edges.size(); first = last) {
         while (last < edges.size() && edges[last] == edges[first]) ++last;
         const auto [a, b] = edges[first];
@@ -637,7 +671,7 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         middles[a] += at[b], middles[b] += at[a];
         ++neighbourCounts[a], ++neighbourCounts[b];
     }
-    for (std::uint32_t place = 0; place < placeCount; ++place) {
+    for (std::uint32_t place = 0; place < draftPlaceCount; ++place) {
         const Vector3 middle = middles[place] / static_cast<float>(std::max(neighbourCounts[place], 1u));
         if (neighbourCounts[place] == 0 || glm::dot(directions[place], at[place] - middle) <= 0) rises[place] = 0;
     }
