@@ -500,8 +500,8 @@ void RaiseOnto(MeshData& draft, const MeshData& data, float most) {
         return Key{at.x, at.y, at.z};
     };
     // The mesh's places, to the simplifier's step, so that the two sides of a seam are one: the draft's first, in the
-    // order of their keys, so that its edges come in the same order whatever the mesh, and then the others as they
-    // come. Found by a hash of their keys.
+    // order of their keys, so that what is summed along its edges does not hang on the order of the mesh's vertices,
+    // and then the others as they come, each found by a hash of its key.
     Working<Key> keys;
     Working<std::uint32_t> draftPlaces(draft.positions.size());
     {
