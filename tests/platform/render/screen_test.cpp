@@ -601,6 +601,58 @@ TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
 }
 
+TEST_F(DrawingTest, WhatLiesUnderADimmerFadingOverAMovingViewIsCopiedUntilTheViewStops) {
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto flat = [](Color color) {
+        auto material = Paint(color);
+        material->Set("_Cull", Culling::Off);
+        return material;
+    };
+    AddShape(Shapes::Quad(), flat(Red), 6);
+    // Nearer than the dimmer, whose depth test keeps it off.
+    const auto forward = AddShape(Shapes::Quad(), flat(Blue), 2, {2, 0, -6});
+    // Away from where that moves.
+    AddShape(Shapes::Quad(), flat(Green), 1, {-4, -4, 0});
+    _camera->SetMoving(true);
+    const Picture bare = Shot();
+
+    _camera->SetMoving(false);
+    const auto dimmer = flat(Color::Black.WithAlpha(0.2f));
+    dimmer->SetRenderMode(RenderMode::Fade);
+    AddShape(Shapes::Quad(), dimmer, 12, {0, 0, -4});
+    Shot();
+    RunFrames(3);
+    const int atRest = _screen.Stats().textures;
+    _camera->SetMoving(true);
+    Shot();
+    const int drawn = _screen.Stats().drawCalls;
+    for (const float alpha : {0.4f, 0.7f}) {
+        dimmer->Set("_Color", Color::Black.WithAlpha(alpha));
+        const Picture dimmed = Shot();
+        EXPECT_EQ(_screen.Stats().drawCalls, 1) << "of " << drawn;
+        for (int x = 0; x < 100; ++x) {
+            for (int y = 0; y < 100; ++y) {
+                const Color under = bare.At(x, y);
+                const Color expected = under == Blue ? Blue : (under * (1 - alpha)).WithAlpha(1);
+                ASSERT_LT(glm::distance(dimmed.At(x, y).ToVector(), expected.ToVector()), 2.0f / 255)
+                    << x << ", " << y << ": " << dimmed.At(x, y).ToHex() << " for " << expected.ToHex();
+            }
+        }
+    }
+
+    // Drawn again where what lies under it changed.
+    forward->Object().SetPosition({-2, 0, -6});
+    dimmer->Set("_Color", Color::Black.WithAlpha(0.5f));
+    const Picture moved = Shot();
+    EXPECT_LT(_screen.Stats().drawCalls, drawn);
+    EXPECT_EQ(moved.At(30, 50), Blue);
+    EXPECT_THAT(moved.At(70, 50), LooksLike((Red * 0.5f).WithAlpha(1)));
+
+    _camera->SetMoving(false);
+    RunFrames(3);
+    EXPECT_EQ(_screen.Stats().textures, atRest);
+}
+
 TEST_F(DrawingTest, ACameraThatMovesLessThanHalfAPixelLeavesThePictureUntilItsDriftAddsUpToHalfAPixel) {
     _camera->SetClearMode(ClearMode::Stage);
     _camera->SetMoving(true); // As a camera that follows a body is drawn.

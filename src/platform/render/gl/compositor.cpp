@@ -143,6 +143,32 @@ bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.Intersection(inner) == inner;
 }
 
+/// Where the plan draws nothing multisampled: the last of its calls that is laid over the whole of a moving view, as a
+/// dimmer is, where the calls under it draw more pixels than a copy of the picture would.
+std::optional<std::size_t> CoverOf(std::span<const Stretch> plan, Vector2Int size) {
+    std::optional<std::size_t> cover;
+    std::int64_t pixels = 0;
+    std::int64_t under = 0;
+    std::size_t at = 0;
+    for (const Stretch& stretch : plan) {
+        if (!stretch.multisampled.IsEmpty()) return std::nullopt;
+        for (const Call& call : stretch.calls) {
+            const RenderState& state = call.state;
+            const bool isOver = state.writesColor &&
+                                (state.source == BlendFactor::SrcAlpha || state.source == BlendFactor::One) &&
+                                state.destination == BlendFactor::OneMinusSrcAlpha;
+            if (at > 0 && stretch.view->isMoving && isOver && Holds(call.area, {0, 0, size.x, size.y})) {
+                cover = at;
+                under = pixels;
+            }
+            pixels += std::int64_t{call.area.width} * call.area.height;
+            ++at;
+        }
+    }
+    if (under <= std::int64_t{size.x} * size.y) return std::nullopt;
+    return cover;
+}
+
 /// Leaves out the calls of each view that an opaque part of a view over it hides whole, as a panel over all of a
 /// model's view does.
 void HideCovered(std::vector<Stretch>& plan) {
@@ -302,6 +328,14 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
             }
         }
     }
+    // The calls under one laid over the whole view, before the match with the last picture gives them its camera.
+    const std::optional<std::size_t> cover = back.empty() ? CoverOf(plan, size) : std::nullopt;
+    std::vector<Sketch::Call> under;
+    if (cover) {
+        under.assign(sketch.calls.begin(), sketch.calls.begin() + static_cast<std::ptrdiff_t>(*cover));
+    } else {
+        _under = {};
+    }
     const bool isKept = _picture && _picture->Size() == size && (!isGrey || _grey);
     std::optional<PixelRect> changed = isKept ? _sketch.ChangedArea(sketch) : std::nullopt;
     // All of it is drawn as a new picture is.
@@ -345,11 +379,15 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     _painter.SetClip(changed);
     _isPartial = changed.has_value();
     _painter.SetLayer(layered, layerFingerprint, mayClipLayer);
-    PaintBackdrop(back, backFingerprint, !back.empty() && std::ranges::any_of(front, [](const Stretch& stretch) {
-                      return !stretch.calls.empty();
-                  }));
-    _painter.SetLayer(nullptr, {}, false);
-    _painter.Paint(_picture, front);
+    // What it keeps names meshes and materials that only the views of the last picture keep alive.
+    if (changed) _under = {};
+    if (!cover || changed || !PaintOverUnder(plan, *cover, std::move(under), sketch.calls[*cover])) {
+        PaintBackdrop(back, backFingerprint, !back.empty() && std::ranges::any_of(front, [](const Stretch& stretch) {
+                          return !stretch.calls.empty();
+                      }));
+        _painter.SetLayer(nullptr, {}, false);
+        _painter.Paint(_picture, front);
+    }
     if (isGrey) {
         _painter.CopyAsGrey(_picture, Sized(_grey, size));
     } else {
@@ -479,6 +517,53 @@ bool Compositor::PaintOverBehind(std::span<const Stretch> stretches) {
         _behind.lastPlaces = std::move(places);
     }
     _painter.Paint(_picture, stretches.last(1));
+    return true;
+}
+
+bool Compositor::PaintOverUnder(std::span<const Stretch> plan, std::size_t cover, std::vector<Sketch::Call> under,
+                                const Sketch::Call& over) {
+    const Vector2Int size = _picture->Size();
+    // The stretches of the calls under it, and of those from it on, which go on with the depth that those left.
+    std::vector<Stretch> below;
+    std::vector<Stretch> above;
+    Sketch sketch{.outline = fmt::format("{}x{}:", size.x, size.y), .calls = std::move(under)};
+    std::size_t first = 0;
+    for (const Stretch& stretch : plan) {
+        const std::size_t end = first + stretch.calls.size();
+        if (first > cover || (first == cover && end > first)) {
+            above.push_back(stretch);
+        } else {
+            below.push_back(stretch);
+            stretch.AddOutlineToFingerprint(sketch.outline, false);
+        }
+        if (first < cover && end > cover) {
+            below.back().calls.resize(cover - first);
+            Stretch& rest = above.emplace_back(stretch);
+            rest.calls.erase(rest.calls.begin(), rest.calls.begin() + static_cast<std::ptrdiff_t>(cover - first));
+            rest.beginsView = false;
+        }
+        first = end;
+    }
+    std::string overFingerprint = over.fingerprint + fmt::format(":{}", over.meshRevision);
+    const PixelRect whole{0, 0, size.x, size.y};
+    std::optional<PixelRect> changed =
+        _under.picture && _under.picture->Size() == size ? _under.sketch.ChangedArea(sketch) : std::nullopt;
+    if (changed && Holds(*changed, whole)) changed.reset();
+    // What is under it changed all over while it stayed: a copy would cost more than it saves.
+    if (!changed && overFingerprint == _under.cover) {
+        _under = {.cover = std::move(overFingerprint)};
+        return false;
+    }
+    if (!changed || !changed->IsEmpty()) {
+        _painter.SetClip(changed);
+        _painter.Clear(Sized(_under.picture, size), Color::Black, true);
+        _painter.Paint(_under.picture, below);
+        _painter.SetClip(std::nullopt);
+    }
+    _painter.Copy(_under.picture, _picture, true);
+    _painter.Paint(_picture, above);
+    _under.sketch = std::move(sketch);
+    _under.cover = std::move(overFingerprint);
     return true;
 }
 

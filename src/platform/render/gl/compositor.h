@@ -88,6 +88,12 @@ private:
     /// Where what stands behind the last of them draws more than a copy of it would, as a picture laid over the stage
     /// does: paints them all over a copy of that, kept while it stays as it is on the screen, and is true. Else false.
     bool PaintOverBehind(std::span<const Stretch> stretches);
+    /// For a picture drawn whole but for the call at `cover` of the plan, which is laid over the whole of a moving
+    /// view, as a dimmer that fades behind what comes forward is: paints the calls under it over a copy of what they
+    /// drew, its colour and depth, kept while that call changes and drawn again only where they changed, and is true.
+    /// Else false.
+    bool PaintOverUnder(std::span<const Stretch> plan, std::size_t cover, std::vector<Sketch::Call> under,
+                        const Sketch::Call& over);
     /// For a new picture that may wait: a heavy multisampled stretch behind the layer, as a model's is behind the
     /// models of a list over it, would be drawn whole in the frame that shows the picture. The backdrop is made of the
     /// stretches behind the layer, that one through the layer: at once where the layer holds it from the last picture,
@@ -112,6 +118,13 @@ private:
         std::vector<Matrix4> lastPlaces;
     };
     Behind _behind;
+    /// What lies under a call laid over the whole of a moving view, and that call, while it changes.
+    struct Under {
+        Target picture;
+        Sketch sketch;
+        std::string cover;
+    };
+    Under _under;
 
     std::string _fingerprint;
     Sketch _sketch;

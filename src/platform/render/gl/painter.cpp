@@ -73,13 +73,13 @@ void ClearDepth(const PixelRect& area) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Blit(GLuint from, GLuint to, const PixelRect& area) {
+void Blit(GLuint from, GLuint to, const PixelRect& area, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     const int right = area.x + area.width;
     const int top = area.y + area.height;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, buffers, GL_NEAREST);
 }
 
 PixelRect WholeOf(const Target& target) {
@@ -175,7 +175,8 @@ void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
     const GLuint framebuffer = FramebufferOf(target, needsDepth);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (stretch.beginsView && view.clearColor) ClearColor(viewport, *view.clearColor);
-    if (needsDepth) ClearDepth(viewport);
+    // One that goes on with its view's calls keeps the depth that those before it left.
+    if (needsDepth && stretch.beginsView) ClearDepth(viewport);
     _marked.clear();
     for (const Call& call : stretch.calls) {
         const bool isBackground = stretch.beginsView && &call == &stretch.calls.front() && view.background &&
@@ -321,13 +322,16 @@ GLuint Painter::Samples(Vector2Int size) {
     return _multisample.Framebuffer(size);
 }
 
-void Painter::Clear(const Target& target, Color color) {
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+void Painter::Clear(const Target& target, Color color, bool withDepth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, withDepth));
     ClearColor(Clipped(WholeOf(target)), color);
+    if (withDepth) ClearDepth(Clipped(WholeOf(target)));
 }
 
-void Painter::Copy(const Target& from, const Target& to) {
-    Blit(FramebufferOf(from), to ? FramebufferOf(to) : 0, Clipped(WholeOf(from)));
+void Painter::Copy(const Target& from, const Target& to, bool withDepth) {
+    if (!withDepth) return Blit(FramebufferOf(from), to ? FramebufferOf(to) : 0, Clipped(WholeOf(from)));
+    Blit(FramebufferOf(from, true), FramebufferOf(to, true), Clipped(WholeOf(from)),
+         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Painter::CopyAsGrey(const Target& from, const Target& to) {

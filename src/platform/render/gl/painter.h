@@ -43,9 +43,9 @@ public:
     /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
     void SetClip(std::optional<PixelRect> area) { _clip = area; }
 
-    void Clear(const Target& target, Color color);
-    /// The two have one size. A null `to` is the window.
-    void Copy(const Target& from, const Target& to);
+    void Clear(const Target& target, Color color, bool withDepth = false);
+    /// The two have one size. A null `to` is the window, which takes no depth.
+    void Copy(const Target& from, const Target& to, bool withDepth = false);
     void CopyAsGrey(const Target& from, const Target& to);
     /// With alpha as the GPU has it: premultiplied.
     Picture Read(const Target& target);
