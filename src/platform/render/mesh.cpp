@@ -1,8 +1,6 @@
 #include "platform/render/mesh.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/base/error.h"
 
@@ -35,7 +33,6 @@ Mesh::Mesh(MeshData data) : _data(std::make_shared<MeshData>(std::move(data))) {
 MeshData& Mesh::Edit() {
     ++_revision;
     _trueBounds.reset();
-    _leastUvStretch.reset();
     // Only this mesh can add holders, so a count of one stays one.
     if (_data.use_count() > 1) _data = std::make_shared<MeshData>(*_data);
     return *_data;
@@ -46,7 +43,6 @@ void Mesh::SetData(MeshData data) {
 
     ++_revision;
     _trueBounds.reset();
-    _leastUvStretch.reset();
     if (_data.use_count() > 1) {
         _data = std::make_shared<MeshData>(std::move(data));
     } else {
@@ -81,36 +77,6 @@ const Bounds& Mesh::TrueBounds() const {
     Bounds box{first, first};
     for (const Vector3& position : _data->positions) box.Encapsulate(position);
     return _trueBounds.emplace(box);
-}
-
-float Mesh::LeastUvStretch() const {
-    if (_leastUvStretch) return *_leastUvStretch;
-
-    const MeshData& data = *_data;
-    double least = std::numeric_limits<double>::infinity();
-    if (data.uvs.size() != data.positions.size()) least = 0;
-    for (std::size_t i = 0; least > 0 && i + 2 < data.indices.size(); i += 3) {
-        const std::uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
-        if (std::max({a, b, c}) >= data.positions.size()) break;
-        // In a frame of the triangle's plane whose first axis is its first edge.
-        const glm::dvec3 edge1 = glm::dvec3(data.positions[b]) - glm::dvec3(data.positions[a]);
-        const glm::dvec3 edge2 = glm::dvec3(data.positions[c]) - glm::dvec3(data.positions[a]);
-        const double length1 = glm::length(edge1);
-        const double height = glm::length(glm::cross(edge1, edge2)) / length1;
-        if (!(height > 0)) continue;
-        const double along = glm::dot(edge1, edge2) / length1;
-        const glm::dvec2 uv1 = glm::dvec2(data.uvs[b]) - glm::dvec2(data.uvs[a]);
-        const glm::dvec2 uv2 = glm::dvec2(data.uvs[c]) - glm::dvec2(data.uvs[a]);
-        // The change of the coordinates along each axis of that frame, and the largest of the map's two stretches.
-        const glm::dvec2 x = uv1 / length1;
-        const glm::dvec2 y = (uv2 - x * along) / height;
-        const double sum = glm::dot(x, x) + glm::dot(y, y);
-        const double determinant = x.x * y.y - x.y * y.x;
-        const double most = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant))) / 2);
-        least = std::min(least, most);
-    }
-    if (std::isinf(least)) least = 0;
-    return *(_leastUvStretch = static_cast<float>(least));
 }
 
 } // namespace VRK

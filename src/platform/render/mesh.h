@@ -78,10 +78,6 @@ public:
     void RecalculateBounds();
     /// The box around the vertices as they are now, also after an `Edit`.
     const Bounds& TrueBounds() const;
-    /// Of each triangle with an area, the most that its texture coordinates change along a unit of its surface, and the
-    /// least of those: a texture on the mesh seen from afar is sampled from no finer level of its mipmap than follows
-    /// from it. Zero without texture coordinates, or without such a triangle.
-    float LeastUvStretch() const;
 
     /// Grows with every change.
     std::uint64_t Revision() const { return _revision; }
@@ -91,7 +87,6 @@ private:
     std::shared_ptr<MeshData> _data = std::make_shared<MeshData>();
     Bounds _bounds;
     mutable std::optional<Bounds> _trueBounds;
-    mutable std::optional<float> _leastUvStretch;
     std::uint64_t _revision = 1;
 };
 

@@ -40,11 +40,6 @@ public:
 
     void Want() override {
         const std::scoped_lock lock(_decoder->_lock);
-        if (state == State::Done && !made) {
-            // Made again, from the file that it keeps.
-            state = State::Unwanted;
-            _isDone.store(false, std::memory_order_release);
-        }
         if (state == State::Unwanted) _decoder->Queue(id, false);
     }
 
@@ -65,9 +60,8 @@ public:
         return std::exchange(made, std::nullopt);
     }
 
-    void NoteLetGo(bool isForGood) override {
+    void NoteLetGo() override {
         const std::scoped_lock lock(_decoder->_lock);
-        if (isForGood) file = {};
         _decoder->_held -= std::exchange(held, 0);
         _decoder->_changed.notify_all();
     }
@@ -86,7 +80,7 @@ public:
 
     State state = State::Unwanted;
     bool isUrgent = false;
-    std::string file; ///< Kept until the picture is not wanted again.
+    std::string file; ///< Until it is decoded.
     const Vector2Int size;
     const PixelFormat format;
     const bool hasLevels;
@@ -171,8 +165,7 @@ void PictureDecoder::Work(Worker& self) {
         entry.held = entry.DecodingBytes();
         _held += entry.held;
         ++_decoding;
-        // A copy, as the entry may go meanwhile.
-        const std::string file = entry.file;
+        const std::string file = std::move(entry.file);
         const PixelFormat format = entry.format;
         const bool hasLevels = entry.hasLevels;
         const std::string name = entry.name;

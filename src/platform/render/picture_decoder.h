@@ -13,8 +13,7 @@ namespace VRK {
 /// Decodes the PNG and JPEG files of a model's pictures, each once its texture is first wanted, on as many threads as
 /// there are cores, and holds at most `mostHeld` bytes decoded and not yet sent at once: the threads wait for room as
 /// the GPU takes the pictures, so that a model of many large pictures never stands decoded whole beside the GPU's
-/// copies of them. A picture that a `Screen` waits for, to draw it now, is let through however full the room is. Each
-/// file is kept until its picture is let go for good, so that a picture sent in part can be made again. Held
+/// copies of them. A picture that a `Screen` waits for, to draw it now, is let through however full the room is. Held
 /// by `shared_ptr` by the sources that it makes, and gone, its threads ended, with the last of them.
 class PictureDecoder {
 public:

@@ -39,8 +39,6 @@ struct RenderStats {
     int meshes = 0;
     int textures = 0;
     int programs = 0;
-    /// What the driver holds for the GPU's copies of textures, their depth buffers apart.
-    std::size_t textureBytes = 0;
 };
 
 /// The window and the picture in it. Sizes are in pixels, from the bottom left. It owns every GL object, so meshes,

@@ -30,7 +30,7 @@ Texture::Texture(Picture standIn, std::shared_ptr<PictureSource> source, Samplin
 }
 
 Texture::~Texture() {
-    if (_holdsArrival) _source->NoteLetGo(true);
+    if (_holdsArrival) _source->NoteLetGo();
 }
 
 void Texture::Want() const {
@@ -55,23 +55,15 @@ std::vector<std::weak_ptr<Texture>> Texture::TakeSentAhead() {
     return std::exchange(Ahead, {});
 }
 
-void Texture::MakeAgain() const {
-    if (!CanBeMadeAgain() || !_hasArrived || _isMadeAgain || !_picture.IsEmpty()) return;
-    _isMadeAgain = true;
-    _source->Want();
-}
-
 void Texture::TakeArrived() const {
     _hasArrived = true;
-    const bool isAgain = std::exchange(_isMadeAgain, false);
     std::optional<PictureSource::Made> made = _source->Take();
     if (!made) return;
     _holdsArrival = true;
     _size = made->picture.Size();
     _picture = std::move(made->picture);
-    // Nothing has been drawn with the stand-in, as a `Screen` waits for a picture to come before it draws it; what was
-    // drawn before a picture made again had fewer of its levels.
-    NoteChange(_picture.Area(), isAgain);
+    // Nothing has been drawn with the stand-in, as a `Screen` waits for a picture to come before it draws it.
+    NoteChange(_picture.Area(), false);
     // After the change, which forgets the levels of the stand-in.
     _levels = std::move(made->levels);
 }
@@ -83,12 +75,11 @@ void Texture::SetPicture(Picture picture) {
     NoteChange(_picture.Area());
 }
 
-void Texture::NoteSent(bool isWhole) const {
+void Texture::NoteSent() const {
     _levels.clear();
     if (!_letsGoOnceSent) return;
     _picture = Picture();
-    _isSentWhole |= isWhole;
-    if (std::exchange(_holdsArrival, false)) _source->NoteLetGo(_isSentWhole);
+    if (std::exchange(_holdsArrival, false)) _source->NoteLetGo();
 }
 
 void Texture::Write(const Picture& part, Vector2Int corner) {

@@ -34,7 +34,7 @@ public:
     };
 
     virtual ~PictureSource() = default;
-    /// Has the picture made, if it is not on its way already: again once it has been taken.
+    /// Has the picture made, if it is not on its way already.
     virtual void Want() = 0;
     /// Whether it has been made, or given up.
     virtual bool IsDone() const = 0;
@@ -42,9 +42,8 @@ public:
     virtual void Wait() = 0;
     /// What was made, once done; none for a picture that could not be made. Given once.
     virtual std::optional<Made> Take() = 0;
-    /// That the texture has let go of what it took: it was sent, or the texture is gone. Where `isForGood`, the picture
-    /// is not wanted again, and what it would be made from can go.
-    virtual void NoteLetGo(bool isForGood) = 0;
+    /// That the texture has let go of what it took: it was sent, or the texture is gone.
+    virtual void NoteLetGo() = 0;
 };
 
 /// A picture that materials can show, held by `shared_ptr`. It is plain data, which may be made and dropped on any
@@ -101,21 +100,8 @@ public:
     /// For a picture that is only shown, as a model's are: once a `Screen` has copied it to the GPU, the copy in main
     /// memory is let go, and the texture is drawn as it was. A picture set later is let go once it is sent in turn.
     void LetGoOnceSent() { _letsGoOnceSent = true; }
-    /// For a `Screen`, once the GPU holds the picture as it is now: with all the levels of its mipmap where `isWhole`,
-    /// after which it is not made again.
-    void NoteSent(bool isWhole = true) const;
-
-    /// Whether the picture, once let go, can be made again, as one that was to come can: a `Screen` then sends only
-    /// the levels of its mipmap that the views sample, and the finer ones once a view comes close.
-    bool CanBeMadeAgain() const { return _source && _letsGoOnceSent && !_isSentWhole; }
-    /// Has the picture that was let go made again, for a `Screen` that holds too few of its levels. What is drawn
-    /// stays as it was until it has arrived, and then shows what changed.
-    void MakeAgain() const;
-    /// Whether it is being made again.
-    bool IsMadeAgain() const {
-        Arrive();
-        return _isMadeAgain;
-    }
+    /// For a `Screen`, once the GPU holds the picture as it is now.
+    void NoteSent() const;
 
     /// The new picture may have another size.
     void SetPicture(Picture picture);
@@ -148,7 +134,7 @@ protected:
 private:
     /// Takes the picture that was to come, once it has been made.
     void Arrive() const {
-        if (_source && (!_hasArrived || _isMadeAgain) && _source->IsDone()) TakeArrived();
+        if (_source && !_hasArrived && _source->IsDone()) TakeArrived();
     }
     void TakeArrived() const;
 
@@ -162,8 +148,6 @@ private:
     bool _letsGoOnceSent = false;
     std::shared_ptr<PictureSource> _source;
     mutable bool _hasArrived = false;
-    mutable bool _isMadeAgain = false;
-    mutable bool _isSentWhole = false;
     /// Holds a picture that came from `_source` and is not yet let go.
     mutable bool _holdsArrival = false;
     mutable std::uint64_t _revision = 1;

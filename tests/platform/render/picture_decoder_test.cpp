@@ -75,27 +75,5 @@ TEST(PictureDecoderTest, APictureWaitedForComesHoweverFullTheRoomAndAGoneTexture
     EXPECT_EQ(decoder->Held(), 0u);
 }
 
-TEST(PictureDecoderTest, APictureLetGoIsMadeAgainFromItsFileAndTheTextureShowsItAsAChange) {
-    const auto decoder = std::make_shared<PictureDecoder>();
-    const auto texture = TexturesOf(decoder, 2)[1];
-    texture->WaitForPicture();
-    texture->MakeAgain();
-    EXPECT_FALSE(texture->IsMadeAgain()) << "its picture is still there";
-
-    // As a `Screen` does that sent only some of its levels.
-    texture->NoteSent(false);
-    const std::uint64_t appearance = texture->Appearance();
-    texture->MakeAgain();
-    decoder->WaitWhileDecoding();
-    EXPECT_FALSE(texture->IsMadeAgain());
-    EXPECT_EQ(texture->GetPicture().At(3, 5), Color::FromBytes(1, 0, 0));
-    EXPECT_EQ(texture->Levels().size(), std::size_t{6});
-    EXPECT_GT(texture->Appearance(), appearance);
-    EXPECT_EQ(decoder->Held(), PictureBytes);
-    texture->NoteSent();
-    EXPECT_EQ(decoder->Held(), 0u);
-    EXPECT_FALSE(texture->CanBeMadeAgain()) << "sent whole, its file is let go";
-}
-
 } // namespace
 } // namespace VRK::Testing

@@ -3,7 +3,6 @@
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/outline.h"
-#include "platform/render/picture_decoder.h"
 #include "platform/render/shader.h"
 
 namespace VRK::Testing {
@@ -325,50 +324,6 @@ TEST_F(DrawingTest, APictureLetGoOnceSentIsDrawnAsItWasFrameAfterFrame) {
     texture->SetPicture(Picture({4, 4}, Blue));
     EXPECT_EQ(Shot().At(50, 50), Blue);
     EXPECT_TRUE(texture->GetPicture().IsEmpty());
-}
-
-/// A model's map of noise, each level of whose mipmap differs, decoded from its file: it can be made again.
-std::shared_ptr<Texture> MapOf(const std::shared_ptr<PictureDecoder>& decoder, const Picture& noise) {
-    return std::make_shared<Texture>(
-        Picture({1, 1}, Color::White),
-        PictureDecoder::Add(decoder, noise.EncodePng(), noise.Size(), PixelFormat::Rgba, true, "The map"),
-        Sampling{.filter = TextureFilter::Mipmaps});
-}
-
-TEST_F(DrawingTest, AModelsMapFarOffHoldsOnlyTheLevelsThatItShowsAndTakesTheFinerOnesAsTheViewComesClose) {
-    Picture noise({256, 256});
-    std::uint32_t seed = 1;
-    for (int y = 0; y < noise.Height(); ++y) {
-        for (int x = 0; x < noise.Width(); ++x) {
-            seed = seed * 1'664'525u + 1'013'904'223u;
-            noise.Set(x, y, Color::FromBytes(seed >> 24, seed >> 16, seed >> 8));
-        }
-    }
-    const auto whole = std::make_shared<Texture>(noise, LevelsBelow(noise), Sampling{.filter = TextureFilter::Mipmaps});
-    const auto material = Paint(Color::White);
-    material->Set("_MainTex", whole);
-    // Twenty pixels across, so that the sampler reads no finer level than the fourth, of 32 by 32.
-    const auto shape = AddShape(Shapes::Quad(), material, 2);
-    const Picture far = Shot();
-    shape->Object().SetLocalScale(Vector3(20));
-    const Picture close = Shot();
-    const std::size_t before = _screen.Stats().textureBytes;
-    const std::size_t wholeBytes = std::size_t{256} * 256 * 4 * 4 / 3;
-
-    const auto decoder = std::make_shared<PictureDecoder>();
-    const auto map = MapOf(decoder, noise);
-    material->Set("_MainTex", map);
-    shape->Object().SetLocalScale(Vector3(2));
-    EXPECT_TRUE(Shot() == far) << "as with the whole map";
-    EXPECT_TRUE(map->GetPicture().IsEmpty());
-    EXPECT_LE(_screen.Stats().textureBytes - before, wholeBytes / 16) << "from its third level on";
-
-    shape->Object().SetLocalScale(Vector3(20));
-    RunFrames();
-    RunUntil([&] { return !_screen.IsWaiting(); });
-    EXPECT_TRUE(Shot() == close) << "as with the whole map";
-    EXPECT_GE(_screen.Stats().textureBytes - before, wholeBytes) << "all of its levels";
-    EXPECT_TRUE(map->GetPicture().IsEmpty());
 }
 
 TEST_F(DrawingTest, TheSkyTurnsWithTheCamera) {

@@ -16,8 +16,8 @@ public:
     /// than its drawing takes. So is the first picture of a heavy model on a software driver, whose multisampled
     /// calls are drawn in pieces, as many a frame as it has time for.
     bool Compose(std::vector<View> views, Vector2Int size, bool isGrey);
-    /// Whether a picture is held back, or one with more of its textures' levels is to come.
-    bool IsWaiting() const { return _waiting.has_value() || _painter.IsMakingFiner(); }
+    /// Whether a picture is held back.
+    bool IsWaiting() const { return _waiting.has_value(); }
     /// Draws at once a picture that is held back.
     void Complete();
     /// Does one piece of what the first multisampled picture would otherwise do in its frame, and begins the drafts of

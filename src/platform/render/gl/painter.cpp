@@ -99,78 +99,6 @@ bool IsLarge(const std::shared_ptr<Texture>& texture) {
     return texture && !texture->GetPicture().Pixels().empty() && texture->Size().x * texture->Size().y >= LargeTexture;
 }
 
-/// Between the change of a texture's coordinates over a pixel that a sampler takes from a quad of pixels and the change
-/// at the mesh's nearest.
-constexpr double SampledChangeMargin = 1.25;
-
-/// At least how far the coordinates of a texture change over a pixel of the draw, as a sampler measures it to choose
-/// the levels of a mipmap (the largest change of either along either axis of the screen, at least half the largest
-/// change along any way): from the least stretch of the mesh's coordinates, the most that its space is stretched into
-/// the view's, and the most pixels that a unit of the view spans where the mesh comes nearest. Zero where that cannot
-/// be told, as for a shader that draws outside the mesh or finds the coordinates in a way of its own.
-double LeastUvPerPixel(const View& view, const Draw& draw) {
-    const Material& material = *draw.material;
-    const Shader* shader = &material.GetShader();
-    const bool isPlain = shader == Shader::Find(Material::StandardShader) || shader == Shader::Find("Unlit");
-    if (!isPlain || draw.coversView || draw.worldMargin != 0 || draw.pixelMargin != 0) return 0;
-    const Mesh& mesh = *draw.mesh;
-    if (!mesh.Data().boneWeights.empty()) return 0;
-    const Vector4 tiling = material.GetVector("_MainTex_ST");
-    const double stretch = mesh.LeastUvStretch() * std::min(std::abs(tiling.x), std::abs(tiling.y));
-    if (!(stretch > 0)) return 0;
-
-    const glm::dmat4 toView = glm::dmat4(view.worldToView) * glm::dmat4(draw.transform);
-    // The most that the mesh's space is stretched, by the largest row of its square: exact for a turn and an even
-    // scale.
-    const glm::dmat3 square = glm::transpose(glm::dmat3(toView)) * glm::dmat3(toView);
-    double widest = 0;
-    for (int row = 0; row < 3; ++row) {
-        widest = std::max(widest, std::abs(square[0][row]) + std::abs(square[1][row]) + std::abs(square[2][row]));
-    }
-    const double scale = std::sqrt(widest);
-
-    const glm::dmat4 projection(view.projection);
-    const double fx = std::abs(projection[0][0]) * view.viewport.width / 2;
-    const double fy = std::abs(projection[1][1]) * view.viewport.height / 2;
-    const bool isPlane =
-        projection[0][1] == 0 && projection[1][0] == 0 && projection[0][3] == 0 && projection[1][3] == 0;
-    double pixelsPerUnit = 0;
-    if (isPlane && projection[2][3] == 0 && projection[3][3] == 1 && projection[2][0] == 0 && projection[2][1] == 0) {
-        pixelsPerUnit = std::max(fx, fy);
-    } else if (isPlane && std::abs(projection[2][3]) == 1 && projection[3][3] == 0) {
-        const Bounds& box = mesh.TrueBounds();
-        double nearest = std::numeric_limits<double>::infinity(), across = 0, up = 0;
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::dvec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                   corner & 4 ? box.max.z : box.min.z);
-            const glm::dvec4 seen = toView * glm::dvec4(point, 1);
-            // Whichever way the view looks along its Z.
-            const double depth = seen.z * projection[2][3];
-            if (!(depth > 0)) return 0;
-            nearest = std::min(nearest, depth);
-            across = std::max(across, std::abs(seen.x) / depth);
-            up = std::max(up, std::abs(seen.y) / depth);
-        }
-        // No further off the middle than the view sees.
-        across = std::min(across, (1 + std::abs(projection[2][0])) / std::abs(projection[0][0]));
-        up = std::min(up, (1 + std::abs(projection[2][1])) / std::abs(projection[1][1]));
-        // The largest stretch of the projection there, a step of the view moving the pixel by [fx, 0, fx * across] /
-        // depth and [0, fy, fy * up] / depth.
-        const double a = fx * fx * (1 + across * across), b = fx * fy * across * up, c = fy * fy * (1 + up * up);
-        pixelsPerUnit = std::sqrt((a + c) / 2 + std::sqrt((a - c) * (a - c) / 4 + b * b)) / nearest;
-    }
-    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) return 0;
-    return stretch / (scale * pixelsPerUnit * 2 * SampledChangeMargin);
-}
-
-/// The finest level of the texture's mipmap that a draw whose coordinates change that much over a pixel can sample:
-/// 0 but for a model's map, which can be made again should a view come closer.
-int FinestAt(double uvPerPixel, const Texture& texture) {
-    if (!texture.CanBeMadeAgain() || texture.GetSampling().filter != TextureFilter::Mipmaps) return 0;
-    const double texels = uvPerPixel * std::min(texture.Size().x, texture.Size().y);
-    return texels >= 2 ? static_cast<int>(std::floor(std::log2(texels))) : 0;
-}
-
 } // namespace
 
 Painter::Painter()
@@ -222,14 +150,12 @@ void Painter::SendAhead(double seconds) {
         const std::shared_ptr<Texture> texture = held.lock();
         if (!texture) return true;
         if (texture->IsToCome() || std::chrono::steady_clock::now() >= end) return false;
-        // Whole, as no view has shown it yet.
         _textures.Of(texture);
         return true;
     });
 }
 
 void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
-    NoteFinestSampled(stretches);
     WaitForPictures(stretches);
     for (const Stretch& stretch : stretches) {
         if (stretch.multisampled.IsEmpty()) {
@@ -347,7 +273,6 @@ bool Painter::IsFirstPictureOf(const Stretch& stretch) const {
 }
 
 bool Painter::DrawLayer(const Target& like, const Stretch& stretch, const std::string& fingerprint, int triangles) {
-    NoteFinestSampled({&stretch, 1});
     const PixelRect area = Clipped(stretch.multisampled.Intersection(WholeOf(like)));
     const GLuint samples = _multisample.Framebuffer(like->Size());
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
@@ -430,8 +355,7 @@ bool Painter::IsReadyFor(std::span<const Stretch> stretches) {
             if (!program || call.area.IsEmpty()) continue;
             if (!_ways.contains(WayOf(call, *program, isMultisampled))) return false;
             if (std::ranges::any_of(program->TexturesOf(*call.draw), [&](const auto& texture) {
-                    return texture && (texture->IsToCome() || (IsLarge(texture) && !_textures.Has(texture)) ||
-                                       LacksLevels(*stretch.view, *call.draw, texture));
+                    return texture && (texture->IsToCome() || (IsLarge(texture) && !_textures.Has(texture)));
                 }))
                 return false;
         }
@@ -457,7 +381,6 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
         _marked.clear();
         return isReady;
     };
-    NoteFinestSampled(stretches);
     // All at once, before the time runs out on the first: they are decoded meanwhile, while the driver gets ready.
     for (const auto& texture : TexturesToCome(stretches)) texture->Want();
     bool isReady = true;
@@ -477,9 +400,8 @@ bool Painter::GetReadyFor(const Target& target, std::span<const Stretch> stretch
                     isComing = true;
                     continue;
                 }
-                if (texture && LacksLevels(*stretch.view, *call.draw, texture)) isReady = false;
                 if (!IsLarge(texture) || _textures.Has(texture)) continue;
-                _textures.Of(texture, FinestSampled(*stretch.view, *call.draw, *texture));
+                _textures.Of(texture);
                 if (isDue()) return finish(false);
             }
             // Tried once its textures are there: the driver's code for a way of drawing depends on their formats.
@@ -521,7 +443,7 @@ void Painter::WaitForPictures(std::span<const Stretch> stretches) {
     for (const auto& texture : toCome) {
         texture->WaitForPicture();
         // Sent at once, which lets its picture go and makes room for the next.
-        _textures.Of(texture, FinestNoted(*texture).value_or(0));
+        _textures.Of(texture);
     }
 }
 
@@ -647,54 +569,6 @@ void Painter::JoinAlike(View& view) {
     view.draws.resize(kept);
 }
 
-int Painter::FinestSampled(const View& view, const Draw& draw, const Texture& texture) {
-    return texture.CanBeMadeAgain() ? FinestAt(LeastUvPerPixel(view, draw), texture) : 0;
-}
-
-void Painter::NoteFinestSampled(std::span<const Stretch> stretches) {
-    _leastUvPerPixel.clear();
-    for (const Stretch& stretch : stretches) {
-        for (const Call& call : stretch.calls) {
-            std::optional<double> uvPerPixel;
-            for (const auto& [property, value] : call.draw->material->Properties()) {
-                const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
-                if (!texture || !*texture || !(*texture)->CanBeMadeAgain()) continue;
-                if (!uvPerPixel) uvPerPixel = LeastUvPerPixel(*stretch.view, *call.draw);
-                // Its size may be that of a stand-in until its picture arrives.
-                const auto [noted, isNew] = _leastUvPerPixel.try_emplace(texture->get(), *uvPerPixel);
-                if (!isNew) noted->second = std::min(noted->second, *uvPerPixel);
-            }
-        }
-    }
-}
-
-std::optional<int> Painter::FinestNoted(const Texture& texture) const {
-    const auto found = _leastUvPerPixel.find(&texture);
-    if (found == _leastUvPerPixel.end()) return std::nullopt;
-    return FinestAt(found->second, texture);
-}
-
-bool Painter::LacksLevels(const View& view, const Draw& draw, const std::shared_ptr<Texture>& texture) {
-    const TextureCopy* copy = _textures.Find(texture);
-    if (!copy || copy->IsDrawn() || copy->Finest() <= FinestSampled(view, draw, *texture)) return false;
-    MakeFiner(texture);
-    return texture->IsMadeAgain();
-}
-
-void Painter::MakeFiner(const std::shared_ptr<Texture>& texture) {
-    if (texture->IsMadeAgain()) return;
-    texture->MakeAgain();
-    if (texture->IsMadeAgain()) _madeFiner.push_back(texture);
-}
-
-bool Painter::IsMakingFiner() const {
-    std::erase_if(_madeFiner, [](const std::weak_ptr<const Texture>& held) {
-        const auto texture = held.lock();
-        return !texture || !texture->IsMadeAgain();
-    });
-    return !_madeFiner.empty();
-}
-
 void Painter::Sweep() {
     _variants.clear();
     // Kept over the sweeps of one frame: that of a texture drawn into, and the frame's own.
@@ -738,7 +612,6 @@ RenderStats Painter::Stats() const {
     RenderStats stats = _counters;
     stats.meshes = _meshes.Count();
     stats.textures = _textures.Count();
-    stats.textureBytes = _textures.Bytes();
     stats.programs = static_cast<int>(_programs.size());
     return stats;
 }
@@ -784,12 +657,7 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
 
     // GL leaves it undefined what a texture holds while it is being drawn into.
     program->Use(view, draw, lighting, [&](const std::shared_ptr<Texture>& texture) {
-        if (!texture || texture.get() == target) return void(_textures.Of(_white));
-        const int finest = std::min(FinestSampled(view, draw, *texture),
-                                    FinestNoted(*texture).value_or(std::numeric_limits<int>::max()));
-        TextureCopy& sent = _textures.Of(texture, finest);
-        if (sent.Finest() > finest) MakeFiner(texture);
-        if (!isTrial) sent.NoteDrawn();
+        _textures.Of(texture && texture.get() != target ? texture : _white);
     });
     Apply(call.state);
     if (stencil) {

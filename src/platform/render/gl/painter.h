@@ -90,10 +90,6 @@ public:
     /// What a software driver takes to draw a layer for the stretch on `like`, as so many triangles.
     static std::size_t CostOf(const Stretch& stretch, const Target& like);
 
-    /// Whether the pictures of textures whose copies hold too few levels of their mipmaps for a view that came close
-    /// are being made again: the frames that follow draw them once they have arrived.
-    bool IsMakingFiner() const;
-
     /// Frees the GPU's copies of the meshes and textures that are gone, and sees that the driver lets go of them.
     void Sweep();
     /// Returns when all that was asked of the GPU has been drawn.
@@ -103,18 +99,6 @@ public:
 
 private:
     static std::vector<std::shared_ptr<Texture>> TexturesToCome(std::span<const Stretch> stretches);
-    /// The finest level of the texture's mipmap that the draw can sample in the view, where it can be made again: its
-    /// copy then holds no finer ones.
-    static int FinestSampled(const View& view, const Draw& draw, const Texture& texture);
-    /// Notes the finest that any call of the stretches samples, so that a texture shown by several is sent once.
-    void NoteFinestSampled(std::span<const Stretch> stretches);
-    /// That noted; none for a texture that none of them shows.
-    std::optional<int> FinestNoted(const Texture& texture) const;
-    /// Whether a texture's copy, sent ahead and not yet drawn, holds too few levels for the call: its picture is made
-    /// again, which a first picture waits for.
-    bool LacksLevels(const View& view, const Draw& draw, const std::shared_ptr<Texture>& texture);
-    /// Has the picture made again, for a copy of more levels.
-    void MakeFiner(const std::shared_ptr<Texture>& texture);
     void WaitForPictures(std::span<const Stretch> stretches);
     void PaintStretch(const Target& target, const Stretch& stretch);
     void PaintMultisampled(const Target& target, const Stretch& stretch);
@@ -159,11 +143,6 @@ private:
 
     Copies<Mesh, MeshCopy> _meshes;
     Copies<Texture, TextureCopy> _textures;
-    /// Of the textures of the stretches that `NoteFinestSampled` was given, the least that any call of them changes a
-    /// texture's coordinates over a pixel.
-    std::unordered_map<const Texture*, double> _leastUvPerPixel;
-    /// Whose pictures are being made again.
-    mutable std::vector<std::weak_ptr<const Texture>> _madeFiner;
     /// Handed to `Texture::SendAhead`, and not yet sent.
     std::vector<std::weak_ptr<Texture>> _ahead;
     Drafts _drafts;

@@ -53,10 +53,10 @@ void Upload(const Picture& picture, const PixelRect& area) {
                     GL_UNSIGNED_BYTE, &picture.Row(area.y)[static_cast<std::size_t>(area.x) * picture.BytesPerPixel()]);
 }
 
-/// The levels below the picture's from `finest` on, into the texture's storage of them, whose first is `finest`: those
-/// made beforehand where they fit, else made here. A software driver's own generation takes a tenth of a second for a
-/// large picture, much of it to compile what it draws them with.
-void UploadMipmaps(const Picture& picture, std::span<const Picture> made, int finest) {
+/// The levels below the picture's, into the texture's storage of them: those made beforehand where they fit, else made
+/// here. A software driver's own generation takes a tenth of a second for a large picture, much of it to compile what
+/// it draws them with.
+void UploadMipmaps(const Picture& picture, std::span<const Picture> made) {
     if (picture.Size() == Vector2Int(1)) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Picture halved;
@@ -72,11 +72,9 @@ void UploadMipmaps(const Picture& picture, std::span<const Picture> made, int fi
             halved = level->Halved();
             level = &halved;
         }
-        const auto held = static_cast<GLint>(index + 1) - finest;
-        if (held < 0) continue;
         glPixelStorei(GL_UNPACK_ROW_LENGTH, level->Width());
-        glTexSubImage2D(GL_TEXTURE_2D, held, 0, 0, level->Width(), level->Height(), FormatOf(level->Format()),
-                        GL_UNSIGNED_BYTE, level->Pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, 0, level->Width(), level->Height(),
+                        FormatOf(level->Format()), GL_UNSIGNED_BYTE, level->Pixels().data());
     }
 }
 
@@ -167,37 +165,32 @@ bool MeshCopy::Bind() const {
     return _isConsistent;
 }
 
-void TextureCopy::Update(const Texture& texture, int finest) {
+void TextureCopy::Update(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, _texture);
+    if (texture.Revision() == _revision) return;
+
     const Picture& picture = texture.GetPicture();
-    if (texture.Revision() == _revision && (finest >= _finest || picture.Pixels().empty())) return;
-
     const bool hasLevels = texture.GetSampling().filter == TextureFilter::Mipmaps;
-    // Fewer levels only of a picture that the GPU takes whole.
-    const Vector2Int size = glm::clamp(texture.Size(), 1, GetInteger(GL_MAX_TEXTURE_SIZE));
-    finest = hasLevels && size == texture.Size() ? FinestOf(size, finest) : 0;
-
-    const bool fits = _revision != 0 && texture.Size() == _size && texture.Format() == _format &&
-                      hasLevels == _hasLevels && finest == 0 && _finest == 0;
+    const bool fits =
+        _revision != 0 && texture.Size() == _size && texture.Format() == _format && hasLevels == _hasLevels;
     if (fits) {
         Upload(picture, texture.ChangesSince(_revision));
     } else {
-        Allocate(texture, finest);
+        Allocate(texture);
     }
     if (hasLevels) {
         // A picture that was cleared or made smaller to fit is left to the driver.
         if (picture.Size() == _size) {
-            UploadMipmaps(picture, texture.Levels(), _finest);
+            UploadMipmaps(picture, texture.Levels());
         } else {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
     _revision = texture.Revision();
-    _isDrawn = false;
-    texture.NoteSent(_finest == 0);
+    texture.NoteSent();
 }
 
-void TextureCopy::Allocate(const Texture& texture, int finest) {
+void TextureCopy::Allocate(const Texture& texture) {
     const Picture& picture = texture.GetPicture();
     _size = glm::clamp(texture.Size(), 1, GetInteger(GL_MAX_TEXTURE_SIZE));
     _format = texture.Format();
@@ -210,13 +203,10 @@ void TextureCopy::Allocate(const Texture& texture, int finest) {
         glBindTexture(GL_TEXTURE_2D, _texture);
     }
     Apply(texture.GetSampling());
-    // Only a picture that comes takes fewer levels.
-    _finest = picture.Pixels().empty() ? 0 : finest;
-    const Vector2Int held = _size / (1 << _finest);
     if (_hasLevels) {
         // Given a level at a time, with the storage of each made as it came, a model's maps took the software driver
         // twice as long to take in.
-        glTexStorage2D(GL_TEXTURE_2D, LevelCount(held), InternalFormatOf(_format), held.x, held.y);
+        glTexStorage2D(GL_TEXTURE_2D, LevelCount(_size), InternalFormatOf(_format), _size.x, _size.y);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(_format), _size.x, _size.y, 0, FormatOf(_format),
                      GL_UNSIGNED_BYTE, nullptr);
@@ -224,16 +214,13 @@ void TextureCopy::Allocate(const Texture& texture, int finest) {
 
     const PixelRect whole{0, 0, _size.x, _size.y};
     if (picture.Pixels().empty()) return ClearTexture(_texture);
-    // Else its first level comes with those below.
-    if (_finest > 0) return;
     if (picture.Size() == _size) return Upload(picture, whole);
     // Too large for this GPU.
     Upload(picture.Resized(_size), whole);
 }
 
 std::size_t TextureCopy::Bytes() const {
-    const Vector2Int held = _size / (1 << _finest);
-    const std::size_t level = static_cast<std::size_t>(held.x) * static_cast<std::size_t>(held.y) *
+    const std::size_t level = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y) *
                               static_cast<std::size_t>(BytesPerPixel(_format));
     return _hasLevels ? level * 4 / 3 : level;
 }
@@ -247,15 +234,6 @@ GLuint TextureCopy::Framebuffer(bool needsDepth) {
     if (needsDepth) Attach(GL_DEPTH_STENCIL_ATTACHMENT, _depth.emplace(), GL_DEPTH24_STENCIL8, _size, 0);
     CheckFramebuffer(_size);
     return _framebuffer.emplace(std::move(framebuffer));
-}
-
-int FinestOf(Vector2Int size, int wanted) {
-    int finest = 0;
-    while (finest < wanted && size.x % 2 == 0 && size.y % 2 == 0) {
-        size /= 2;
-        ++finest;
-    }
-    return finest;
 }
 
 GLuint MultisampleBuffer::Framebuffer(Vector2Int size) {

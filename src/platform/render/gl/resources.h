@@ -33,28 +33,18 @@ private:
 /// A texture's copy on the GPU.
 class TextureCopy {
 public:
-    /// Leaves it bound to the active unit. Of a mipmap, it holds the levels from `finest` on where it has yet to take
-    /// the picture, or can take it again (see `FinestOf`); else those that it holds.
-    void Update(const Texture& texture, int finest = 0);
-    /// The finest level of the texture's mipmap that it holds: its own first, whose sides are the texture's halved as
-    /// many times.
-    int Finest() const { return _finest; }
-    /// Whether it has been drawn since it was sent.
-    bool IsDrawn() const { return _isDrawn; }
-    void NoteDrawn() { _isDrawn = true; }
+    /// Leaves it bound to the active unit.
+    void Update(const Texture& texture);
     /// What draws into it. Made at the first call, and given a depth and stencil buffer when one is first needed.
     GLuint Framebuffer(bool needsDepth);
     /// What the driver holds for it, its levels and depth apart.
     std::size_t Bytes() const;
 
 private:
-    void Allocate(const Texture& texture, int finest);
+    void Allocate(const Texture& texture);
 
     std::uint64_t _revision = 0;
-    /// Of the texture's picture, as far as the GPU takes it.
     Vector2Int _size;
-    int _finest = 0;
-    bool _isDrawn = false;
     PixelFormat _format = PixelFormat::Rgba;
     /// Whether its storage is that of a whole mipmap.
     bool _hasLevels = false;
@@ -78,22 +68,18 @@ private:
     RenderbufferHandle _depth;
 };
 
-/// The finest level of a mipmap of `size` at or above `wanted` whose sides are those of the picture halved exactly.
-int FinestOf(Vector2Int size, int wanted);
-
 /// The GPU's copies of the meshes or textures that have been drawn. The originals know nothing of them.
 template <class Original, class Copy>
 class Copies {
 public:
     /// Makes the copy, or brings it up to date.
-    template <class... Arguments>
-    Copy& Of(const std::shared_ptr<const Original>& original, Arguments... arguments) {
+    Copy& Of(const std::shared_ptr<const Original>& original) {
         auto found = _entries.find(original.get());
         // An expired entry was made for an earlier original at the same address.
         if (found == _entries.end() || found->second.original.expired()) {
             found = _entries.insert_or_assign(original.get(), Entry{original, Copy()}).first;
         }
-        found->second.copy.Update(*original, arguments...);
+        found->second.copy.Update(*original);
         return found->second.copy;
     }
 
@@ -118,12 +104,6 @@ public:
     }
 
     int Count() const { return static_cast<int>(_entries.size()); }
-    /// What the driver holds for them all.
-    std::size_t Bytes() const {
-        std::size_t bytes = 0;
-        for (const auto& [original, entry] : _entries) bytes += entry.copy.Bytes();
-        return bytes;
-    }
 
 private:
     struct Entry {
