@@ -387,6 +387,45 @@ TEST_F(DrawingTest, WhatLiesUnderAStillModelChangesWithoutItsBeingDrawnAgain) {
     EXPECT_GT(edges, 10);
 }
 
+TEST_F(DrawingTest, AModelAtRestAfterATurnIsDrawnStraightIntoThePictureAndLayeredOnceWhatLiesUnderItChanges) {
+    _camera->SetClearMode(ClearMode::Stage);
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Red), 4);
+    const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    Shot();
+
+    _camera->SetMoving(true);
+    _camera->SetOrthographicSize(5.5f);
+    Shot();
+    EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
+    _camera->SetMoving(false);
+    const Picture atRest = Shot();
+    EXPECT_GE(_screen.Stats().triangles, whole);
+    EXPECT_GT(_screen.Stats().multisampledPixels, 0);
+
+    // No layer was made of it, so the first change under it draws it again, into one; the next only lays that over.
+    _camera->SetClearMode(ClearMode::Color);
+    _camera->SetBackgroundColor(Blue);
+    Shot();
+    EXPECT_GE(_screen.Stats().triangles, whole);
+    _camera->SetClearMode(ClearMode::Stage);
+    const Picture layered = Shot();
+    EXPECT_LT(_screen.Stats().triangles, whole);
+    // The same picture, the stage in the corners of the ball's square too, but for the rounding of its edges' blend.
+    int edges = 0;
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 100; ++y) {
+            const Color color = layered.At(x, y), before = atRest.At(x, y);
+            for (const float difference : {color.r - before.r, color.g - before.g, color.b - before.b})
+                EXPECT_LE(std::abs(difference), 1.5f / 255) << x << ", " << y;
+            edges += color != before;
+        }
+    }
+    EXPECT_LT(edges, 200);
+    EXPECT_EQ(atRest.At(50, 50), Red);
+    EXPECT_EQ(atRest.At(35, 35), layered.At(35, 35));
+    EXPECT_NE(atRest.At(35, 35), atRest.At(0, 0));
+}
+
 TEST_F(DrawingTest, AHeavyFirstPictureIsDrawnInPiecesOverSeveralFramesWhileTheLastStays) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     const auto material = ReadyForRedModels();

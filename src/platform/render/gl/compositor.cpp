@@ -243,6 +243,8 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
     std::erase_if(_drawings, [](const auto& entry) { return !entry.second.isRecent; });
     for (auto& [target, drawing] : _drawings) drawing.isRecent = false;
 
+    // Before a view that waits for its drafts is made one at rest.
+    _isMoving = std::ranges::any_of(views, &View::isMoving);
     for (View& view : views) {
         if (!view.viewport.IsEmpty()) _painter.Prepare(view);
     }
@@ -371,6 +373,14 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
         return false;
     }
 
+    // A model's pictures while it moves, drawn as at rest until its drafts are there, and its first picture at rest
+    // after a move are drawn over a copy of what lies behind it and resolved into the picture, which spares clearing
+    // its samples and laying a layer over: the next picture may well show it elsewhere. Other pictures, as a model's
+    // first, draw it through the layer, so that what lies under or over it can change without its being drawn again;
+    // where the layer holds it, it is only laid over.
+    const bool isHeld = _painter.LayerFingerprint() == layerFingerprint;
+    const bool isLayered = layered && (isPaced || _painter.LayerInProgress() == layerFingerprint ||
+                                       (!_isMoving && (!_wasMoving || isHeld)));
     // Should drawing fail, the next frame must not be taken for one that is there.
     _fingerprint.clear();
     _sketch = {};
@@ -378,7 +388,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     Sized(_picture, size);
     _painter.SetClip(changed);
     _isPartial = changed.has_value();
-    _painter.SetLayer(layered, layerFingerprint, mayClipLayer);
+    _painter.SetLayer(isLayered ? layered : nullptr, layerFingerprint, mayClipLayer);
     // What it keeps names meshes and materials that only the views of the last picture keep alive.
     if (changed) _under = {};
     if (!cover || changed || !PaintOverUnder(plan, *cover, std::move(under), sketch.calls[*cover])) {
@@ -401,6 +411,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     _fingerprint = std::move(fingerprint);
     _sketch = std::move(sketch);
     _views = std::move(views);
+    _wasMoving = _isMoving;
     ++_framesDrawn;
     return true;
 }

@@ -134,6 +134,9 @@ private:
     std::string _behindFingerprint;
     /// Keeps alive what the fingerprints name.
     std::vector<View> _views;
+    /// Whether a view of the picture being composed moves, though it may be drawn as at rest, and of the last drawn.
+    bool _isMoving = false;
+    bool _wasMoving = false;
     std::map<std::weak_ptr<RenderTexture>, Drawing, std::owner_less<>> _drawings;
     int _framesDrawn = 0;
     int _framesSkipped = 0;

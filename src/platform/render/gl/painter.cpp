@@ -157,13 +157,50 @@ void Painter::SendAhead(double seconds) {
 
 void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
     WaitForPictures(stretches);
-    for (const Stretch& stretch : stretches) {
-        if (stretch.multisampled.IsEmpty()) {
-            PaintStretch(target, stretch);
-        } else {
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const Stretch& stretch = stretches[i];
+        if (!stretch.multisampled.IsEmpty()) {
             PaintMultisampled(target, stretch);
+        } else if (i + 1 < stretches.size() && IsDrawnInSamples(stretch, stretches[i + 1])) {
+            PaintAround(target, stretch, Clipped(stretches[i + 1].multisampled.Intersection(WholeOf(target))));
+            _under = &stretch;
+        } else {
+            PaintStretch(target, stretch);
         }
     }
+    _under = nullptr;
+}
+
+bool Painter::IsDrawnInSamples(const Stretch& stretch, const Stretch& next) const {
+    const View& view = *stretch.view;
+    if (next.multisampled.IsEmpty() || &next == _layered || next.view != &view || !stretch.beginsView ||
+        view.clearColor || stretch.calls.size() != 1)
+        return false;
+    const Call& call = stretch.calls.front();
+    const Draw& draw = *call.draw;
+    const RenderState& state = call.state;
+    const bool isPlainBackground = draw.coversView && draw.material == view.background && !IsPictured(*draw.material);
+    const bool isOpaque = state.source == BlendFactor::One && state.destination == BlendFactor::Zero &&
+                          state.writesColor && !state.UsesDepth() && draw.clip.empty();
+    return isPlainBackground && isOpaque;
+}
+
+void Painter::PaintAround(const Target& target, const Stretch& stretch, const PixelRect& hole) {
+    const std::optional<PixelRect> clip = _clip;
+    const PixelRect whole = Clipped(WholeOf(target));
+    const int right = hole.x + hole.width, top = hole.y + hole.height;
+    const PixelRect bands[] = {
+        {whole.x, whole.y, whole.width, hole.y - whole.y},
+        {whole.x, top, whole.width, whole.y + whole.height - top},
+        {whole.x, hole.y, hole.x - whole.x, hole.height},
+        {right, hole.y, whole.x + whole.width - right, hole.height},
+    };
+    for (const PixelRect& band : bands) {
+        if (band.IsEmpty()) continue;
+        _clip = band;
+        PaintStretch(target, stretch);
+    }
+    _clip = clip;
 }
 
 void Painter::PaintStretch(const Target& target, const Stretch& stretch) {
@@ -221,10 +258,19 @@ void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
     const GLuint samples = Samples(target->Size());
 
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
-    ClearDepth(area);
     _marked.clear();
     _isMultisampling = true;
-    DrawCopy(target, area, false);
+    // What lies under the calls clears the depth and stencil as it covers their samples, in one pass over them: at the
+    // far end of the depth range, where a clear leaves it.
+    glDepthRangef(1, 1);
+    if (const Stretch* under = std::exchange(_under, nullptr)) {
+        Call call = under->calls.front();
+        call.area = area;
+        Submit(*under->view, ClearingDepth(call), target.get());
+    } else {
+        DrawCopy(target, area, false, false, true);
+    }
+    glDepthRangef(0, 1);
     for (const Call& call : stretch.calls) Submit(*stretch.view, call, target.get());
     _isMultisampling = false;
     Blit(samples, resolved, area);
@@ -467,7 +513,9 @@ void Painter::TryResolve(const Target& like) {
     const GLuint samples = Samples(like->Size());
     glBindFramebuffer(GL_FRAMEBUFFER, samples);
     _isMultisampling = true;
-    DrawCopy(like, pixel, false);
+    glDepthRangef(1, 1);
+    DrawCopy(like, pixel, false, false, true);
+    glDepthRangef(0, 1);
     _isMultisampling = false;
     Blit(samples, FramebufferOf(Trial()), pixel);
     // And laying a layer over a picture.
@@ -616,7 +664,7 @@ RenderStats Painter::Stats() const {
     return stats;
 }
 
-void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey, bool isLaidOver) {
+void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey, bool isLaidOver, bool clearsDepth) {
     const auto material = std::make_shared<Material>("Copy");
     material->Set("_MainTex", from);
     material->SetKeyword("GREY", isGrey);
@@ -629,7 +677,17 @@ void Painter::DrawCopy(const Target& from, const PixelRect& area, bool isGrey, b
         state.source = BlendFactor::One;
         state.destination = BlendFactor::OneMinusSrcAlpha;
     }
-    Submit({.viewport = WholeOf(from)}, {&draw, &pass, state, area}, nullptr);
+    const Call call{&draw, &pass, state, area};
+    Submit({.viewport = WholeOf(from)}, clearsDepth ? ClearingDepth(call) : call, nullptr);
+}
+
+Call Painter::ClearingDepth(Call call) {
+    call.state.depthTest = Comparison::Always;
+    call.state.writesDepth = true;
+    call.state.stencilTest = Comparison::Always;
+    call.state.stencil = 0;
+    call.state.writesStencil = true;
+    return call;
 }
 
 std::size_t Painter::TrianglesOf(const Draw& draw) {

@@ -102,13 +102,24 @@ private:
     void WaitForPictures(std::span<const Stretch> stretches);
     void PaintStretch(const Target& target, const Stretch& stretch);
     void PaintMultisampled(const Target& target, const Stretch& stretch);
+    /// Whether a stretch lays only its view's plain background, opaque, under the next, which is multisampled and not
+    /// the layer's: it is then drawn into the samples in place of a copy of the picture, and into the picture only
+    /// around them.
+    bool IsDrawnInSamples(const Stretch& stretch, const Stretch& next) const;
+    /// Paints the stretch everywhere but in `hole`, which lies in the target and the clip.
+    void PaintAround(const Target& target, const Stretch& stretch, const PixelRect& hole);
     void PaintLayered(const Target& target, const Stretch& stretch);
     /// Draws a view's background, or copies it where the view only moved since it was last drawn.
     void PaintBackground(const Target& target, GLuint framebuffer, const View& view, const Call& call);
     /// The multisample buffer, for anything but the layer that is being drawn there.
     GLuint Samples(Vector2Int size);
-    /// With `isLaidOver`, blends what is copied over what is there, as its alpha says.
-    void DrawCopy(const Target& from, const PixelRect& area, bool isGrey, bool isLaidOver = false);
+    /// With `isLaidOver`, blends what is copied over what is there, as its alpha says. With `clearsDepth`, as
+    /// `ClearingDepth`.
+    void DrawCopy(const Target& from, const PixelRect& area, bool isGrey, bool isLaidOver = false,
+                  bool clearsDepth = false);
+    /// The call, drawn so that it leaves the depth and stencil as a clear does wherever it covers, where the depth
+    /// range is at its far end.
+    static Call ClearingDepth(Call call);
     /// How a call tests and changes the stencil, in place of its own pass's way.
     struct StencilStep {
         GLenum test;
@@ -219,6 +230,8 @@ private:
     };
     Background _background;
     const Stretch* _layered = nullptr;
+    /// The stretch to draw into the samples of the next multisampled one, where `IsDrawnInSamples`.
+    const Stretch* _under = nullptr;
     std::string _layeredFingerprint;
     bool _mayClipLayer = false;
     /// `WayOf` each call drawn.
