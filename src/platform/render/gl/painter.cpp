@@ -196,9 +196,8 @@ void Painter::PaintAround(const Target& target, const Stretch& stretch, const Pi
         {right, hole.y, whole.x + whole.width - right, hole.height},
     };
     for (const PixelRect& band : bands) {
-        if (band.IsEmpty()) continue;
-        _clip = band;
-        PaintStretch(target, stretch);
+        _clip = band.Intersection(whole);
+        if (!_clip->IsEmpty()) PaintStretch(target, stretch);
     }
     _clip = clip;
 }
