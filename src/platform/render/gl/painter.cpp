@@ -163,12 +163,12 @@ void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
             PaintMultisampled(target, stretch);
         } else if (i + 1 < stretches.size() && IsDrawnInSamples(stretch, stretches[i + 1])) {
             PaintAround(target, stretch, Clipped(stretches[i + 1].multisampled.Intersection(WholeOf(target))));
-            _under = &stretch;
+            _stageInSamples = &stretch;
         } else {
             PaintStretch(target, stretch);
         }
     }
-    _under = nullptr;
+    _stageInSamples = nullptr;
 }
 
 bool Painter::IsDrawnInSamples(const Stretch& stretch, const Stretch& next) const {
@@ -262,7 +262,7 @@ void Painter::PaintMultisampled(const Target& target, const Stretch& stretch) {
     // What lies under the calls clears the depth and stencil as it covers their samples, in one pass over them: at the
     // far end of the depth range, where a clear leaves it.
     glDepthRangef(1, 1);
-    if (const Stretch* under = std::exchange(_under, nullptr)) {
+    if (const Stretch* under = std::exchange(_stageInSamples, nullptr)) {
         Call call = under->calls.front();
         call.area = area;
         Submit(*under->view, ClearingDepth(call), target.get());

@@ -231,7 +231,7 @@ private:
     Background _background;
     const Stretch* _layered = nullptr;
     /// The stretch to draw into the samples of the next multisampled one, where `IsDrawnInSamples`.
-    const Stretch* _under = nullptr;
+    const Stretch* _stageInSamples = nullptr;
     std::string _layeredFingerprint;
     bool _mayClipLayer = false;
     /// `WayOf` each call drawn.
