@@ -665,6 +665,19 @@ TEST_F(DrawingTest, WhatLiesUnderADimmerFadingOverAMovingViewIsCopiedUntilTheVie
     _camera->SetMoving(true);
     Shot();
     const int drawn = _screen.Stats().drawCalls;
+    // On as many threads as would fill what lies under it twice over in the time of a copy, it is drawn whole.
+    struct Threads {
+        std::optional<std::string> was =
+            std::getenv("LP_NUM_THREADS") ? std::optional<std::string>(std::getenv("LP_NUM_THREADS")) : std::nullopt;
+        ~Threads() { was ? setenv("LP_NUM_THREADS", was->c_str(), 1) : unsetenv("LP_NUM_THREADS"); }
+    } const restored;
+    setenv("LP_NUM_THREADS", "64", 1);
+    dimmer->Set("_Color", Color::Black.WithAlpha(0.3f));
+    Shot();
+    EXPECT_EQ(_screen.Stats().drawCalls, drawn);
+    setenv("LP_NUM_THREADS", "2", 1);
+    dimmer->Set("_Color", Color::Black.WithAlpha(0.35f));
+    Shot();
     for (const float alpha : {0.4f, 0.7f}) {
         dimmer->Set("_Color", Color::Black.WithAlpha(alpha));
         const Picture dimmed = Shot();

@@ -144,7 +144,9 @@ bool Holds(const PixelRect& outer, const PixelRect& inner) {
 }
 
 /// Where the plan draws nothing multisampled: the last of its calls that is laid over the whole of a moving view, as a
-/// dimmer is, where the calls under it draw more pixels than a copy of the picture would.
+/// dimmer is, where the calls under it draw more pixels than a copy of the picture would. The software driver copies
+/// on one thread and draws on all of its own: the periodic table's 2.5 to 2.9 screens under its dimmer made frames of
+/// 14 to 16 ms drawn and 8 to 10 ms copied on three threads, and of 5.4 ms drawn and 8 ms copied on fifteen.
 std::optional<std::size_t> CoverOf(std::span<const Stretch> plan, Vector2Int size) {
     std::optional<std::size_t> cover;
     std::int64_t pixels = 0;
@@ -165,7 +167,8 @@ std::optional<std::size_t> CoverOf(std::span<const Stretch> plan, Vector2Int siz
             ++at;
         }
     }
-    if (under <= std::int64_t{size.x} * size.y) return std::nullopt;
+    const std::int64_t threads = IsSoftwareDriver() ? std::max(SoftwareDriverThreads(), 2) : 2;
+    if (2 * under <= std::int64_t{size.x} * size.y * threads) return std::nullopt;
     return cover;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/render/gl/software_driver.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -76,6 +79,16 @@ bool IsSoftwareDriver() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+int SoftwareDriverThreads() {
+    if (const char* asked = std::getenv("LP_NUM_THREADS")) {
+        const std::string_view text(asked);
+        int threads = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
+        if (error == std::errc() && end == text.data() + text.size() && threads >= 0) return std::max(threads, 1);
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 } // namespace VRK::Gl

@@ -14,6 +14,8 @@ void KeepDriverLoaded();
 
 /// Whether the current context draws on the processor.
 bool IsSoftwareDriver();
+/// The threads that the software driver fills pixels with: one a core, unless `LP_NUM_THREADS` gives their number.
+int SoftwareDriverThreads();
 
 /// The software driver copies each triangle that it is given, with all that filling it takes, and keeps the copies
 /// until it has drawn them: a model of 176,000 triangles held 30 MB of them in every frame. Handing them over in
