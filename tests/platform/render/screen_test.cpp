@@ -676,8 +676,12 @@ TEST_F(DrawingTest, WhatLiesUnderADimmerFadingOverAMovingViewIsCopiedUntilTheVie
     Shot();
     EXPECT_EQ(_screen.Stats().drawCalls, drawn);
     setenv("LP_NUM_THREADS", "2", 1);
-    dimmer->Set("_Color", Color::Black.WithAlpha(0.35f));
-    Shot();
+    // Kept once what lies under it has stayed for a picture.
+    for (const float alpha : {0.32f, 0.35f}) {
+        dimmer->Set("_Color", Color::Black.WithAlpha(alpha));
+        Shot();
+        EXPECT_EQ(_screen.Stats().drawCalls, drawn);
+    }
     for (const float alpha : {0.4f, 0.7f}) {
         dimmer->Set("_Color", Color::Black.WithAlpha(alpha));
         const Picture dimmed = Shot();

@@ -568,6 +568,16 @@ bool Compositor::PaintOverUnder(std::span<const Stretch> plan, std::size_t cover
         _under = {.cover = std::move(overFingerprint)};
         return false;
     }
+    // Kept only once what is under it stayed for a picture while it changed, as under a dimmer that fades: a view that
+    // moves all that lies under such a call in every picture, as the sky view's turning sky does, would take the
+    // copy's memory for nothing.
+    if (!_under.picture) {
+        const std::optional<PixelRect> since = _under.cover.empty() ? std::nullopt : _under.sketch.ChangedArea(sketch);
+        if (!since || !since->IsEmpty() || overFingerprint == _under.cover) {
+            _under = {.sketch = std::move(sketch), .cover = std::move(overFingerprint)};
+            return false;
+        }
+    }
     if (!changed || !changed->IsEmpty()) {
         _painter.SetClip(changed);
         _painter.Clear(Sized(_under.picture, size), Color::Black, true);
