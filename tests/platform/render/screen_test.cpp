@@ -667,6 +667,25 @@ TEST_F(DrawingTest, WhatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
 }
 
+TEST_F(DrawingTest, AModelTurningOverThePlainStageIsDrawnAgainOnlyWhereItWasAndIs) {
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetOrthographic(false);
+    // Of too few triangles for a coarser copy.
+    AddShape(Shapes::Cube(), Paint(Red, "Standard"), 2);
+    _camera->SetMoving(true);
+    Shot();
+
+    _camera->Object().SetEulerAngles({0, 4, 0});
+    const Picture turned = Shot();
+    EXPECT_LT(_screen.Stats().redrawnPixels, 100 * 100 / 4);
+    // The same as it is drawn whole.
+    _screen.SetGrayscale(true);
+    Shot();
+    _screen.SetGrayscale(false);
+    EXPECT_EQ(Shot(), turned);
+    EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
+}
+
 TEST_F(DrawingTest, WhatLiesUnderADimmerFadingOverAMovingViewIsCopiedUntilTheViewStops) {
     _camera->SetClearMode(ClearMode::Stage);
     const auto flat = [](Color color) {

@@ -325,9 +325,13 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
                 .halfSize = Vector2(view.viewport.Size()) / 2.0f,
             });
             noted.covers = CoveredBy(view, call);
-            if (draw.coversView && draw.material == view.background) {
+            if (draw.coversView && draw.material == view.background && IsPictured(*draw.material)) {
                 // A sky changes with the camera's turn alone.
                 AddBackgroundToFingerprint(view, call, noted.fingerprint);
+            } else if (draw.coversView && draw.material == view.background) {
+                // A plain background, as the stage is, stays as it is however the camera turns: a model turning over
+                // it is drawn again only where it was and is.
+                AddToFingerprint(call, noted.fingerprint);
             } else if (draw.coversView) {
                 AddToFingerprint(call, noted.fingerprint);
                 noted.fingerprint.append(reinterpret_cast<const char*>(&noted.seen), sizeof(Matrix4));
