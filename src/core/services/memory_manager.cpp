@@ -2,7 +2,7 @@
 
 #include "core/services/instance_slot.h"
 #include "core/signals/application_signals.h"
-#include "platform/device/memory.h"
+#include "platform/base/heap.h"
 #include "platform/scene/world.h"
 
 namespace VRK::Services {

@@ -91,6 +91,17 @@ MappedFile::MappedFile(const Path& file) {
     _bytes = static_cast<const char*>(bytes);
 }
 
+void MappedFile::LetGo(std::string_view part) const {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(part.data());
+    const auto from = (start + page - 1) / page * page;
+    const auto to = (start + part.size()) / page * page;
+    const auto begin = reinterpret_cast<std::uintptr_t>(_bytes);
+    // The mapping is private and never written, so its pages come back from the file as they were.
+    if (from < to && from >= begin && to <= begin + _size)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (_bytes) munmap(const_cast<char*>(_bytes), _size);
 }

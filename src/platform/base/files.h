@@ -42,6 +42,10 @@ public:
     ~MappedFile();
 
     std::string_view View() const { return {_bytes, _size}; }
+    /// Has the system take back the pages that lie wholly inside `part`, bytes of `View()` that have been copied or
+    /// decoded, so that they are no longer counted as held: they are read from the file again should anything look.
+    /// Other bytes are left alone.
+    void LetGo(std::string_view part) const;
 
 private:
     const char* _bytes = nullptr;

@@ -18,4 +18,8 @@ std::size_t HeapInUse() {
 #endif
 }
 
+void ReleaseUnusedMemory() {
+    malloc_trim(0);
+}
+
 } // namespace VRK

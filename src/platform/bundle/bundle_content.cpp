@@ -6,14 +6,22 @@
 
 namespace VRK {
 
-BundleContent BundleContent::Parse(std::string_view file, const BundleLimits& limits, BundlePictures pictures) {
-    Gltf::Source source(file, limits);
+namespace {
+
+BundleContent Import(Gltf::Source& source, BundlePictures pictures) {
     const Gltf::Hierarchy hierarchy(source);
     if (hierarchy.Places().empty()) throw Error("The file holds no objects");
 
     BundleContent content{.nodes = Gltf::ImportNodes(source, hierarchy, pictures)};
     Gltf::ImportAnimations(source, hierarchy, content.nodes);
     return content;
+}
+
+} // namespace
+
+BundleContent BundleContent::Parse(std::string_view file, const BundleLimits& limits, BundlePictures pictures) {
+    Gltf::Source source(file, limits);
+    return Import(source, pictures);
 }
 
 void BundleContent::CheckDemand(std::string_view file, const BundleLimits& limits) {
@@ -29,7 +37,8 @@ BundleContent BundleContent::Load(const Path& file, BundlePictures pictures) {
     if (size > MaxFileSize) throw UnshowableError("The file is too large");
     // Read straight from the file, it leaves no hole of its size in the heap, which keeps what it frees.
     const MappedFile mapped(file);
-    return Parse(mapped.View(), {}, pictures);
+    Gltf::Source source(mapped, {});
+    return Import(source, pictures);
 }
 
 } // namespace VRK

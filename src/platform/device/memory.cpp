@@ -60,8 +60,4 @@ void TuneAllocator() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-void ReleaseUnusedMemory() {
-    malloc_trim(0);
-}
-
 } // namespace VRK

@@ -25,7 +25,5 @@ void RestartPeakMemory();
 /// Keeps large blocks in the heap. A software renderer frees and takes them again in every frame, which is three times
 /// slower when each goes back to the system.
 void TuneAllocator();
-/// Hands the free parts of the heap back to the system.
-void ReleaseUnusedMemory();
 
 } // namespace VRK

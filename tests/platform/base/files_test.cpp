@@ -1,5 +1,8 @@
 #include "platform/base/files.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include <unistd.h>
 
 #include "platform/base/crash_reporter.h"
@@ -88,6 +91,40 @@ TEST(Files, LeftByAKilledWriterAreRemovedButNotThoseOfALiveOne) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.GetPath()))
         left.push_back(entry.path().filename());
     EXPECT_THAT(left, testing::UnorderedElementsAre(live, "b.txt"));
+}
+
+/// In bytes: what the process holds of the mapping that begins at `start`.
+std::int64_t HeldOfMapping(const void* start) {
+    std::ifstream maps("/proc/self/smaps");
+    bool isIt = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t from = 0;
+        if (std::sscanf(line.c_str(), "%lx-", &from) == 1 && line.find(' ') > line.find('-')) {
+            isIt = from == reinterpret_cast<std::uintptr_t>(start);
+        } else if (isIt && line.starts_with("Rss:")) {
+            return std::stoll(line.substr(4)) * 1024;
+        }
+    }
+    return -1;
+}
+
+TEST(MappedFile, GivesBackThePagesOfWhatIsLetGoAndReadsThemAgainAsTheyWere) {
+    const TemporaryFolder folder;
+    std::string content;
+    for (int i = 0; i < 256 * 1024; ++i) content += static_cast<char>('a' + i * 7 % 26);
+    WriteFileAtomically(folder / "file", content);
+
+    const MappedFile mapped(folder / "file");
+    const std::string_view bytes = mapped.View();
+    ASSERT_EQ(bytes, content);
+    const std::int64_t whole = HeldOfMapping(bytes.data());
+    EXPECT_GE(whole, 256 * 1024);
+
+    // All but the pages that the part only touches.
+    mapped.LetGo(bytes.substr(1000, 200 * 1024));
+    EXPECT_LE(HeldOfMapping(bytes.data()), whole - 190 * 1024);
+    mapped.LetGo("elsewhere");
+    EXPECT_EQ(bytes, content);
 }
 
 TEST(CrashReporter, KeepsOnlyReportsAndExceptions) {

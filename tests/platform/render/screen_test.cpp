@@ -884,6 +884,22 @@ TEST_F(DrawingTest, AMeshWithAStrayIndexIsNotDrawn) {
     EXPECT_THAT(_log.Text(), testing::HasSubstr("not drawn"));
 }
 
+TEST_F(DrawingTest, MeshesOfFewAndOfManyVerticesAreDrawnWithTheirIndicesAsTheyAre) {
+    // Only the last vertices, of indices beyond 16 bits in the larger, make the triangle.
+    for (const std::size_t vertices : {std::size_t{3}, std::size_t{65'536}, std::size_t{70'000}}) {
+        MeshData shape;
+        shape.positions.assign(vertices, Vector3(9));
+        shape.positions.end()[-3] = {-0.5f, -0.5f, 0};
+        shape.positions.end()[-2] = {-0.5f, 0.5f, 0};
+        shape.positions.end()[-1] = {0.5f, -0.5f, 0};
+        const auto last = static_cast<std::uint32_t>(vertices - 1);
+        shape.indices = {last - 2, last - 1, last};
+        const auto triangle = AddShape(shape, Paint(Red), 4);
+        EXPECT_EQ(Shot().At(40, 40), Red) << vertices;
+        triangle->SetEnabled(false);
+    }
+}
+
 TEST(Mesh, DataHandedToAnotherThreadIsNotCopiedAndStaysAsItWasWhenTheMeshChanges) {
     Mesh mesh(Shapes::Cube());
     const MeshData* own = &mesh.Data();

@@ -121,6 +121,8 @@ std::shared_ptr<Texture> MaterialImporter::MakeTexture(Index image, PixelFormat 
                             fmt::format("Image {} of a model", image)),
         sampling);
     if (_pictures == BundlePictures::WhileRead) Texture::SendAhead(texture);
+    // The decoder has a copy.
+    _source.LetGo(file);
     return texture;
 }
 

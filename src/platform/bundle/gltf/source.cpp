@@ -100,6 +100,10 @@ Source::Source(std::string_view file, const BundleLimits& limits) : Source(limit
     }
 }
 
+Source::Source(const MappedFile& file, const BundleLimits& limits) : Source(file.View(), limits) {
+    _mapped = &file;
+}
+
 void Source::CheckDemandOf(std::string_view file, const BundleLimits& limits) {
     Source source(limits);
     source.ReadDocument(SplitIntoChunks(file).json);
@@ -219,7 +223,10 @@ void Source::DecodeMeshes() {
             if (all[index].failure) std::rethrow_exception(all[index].failure);
             return all[index].bytes;
         },
-        [&](std::size_t index, DecodedMesh decoded) { Decompress(*all[index].primitive, all[index].mesh, decoded); });
+        [&](std::size_t index, DecodedMesh decoded) {
+            Decompress(*all[index].primitive, all[index].mesh, decoded);
+            LetGo(all[index].bytes);
+        });
 }
 
 void Source::Decompress(Primitive& primitive, const CompressedMesh& compressed, const DecodedMesh& decoded) {

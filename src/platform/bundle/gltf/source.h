@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/base/files.h"
 #include "platform/bundle/bundle_content.h"
 #include "platform/bundle/gltf/document.h"
 
@@ -28,6 +29,9 @@ class Source {
 public:
     /// Its compressed meshes are decoded by `DecodeMeshes`, before anything reads them.
     Source(std::string_view file, const BundleLimits& limits);
+    /// The same, over a file that stays mapped while the source is read: `LetGo` gives back the pages of what has
+    /// been copied or decoded out of it.
+    Source(const MappedFile& file, const BundleLimits& limits);
     /// Reads only the document, and throws for what it asks for beyond the limits: quick, whatever the meshes hold.
     static void CheckDemandOf(std::string_view file, const BundleLimits& limits);
 
@@ -37,6 +41,11 @@ public:
 
     std::string_view BytesOfView(Index view) const;
     std::string_view BytesOfImage(Index image) const;
+    /// For bytes of the file that nothing reads again, as an image's once its copy is with the decoder: the file's
+    /// pages that hold them are given back. A large model's images would otherwise be held twice until it is read.
+    void LetGo(std::string_view bytes) const {
+        if (_mapped) _mapped->LetGo(bytes);
+    }
     /// Once: the accessors of its compressed meshes then read what they hold.
     void DecodeMeshes();
 
@@ -61,6 +70,7 @@ private:
 
     BundleLimits _limits;
     Allowance _memory;
+    const MappedFile* _mapped = nullptr;
     Document _document;
     std::vector<HeldBuffer> _buffers;
     std::vector<std::string_view> _images;

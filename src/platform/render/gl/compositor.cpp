@@ -266,6 +266,7 @@ void Compositor::SendAhead() {
 
 void Compositor::WarmUp() {
     _painter.MakeDraftsAhead();
+    _painter.GiveBackHeap();
     if (!_picture || _painter.WarmUp(_picture)) return;
     if (_backdrop && _backdrop->Size() == _picture->Size()) return;
     _painter.Clear(Sized(_backdrop, _picture->Size()), Color::Black);

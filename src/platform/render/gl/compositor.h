@@ -20,8 +20,9 @@ public:
     bool IsWaiting() const { return _waiting.has_value(); }
     /// Draws at once a picture that is held back.
     void Complete();
-    /// Does one piece of what the first multisampled picture would otherwise do in its frame, and begins the drafts of
-    /// the large meshes at rest. For frames at rest.
+    /// Does one piece of what the first multisampled picture would otherwise do in its frame, begins the drafts of the
+    /// large meshes at rest, and gives back what the heap holds free once a model's pictures have all been sent. For
+    /// frames at rest.
     void WarmUp();
     /// Begins the drafts of the large meshes at rest after a picture that drew none of them anew, as one that lays a
     /// model's layer under a panel fading over it does: such a frame has as much time to spare as one at rest.

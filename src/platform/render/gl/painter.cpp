@@ -6,6 +6,7 @@
 #include <limits>
 #include <thread>
 
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/render/batch_renderer.h"
 #include "platform/render/gl/software_driver.h"
@@ -151,8 +152,19 @@ void Painter::SendAhead(double seconds) {
         if (!texture) return true;
         if (texture->IsToCome() || std::chrono::steady_clock::now() >= end) return false;
         _textures.Of(texture);
+        _lastSentAhead = std::chrono::steady_clock::now();
         return true;
     });
+    _isHeapToGiveBack |= _ahead.empty();
+}
+
+void Painter::GiveBackHeap() {
+    // It takes the heap's lock for up to a few tens of milliseconds: not while a model's pictures are still coming, as
+    // when the decoder falls behind for a moment, nor while its first pictures are drawn.
+    constexpr auto Settled = std::chrono::milliseconds(500);
+    if (!_isHeapToGiveBack || std::chrono::steady_clock::now() - _lastSentAhead < Settled) return;
+    _isHeapToGiveBack = false;
+    ReleaseUnusedMemory();
 }
 
 void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
@@ -730,8 +742,8 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     if (isTrial) part = {.count = 1};
     const std::size_t first = std::min(indices.size(), part.first * 3);
     indices = indices.subspan(first, std::min((indices.size() - first) / 3, part.count) * 3);
-    const auto offset = (indices.data() - mesh.Data().indices.data()) * sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+    const auto offset = (indices.data() - mesh.Data().indices.data()) * copy.IndexBytes();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), copy.IndexType(),
                    reinterpret_cast<const void*>(offset));
     if (isTrial) return;
     copy.NoteDrawn();

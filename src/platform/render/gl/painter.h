@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -38,6 +39,10 @@ public:
     void MakeDraftsAhead() { _drafts.MakeNext(false); }
     /// Sends the textures handed to `Texture::SendAhead` whose pictures have arrived, until `seconds` have gone by.
     void SendAhead(double seconds);
+    /// For a frame at rest, half a second after the textures handed to `Texture::SendAhead` have all been sent: the
+    /// files that their pictures were decoded from, and the pictures, were freed into the heap, which keeps what it is
+    /// given back; it hands them on to the system, so that a model that has arrived holds only what it shows.
+    void GiveBackHeap();
     /// Waits first for the pictures of textures that are still to come, sending each as it arrives.
     void Paint(const Target& target, std::span<const Stretch> stretches);
     /// Leaves the pixels outside `area` as they are in whatever is painted, cleared or copied until the next call.
@@ -249,6 +254,8 @@ private:
     /// Tiles of the driver's that a batch must span to be drawn on all of its threads.
     const int _wideBatch;
     int _trianglesInHand = 0;
+    bool _isHeapToGiveBack = false;
+    std::chrono::steady_clock::time_point _lastSentAhead;
     PixelRect _areaInHand;
     std::unique_ptr<__GLsync, void (*)(GLsync)> _batchDrawn{nullptr, glDeleteSync};
 

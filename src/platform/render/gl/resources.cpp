@@ -1,5 +1,7 @@
 #include "platform/render/gl/resources.h"
 
+#include <limits>
+
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 
@@ -134,13 +136,22 @@ void MeshCopy::Update(const Mesh& mesh) {
 
     glBindVertexArray(_layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(data.indices))), data.indices.data(),
-                 usage);
+    // The meshes of a model as exported are mostly of fewer vertices than 16 bits count, and their indices the half of
+    // what the driver holds for them.
+    const bool isShort = data.positions.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+    _indexType = isShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (isShort) {
+        const std::vector<std::uint16_t> shorter(data.indices.begin(), data.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(shorter))), shorter.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(data.indices))), data.indices.data(),
+                     usage);
+    }
 
     const std::vector<Channel> channels = ChannelsOf(data);
     GLsizeiptr size = 0;
     for (const Channel& channel : channels) size += std::ssize(channel.bytes);
-    _bytes = static_cast<std::size_t>(size) + std::as_bytes(std::span(data.indices)).size();
+    _bytes = static_cast<std::size_t>(size) + data.indices.size() * IndexBytes();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
 

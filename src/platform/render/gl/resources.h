@@ -19,12 +19,16 @@ public:
     void NoteDrawn() { _isDrawn = true; }
     /// What the driver holds for it.
     std::size_t Bytes() const { return _bytes; }
+    /// GL_UNSIGNED_SHORT or GL_UNSIGNED_INT, and the bytes of each index.
+    GLenum IndexType() const { return _indexType; }
+    std::size_t IndexBytes() const { return _indexType == GL_UNSIGNED_SHORT ? 2 : 4; }
 
 private:
     std::uint64_t _revision = 0;
     std::size_t _bytes = 0;
     bool _isConsistent = false;
     bool _isDrawn = false;
+    GLenum _indexType = GL_UNSIGNED_INT;
     VertexArrayHandle _layout;
     BufferHandle _vertices;
     BufferHandle _indices;
