@@ -150,33 +150,6 @@ TEST_F(DrawingTest, AMovingCameraDrawsTheWholeModelAsAtRestUntilItsDraftIsThere)
     EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
 }
 
-TEST_F(DrawingTest, TheDraftOfAStillModelIsMadeWhileOnlyWhatLiesUnderItChanges) {
-    const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);
-    const int whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
-
-    // A new picture in every frame from the first, as while a panel fades in over the model: no frame is at rest.
-    float shade = 0;
-    const auto fade = [&] {
-        shade += 0.01f;
-        _camera->SetBackgroundColor({0, 0, shade});
-    };
-    for (int frame = 0; frame < 10; ++frame) {
-        fade();
-        RunFrames();
-        if (frame > 0) EXPECT_LT(_screen.Stats().triangles, whole) << "frame " << frame;
-    }
-    RunUntil([&] {
-        fade();
-        return !_runtime.IsBusy();
-    });
-
-    // The first turn finds it there.
-    _camera->SetMoving(true);
-    _camera->SetOrthographicSize(5.5f);
-    Shot();
-    EXPECT_LT(_screen.Stats().triangles, whole / 4);
-}
-
 TEST_F(DrawingTest, AMovingCameraDrawsASmallModelWithNoMoreTrianglesThanItsPixelsShow) {
     _camera->SetClearMode(ClearMode::Stage);
     // Some 2,300 triangles in a square of 20 by 20 pixels; a moon, a few pixels across, has about 1,000.

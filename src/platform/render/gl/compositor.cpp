@@ -272,11 +272,6 @@ void Compositor::WarmUp() {
     _painter.Clear(Sized(_backdrop, _picture->Size()), Color::Black);
 }
 
-void Compositor::MakeDraftsAhead() {
-    // Each of them has as many triangles at least.
-    if (_painter.Stats().triangles < Drafts::SmallestDrafted) _painter.MakeDraftsAhead();
-}
-
 bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait) {
     std::vector<Stretch> plan = PlanOf(views, true);
     HideCovered(plan);

@@ -24,9 +24,6 @@ public:
     /// large meshes at rest, and gives back what the heap holds free once a model's pictures have all been sent. For
     /// frames at rest.
     void WarmUp();
-    /// Begins the drafts of the large meshes at rest after a picture that drew none of them anew, as one that lays a
-    /// model's layer under a panel fading over it does: such a frame has as much time to spare as one at rest.
-    void MakeDraftsAhead();
     /// Sends for a while the pictures handed to `Texture::SendAhead` that have arrived. For every frame.
     void SendAhead();
     /// Null until something has been composed.

@@ -33,9 +33,9 @@ public:
     /// drafts of its large meshes and of its small ones merged. A moving view is drawn as at rest while a draft of its
     /// large meshes is still to come.
     void Prepare(View& view);
-    /// For a frame that draws none of the large meshes: begins the draft of one that a view showed. Those of merged
-    /// small meshes wait for the next moving picture: made at rest, they kept the loop awake after every turn, for
-    /// meshes that the next may find elsewhere.
+    /// For a frame that draws nothing: begins the draft of a large mesh that a view showed. Those of merged small
+    /// meshes wait for the next moving picture: made at rest, they kept the loop awake after every turn, for meshes
+    /// that the next may find elsewhere.
     void MakeDraftsAhead() { _drafts.MakeNext(false); }
     /// Sends the textures handed to `Texture::SendAhead` whose pictures have arrived, until `seconds` have gone by.
     void SendAhead(double seconds);
