@@ -93,6 +93,7 @@ bool Screen::Present(std::vector<View> views) {
     if (const bool isExposed = _window->TakeExposure(); HasWindow() && (isNew || isExposed)) Show(isExposed);
     // A frame at rest has time to spare.
     if (!isNew && !_compositor->IsWaiting()) _compositor->WarmUp();
+    if (isNew && !_compositor->IsWaiting()) _compositor->MakeDraftsAhead();
     if (isNew) _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return isNew;
 }

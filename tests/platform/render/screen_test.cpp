@@ -150,6 +150,33 @@ TEST_F(DrawingTest, AMovingCameraDrawsTheWholeModelAsAtRestUntilItsDraftIsThere)
     EXPECT_EQ(_screen.Stats().multisampledPixels, 0);
 }
 
+TEST_F(DrawingTest, TheDraftOfAStillModelIsMadeWhileOnlyWhatLiesUnderItChanges) {
+    const auto ball = AddShape(Shapes::Sphere(200), Paint(Red, "Standard"), 6);
+    const int whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+
+    // A new picture in every frame from the first, as while a panel fades in over the model: no frame is at rest.
+    float shade = 0;
+    const auto fade = [&] {
+        shade += 0.01f;
+        _camera->SetBackgroundColor({0, 0, shade});
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        fade();
+        RunFrames();
+        if (frame > 0) EXPECT_LT(_screen.Stats().triangles, whole) << "frame " << frame;
+    }
+    RunUntil([&] {
+        fade();
+        return !_runtime.IsBusy();
+    });
+
+    // The first turn finds it there.
+    _camera->SetMoving(true);
+    _camera->SetOrthographicSize(5.5f);
+    Shot();
+    EXPECT_LT(_screen.Stats().triangles, whole / 4);
+}
+
 TEST_F(DrawingTest, AMovingCameraDrawsASmallModelWithNoMoreTrianglesThanItsPixelsShow) {
     _camera->SetClearMode(ClearMode::Stage);
     // Some 2,300 triangles in a square of 20 by 20 pixels; a moon, a few pixels across, has about 1,000.
@@ -583,6 +610,27 @@ TEST_F(DrawingTest, ASoftwareDriverLetsGoOfWhatAModelThatWentHeldInItsScenes) {
     const std::size_t before = showAndDestroy(1);
     const std::size_t after = showAndDestroy(8);
     EXPECT_LT(after - std::min(after, before), PictureBytes / 2);
+}
+
+TEST_F(DrawingTest, ASoftwareDriverLetsGoOfTheTrianglesOfAModelThatWentOnceTheScreenIsAtRest) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver keeps its scenes";
+    _screen.Resize({640, 640});
+    // Pictures of a new shade each, drawn whole; the light ball's leave the driver its code for the paint.
+    const auto showAndDestroy = [&](int segments) {
+        auto paint = Paint(Color::White, "Standard");
+        const auto ball = AddShape(Shapes::Sphere(segments), paint, 14);
+        for (int frame = 0; frame < 6; ++frame) {
+            paint->Set("_Color", Color{0.1f * static_cast<float>(frame), 0, 1});
+            Shot();
+        }
+        ball->Object().DestroyImmediately();
+        RunFrames(3);
+        return HeapInUse();
+    };
+    const std::size_t before = showAndDestroy(8);
+    // 62,500 triangles in under 2 MB: far less than would have the driver's scenes emptied as soon as it goes.
+    const std::size_t after = showAndDestroy(250);
+    EXPECT_LT(after - std::min(after, before), std::size_t{1} << 20);
 }
 
 TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {

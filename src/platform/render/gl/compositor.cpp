@@ -272,6 +272,11 @@ void Compositor::WarmUp() {
     _painter.Clear(Sized(_backdrop, _picture->Size()), Color::Black);
 }
 
+void Compositor::MakeDraftsAhead() {
+    // Each of them has as many triangles at least.
+    if (_wasLaidFromLayer && _painter.Stats().triangles < Drafts::SmallestDrafted) _painter.MakeDraftsAhead();
+}
+
 bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool isGrey, bool mayWait) {
     std::vector<Stretch> plan = PlanOf(views, true);
     HideCovered(plan);
@@ -397,6 +402,7 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     _painter.SetClip(changed);
     _isPartial = changed.has_value();
     _painter.SetLayer(isLayered ? layered : nullptr, layerFingerprint, mayClipLayer);
+    _wasLaidFromLayer = isLayered && isHeld;
     // What it keeps names meshes and materials that only the views of the last picture keep alive.
     if (changed) _under = {};
     if (!cover || changed || !PaintOverUnder(plan, *cover, std::move(under), sketch.calls[*cover])) {

@@ -24,6 +24,10 @@ public:
     /// large meshes at rest, and gives back what the heap holds free once a model's pictures have all been sent. For
     /// frames at rest.
     void WarmUp();
+    /// Begins the drafts of the large meshes at rest after a picture that laid a model from the layer that held it and
+    /// drew none of them anew, as one under a panel fading over it does: such a frame has as much time to spare as one
+    /// at rest.
+    void MakeDraftsAhead();
     /// Sends for a while the pictures handed to `Texture::SendAhead` that have arrived. For every frame.
     void SendAhead();
     /// Null until something has been composed.
@@ -138,6 +142,8 @@ private:
     /// Whether a view of the picture being composed moves, though it may be drawn as at rest, and of the last drawn.
     bool _isMoving = false;
     bool _wasMoving = false;
+    /// Whether the last picture laid a model from the layer that held it, drawing none of it anew.
+    bool _wasLaidFromLayer = false;
     std::map<std::weak_ptr<RenderTexture>, Drawing, std::owner_less<>> _drawings;
     int _framesDrawn = 0;
     int _framesSkipped = 0;

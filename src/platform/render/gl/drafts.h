@@ -19,10 +19,10 @@ namespace VRK::Gl {
 /// opens with many large meshes would otherwise hold a copy of each at once, and have them all compete with its first
 /// pictures.
 ///
-/// The drafts of what a view at rest shows are made in the frames that draw nothing, so that they are there when the
-/// camera first moves; until a moving view has the drafts of its meshes, it is drawn as at rest. Made while the whole
-/// meshes were drawn without multisampling, a draft's working memory came on top of the 12 MB that the driver took
-/// for those pictures of the library's brain.
+/// The drafts of what a view at rest shows are made in the frames that draw nothing, or that lay its meshes from the
+/// layer that holds them, so that they are there when the camera first moves; until a moving view has the drafts of
+/// its meshes, it is drawn as at rest. Made while the whole meshes were drawn without multisampling, a draft's working
+/// memory came on top of the 12 MB that the driver took for those pictures of the library's brain.
 class Drafts : public Owner {
 public:
     /// Meshes of fewer triangles are small: they are drawn as they are, unless they are merged.

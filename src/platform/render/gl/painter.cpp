@@ -162,6 +162,7 @@ void Painter::GiveBackHeap() {
     // It takes the heap's lock for up to a few tens of milliseconds: not while a model's pictures are still coming, as
     // when the decoder falls behind for a moment, nor while its first pictures are drawn.
     constexpr auto Settled = std::chrono::milliseconds(500);
+    if (std::exchange(_areDriverScenesToEmpty, false)) EmptyDriverScenes();
     if (!_isHeapToGiveBack || std::chrono::steady_clock::now() - _lastSentAhead < Settled) return;
     _isHeapToGiveBack = false;
     ReleaseUnusedMemory();
@@ -643,10 +644,18 @@ void Painter::Sweep() {
     if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();
     const std::size_t letGo = _meshes.Sweep() + _textures.Sweep();
-    if (_isSoftwareDriver && letGo >= SoftwareDriverHoldWorthEmptying) EmptyDriverScenes();
+    if (!_isSoftwareDriver) return;
+    _heaviestFrame = std::max(_heaviestFrame, _counters.triangles);
+    if (letGo >= SoftwareDriverHoldWorthEmptying) {
+        EmptyDriverScenes();
+    } else if (letGo > 0 && _heaviestFrame >= SoftwareDriverBatch) {
+        // A scene that the light frames at rest do not take up again would keep it until the next heavy picture.
+        _areDriverScenesToEmpty = true;
+    }
 }
 
 void Painter::EmptyDriverScenes() {
+    _heaviestFrame = 0;
     if (_multisample.Size() == Vector2Int()) return;
     // The driver takes up a scene again only where those before it are busy: clearing the multisample buffer keeps
     // the first busy while each of the others is taken up for a clear of one pixel, which lets go of what it held.

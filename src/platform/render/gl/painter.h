@@ -33,15 +33,17 @@ public:
     /// drafts of its large meshes and of its small ones merged. A moving view is drawn as at rest while a draft of its
     /// large meshes is still to come.
     void Prepare(View& view);
-    /// For a frame that draws nothing: begins the draft of a large mesh that a view showed. Those of merged small
-    /// meshes wait for the next moving picture: made at rest, they kept the loop awake after every turn, for meshes
-    /// that the next may find elsewhere.
+    /// For a frame that draws none of the large meshes anew: begins the draft of one that a view showed. Those of
+    /// merged small meshes wait for the next moving picture: made at rest, they kept the loop awake after every turn,
+    /// for meshes that the next may find elsewhere.
     void MakeDraftsAhead() { _drafts.MakeNext(false); }
     /// Sends the textures handed to `Texture::SendAhead` whose pictures have arrived, until `seconds` have gone by.
     void SendAhead(double seconds);
     /// For a frame at rest, half a second after the textures handed to `Texture::SendAhead` have all been sent: the
     /// files that their pictures were decoded from, and the pictures, were freed into the heap, which keeps what it is
-    /// given back; it hands them on to the system, so that a model that has arrived holds only what it shows.
+    /// given back; it hands them on to the system, so that a model that has arrived holds only what it shows. Once
+    /// meshes or textures have gone after a heavy picture, a software driver is also made to let go of what its scenes
+    /// hold of it.
     void GiveBackHeap();
     /// Waits first for the pictures of textures that are still to come, sending each as it arrives.
     void Paint(const Target& target, std::span<const Stretch> stretches);
@@ -255,6 +257,10 @@ private:
     const int _wideBatch;
     int _trianglesInHand = 0;
     bool _isHeapToGiveBack = false;
+    /// The most triangles that a frame has drawn since the driver's scenes were last emptied, and whether they are to
+    /// be emptied at rest.
+    int _heaviestFrame = 0;
+    bool _areDriverScenesToEmpty = false;
     std::chrono::steady_clock::time_point _lastSentAhead;
     PixelRect _areaInHand;
     std::unique_ptr<__GLsync, void (*)(GLsync)> _batchDrawn{nullptr, glDeleteSync};
