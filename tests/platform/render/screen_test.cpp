@@ -628,9 +628,10 @@ TEST_F(DrawingTest, ASoftwareDriverLetsGoOfTheTrianglesOfAModelThatWentOnceTheSc
         return HeapInUse();
     };
     const std::size_t before = showAndDestroy(8);
-    // 62,500 triangles in under 2 MB: far less than would have the driver's scenes emptied as soon as it goes.
-    const std::size_t after = showAndDestroy(250);
-    EXPECT_LT(after - std::min(after, before), std::size_t{1} << 20);
+    // 122,500 triangles in under 4 MB: far less than would have the driver's scenes emptied as soon as it goes. Its
+    // scenes held 8 to 10 MB of them.
+    const std::size_t after = showAndDestroy(350);
+    EXPECT_LT(after - std::min(after, before), std::size_t{3} << 20);
 }
 
 TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {
@@ -705,6 +706,36 @@ TEST_F(DrawingTest, AModelTurningOverThePlainStageIsDrawnAgainOnlyWhereItWasAndI
     _screen.SetGrayscale(false);
     EXPECT_EQ(Shot(), turned);
     EXPECT_EQ(_screen.Stats().redrawnPixels, 100 * 100);
+}
+
+TEST_F(DrawingTest, AStillViewOverAMovingOneIsLaidFromItsLayerWhereThatChanges) {
+    // A part dragged across a model's moving view, under the list of parts whose view shows a ball.
+    constexpr int Over = 5;
+    _camera->SetClearMode(ClearMode::Stage);
+    _camera->SetCullingMask(Layers::All & ~Layers::MaskOf(Over));
+    const auto over = AddCamera();
+    over->SetDepth(1);
+    over->SetClearMode(ClearMode::DepthOnly);
+    over->SetCullingMask(Layers::MaskOf(Over));
+    const auto ball = AddShape(Shapes::Sphere(), Paint(Blue, "Standard"), 4, {2.5f, 0, 0});
+    ball->Object().SetLayer(Over);
+    const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
+    const auto part = AddShape(Shapes::Cube(), Paint(Red, "Standard"), 2, {-2, 0, 0});
+    Shot();
+
+    _camera->SetMoving(true);
+    Picture dragged;
+    for (const float x : {0.0f, 1.5f, 3.0f}) {
+        part->Object().SetPosition({x, 0, 0});
+        dragged = Shot();
+    }
+    EXPECT_LT(_screen.Stats().triangles, whole);
+    EXPECT_GT(_screen.Stats().redrawnPixels, 0);
+    // The same as it is drawn whole.
+    _screen.SetGrayscale(true);
+    Shot();
+    _screen.SetGrayscale(false);
+    EXPECT_EQ(Shot(), dragged);
 }
 
 TEST_F(DrawingTest, WhatLiesUnderADimmerFadingOverAMovingViewIsCopiedUntilTheViewStops) {

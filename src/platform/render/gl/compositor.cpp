@@ -247,7 +247,9 @@ bool Compositor::Compose(std::vector<View> views, Vector2Int size, bool isGrey) 
     for (auto& [target, drawing] : _drawings) drawing.isRecent = false;
 
     // Before a view that waits for its drafts is made one at rest.
-    _isMoving = std::ranges::any_of(views, &View::isMoving);
+    _movingViews.clear();
+    for (const View& view : views) _movingViews.push_back(view.isMoving);
+    _isMoving = std::ranges::find(_movingViews, true) != _movingViews.end();
     for (View& view : views) {
         if (!view.viewport.IsEmpty()) _painter.Prepare(view);
     }
@@ -391,9 +393,13 @@ bool Compositor::ComposePrepared(std::vector<View> views, Vector2Int size, bool 
     // its samples and laying a layer over: the next picture may well show it elsewhere. Other pictures, as a model's
     // first, draw it through the layer, so that what lies under or over it can change without its being drawn again;
     // where the layer holds it, it is only laid over.
+    // A still view over one that moves, as a list of parts over a model that a part is dragged across, is laid from
+    // its layer where the other changes.
     const bool isHeld = _painter.LayerFingerprint() == layerFingerprint;
+    const auto index = layered ? static_cast<std::size_t>(layered->view - views.data()) : _movingViews.size();
+    const bool isLayerMoving = index < _movingViews.size() && _movingViews[index];
     const bool isLayered = layered && (isPaced || _painter.LayerInProgress() == layerFingerprint ||
-                                       (!_isMoving && (!_wasMoving || isHeld)));
+                                       (!isLayerMoving && (!_wasMoving || isHeld)));
     // Should drawing fail, the next frame must not be taken for one that is there.
     _fingerprint.clear();
     _sketch = {};

@@ -139,7 +139,9 @@ private:
     std::string _behindFingerprint;
     /// Keeps alive what the fingerprints name.
     std::vector<View> _views;
-    /// Whether a view of the picture being composed moves, though it may be drawn as at rest, and of the last drawn.
+    /// Whether each view of the picture being composed moves, though it may be drawn as at rest; whether one of them
+    /// does, and one of the last picture's did.
+    std::vector<bool> _movingViews;
     bool _isMoving = false;
     bool _wasMoving = false;
     /// Whether the last picture laid a model from the layer that held it, drawing none of it anew.
