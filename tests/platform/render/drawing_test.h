@@ -27,6 +27,18 @@ protected:
         return camera;
     }
 
+    /// The layer of what a view over the camera's shows, as a list of parts shows its previews over a model.
+    static constexpr int Over = 5;
+    /// Shows the stage under a view over it that sees only `Over`.
+    void AddViewOver() {
+        _camera->SetClearMode(ClearMode::Stage);
+        _camera->SetCullingMask(Layers::All & ~Layers::MaskOf(Over));
+        const auto over = AddCamera();
+        over->SetDepth(1);
+        over->SetClearMode(ClearMode::DepthOnly);
+        over->SetCullingMask(Layers::MaskOf(Over));
+    }
+
     static std::shared_ptr<Material> Paint(Color color, std::string_view shader = "Unlit") {
         const auto material = std::make_shared<Material>(shader);
         material->Set("_Color", color);

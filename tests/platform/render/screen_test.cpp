@@ -507,13 +507,7 @@ TEST_F(DrawingTest, AHeavyFirstPictureThatGoesBeforeItIsWholeLeavesThePictureWit
 TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnInPiecesToo) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver takes a frame over each triangle";
     // A model's view, and a view over it that shows another model beside it, as a list of parts does.
-    constexpr int Over = 5;
-    _camera->SetClearMode(ClearMode::Stage);
-    _camera->SetCullingMask(Layers::All & ~Layers::MaskOf(Over));
-    const auto over = AddCamera();
-    over->SetDepth(1);
-    over->SetClearMode(ClearMode::DepthOnly);
-    over->SetCullingMask(Layers::MaskOf(Over));
+    AddViewOver();
     const auto red = Paint(Red, "Standard");
     const auto blue = Paint(Blue, "Standard");
     const auto add = [&](int segments, const std::shared_ptr<Material>& material, Vector3 at, int layer) {
@@ -710,13 +704,7 @@ TEST_F(DrawingTest, AModelTurningOverThePlainStageIsDrawnAgainOnlyWhereItWasAndI
 
 TEST_F(DrawingTest, AStillViewOverAMovingOneIsLaidFromItsLayerWhereThatChanges) {
     // A part dragged across a model's moving view, under the list of parts whose view shows a ball.
-    constexpr int Over = 5;
-    _camera->SetClearMode(ClearMode::Stage);
-    _camera->SetCullingMask(Layers::All & ~Layers::MaskOf(Over));
-    const auto over = AddCamera();
-    over->SetDepth(1);
-    over->SetClearMode(ClearMode::DepthOnly);
-    over->SetCullingMask(Layers::MaskOf(Over));
+    AddViewOver();
     const auto ball = AddShape(Shapes::Sphere(), Paint(Blue, "Standard"), 4, {2.5f, 0, 0});
     ball->Object().SetLayer(Over);
     const auto whole = static_cast<int>(ball->GetMesh()->Data().indices.size() / 3);
