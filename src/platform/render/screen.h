@@ -26,6 +26,8 @@ struct RenderStats {
     /// Of the last frame that was drawn.
     int drawCalls = 0;
     int triangles = 0;
+    /// Of those, the triangles of closed surfaces drawn from both sides, whose backs were left out.
+    int frontsOnlyTriangles = 0;
     int multisampledPixels = 0;
     /// Times that a software driver was handed a batch of triangles to draw before the frame's end.
     int batchesFlushed = 0;

@@ -440,7 +440,75 @@ MeshData Compacted(const MeshData& data, std::vector<std::uint32_t> indices, std
     return simpler;
 }
 
+/// The root of `place`'s piece, each place on the way pointed at the one above it.
+std::uint32_t RootOf(Working<std::uint32_t>& parents, std::uint32_t place) {
+    while (parents[place] != place) place = parents[place] = parents[parents[place]];
+    return place;
+}
+
+bool IsClosed(const Run& run, float size) {
+    const std::size_t count = run.indices.size() / 3;
+    // The least that closes round space.
+    if (count < 4) return false;
+    std::uint32_t placeCount = 0;
+    const Working<std::uint32_t> places = PlacesOf(run, placeCount);
+    const auto placeOf = [&](std::size_t triangle, int corner) {
+        return places[run.indices[triangle * 3 + corner % 3]];
+    };
+
+    // Each edge by its places, the lesser first, and which way it runs: two of each, one each way.
+    Working<std::uint64_t> edges;
+    edges.reserve(count * 3);
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint64_t from = placeOf(triangle, corner), to = placeOf(triangle, corner + 1);
+            edges.push_back((std::min(from, to) << 32 | std::max(from, to)) << 1 | (from > to ? 1 : 0));
+        }
+    }
+    std::ranges::sort(edges);
+    if (edges.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < edges.size(); i += 2) {
+        const bool isPair = edges[i] >> 1 == edges[i + 1] >> 1 && (edges[i] & 1) == 0 && (edges[i + 1] & 1) == 1;
+        if (!isPair || (i + 2 < edges.size() && edges[i + 2] >> 1 == edges[i] >> 1)) return false;
+    }
+
+    // The space that each piece holds, six times over, from the sum over its triangles: in a left-handed space, that
+    // of clockwise fronts that face outwards is more than none.
+    Working<std::uint32_t> parents(placeCount);
+    for (std::uint32_t place = 0; place < placeCount; ++place) parents[place] = place;
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        const std::uint32_t root = RootOf(parents, placeOf(triangle, 0));
+        for (int corner = 1; corner < 3; ++corner) parents[RootOf(parents, placeOf(triangle, corner))] = root;
+    }
+    // A place with no triangle left, as one of a repeat's, holds nothing and is no piece.
+    Working<double> held(placeCount, std::numeric_limits<double>::quiet_NaN());
+    const Vector3 middle = run.positions.front();
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        const auto at = [&](int corner) {
+            return glm::dvec3(run.positions[run.indices[triangle * 3 + corner]] - middle);
+        };
+        double& piece = held[RootOf(parents, placeOf(triangle, 0))];
+        piece = (std::isnan(piece) ? 0 : piece) + glm::dot(at(0), glm::cross(at(1), at(2)));
+    }
+    // A sheet that lies on itself back to back holds none, and is left as it is.
+    const double least = 1e-9 * static_cast<double>(size) * size * size;
+    for (std::uint32_t place = 0; place < placeCount; ++place) {
+        if (parents[place] == place && held[place] <= least) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::vector<bool> AreClosed(const MeshData& data, std::span<const SubMesh> ranges) {
+    std::vector<bool> closed(ranges.size(), false);
+    if (data.positions.empty() || !data.IsConsistent()) return closed;
+    const float size = LongestSide(data);
+    Working<std::uint32_t> local(data.positions.size(), None);
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        closed[i] = IsClosed(RunOf(data, ranges[i], size * SnappingStep, local), size);
+    return closed;
+}
 
 MeshData Simplified(const MeshData& data, int triangles, float size) {
     // For all the simplifier's own blocks, which are large.

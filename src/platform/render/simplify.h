@@ -24,4 +24,10 @@ MeshData Simplified(const MeshData& data, int triangles, float size = 0);
 /// than their neighbours. Vertices at one place move as one, so that seams stay closed.
 void RaiseOnto(MeshData& draft, const MeshData& data, float most);
 
+/// For each of `ranges` of the mesh's indices, whether its triangles close round the space that they hold, their
+/// fronts outwards: each edge is shared by two of them, wound opposite ways, where vertices at one place (to a
+/// hundred-thousandth of the mesh's size) count as one, and each piece of them holds space on their backs' side. An
+/// eye outside such a surface, where no plane cuts it, sees only its fronts, which hide all of its backs.
+std::vector<bool> AreClosed(const MeshData& data, std::span<const SubMesh> ranges);
+
 } // namespace VRK

@@ -61,6 +61,66 @@ TEST_F(DrawingTest, FrontsAreLitHoweverTheyAreMirrored) {
     EXPECT_THAT(Shot().At(50, 50), LooksLike(front));
 }
 
+TEST_F(DrawingTest, TheBacksOfAClosedSurfaceDrawnFromBothSidesAreLeftOutOnlyWhereNoEyeSeesThem) {
+    _camera->SetOrthographic(false);
+    _camera->SetClipPlanes(0.1f, 100);
+    const auto material = Paint(Red, "Standard");
+    material->Set("_Cull", Culling::Off);
+    const auto ball = AddShape(Shapes::Sphere(), material, 4);
+    const auto frontsOnly = [&] { return _screen.Stats().frontsOnlyTriangles; };
+    const auto known = [&] {
+        RunFrames();
+        RunUntil([&] { return !_runtime.IsBusy(); });
+    };
+    // Drawn from both sides until the ball is known to be closed, and the same after.
+    const Picture bothSides = Shot();
+    ASSERT_EQ(frontsOnly(), 0);
+    known();
+    ball->Object().SetLocalScale({-4, 4, 4});
+    EXPECT_THAT(Shot().At(50, 50), LooksLike(bothSides.At(50, 50)));
+    EXPECT_GT(frontsOnly(), 0) << "mirrored";
+    ball->Object().SetLocalScale(Vector3(4));
+    // But where a sample lies on an edge of the outline, which a back may take and its front then not.
+    const Picture frontsOnlyShot = Shot();
+    EXPECT_GT(frontsOnly(), 0);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const float apart = glm::distance(frontsOnlyShot.At(x, y).ToVector(), bothSides.At(x, y).ToVector());
+            differing += apart > 0 ? 1 : 0;
+            EXPECT_LT(apart, 0.3f) << x << ", " << y;
+        }
+    }
+    EXPECT_LE(differing, 4);
+
+    // Where the eye may see the inside, both sides are drawn: from within the ball, and where the near plane cuts it.
+    for (const float eye : {-1.0f, -2.05f}) {
+        _camera->Object().SetPosition({0, 0, eye});
+        const Color middle = Shot().At(50, 50);
+        EXPECT_EQ(frontsOnly(), 0) << eye;
+        EXPECT_GT(middle.r, 0.1f) << eye;
+    }
+
+    // A ball with its near half cut away shows its inside through the opening.
+    _camera->Object().SetPosition({0, 0, -10});
+    MeshData open = Shapes::Sphere();
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < open.indices.size(); i += 3) {
+        if (open.positions[open.indices[i]].z + open.positions[open.indices[i + 1]].z +
+                open.positions[open.indices[i + 2]].z >
+            0)
+            kept.insert(kept.end(), open.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                        open.indices.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+    open.indices = std::move(kept);
+    ball->GetMesh()->SetData(std::move(open));
+    known();
+    ball->Object().SetLocalScale(Vector3(4.1f));
+    known();
+    EXPECT_GT(Shot().At(50, 50).r, 0.1f);
+    EXPECT_EQ(frontsOnly(), 0);
+}
+
 TEST_F(DrawingTest, ANormalMapTiltsASurfaceAsItsNormalsWould) {
     for (const Vector3& normal : {Vector3(0.6f, 0, -0.8f), Vector3(0, -0.6f, -0.8f)}) {
         MeshData tilted = Shapes::Quad();

@@ -1,5 +1,6 @@
 #include "platform/render/simplify.h"
 
+#include <array>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -444,6 +445,60 @@ TEST(Simplified, LeavesAMeshThatIsSmallEnoughAsItIs) {
     const MeshData cube = Shapes::Cube();
     EXPECT_EQ(Simplified(cube, 100), cube);
     EXPECT_EQ(Simplified(MeshData{}, 100), MeshData{});
+}
+
+TEST(AreClosed, TellsASurfaceThatHidesItsBacksFromOneThatShowsThem) {
+    const auto whole = [](const MeshData& data) -> bool {
+        return AreClosed(data, std::array{SubMesh{0, static_cast<std::uint32_t>(data.indices.size())}}).front();
+    };
+    const auto moved = [](MeshData data, Vector3 by) {
+        for (Vector3& position : data.positions) position += by;
+        return data;
+    };
+    const auto together = [](MeshData one, const MeshData& other) {
+        const auto offset = static_cast<std::uint32_t>(one.positions.size());
+        one.positions.insert(one.positions.end(), other.positions.begin(), other.positions.end());
+        one.normals.insert(one.normals.end(), other.normals.begin(), other.normals.end());
+        one.uvs.insert(one.uvs.end(), other.uvs.begin(), other.uvs.end());
+        for (const std::uint32_t index : other.indices) one.indices.push_back(index + offset);
+        return one;
+    };
+    const auto inside = [](MeshData data) {
+        for (std::size_t i = 0; i < data.indices.size(); i += 3) std::swap(data.indices[i + 1], data.indices[i + 2]);
+        return data;
+    };
+    MeshData opened = Shapes::Sphere(16);
+    opened.indices.resize(opened.indices.size() - 3);
+    MeshData bumped = Shapes::Cube();
+    // A vertex of one face left apart from its neighbours' by more than rounding.
+    bumped.positions[0] += Vector3(0.01f, 0, 0);
+
+    const struct {
+        const char* what;
+        MeshData mesh;
+        bool isClosed;
+    } cases[] = {
+        // The cube's faces have vertices of their own, which meet at the same places.
+        {"a cube", Shapes::Cube(), true},
+        {"a sphere", Shapes::Sphere(16), true},
+        {"a finer sphere", Shapes::Sphere(), true},
+        {"two cubes apart", together(Shapes::Cube(), moved(Shapes::Cube(), {3, 0, 0})), true},
+        {"a sheet", Shapes::Quad(), false},
+        {"a sphere with a triangle gone", opened, false},
+        {"a cube whose corner is torn", bumped, false},
+        {"a cube with its fronts inwards", inside(Shapes::Cube()), false},
+        {"a cube and one apart with its fronts inwards",
+         together(Shapes::Cube(), moved(inside(Shapes::Cube()), {3, 0, 0})), false},
+        {"a sheet on itself back to back", together(Shapes::Quad(), inside(Shapes::Quad())), false},
+        {"nothing", MeshData{}, false},
+    };
+    for (const auto& [what, mesh, isClosed] : cases) EXPECT_EQ(whole(mesh), isClosed) << what;
+
+    // Each half of a sphere is open, and the two together close.
+    const MeshData halves = Halves();
+    std::vector<SubMesh> ranges = halves.subMeshes;
+    ranges.push_back({0, static_cast<std::uint32_t>(halves.indices.size())});
+    EXPECT_EQ(AreClosed(halves, ranges), (std::vector<bool>{false, false, true}));
 }
 
 } // namespace

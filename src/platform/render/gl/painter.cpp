@@ -643,6 +643,7 @@ void Painter::Sweep() {
     }
     if (_background.picture && _background.material.expired()) _background = {};
     _drafts.Sweep();
+    _closed.Sweep();
     const std::size_t letGo = _meshes.Sweep() + _textures.Sweep();
     if (!_isSoftwareDriver) return;
     _heaviestFrame = std::max(_heaviestFrame, _counters.triangles);
@@ -737,7 +738,14 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     program->Use(view, draw, lighting, [&](const std::shared_ptr<Texture>& texture) {
         _textures.Of(texture && texture.get() != target ? texture : _white);
     });
-    Apply(call.state);
+    const bool isFrontsOnly = !stencil && ShowsOnlyFronts(view, call);
+    if (isFrontsOnly) {
+        RenderState state = call.state;
+        state.culling = Culling::Back;
+        Apply(state);
+    } else {
+        Apply(call.state);
+    }
     if (stencil) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(stencil->test, stencil->value, 0xFF);
@@ -760,7 +768,28 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;
     _counters.triangles += triangles;
+    if (isFrontsOnly) _counters.frontsOnlyTriangles += triangles;
     Pace(triangles, area);
+}
+
+bool Painter::ShowsOnlyFronts(const View& view, const Call& call) {
+    const RenderState& state = call.state;
+    const Draw& draw = *call.draw;
+    // Drawn from both sides, opaque and nearest first, by a shader that leaves no pixel out and no vertex elsewhere.
+    const bool isOpaque = state.writesColor && state.source == BlendFactor::One &&
+                          state.destination == BlendFactor::Zero && !state.writesStencil;
+    const bool isNearestFirst =
+        state.writesDepth && (state.depthTest == Comparison::Less || state.depthTest == Comparison::LessOrEqual);
+    if (state.culling != Culling::Off || !isOpaque || !isNearestFirst || !draw.clip.empty() || draw.coversView ||
+        draw.worldMargin != 0 || draw.pixelMargin != 0 || draw.material->HasKeyword("_ALPHATEST_ON"))
+        return false;
+    // Wholly beyond the near plane: the eye is outside it, and the plane cuts none of it away.
+    const Matrix4 toClip = view.projection * view.worldToView * draw.transform;
+    for (const Vector3& corner : draw.mesh->TrueBounds().Corners()) {
+        const Vector4 at = toClip * Vector4(corner, 1);
+        if (!(at.w > 0 && at.z > -at.w)) return false;
+    }
+    return _closed.AreClosed(draw.mesh, draw.subMesh);
 }
 
 void Painter::MarkClip(const View& view, const Draw& draw, const Texture* target) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/render/gl/closed_surfaces.h"
 #include "platform/render/gl/drafts.h"
 #include "platform/render/gl/plan.h"
 #include "platform/render/gl/program.h"
@@ -136,6 +137,9 @@ private:
     /// A trial draws only the first triangle, over one pixel of the call's area, and counts as no drawing.
     void Submit(const View& view, const Call& call, const Texture* target, std::optional<StencilStep> stencil = {},
                 bool isTrial = false, Triangles part = {});
+    /// Whether the call may leave out the backs of its mesh, which it draws from both sides: they are all hidden, as
+    /// the mesh is a closed surface seen from outside.
+    bool ShowsOnlyFronts(const View& view, const Call& call);
     /// Leaves the stencil counting, over the clip's box, how many of its shapes cover each pixel; a pixel is inside
     /// when all do. The shapes of the last call stay marked until the stencil is cleared or written.
     void MarkClip(const View& view, const Draw& draw, const Texture* target);
@@ -164,6 +168,7 @@ private:
     /// Handed to `Texture::SendAhead`, and not yet sent.
     std::vector<std::weak_ptr<Texture>> _ahead;
     Drafts _drafts;
+    ClosedSurfaces _closed;
     std::map<std::pair<const Shader*, std::string>, std::optional<Program>> _programs;
     /// The program that a draw of the frame was given, by what decides it. The material is held weakly, so that none
     /// made later in the frame can be taken for it; `Sweep` empties it.
