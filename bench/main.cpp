@@ -65,8 +65,12 @@ void AddTurning(Table& table, const std::vector<Path>& libraries, const Subject&
                isSmall ? "60 a second up to 600,000 triangles" : "none over 600,000 triangles",
                !isSmall || turning.movingFrame <= DisplayFrame});
     table.Add({fmt::format("turning {}, the frame at rest", model),
-               fmt::format("{} against the bare loop's {} multisampled: {}", Milliseconds(turning.restingFrame),
-                           Milliseconds(bare.multisampled), Ratio(turning.restingFrame, bare.multisampled)),
+               fmt::format(
+                   "{} against the bare loop's {} multisampled: {}{}", Milliseconds(turning.restingFrame),
+                   Milliseconds(bare.multisampled), Ratio(turning.restingFrame, bare.multisampled),
+                   turning.restingFrontsOnly == 0
+                       ? ""
+                       : fmt::format("; {} of its triangles drawn from their fronts alone", turning.restingFrontsOnly)),
                "1.5 times the bare GL loop", turning.restingFrame <= 1.5 * bare.multisampled});
     table.Add({fmt::format("turning {}, frames drawn at rest after the one in full", model),
                fmt::format("{} in {} rests of half a second", turning.framesAfterRest, turning.rests), "none",

@@ -441,6 +441,7 @@ TurningFigures MeasureTurning(const std::vector<Path>& libraries, const std::str
             still = 0;
             last = seconds;
             figures.restingTriangles = screen.Stats().triangles;
+            figures.restingFrontsOnly = screen.Stats().frontsOnlyTriangles;
         }
         resting.Add(last);
         const int drawnAtRest = screen.Stats().framesDrawn;

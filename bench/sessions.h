@@ -146,6 +146,8 @@ struct TurningFigures {
     /// The median of the frames drawn when it has come to rest, one after each drag.
     double restingFrame = 0;
     int restingTriangles = 0;
+    /// Of those, the triangles of closed surfaces drawn from both sides, whose backs were left out.
+    int restingFrontsOnly = 0;
     int rests = 0;
     /// Frames drawn in the half seconds after those at rest, which should be none.
     int framesAfterRest = 0;
