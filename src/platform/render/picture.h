@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "platform/base/heap.h"
 #include "platform/math/color.h"
 
 namespace VRK {
@@ -95,7 +96,12 @@ private:
 
     Vector2Int _size;
     PixelFormat _format = PixelFormat::Rgba;
-    std::vector<std::uint8_t> _pixels;
+    /// A model's maps are decoded into pictures of megabytes that live only until the GPU has them. Taken from the
+    /// heap, they left it 40 MB larger than what it held by the time that a skeleton of 132 maps was open, and the
+    /// process 13 to 17 MB larger at its peak; from the system, the smaller ones too, its cached openings took 8 to 15
+    /// % longer.
+    static constexpr std::size_t LargePicture = 1 << 20;
+    std::vector<std::uint8_t, PageAllocator<std::uint8_t, LargePicture>> _pixels;
 };
 
 } // namespace VRK

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include <meshoptimizer.h>
-#include <sys/mman.h>
+
+#include "platform/base/heap.h"
 
 namespace VRK {
 namespace {
@@ -25,35 +26,8 @@ constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
 /// A draft may keep this much more than it is asked for before a larger error is allowed.
 constexpr double Slack = 1.5;
 
-/// Working memory straight from the system, given back to it whole once freed. The heap keeps the pages that it once
-/// grew to (see `TuneAllocator`): a draft made as a model that has just opened is first turned left it larger by the
-/// simplifier's working memory for good, some 16 MB for a mesh of 140,000 triangles.
-void* TakePages(std::size_t bytes) {
-    const std::size_t size = bytes + sizeof(std::max_align_t);
-    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) throw std::bad_alloc();
-    *static_cast<std::size_t*>(pages) = size;
-    return static_cast<std::byte*>(pages) + sizeof(std::max_align_t);
-}
-
-void GiveBackPages(void* block) {
-    void* pages = static_cast<std::byte*>(block) - sizeof(std::max_align_t);
-    munmap(pages, *static_cast<std::size_t*>(pages));
-}
-
-template <class T>
-struct PageAllocator {
-    using value_type = T;
-
-    PageAllocator() = default;
-    template <class U>
-    PageAllocator(const PageAllocator<U>&) {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(TakePages(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t) { GiveBackPages(block); }
-    bool operator==(const PageAllocator&) const = default;
-};
-
+/// Working memory straight from the system: some 16 MB for a mesh of 140,000 triangles, which a draft made as a model
+/// that has just opened is first turned would otherwise leave in the heap for good.
 template <class T>
 using Working = std::vector<T, PageAllocator<T>>;
 

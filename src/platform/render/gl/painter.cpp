@@ -4,7 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <limits>
-#include <thread>
 
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
@@ -105,7 +104,7 @@ bool IsLarge(const std::shared_ptr<Texture>& texture) {
 Painter::Painter()
     : _isSoftwareDriver(IsSoftwareDriver()),
       _batch(_isSoftwareDriver ? SoftwareDriverBatch : std::numeric_limits<int>::max()),
-      _wideBatch(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+      _wideBatch(SoftwareDriverThreads()) {}
 
 void Painter::Prepare(View& view) {
     // A view that waits for the draft of a large mesh is drawn as at rest, and so is given no merged drafts either.

@@ -26,8 +26,10 @@ constexpr int SoftwareDriverBatch = 10'000;
 /// The driver draws a batch on as many of its threads, one a core, as the batch has tiles of this many pixels a side
 /// to fill. A column of stones, each over two to four tiles, was drawn at half the pace in batches of one stone each.
 constexpr int SoftwareDriverTile = 64;
-/// So a batch over fewer tiles than there are cores takes in more, up to this many triangles: the column's stones of
-/// 44,000 triangles go two to a batch, while the parts of a model that fills the screen keep their batches of 10,000.
+/// So a batch over fewer tiles than the driver has threads takes in more, up to this many triangles: the column's
+/// stones of 44,000 triangles go two to a batch, while the parts of a model that fills the screen keep their batches of
+/// 10,000. Counted by the machine's cores where the driver had three threads, the exported skeleton's batches took in
+/// up to six times as many, and the heap held 14 MB more while it turned.
 constexpr int SoftwareDriverNarrowBatch = 60'000;
 
 /// The driver keeps each scene of triangles that it has drawn, with a hold on every texture and buffer drawn in it and
