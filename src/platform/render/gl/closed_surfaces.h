@@ -12,7 +12,7 @@ namespace VRK::Gl {
 /// Which meshes close round the space that they hold, their fronts outwards, as `AreClosed` tells: an eye outside one,
 /// with no plane cutting it, sees none of its backs, so one drawn from both sides may be drawn from its fronts alone.
 /// Exporters mark most meshes to be drawn from both sides, and a software driver fills a back that a front then hides
-/// as it fills the front: a hand of 200 such meshes took 1.7 times as long at rest. A mesh is looked at once when it is
+/// as it fills the front: a hand of 200 such meshes took 1.8 times as long at rest. A mesh is looked at once when it is
 /// first drawn, and once more for each change that is then drawn in two pictures, from its shared data, on a thread
 /// of its own with the others that came since, one such thread at a time; until then it is drawn from both sides, as
 /// one that changes from one picture to the next, as a skinned one does, stays.
