@@ -1,5 +1,6 @@
 #include "modules/lens/lens_data.h"
 
+#include "platform/render/batch_renderer.h"
 #include "platform/scene/runtime.h"
 
 namespace VRK::Lens {
@@ -67,16 +68,10 @@ MeshData Revolve(const std::vector<Vector2>& profile, int segments) {
     return data;
 }
 
-MeshData Joined(std::vector<MeshData> parts) {
-    MeshData whole;
-    for (MeshData& part : parts) {
-        const auto offset = static_cast<std::uint32_t>(whole.positions.size());
-        whole.positions.insert(whole.positions.end(), part.positions.begin(), part.positions.end());
-        whole.normals.insert(whole.normals.end(), part.normals.begin(), part.normals.end());
-        whole.uvs.insert(whole.uvs.end(), part.uvs.begin(), part.uvs.end());
-        for (const std::uint32_t each : part.indices) whole.indices.push_back(each + offset);
-    }
-    return whole;
+MeshData Joined(const std::vector<MeshData>& parts) {
+    std::vector<std::pair<const MeshData*, Matrix4>> placed;
+    for (const MeshData& part : parts) placed.emplace_back(&part, Matrix4(1));
+    return VRK::Joined(placed);
 }
 
 MeshData Scaled(MeshData data, Vector3 factor, Vector3 offset = {}) {

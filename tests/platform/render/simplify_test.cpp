@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/rotation.h"
+#include "platform/render/batch_renderer.h"
 #include "platform/render/gl/drafts.h"
 
 namespace VRK::Testing {
@@ -455,13 +456,8 @@ TEST(AreClosed, TellsASurfaceThatHidesItsBacksFromOneThatShowsThem) {
         for (Vector3& position : data.positions) position += by;
         return data;
     };
-    const auto together = [](MeshData one, const MeshData& other) {
-        const auto offset = static_cast<std::uint32_t>(one.positions.size());
-        one.positions.insert(one.positions.end(), other.positions.begin(), other.positions.end());
-        one.normals.insert(one.normals.end(), other.normals.begin(), other.normals.end());
-        one.uvs.insert(one.uvs.end(), other.uvs.begin(), other.uvs.end());
-        for (const std::uint32_t index : other.indices) one.indices.push_back(index + offset);
-        return one;
+    const auto together = [](const MeshData& one, const MeshData& other) {
+        return Joined({{&one, Matrix4(1)}, {&other, Matrix4(1)}});
     };
     const auto inside = [](MeshData data) {
         for (std::size_t i = 0; i < data.indices.size(); i += 3) std::swap(data.indices[i + 1], data.indices[i + 2]);
