@@ -37,6 +37,8 @@ struct RenderStats {
     int shownPixels = 0;
     /// What presenting it took this thread, which is the renderer's part of the frame.
     double presentSeconds = 0;
+    /// Times that a software driver was made to let go of what its scenes held, since the screen was made.
+    int driverScenesEmptied = 0;
 
     int meshes = 0;
     int textures = 0;

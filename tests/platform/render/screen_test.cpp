@@ -628,6 +628,29 @@ TEST_F(DrawingTest, ASoftwareDriverLetsGoOfTheTrianglesOfAModelThatWentOnceTheSc
     EXPECT_LT(after - std::min(after, before), std::size_t{3} << 20);
 }
 
+TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnotherAndEmptiesThemOnceTheyAreLight) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver keeps its scenes";
+    _screen.Resize({640, 640});
+    const auto paint = Paint(Color::White, "Standard");
+    const auto heavy = AddShape(Shapes::Sphere(120), paint, 14);
+    Shot();
+    RunFrames(2);
+    const auto emptied = [&] { return _screen.Stats().driverScenesEmptied; };
+    const int before = emptied();
+    // A small mesh made anew for each picture, as a module's bodies that creep at rest may be, with frames at rest
+    // between them.
+    for (int picture = 0; picture < 4; ++picture) {
+        const auto mark = AddShape(Shapes::Sphere(8), paint, 1, {-4, 4, -8});
+        Shot();
+        RunFrames(2);
+        mark->Object().DestroyImmediately();
+    }
+    EXPECT_EQ(emptied(), before);
+    heavy->Object().DestroyImmediately();
+    RunFrames(3);
+    EXPECT_EQ(emptied(), before + 1);
+}
+
 TEST_F(DrawingTest, ASkyIsTheSameWhereverTheCameraStandsAndTurnsWithIt) {
     Picture panorama({8, 4});
     for (int x = 0; x < 8; ++x) {

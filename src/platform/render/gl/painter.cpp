@@ -161,7 +161,12 @@ void Painter::GiveBackHeap() {
     // It takes the heap's lock for up to a few tens of milliseconds: not while a model's pictures are still coming, as
     // when the decoder falls behind for a moment, nor while its first pictures are drawn.
     constexpr auto Settled = std::chrono::milliseconds(500);
-    if (std::exchange(_areDriverScenesToEmpty, false)) EmptyDriverScenes();
+    // Heavy pictures take the driver's scenes up one after another, so that emptying them between two, as a model that
+    // moves of its own draws them, would only spend a pass over the multisample buffer on each.
+    if (_areDriverScenesToEmpty && _counters.triangles < SoftwareDriverBatch) {
+        _areDriverScenesToEmpty = false;
+        EmptyDriverScenes();
+    }
     if (!_isHeapToGiveBack || std::chrono::steady_clock::now() - _lastSentAhead < Settled) return;
     _isHeapToGiveBack = false;
     ReleaseUnusedMemory();
@@ -656,6 +661,7 @@ void Painter::Sweep() {
 
 void Painter::EmptyDriverScenes() {
     _heaviestFrame = 0;
+    ++_scenesEmptied;
     if (_multisample.Size() == Vector2Int()) return;
     // The driver takes up a scene again only where those before it are busy: clearing the multisample buffer keeps
     // the first busy while each of the others is taken up for a clear of one pixel, which lets go of what it held.
@@ -681,6 +687,7 @@ RenderStats Painter::Stats() const {
     stats.meshes = _meshes.Count();
     stats.textures = _textures.Count();
     stats.programs = static_cast<int>(_programs.size());
+    stats.driverScenesEmptied = _scenesEmptied;
     return stats;
 }
 

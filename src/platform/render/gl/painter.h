@@ -266,6 +266,7 @@ private:
     /// be emptied at rest.
     int _heaviestFrame = 0;
     bool _areDriverScenesToEmpty = false;
+    int _scenesEmptied = 0;
     std::chrono::steady_clock::time_point _lastSentAhead;
     PixelRect _areaInHand;
     std::unique_ptr<__GLsync, void (*)(GLsync)> _batchDrawn{nullptr, glDeleteSync};
