@@ -628,11 +628,11 @@ TEST_F(DrawingTest, ASoftwareDriverLetsGoOfTheTrianglesOfAModelThatWentOnceTheSc
     EXPECT_LT(after - std::min(after, before), std::size_t{3} << 20);
 }
 
-TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnotherAndEmptiesThemOnceTheyAreLight) {
+TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnotherAndEmptiesThemOnceTheyStop) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver keeps its scenes";
     _screen.Resize({640, 640});
     const auto paint = Paint(Color::White, "Standard");
-    const auto heavy = AddShape(Shapes::Sphere(120), paint, 14);
+    AddShape(Shapes::Sphere(120), paint, 14);
     Shot();
     RunFrames(2);
     const auto emptied = [&] { return _screen.Stats().driverScenesEmptied; };
@@ -645,9 +645,11 @@ TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnot
         RunFrames(2);
         mark->Object().DestroyImmediately();
     }
+    RunFrames(2);
     EXPECT_EQ(emptied(), before);
-    heavy->Object().DestroyImmediately();
-    RunFrames(3);
+    // Once the last has stood for half a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    RunFrames(1);
     EXPECT_EQ(emptied(), before + 1);
 }
 
