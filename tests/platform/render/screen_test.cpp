@@ -628,11 +628,11 @@ TEST_F(DrawingTest, ASoftwareDriverLetsGoOfTheTrianglesOfAModelThatWentOnceTheSc
     EXPECT_LT(after - std::min(after, before), std::size_t{3} << 20);
 }
 
-TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnotherAndEmptiesThemOnceTheyStop) {
+TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnotherAndEmptiesThemOnceTheyAreLight) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver keeps its scenes";
     _screen.Resize({640, 640});
     const auto paint = Paint(Color::White, "Standard");
-    AddShape(Shapes::Sphere(120), paint, 14);
+    const auto heavy = AddShape(Shapes::Sphere(120), paint, 14);
     Shot();
     RunFrames(2);
     const auto emptied = [&] { return _screen.Stats().driverScenesEmptied; };
@@ -647,9 +647,8 @@ TEST_F(DrawingTest, ASoftwareDriverKeepsItsScenesWhileHeavyPicturesFollowOneAnot
     }
     RunFrames(2);
     EXPECT_EQ(emptied(), before);
-    // Once the last has stood for half a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    RunFrames(1);
+    heavy->Object().DestroyImmediately();
+    RunFrames(3);
     EXPECT_EQ(emptied(), before + 1);
 }
 

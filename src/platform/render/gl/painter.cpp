@@ -161,22 +161,20 @@ void Painter::GiveBackHeap() {
     // It takes the heap's lock for up to a few tens of milliseconds: not while a model's pictures are still coming, as
     // when the decoder falls behind for a moment, nor while its first pictures are drawn.
     constexpr auto Settled = std::chrono::milliseconds(500);
-    const auto now = std::chrono::steady_clock::now();
     // Heavy pictures take the driver's scenes up one after another, so that emptying them between two, as bodies that
     // creep at rest have them drawn, would only spend two passes over the multisample buffer on each: they are emptied
-    // once the pictures are light again, or the last heavy one has stood so long.
-    const bool isLastHeavy = _counters.triangles >= SoftwareDriverBatch && now - _lastPainted < Settled;
-    if (_areDriverScenesToEmpty && !isLastHeavy) {
+    // once the pictures are light again. Emptied half a second after the last heavy one, they took a viewer at rest
+    // 2.2 % of a core.
+    if (_areDriverScenesToEmpty && _counters.triangles < SoftwareDriverBatch) {
         _areDriverScenesToEmpty = false;
         EmptyDriverScenes();
     }
-    if (!_isHeapToGiveBack || now - _lastSentAhead < Settled) return;
+    if (!_isHeapToGiveBack || std::chrono::steady_clock::now() - _lastSentAhead < Settled) return;
     _isHeapToGiveBack = false;
     ReleaseUnusedMemory();
 }
 
 void Painter::Paint(const Target& target, std::span<const Stretch> stretches) {
-    _lastPainted = std::chrono::steady_clock::now();
     WaitForPictures(stretches);
     for (std::size_t i = 0; i < stretches.size(); ++i) {
         const Stretch& stretch = stretches[i];

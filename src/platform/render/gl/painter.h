@@ -268,7 +268,6 @@ private:
     bool _areDriverScenesToEmpty = false;
     int _scenesEmptied = 0;
     std::chrono::steady_clock::time_point _lastSentAhead;
-    std::chrono::steady_clock::time_point _lastPainted;
     PixelRect _areaInHand;
     std::unique_ptr<__GLsync, void (*)(GLsync)> _batchDrawn{nullptr, glDeleteSync};
 
