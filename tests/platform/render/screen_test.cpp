@@ -580,6 +580,27 @@ TEST_F(DrawingTest, ASoftwareDriverIsHandedBatchesWideEnoughForItsThreadsAndNoLa
     EXPECT_LE(batchesAt(0.3f, {-4.7f, -4.7f, 0}), wide / 4);
 }
 
+TEST_F(DrawingTest, ASoftwareDriverIsHandedALargeCallOverManyTilesInHalves) {
+    if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver is handed its triangles in batches";
+    _screen.Resize({640, 640});
+    const auto paint = Paint(Color::White, "Standard");
+    const auto ball = AddShape(Shapes::Sphere(160), paint, 14);
+    ASSERT_GE(ball->GetMesh()->Data().indices.size() / 3, std::size_t{2} * Gl::SoftwareDriverBatch);
+    const auto batchesAt = [&](float size, Vector3 at) {
+        ball->Object().SetLocalScale(Vector3(size));
+        ball->Object().SetPosition(at);
+        RunFrames();
+        RunUntil([&] { return !_screen.IsWaiting(); });
+        paint->Set("_Color", paint->GetColor() * 0.9f);
+        Shot();
+        return _screen.Stats().batchesFlushed;
+    };
+    // Over the whole screen: its first half as soon as it is given, then the whole batch.
+    EXPECT_EQ(batchesAt(14, {}), 2);
+    // Within one tile, which the driver fills on one thread, it is given whole and waits for more.
+    EXPECT_EQ(batchesAt(0.3f, {-4.7f, -4.7f, 0}), 0);
+}
+
 TEST_F(DrawingTest, ASoftwareDriverLetsGoOfWhatAModelThatWentHeldInItsScenes) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver keeps its scenes";
     _screen.Resize({640, 640});

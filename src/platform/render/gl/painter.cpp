@@ -767,13 +767,26 @@ void Painter::Submit(const View& view, const Call& call, const Texture* target, 
     if (isTrial) part = {.count = 1};
     const std::size_t first = std::min(indices.size(), part.first * 3);
     indices = indices.subspan(first, std::min((indices.size() - first) / 3, part.count) * 3);
-    const auto offset = (indices.data() - mesh.Data().indices.data()) * copy.IndexBytes();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), copy.IndexType(),
-                   reinterpret_cast<const void*>(offset));
+    const auto drawIndices = [&](std::span<const std::uint32_t> some) {
+        if (some.empty()) return;
+        const auto offset = (some.data() - mesh.Data().indices.data()) * copy.IndexBytes();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(some.size()), copy.IndexType(),
+                       reinterpret_cast<const void*>(offset));
+    };
+    const auto triangles = static_cast<int>(indices.size() / 3);
+    // The driver sets up all of a call's triangles on this thread before its own threads fill any of them. A large
+    // call over many tiles goes in halves, the first handed over at once: they fill it while the second is set up.
+    const bool isHalved = !isTrial && triangles / 2 >= _batch && IsWide(area);
+    const std::size_t half = isHalved ? indices.size() / 6 * 3 : 0;
+    drawIndices(indices.first(half));
+    if (isHalved) {
+        glFlush();
+        ++_counters.batchesFlushed;
+    }
+    drawIndices(indices.subspan(half));
     if (isTrial) return;
     copy.NoteDrawn();
     _ways.insert(WayOf(call, *program, _isMultisampling));
-    const auto triangles = static_cast<int>(indices.size() / 3);
     ++_counters.drawCalls;
     _counters.triangles += triangles;
     if (isFrontsOnly) _counters.frontsOnlyTriangles += triangles;
@@ -875,9 +888,7 @@ void Painter::Pace(int triangles, const PixelRect& area) {
     _trianglesInHand += triangles;
     _areaInHand = _areaInHand.IsEmpty() ? area : _areaInHand.Union(area);
     if (_trianglesInHand < _batch) return;
-    const auto tiles = [](int pixels) { return (pixels + SoftwareDriverTile - 1) / SoftwareDriverTile; };
-    const bool isWide = tiles(_areaInHand.width) * tiles(_areaInHand.height) >= _wideBatch;
-    if (!isWide && _trianglesInHand < SoftwareDriverNarrowBatch) return;
+    if (!IsWide(_areaInHand) && _trianglesInHand < SoftwareDriverNarrowBatch) return;
 
     if (_batchDrawn) glClientWaitSync(_batchDrawn.get(), 0, GL_TIMEOUT_IGNORED);
     _batchDrawn.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
@@ -885,6 +896,11 @@ void Painter::Pace(int triangles, const PixelRect& area) {
     ++_counters.batchesFlushed;
     _trianglesInHand = 0;
     _areaInHand = {};
+}
+
+bool Painter::IsWide(const PixelRect& area) const {
+    const auto tiles = [](int pixels) { return (pixels + SoftwareDriverTile - 1) / SoftwareDriverTile; };
+    return tiles(area.width) * tiles(area.height) >= _wideBatch;
 }
 
 Draw Painter::Covering(std::shared_ptr<const Material> material) const {

@@ -160,6 +160,8 @@ private:
     /// Keeps the driver from holding more than two batches of triangles at a time, each wide enough to keep its
     /// threads busy.
     void Pace(int triangles, const PixelRect& area);
+    /// Over at least as many of the driver's tiles as it has threads.
+    bool IsWide(const PixelRect& area) const;
     Draw Covering(std::shared_ptr<const Material> material) const;
     PixelRect Clipped(const PixelRect& area) const { return _clip ? area.Intersection(*_clip) : area; }
 
