@@ -151,6 +151,9 @@ Session::Session(const LocalServer& server, bool inWindow, const Path& dataFolde
     _running.emplace(
         server, OptionsOfBench(inWindow, dataFolder), [](Runtime& runtime) { runtime.Provide<IClock, SteadyClock>(); },
         inWindow);
+    // The splash drawn for its second, as a user sees it, in which the painter gets ready for the first model.
+    FramesUntil([&] { return User().IsVisible("Button_Varnek") || User().IsVisible("input_Login"); },
+                "the login screen");
 }
 
 double Session::Frame() {
@@ -346,7 +349,6 @@ ApplicationFigures MeasureApplication(const std::vector<Path>& libraries, const 
 
     const double start = Now();
     Session session(server);
-    session.FramesUntil([&] { return session.User().IsVisible("Button_Varnek"); }, "the login screen");
     figures.start = secondsBeforeMain + Now() - start - Views::SplashScreenView::MinimalShowingTime;
 
     session.SignIn("pupil");

@@ -25,7 +25,8 @@ Subject ModelTitled(const std::vector<Path>& libraries, const std::string& title
 class Session {
 public:
     /// `inWindow`: in a real window on the display that DISPLAY names, rather than with none. `dataFolder` holds the
-    /// cache and preferences, which a later session may find there; else a folder of the session's own.
+    /// cache and preferences, which a later session may find there; else a folder of the session's own. Returns once
+    /// the login screen shows, its splash drawn before it as the application draws it.
     explicit Session(const LocalServer& server, bool inWindow = false, const Path& dataFolder = {});
 
     Drive::Driver& User() { return _running->GetDriver(); }
