@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/files.h"
@@ -45,6 +46,12 @@ public:
     static constexpr int MaxPixels = 8192 * 8192;
 
     Picture() = default;
+    // A vector of pictures, as of a map's levels, moves them as it grows rather than copying their pixels: the size's
+    // type declares its copy without noexcept, which would leave the implicit move able to throw.
+    Picture(const Picture&) = default;
+    Picture(Picture&&) noexcept = default;
+    Picture& operator=(const Picture&) = default;
+    Picture& operator=(Picture&&) noexcept = default;
     /// All bytes zero. Throws for a size that is negative or beyond the limits.
     explicit Picture(Vector2Int size, PixelFormat format = PixelFormat::Rgba);
     Picture(Vector2Int size, Color fill);
@@ -103,5 +110,6 @@ private:
     static constexpr std::size_t LargePicture = 1 << 20;
     std::vector<std::uint8_t, PageAllocator<std::uint8_t, LargePicture>> _pixels;
 };
+static_assert(std::is_nothrow_move_constructible_v<Picture> && std::is_nothrow_move_assignable_v<Picture>);
 
 } // namespace VRK
