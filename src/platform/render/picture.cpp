@@ -125,9 +125,14 @@ Picture Picture::Halved() const {
 Picture Picture::Paired() const {
     if (_format != PixelFormat::Rgba) throw Error("Only an RGBA picture can be paired");
     Picture paired(_size, PixelFormat::Pair);
-    for (std::size_t pixel = 0; pixel < _pixels.size() / 4; ++pixel) {
-        paired._pixels[2 * pixel] = _pixels[4 * pixel];
-        paired._pixels[2 * pixel + 1] = _pixels[4 * pixel + 1];
+    // Through pointers of its own: stores through the vector's bytes could change the vector itself, as far as the
+    // compiler knows, which had it read its size and start again for every pixel.
+    const std::uint8_t* from = _pixels.data();
+    std::uint8_t* to = paired._pixels.data();
+    const std::size_t pixels = _pixels.size() / 4;
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+        to[2 * pixel] = from[4 * pixel];
+        to[2 * pixel + 1] = from[4 * pixel + 1];
     }
     return paired;
 }
