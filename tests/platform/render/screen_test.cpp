@@ -550,6 +550,17 @@ TEST_F(DrawingTest, AHeavyFirstPictureBehindAnotherInAViewOverItIsDrawnInPiecesT
     for (std::size_t i = 0; i < pixels.size(); ++i) ASSERT_NEAR(pixels[i], expected[i], 2) << "byte " << i;
 }
 
+/// The triangles of a batch for the software driver on this machine's threads.
+int DriverBatch() {
+    return Gl::SoftwareDriverBatchOn(Gl::SoftwareDriverThreads());
+}
+
+/// A ball of at least so many of the driver's batches.
+MeshData BallOfBatches(double batches) {
+    const auto segments = static_cast<int>(std::ceil(std::sqrt(batches * DriverBatch())));
+    return Shapes::Sphere(segments + segments % 2);
+}
+
 TEST_F(DrawingTest, ASoftwareDriverIsHandedBatchesWideEnoughForItsThreadsAndNoLarger) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver is handed its triangles in batches";
     _screen.Resize({640, 640}); // A hundred of the driver's tiles.
@@ -557,9 +568,9 @@ TEST_F(DrawingTest, ASoftwareDriverIsHandedBatchesWideEnoughForItsThreadsAndNoLa
     std::vector<std::shared_ptr<Material>> paints;
     for (int i = 0; i < 8; ++i) {
         paints.push_back(Paint({0.1f * static_cast<float>(i), 0, 1}, "Standard"));
-        balls.push_back(AddShape(Shapes::Sphere(120), paints.back(), 1));
+        balls.push_back(AddShape(BallOfBatches(1.44), paints.back(), 1));
     }
-    ASSERT_GT(balls[0]->GetMesh()->Data().indices.size() / 3, Gl::SoftwareDriverBatch);
+    ASSERT_GT(balls[0]->GetMesh()->Data().indices.size() / 3, DriverBatch());
     const auto batchesAt = [&](float size, Vector3 at) {
         for (std::size_t i = 0; i < balls.size(); ++i) {
             balls[i]->Object().SetLocalScale(Vector3(size));
@@ -584,8 +595,8 @@ TEST_F(DrawingTest, ASoftwareDriverIsHandedALargeCallOverManyTilesInHalves) {
     if (!Gl::IsSoftwareDriver()) GTEST_SKIP() << "Only a software driver is handed its triangles in batches";
     _screen.Resize({640, 640});
     const auto paint = Paint(Color::White, "Standard");
-    const auto ball = AddShape(Shapes::Sphere(160), paint, 14);
-    ASSERT_GE(ball->GetMesh()->Data().indices.size() / 3, std::size_t{2} * Gl::SoftwareDriverBatch);
+    const auto ball = AddShape(BallOfBatches(2.56), paint, 14);
+    ASSERT_GE(ball->GetMesh()->Data().indices.size() / 3, std::size_t{2} * DriverBatch());
     const auto batchesAt = [&](float size, Vector3 at) {
         ball->Object().SetLocalScale(Vector3(size));
         ball->Object().SetPosition(at);
@@ -612,7 +623,7 @@ TEST_F(DrawingTest, ASoftwareDriverLetsGoOfWhatAModelThatWentHeldInItsScenes) {
         for (int i = 0; i < balls; ++i) {
             auto paint = Paint(Color::White, "Standard");
             paint->Set("_MainTex", std::make_shared<Texture>(Picture({Side, Side}, Color{0.1f * i, 0, 1})));
-            shown.push_back(AddShape(Shapes::Sphere(120), std::move(paint), 14, {0, 0, 0.01f * i}));
+            shown.push_back(AddShape(BallOfBatches(1.44), std::move(paint), 14, {0, 0, 0.01f * i}));
         }
         RunFrames();
         RunUntil([&] { return !_screen.IsWaiting(); });

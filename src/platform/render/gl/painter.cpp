@@ -103,7 +103,7 @@ bool IsLarge(const std::shared_ptr<Texture>& texture) {
 
 Painter::Painter()
     : _isSoftwareDriver(IsSoftwareDriver()),
-      _batch(_isSoftwareDriver ? SoftwareDriverBatch : std::numeric_limits<int>::max()),
+      _batch(_isSoftwareDriver ? SoftwareDriverBatchOn(SoftwareDriverThreads()) : std::numeric_limits<int>::max()),
       _wideBatch(SoftwareDriverThreads()) {}
 
 void Painter::Prepare(View& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 /// What it takes to live with Mesa's software driver.
@@ -22,6 +23,18 @@ int SoftwareDriverThreads();
 /// batches of this many, each once the batch before the last is drawn, keeps two batches' worth. The model's frames
 /// took no longer for it, and the first frame that shows it grew shorter.
 constexpr int SoftwareDriverBatch = 10'000;
+/// The driver fills a batch on all of its threads and waits for the last of them before it takes up the next. On few
+/// threads it fills slower than this thread sets up, so those waits add to the frame: in a real window on three, the
+/// exported skeleton's frame at rest took 101 and 113 ms in batches of 10,000 and 77 and 79 ms in batches of 40,000,
+/// where on fifteen the size made no difference. So a batch takes in this many triangles shared among the driver's
+/// threads, from one to four of the batches above; on three, the exported skeleton's openings peaked 5 to 9 MB higher.
+constexpr int SoftwareDriverTrianglesOverThreads = 120'000;
+
+/// The triangles of a batch for a driver of so many threads.
+constexpr int SoftwareDriverBatchOn(int threads) {
+    return std::clamp(SoftwareDriverTrianglesOverThreads / std::max(threads, 1), SoftwareDriverBatch,
+                      4 * SoftwareDriverBatch);
+}
 
 /// The driver draws a batch on as many of its threads, one a core, as the batch has tiles of this many pixels a side
 /// to fill. A column of stones, each over two to four tiles, was drawn at half the pace in batches of one stone each.
