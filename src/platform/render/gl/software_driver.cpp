@@ -1,7 +1,6 @@
 #include "platform/render/gl/software_driver.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -13,7 +12,6 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
-#include <sys/mman.h>
 
 #if __has_feature(address_sanitizer)
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer looks for these names.
@@ -29,34 +27,18 @@ extern "C" const char* __lsan_default_options() {
 #endif
 
 namespace VRK::Gl {
-namespace {
-
-constexpr std::size_t LargestHeapBlock = 32 << 20;
-
-/// Grows the heap and marks the new part for huge pages, which spares the first picture most of its page
-/// faults. It takes no memory until it is used.
-[[maybe_unused]] void ReserveHugePages() {
-    constexpr std::size_t HugePage = 2 << 20;
-    constexpr std::size_t BlockSize = LargestHeapBlock - 2 * HugePage;
-    std::array<void*, 5> blocks{};
-    for (void*& block : blocks) {
-        block = std::aligned_alloc(HugePage, BlockSize);
-        if (block) madvise(block, BlockSize, MADV_HUGEPAGE);
-    }
-    for (void* block : blocks) std::free(block);
-}
-
-} // namespace
 
 void TuneAllocatorForSoftwareDriver() {
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     // An arena other than the main one is never trimmed and keeps the most that its threads ever held: with one for
     // each background thread, 50 visits to the viewer left the process 70 MB larger. The program's own `main` has
     // set this already (see TuneAllocator), before any thread could take an arena of its own.
     mallopt(M_ARENA_MAX, 1);
-    ReserveHugePages();
+    // No part of the heap is marked for huge pages: the kernel fills each huge page that a part so marked still
+    // touches, in the background, so that what was given back came back while nothing ran. At home after the
+    // exported skeleton, with the kernel's scans sped up, 261 to 282 MB stayed resident where 209 to 210 MB do now.
 #endif
 }
 
